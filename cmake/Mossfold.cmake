@@ -1,0 +1,32 @@
+# mossfold_module(<target> [GAME] [LAUNCHER] DEPS <libs...> [TEST_DEPS <libs...>])
+#
+# One folder, one library: every .cpp beside the calling CMakeLists.txt is compiled into <target>,
+# and every .cpp under tests/ into <target>_tests, discovered by CTest. GAME marks a library that
+# belongs to the game's code image (mossfold_game); LAUNCHER one the launcher executable carries
+# and exports to that image.
+function(mossfold_module target)
+  cmake_parse_arguments(M "GAME;LAUNCHER" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${M_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${M_DEPS})
+  endif()
+  if(M_GAME)
+    set_property(GLOBAL APPEND PROPERTY MOSSFOLD_GAME_LIBS ${target})
+  endif()
+  if(M_LAUNCHER)
+    set_property(GLOBAL APPEND PROPERTY MOSSFOLD_LAUNCHER_LIBS ${target})
+  endif()
+
+  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(test_sources)
+    add_executable(${target}_tests ${test_sources})
+    target_link_libraries(${target}_tests PRIVATE ${target} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${target}_tests DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+  endif()
+endfunction()

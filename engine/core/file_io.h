@@ -1,0 +1,33 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The suffix of the temporary files WriteFileAtomic leaves behind when the process dies mid-write.
+inline constexpr std::string_view kTempFileSuffix = ".mftmp";
+
+// Reads the whole file; none when it does not exist or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// Writes a temporary file in the same folder, fsyncs it, renames it over `path` and fsyncs the
+// folder, creating missing parent folders first. A crash leaves either the old file or the new
+// one, never half of one. Returns false (and logs) when any step fails; the old file then stays.
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes the temporary files of interrupted writes below `folder` (recursively).
+void SweepTempFiles(const std::filesystem::path& folder);
+
+// True when `name` is a plain file or folder name: not empty, not "." or "..", and without
+// separators or NUL, so that joining it to a folder stays inside that folder.
+bool IsPlainName(std::string_view name);
+
+// True when `relative` is a relative path of plain names separated by '/', staying inside the
+// folder it is joined to.
+bool IsContainedRelativePath(std::string_view relative);
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// The engine log: three levels, one global switch and sinks (a capture sink for tests).
+// Lines read "[Tag] message".
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Message, Warning, Error };
+
+class Log {
+ public:
+  using Sink = std::function<void(LogLevel, const std::string&)>;
+
+  static void Message(std::string_view tag, std::string_view text);
+  static void Warning(std::string_view tag, std::string_view text);
+  static void Error(std::string_view tag, std::string_view text);
+  // Writes a line that is already formatted.
+  static void Write(LogLevel level, std::string_view line);
+
+  // The global switch: while off, nothing reaches any sink.
+  static void SetEnabled(bool enabled);
+  static bool Enabled();
+
+  // Standard error is the sink until the first other sink is added or it is silenced.
+  static void SetConsole(bool on);
+
+  static int AddSink(Sink sink);
+  static void RemoveSink(int id);
+};
+
+// Collects every line written while it lives; for tests.
+class LogCapture {
+ public:
+  struct Entry {
+    LogLevel level;
+    std::string line;
+  };
+
+  explicit LogCapture(bool silenceConsole = true);
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  std::vector<Entry> Entries() const;
+  // True when some line contains the text.
+  bool Contains(std::string_view text) const;
+  int Count(LogLevel level) const;
+  void Clear();
+
+ private:
+  int sinkId_;
+  bool restoreConsole_;
+  mutable std::mutex mutex_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace engine
+
+// Guard clause: log an error under the tag and return (with a value, when given).
+#define ENGINE_FAIL_COND_MSG(cond, tag, msg)                 \
+  do {                                                       \
+    if (cond) {                                              \
+      ::engine::Log::Error(tag, msg);                        \
+      return;                                                \
+    }                                                        \
+  } while (false)
+
+#define ENGINE_FAIL_COND_V_MSG(cond, retval, tag, msg)       \
+  do {                                                       \
+    if (cond) {                                              \
+      ::engine::Log::Error(tag, msg);                        \
+      return retval;                                         \
+    }                                                        \
+  } while (false)
