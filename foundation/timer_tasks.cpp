@@ -1,0 +1,24 @@
+#include "foundation/timer_tasks.h"
+
+bool DelayTask::Execute(bool isBusy) {
+  if (isCanceled) return true;
+  if (isBusy && !busyRun) return false;
+  state = TaskState::Finished;
+  // The action is dropped once run so that what it captured is released with it.
+  std::function<void()> action = std::move(taskAction);
+  taskAction = nullptr;
+  if (action) action();
+  return true;
+}
+
+bool RepeatTask::Execute(bool isBusy) {
+  if (isCanceled) return true;
+  if (!RunIfAllowed(isBusy)) return false;
+  ++executedTimes;
+  return true;
+}
+
+bool FrameTask::Execute(bool isBusy) {
+  if (isCanceled) return true;
+  return RunIfAllowed(isBusy);
+}
