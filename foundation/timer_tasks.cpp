@@ -13,12 +13,19 @@ bool DelayTask::Execute(bool isBusy) {
 
 bool RepeatTask::Execute(bool isBusy) {
   if (isCanceled) return true;
-  if (!RunIfAllowed(isBusy)) return false;
-  ++executedTimes;
+  if (isBusy && !busyRun) return false;
+  // The run counts even when the action throws, so a failing task still moves to its next period.
+  struct CountRun {
+    int64_t& times;
+    ~CountRun() { ++times; }
+  } count{executedTimes};
+  if (taskAction) taskAction();
   return true;
 }
 
 bool FrameTask::Execute(bool isBusy) {
   if (isCanceled) return true;
-  return RunIfAllowed(isBusy);
+  if (isBusy && !busyRun) return false;
+  if (taskAction) taskAction();
+  return true;
 }

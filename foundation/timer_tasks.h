@@ -21,14 +21,6 @@ class BaseTask {
     (void)isBusy;
     return false;
   }
-
- protected:
-  // Runs the action unless the frame is busy and the task may not run then. False when it waits.
-  bool RunIfAllowed(bool isBusy) {
-    if (isBusy && !busyRun) return false;
-    if (taskAction) taskAction();
-    return true;
-  }
 };
 
 enum class TaskState : int { NotStart = 0, Started = 1, Finished = 2 };
