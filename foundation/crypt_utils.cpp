@@ -5,7 +5,7 @@
 
 #include <array>
 #include <memory>
-#include <vector>
+#include <mutex>
 
 #include "engine/core/log.h"
 
@@ -24,6 +24,9 @@ constexpr std::array<uint32_t, 256> BuildCrcTable() {
 }
 
 constexpr std::array<uint32_t, 256> crcTable = BuildCrcTable();
+
+std::mutex lastMd5Mutex;
+std::string lastMd5Value;
 
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -183,6 +186,16 @@ int Base64Value(char c) {
 }
 
 }  // namespace
+
+void CryptUtils::SetLastMd5Value(std::string value) {
+  std::lock_guard lock(lastMd5Mutex);
+  lastMd5Value = std::move(value);
+}
+
+std::string CryptUtils::LastMd5Value() {
+  std::lock_guard lock(lastMd5Mutex);
+  return lastMd5Value;
+}
 
 std::string CryptUtils::Md5(std::string_view bytes) {
   unsigned char digest[MD5_DIGEST_LENGTH];

@@ -30,6 +30,15 @@ class CryptUtils {
   enum class EncryptType : int { C = 1, T = 2, N = 3 };
   enum class TextEncoding { UTF8, ASCII, Unicode };  // Unicode: UTF-16, little-endian
 
+  // Components that report when a caller's worker thread has ended (md5_thread.h, lzma_thread.h).
+  class MD5Thread;
+  class LZMAThread;
+
+  // The digest a caller's hashing thread leaves for MD5Thread to report; "" at start. Guarded, so
+  // workers may set it while the main thread reads.
+  static void SetLastMd5Value(std::string value);
+  static std::string LastMd5Value();
+
   // MD5 as 32 upper-case hexadecimal digits. A std::string holds UTF-8 text and raw bytes alike,
   // so the one-argument form serves both.
   static std::string Md5(std::string_view bytes);
