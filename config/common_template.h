@@ -3,23 +3,23 @@
 
 #include "config/template_byte.h"
 
-#define COMMON_TEMPLATE_COLUMNS(X)          \
-  X(std::string, key)                       \
-  X(std::string, URL_LIKE_US)               \
-  X(std::string, URL_FOR_PARENTS)           \
-  X(std::string, FACEBOOK_APPID)            \
-  X(std::string, SAVETO_ALBUM_FOLDER)       \
-  X(std::string, PACKAGE_NAME)              \
-  X(std::string, DESCRIPTION_NAME)          \
-  X(std::string, THIS_APP_ID)               \
-  X(std::string, THIS_APP_STORE_URL)        \
-  X(std::string, THIS_APP_STORE_URL_LONG)   \
-  X(std::string, EMAIL_FEEDBACK)            \
-  X(std::string, EMAIL_SHARE)               \
-  X(std::string, RATE_TITLE)                \
-  X(std::string, RATE_MESSAGE)              \
-  X(std::string, RATE_URL)                  \
-  X(bool, RATE_NEW_VERSION_RATE_AGAIN)      \
+#define COMMON_TEMPLATE_COLUMNS(X)        \
+  X(std::string, key)                     \
+  X(std::string, URL_LIKE_US)             \
+  X(std::string, URL_FOR_PARENTS)         \
+  X(std::string, FACEBOOK_APPID)          \
+  X(std::string, SAVETO_ALBUM_FOLDER)     \
+  X(std::string, PACKAGE_NAME)            \
+  X(std::string, DESCRIPTION_NAME)        \
+  X(std::string, THIS_APP_ID)             \
+  X(std::string, THIS_APP_STORE_URL)      \
+  X(std::string, THIS_APP_STORE_URL_LONG) \
+  X(std::string, EMAIL_FEEDBACK)          \
+  X(std::string, EMAIL_SHARE)             \
+  X(std::string, RATE_TITLE)              \
+  X(std::string, RATE_MESSAGE)            \
+  X(std::string, RATE_URL)                \
+  X(bool, RATE_NEW_VERSION_RATE_AGAIN)    \
   X(std::string, URL_MOREGAME_DEF)
 
 class CommonTemplate : public TemplateRow<CommonTemplate> {

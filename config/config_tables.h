@@ -33,8 +33,9 @@ struct ConfigTableList {
 };
 
 using AllConfigTables =
-    ConfigTableList<BodyConfigTemplateByte, CommonTemplateByte, DoodlingTemplateByte, DressNowearForMermaidsTemplateByte,
-                    DressOutfitTemplateByte, HairstyleTemplateByte, HiddenSlotsTemplateByte, LoadingTemplateByte,
-                    NpcEmojiTemplateByte, P004DrinkMixTemplateByte, P007ColorMixTemplateByte, PenTemplateByte,
-                    PenTypeTemplateByte, PetGrownDecoInfoTemplateByte, PetInfoTemplateByte,
-                    PetKidDecoInfoTemplateByte, SoundTemplateByte, StringsTemplateByte>;
+    ConfigTableList<BodyConfigTemplateByte, CommonTemplateByte, DoodlingTemplateByte,
+                    DressNowearForMermaidsTemplateByte, DressOutfitTemplateByte, HairstyleTemplateByte,
+                    HiddenSlotsTemplateByte, LoadingTemplateByte, NpcEmojiTemplateByte,
+                    P004DrinkMixTemplateByte, P007ColorMixTemplateByte, PenTemplateByte, PenTypeTemplateByte,
+                    PetGrownDecoInfoTemplateByte, PetInfoTemplateByte, PetKidDecoInfoTemplateByte,
+                    SoundTemplateByte, StringsTemplateByte>;

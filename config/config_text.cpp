@@ -54,7 +54,8 @@ std::vector<std::string_view> ConfigText::Split(std::string_view text, std::stri
   size_t start = 0;
   while (true) {
     const size_t at = separator.empty() ? std::string_view::npos : text.find(separator, start);
-    const std::string_view piece = text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+    const std::string_view piece =
+        text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
     if (!dropEmpty || !piece.empty()) pieces.push_back(piece);
     if (at == std::string_view::npos) break;
     start = at + separator.size();
@@ -91,7 +92,8 @@ std::vector<ConfigColor> ConfigText::PenColors(std::string_view text) {
 
 std::vector<std::string> ConfigText::StampTextures(std::string_view folderPrefix, std::string_view names) {
   std::vector<std::string> paths;
-  for (std::string_view name : Split(names, "|", true)) paths.push_back(std::string(folderPrefix) + std::string(name));
+  for (std::string_view name : Split(names, "|", true))
+    paths.push_back(std::string(folderPrefix) + std::string(name));
   return paths;
 }
 

@@ -25,7 +25,8 @@ class ConfigText {
  public:
   // The pieces between the separators; with `dropEmpty` the empty ones are left out.
   // "a||b" gives a, "", b (or a, b); an empty text gives one empty piece (or none).
-  static std::vector<std::string_view> Split(std::string_view text, std::string_view separator, bool dropEmpty);
+  static std::vector<std::string_view> Split(std::string_view text, std::string_view separator,
+                                             bool dropEmpty);
 
   // Skin colour "r,g,b,a": empty entries between commas are skipped, the first four entries are
   // decimal numbers. Fewer than four: the fallback colour.

@@ -2,7 +2,9 @@
 
 #include "config/config_number.h"
 
-std::string DressOutfitTemplate::NpcKey(int32_t dollIndex) { return "Npc" + ConfigNumber::ThreeDigits(dollIndex); }
+std::string DressOutfitTemplate::NpcKey(int32_t dollIndex) {
+  return "Npc" + ConfigNumber::ThreeDigits(dollIndex);
+}
 
 std::string_view DressOutfitTemplate::HappyVoice() const {
   if (Gender == "male") return "VO_MaleHappy";
@@ -17,4 +19,6 @@ int32_t DressOutfitTemplate::HairColorIndex() const {
   return 0;
 }
 
-std::string DressOutfitTemplate::FacePicture() const { return "cloth" + ConfigNumber::ThreeDigits(Face) + "_face"; }
+std::string DressOutfitTemplate::FacePicture() const {
+  return "cloth" + ConfigNumber::ThreeDigits(Face) + "_face";
+}

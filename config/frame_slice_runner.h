@@ -11,7 +11,8 @@ class FrameSliceRunner : public ISliceRunner {
   FrameSliceRunner();
 
   // Starts at once, in the frame of the last `BeginFrame`; work beyond the slice waits for frames.
-  void ExecuteBySlice(std::vector<Action> actions, double sliceSeconds, Action skipFrame, Action onDone) override;
+  void ExecuteBySlice(std::vector<Action> actions, double sliceSeconds, Action skipFrame,
+                      Action onDone) override;
   // A new frame begins now: the waiting work goes on.
   void BeginFrame();
   bool Running() const { return running_; }

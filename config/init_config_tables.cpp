@@ -13,8 +13,8 @@ InitConfigTables::Action LoadAction(std::string contentPath) {
     ITableByteSource* source = ITableByteSource::Installed();
     std::optional<std::string> bytes = source ? source->LoadContent(contentPath) : std::nullopt;
     if (!bytes) {
-      engine::Log::Error(kTag, contentPath + " could not be loaded; " + std::string(Table::kClassName) +
-                                   " keeps its rows");
+      engine::Log::Error(
+          kTag, contentPath + " could not be loaded; " + std::string(Table::kClassName) + " keeps its rows");
       return;
     }
     Table::ReloadByBytes(*bytes, "");

@@ -29,8 +29,9 @@ class P004DrinkMixTemplate : public TemplateRow<P004DrinkMixTemplate> {
   // Ingredients 1, 2 and 3 in that order, each only when its object template path is not empty.
   std::vector<DrinkMixPart> Parts() const {
     std::vector<DrinkMixPart> parts;
-    for (auto [prefab, texture] : {std::pair{&OriginalPath001, &Original001}, std::pair{&OriginalPath002, &Original002},
-                                   std::pair{&OriginalPath003, &Original003}}) {
+    for (auto [prefab, texture] :
+         {std::pair{&OriginalPath001, &Original001}, std::pair{&OriginalPath002, &Original002},
+          std::pair{&OriginalPath003, &Original003}}) {
       if (!prefab->empty()) parts.push_back({*prefab, *texture});
     }
     return parts;

@@ -9,7 +9,8 @@ template <class Table>
 std::optional<PetDecoPlacement> PlacementIn(std::string_view petKind, std::string_view decoName) {
   const typename Table::Row* row = Table::Instance().Tem(decoName);
   if (!row) {
-    engine::Log::Error(Table::kClassName, "no row \"" + std::string(decoName) + "\"; the decoration has no placement");
+    engine::Log::Error(Table::kClassName,
+                       "no row \"" + std::string(decoName) + "\"; the decoration has no placement");
     return std::nullopt;
   }
   return row->Placement(petKind);
@@ -17,8 +18,8 @@ std::optional<PetDecoPlacement> PlacementIn(std::string_view petKind, std::strin
 
 }  // namespace
 
-std::optional<PetDecoPlacement> PetDecoTables::GetPlacement(std::string_view petKind, std::string_view decoName,
-                                                            bool childGrade) {
+std::optional<PetDecoPlacement> PetDecoTables::GetPlacement(std::string_view petKind,
+                                                            std::string_view decoName, bool childGrade) {
   return childGrade ? PlacementIn<PetKidDecoInfoTemplateByte>(petKind, decoName)
                     : PlacementIn<PetGrownDecoInfoTemplateByte>(petKind, decoName);
 }

@@ -8,7 +8,8 @@ class PetKidDecoInfoTemplate : public PetDecoRow<PetKidDecoInfoTemplate> {
   CONFIG_COLUMNS(PET_DECO_INFO_COLUMNS)
 };
 
-class PetKidDecoInfoTemplateByte final : public TemplateByte<PetKidDecoInfoTemplateByte, PetKidDecoInfoTemplate> {
+class PetKidDecoInfoTemplateByte final
+    : public TemplateByte<PetKidDecoInfoTemplateByte, PetKidDecoInfoTemplate> {
  public:
   static constexpr std::string_view kClassName = "PetKidDecoInfoTemplateByte";
 };

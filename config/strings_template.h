@@ -20,5 +20,7 @@ class StringsTemplateByte final : public TemplateByte<StringsTemplateByte, Strin
 
   // The file of the Chinese texts: the default file's path with ".bytes" replaced by
   // "_Chinese.bytes".
-  static std::string ChineseContentPath() { return "ConfigTables/" + std::string(kClassName) + "_Chinese.bytes"; }
+  static std::string ChineseContentPath() {
+    return "ConfigTables/" + std::string(kClassName) + "_Chinese.bytes";
+  }
 };

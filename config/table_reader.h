@@ -11,6 +11,8 @@
 class TableReader {
  public:
   explicit TableReader(std::string_view bytes) : bytes_(bytes) {}
+  // The reader views the bytes, so they must outlive it.
+  explicit TableReader(std::string&&) = delete;
 
   // Each read answers false and leaves the reader failed when the bytes do not hold the value;
   // a failed reader reads nothing more and keeps the first error.

@@ -17,11 +17,11 @@
 
 #define CONFIG_COLUMN_FIELD(type, name) type name{};
 #define CONFIG_COLUMN_VISIT(type, name) v(#name, name);
-#define CONFIG_COLUMNS(LIST)   \
-  LIST(CONFIG_COLUMN_FIELD)    \
-  template <class V>           \
-  void VisitFields(V& v) {     \
-    LIST(CONFIG_COLUMN_VISIT)  \
+#define CONFIG_COLUMNS(LIST)  \
+  LIST(CONFIG_COLUMN_FIELD)   \
+  template <class V>          \
+  void VisitFields(V& v) {    \
+    LIST(CONFIG_COLUMN_VISIT) \
   }
 
 enum class ColumnType { Text, Int32, Float32, Bool };

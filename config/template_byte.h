@@ -202,8 +202,9 @@ class TemplateByte : public TableCollection<T>, public IRawData {
     }
     rowsHandedOut_ = true;
     if (repeated > 0) {
-      engine::Log::Warning(Derived::kClassName, std::to_string(repeated) +
-                                                    " rows repeat an earlier key; the first row of each key is kept");
+      engine::Log::Warning(
+          Derived::kClassName,
+          std::to_string(repeated) + " rows repeat an earlier key; the first row of each key is kept");
     }
   }
 

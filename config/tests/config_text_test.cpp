@@ -1,3 +1,5 @@
+#include "config/config_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,12 +7,13 @@
 #include <vector>
 
 #include "config/config_number.h"
-#include "config/config_text.h"
 #include "engine/core/log.h"
 
 namespace {
 
-ConfigColor Rgba255(float r, float g, float b, float a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+ConfigColor Rgba255(float r, float g, float b, float a) {
+  return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
 
 }  // namespace
 
@@ -34,7 +37,7 @@ TEST(ConfigNumber, ReadsNumbersByCultureIndependentRules) {
 }
 
 TEST(ConfigNumber, PadsToThreeDigits) {
-  const std::pair<int64_t, const char*> cases[] = {{0, "000"}, {7, "007"},   {12, "012"},
+  const std::pair<int64_t, const char*> cases[] = {{0, "000"},   {7, "007"},     {12, "012"},
                                                    {123, "123"}, {1234, "1234"}, {-7, "-007"}};
   for (auto [value, text] : cases) EXPECT_EQ(ConfigNumber::ThreeDigits(value), text) << value;
 }
@@ -80,7 +83,8 @@ TEST(ConfigText, PenColoursAreWholeNumberItems) {
             (std::vector<ConfigColor>{Rgba255(255, 0, 0, 255), Rgba255(0, 0, 255, 128)}));
   EXPECT_TRUE(ConfigText::PenColors("").empty());
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-  EXPECT_EQ(ConfigText::PenColors("1,2,3|4,5,6,7|1.5,2,3,4"), (std::vector<ConfigColor>{Rgba255(4, 5, 6, 7)}));
+  EXPECT_EQ(ConfigText::PenColors("1,2,3|4,5,6,7|1.5,2,3,4"),
+            (std::vector<ConfigColor>{Rgba255(4, 5, 6, 7)}));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
 }
 
@@ -130,10 +134,8 @@ TEST(ConfigText, TubeIdsAreTheThreeCharactersAfterThePrefix) {
     const char* id;
   };
   const Case good[] = {
-      {"SkinColorTube_P007_003", "003"},
-      {"SkinColorTube_P007_003 (1)", "003"},
-      {"SkinColorTube_P007_A12(Clone)", "A12"},
-      {"SkinColorTube_P007_SkinColorTube_P007_004", "004"},
+      {"SkinColorTube_P007_003", "003"},        {"SkinColorTube_P007_003 (1)", "003"},
+      {"SkinColorTube_P007_A12(Clone)", "A12"}, {"SkinColorTube_P007_SkinColorTube_P007_004", "004"},
       {"SkinColorTube_P007_红蓝绿x", "红蓝绿"},
   };
   for (const Case& c : good) EXPECT_EQ(ConfigText::TubeId(c.name), c.id) << c.name;

@@ -1,3 +1,5 @@
+#include "config/init_config_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,19 +7,21 @@
 
 #include "config/config_tables.h"
 #include "config/frame_slice_runner.h"
-#include "config/init_config_tables.h"
 #include "config_test_support.h"
 #include "engine/core/time.h"
 
 namespace {
 
 const std::vector<std::string> kLoadOrder = {
-    "BodyConfigTemplateByte",       "CommonTemplateByte",          "DoodlingTemplateByte",
-    "DressNowearForMermaidsTemplateByte", "DressOutfitTemplateByte", "HairstyleTemplateByte",
-    "HiddenSlotsTemplateByte",      "LoadingTemplateByte",         "NpcEmojiTemplateByte",
-    "P004DrinkMixTemplateByte",     "P007ColorMixTemplateByte",    "PenTemplateByte",
-    "PenTypeTemplateByte",          "PetGrownDecoInfoTemplateByte", "PetInfoTemplateByte",
-    "PetKidDecoInfoTemplateByte",   "SoundTemplateByte",           "StringsTemplateByte",
+    "BodyConfigTemplateByte",   "CommonTemplateByte",
+    "DoodlingTemplateByte",     "DressNowearForMermaidsTemplateByte",
+    "DressOutfitTemplateByte",  "HairstyleTemplateByte",
+    "HiddenSlotsTemplateByte",  "LoadingTemplateByte",
+    "NpcEmojiTemplateByte",     "P004DrinkMixTemplateByte",
+    "P007ColorMixTemplateByte", "PenTemplateByte",
+    "PenTypeTemplateByte",      "PetGrownDecoInfoTemplateByte",
+    "PetInfoTemplateByte",      "PetKidDecoInfoTemplateByte",
+    "SoundTemplateByte",        "StringsTemplateByte",
 };
 
 // Serves a one-row file for every table and notes each read, with the loaded flag at that moment.
@@ -34,8 +38,9 @@ class RecordingSource : public ITableByteSource {
       row.key = std::string(Table::kClassName);
       bytes.SetContent(Table::ContentPath(), Table::ToBytes(std::vector{row}));
     });
-    bytes.SetContent(StringsTemplateByte::ChineseContentPath(),
-                     StringsTemplateByte::ToBytes(std::vector{ConfigTablesTest::Text("Tips:ResetTxt", "中文")}));
+    bytes.SetContent(
+        StringsTemplateByte::ChineseContentPath(),
+        StringsTemplateByte::ToBytes(std::vector{ConfigTablesTest::Text("Tips:ResetTxt", "中文")}));
   }
 
   std::optional<std::string> LoadContent(std::string_view path) override {
@@ -166,7 +171,8 @@ TEST_F(InitConfigTablesTest, AMissingOrEmptyFileKeepsTheTablesRowsAndTheLoadGoes
   log.Clear();
   for (const InitConfigTables::Action& action : InitConfigTables::GetLoadActionList()) action();
   EXPECT_TRUE(log.Contains("[PenTemplateByte] Error bytes data!"));
-  EXPECT_TRUE(log.Contains("ConfigTables/SoundTemplateByte.bytes could not be loaded; SoundTemplateByte keeps its rows"));
+  EXPECT_TRUE(log.Contains(
+      "ConfigTables/SoundTemplateByte.bytes could not be loaded; SoundTemplateByte keeps its rows"));
   EXPECT_NE(PenTemplateByte::Instance().Tem("PenTemplateByte"), nullptr);
   EXPECT_NE(SoundTemplateByte::Instance().Tem("SoundTemplateByte"), nullptr);
   EXPECT_NE(StringsTemplateByte::Instance().Tem("second"), nullptr);
@@ -219,8 +225,9 @@ TEST(FrameSliceRunner, SkipsEmptyActionsAndReportsEachSkippedFrame) {
     };
   };
   runner.BeginFrame();
-  runner.ExecuteBySlice({slow("a"), nullptr, slow("b"), slow("c")}, 0.05, [&] { events.push_back("skip"); },
-                        [&] { events.push_back("done"); });
+  runner.ExecuteBySlice(
+      {slow("a"), nullptr, slow("b"), slow("c")}, 0.05, [&] { events.push_back("skip"); },
+      [&] { events.push_back("done"); });
   EXPECT_EQ(events, std::vector<std::string>{"a"});
   runner.BeginFrame();
   runner.BeginFrame();

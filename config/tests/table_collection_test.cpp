@@ -19,9 +19,9 @@ TEST(TableKey, JoinsPartsAndMatchesWholePartsOnly) {
     bool matches;
   };
   const Case cases[] = {
-      {"Npc", "Npc:", true},   {"Npc:2", "Npc:", true},   {"Npc001", "Npc:", false},
-      {"Np", "Npc:", false},   {"a:b:c", "a:b:", true},   {"a:bc", "a:b:", false},
-      {"anything", "", true},  {"", "", true},            {"", "a:", false},
+      {"Npc", "Npc:", true},  {"Npc:2", "Npc:", true}, {"Npc001", "Npc:", false},
+      {"Np", "Npc:", false},  {"a:b:c", "a:b:", true}, {"a:bc", "a:b:", false},
+      {"anything", "", true}, {"", "", true},          {"", "a:", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TableKey::MatchesPrefix(c.key, c.prefix), c.matches) << c.key << " / " << c.prefix;

@@ -70,7 +70,8 @@ TEST(TableEncoding, ReaderReadsWhatTheWriterWrote) {
   float f = 0;
   bool b = false;
   std::string longText = "old", empty = "old";
-  ASSERT_TRUE(r.ReadInt32(i) && r.ReadFloat(f) && r.ReadBool(b) && r.ReadString(longText) && r.ReadString(empty));
+  ASSERT_TRUE(r.ReadInt32(i) && r.ReadFloat(f) && r.ReadBool(b) && r.ReadString(longText) &&
+              r.ReadString(empty));
   EXPECT_EQ(i, -123456);
   EXPECT_EQ(f, -0.1f);
   EXPECT_TRUE(b);
@@ -97,7 +98,9 @@ TEST(TableEncoding, BadTextLengthsFailTheReader) {
       {"six length bytes", std::string("\x80\x80\x80\x80\x80\x00", 6)},
       {"length beyond 2^31", std::string("\x80\x80\x80\x80\x08", 5)},
       {"length ends the file", std::string("\x80", 1)},
-      {"text runs past the end", std::string("\x05" "abc", 4)},
+      {"text runs past the end", std::string("\x05"
+                                             "abc",
+                                             4)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -115,7 +118,8 @@ TEST(TableEncoding, BadTextLengthsFailTheReader) {
 
 TEST(TableEncoding, LongestValidLengthPrefixIsFiveBytes) {
   // 0x7FFFFFFF in five groups: accepted as a length, then too long for the file.
-  TableReader r(std::string("\xFF\xFF\xFF\xFF\x07", 5));
+  const std::string bytes("\xFF\xFF\xFF\xFF\x07", 5);
+  TableReader r(bytes);
   std::string text;
   EXPECT_FALSE(r.ReadString(text));
   EXPECT_NE(r.Error().find("runs past the end"), std::string::npos) << r.Error();

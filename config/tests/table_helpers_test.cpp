@@ -75,7 +75,8 @@ TEST_F(TableHelpersTest, AChannelWithoutARowFallsBackToOppo) {
 }
 
 TEST_F(TableHelpersTest, AChannelWithoutARowOrAnOppoRowGetsEmptyLinks) {
-  ASSERT_TRUE(CommonTemplateByte::ReloadByBytes(CommonTemplateByte::ToBytes(std::vector<CommonTemplate>{}), ""));
+  ASSERT_TRUE(
+      CommonTemplateByte::ReloadByBytes(CommonTemplateByte::ToBytes(std::vector<CommonTemplate>{}), ""));
   const CommonTemplate& row = CommonTemplateByte::GetChannelInfo("APP_STORE");
   EXPECT_EQ(row.RATE_URL, "");
   EXPECT_TRUE(log.Contains("Null [APP_STORE] channelInfo"));
@@ -108,12 +109,13 @@ TEST_F(TableHelpersTest, TheCurtainRowFallsBackToTheWelcomeLook) {
   const std::vector<std::string> pages = {"P100", "P102", "P150"};
   const std::string dir = "Contents/Loading/Textures/Icons/";
   EXPECT_EQ(LoadingTemplateByte::PreloadIconPaths(pages),
-            (std::vector<std::string>{dir + "welcome.dyn", dir + "farm.dyn", dir + "hen.dyn", dir + "back.dyn",
-                                      dir + "cow.dyn", dir + "pig.dyn"}));
+            (std::vector<std::string>{dir + "welcome.dyn", dir + "farm.dyn", dir + "hen.dyn",
+                                      dir + "back.dyn", dir + "cow.dyn", dir + "pig.dyn"}));
 }
 
 TEST_F(TableHelpersTest, WithoutAWelcomeLookTheCurtainGetsAnEmptyRow) {
-  ASSERT_TRUE(LoadingTemplateByte::ReloadByBytes(LoadingTemplateByte::ToBytes(std::vector<LoadingTemplate>{}), ""));
+  ASSERT_TRUE(
+      LoadingTemplateByte::ReloadByBytes(LoadingTemplateByte::ToBytes(std::vector<LoadingTemplate>{}), ""));
   const LoadingTemplate& row = LoadingTemplateByte::GetCurtainRow("P102", 1);
   EXPECT_EQ(row.key, "");
   EXPECT_EQ(row.BackgroundColor(), kFallbackConfigColor);
@@ -132,14 +134,16 @@ class PetDecoTest : public ConfigTablesTest {
     grown.key = "Hat";
     grown.Dog001 = "1,2|20|1,1";
     grown.PetModel = "0,0|0|2,2";
-    ASSERT_TRUE(PetKidDecoInfoTemplateByte::ReloadByBytes(PetKidDecoInfoTemplateByte::ToBytes(std::vector{kid}), ""));
     ASSERT_TRUE(
-        PetGrownDecoInfoTemplateByte::ReloadByBytes(PetGrownDecoInfoTemplateByte::ToBytes(std::vector{grown}), ""));
+        PetKidDecoInfoTemplateByte::ReloadByBytes(PetKidDecoInfoTemplateByte::ToBytes(std::vector{kid}), ""));
+    ASSERT_TRUE(PetGrownDecoInfoTemplateByte::ReloadByBytes(
+        PetGrownDecoInfoTemplateByte::ToBytes(std::vector{grown}), ""));
   }
 };
 
 TEST_F(PetDecoTest, AChildLooksInTheKidTableAndOthersInTheGrownTable) {
-  EXPECT_EQ(PetDecoTables::GetPlacement("Dog001", "Hat", true), (PetDecoPlacement{{0.1f, 0.2f}, 10, {0.5f, 0.5f}}));
+  EXPECT_EQ(PetDecoTables::GetPlacement("Dog001", "Hat", true),
+            (PetDecoPlacement{{0.1f, 0.2f}, 10, {0.5f, 0.5f}}));
   EXPECT_EQ(PetDecoTables::GetPlacement("Dog001", "Hat", false), (PetDecoPlacement{{1, 2}, 20, {1, 1}}));
   EXPECT_EQ(PetDecoTables::GetPlacement("PetModel", "Hat", false), (PetDecoPlacement{{0, 0}, 0, {2, 2}}));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
@@ -203,7 +207,8 @@ TEST_F(TableHelpersTest, ATubeFindsItsRowByItsObjectName) {
   P007ColorMixTemplate row;
   row.key = "003";
   row.color = "（255,0,0,255）";
-  ASSERT_TRUE(P007ColorMixTemplateByte::ReloadByBytes(P007ColorMixTemplateByte::ToBytes(std::vector{row}), ""));
+  ASSERT_TRUE(
+      P007ColorMixTemplateByte::ReloadByBytes(P007ColorMixTemplateByte::ToBytes(std::vector{row}), ""));
   const P007ColorMixTemplate* found = P007ColorMixTemplateByte::TemByTubeName("SkinColorTube_P007_003 (2)");
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->Color(), (ConfigColor{1, 0, 0, 1}));

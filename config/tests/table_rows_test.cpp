@@ -76,15 +76,15 @@ TEST_F(TableRowsTest, EveryTableReadsBackEveryColumnItWrote) {
 
 TEST_F(TableRowsTest, EveryTableHasItsColumnCountAndAKeyFirst) {
   const std::map<std::string_view, size_t> expected = {
-      {"BodyConfigTemplateByte", 4},        {"CommonTemplateByte", 17},
-      {"DoodlingTemplateByte", 12},         {"DressNowearForMermaidsTemplateByte", 3},
-      {"DressOutfitTemplateByte", 39},      {"HairstyleTemplateByte", 2},
-      {"HiddenSlotsTemplateByte", 2},       {"LoadingTemplateByte", 5},
-      {"NpcEmojiTemplateByte", 13},         {"P004DrinkMixTemplateByte", 10},
-      {"P007ColorMixTemplateByte", 3},      {"PenTemplateByte", 31},
-      {"PenTypeTemplateByte", 26},          {"PetGrownDecoInfoTemplateByte", 22},
-      {"PetInfoTemplateByte", 23},          {"PetKidDecoInfoTemplateByte", 22},
-      {"SoundTemplateByte", 4},             {"StringsTemplateByte", 3},
+      {"BodyConfigTemplateByte", 4},   {"CommonTemplateByte", 17},
+      {"DoodlingTemplateByte", 12},    {"DressNowearForMermaidsTemplateByte", 3},
+      {"DressOutfitTemplateByte", 39}, {"HairstyleTemplateByte", 2},
+      {"HiddenSlotsTemplateByte", 2},  {"LoadingTemplateByte", 5},
+      {"NpcEmojiTemplateByte", 13},    {"P004DrinkMixTemplateByte", 10},
+      {"P007ColorMixTemplateByte", 3}, {"PenTemplateByte", 31},
+      {"PenTypeTemplateByte", 26},     {"PetGrownDecoInfoTemplateByte", 22},
+      {"PetInfoTemplateByte", 23},     {"PetKidDecoInfoTemplateByte", 22},
+      {"SoundTemplateByte", 4},        {"StringsTemplateByte", 3},
   };
   size_t tables = 0;
   AllConfigTables::ForEach([&]<class Table>(std::type_identity<Table>) {

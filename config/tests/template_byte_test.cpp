@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -74,8 +73,8 @@ TEST_F(TemplateByteTest, TemOrDefaultAnswersAnEmptyRowForAMissingKey) {
 
 TEST(DirectoryTableByteSource, ReadsContentAndPackagedFilesFromTheirFolders) {
   engine::LogCapture log;
-  const std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                     ("mossfold_config_dir_source_" + std::to_string(::getpid()));
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("mossfold_config_dir_source_" + std::to_string(::getpid()));
   std::filesystem::remove_all(root);
   ASSERT_TRUE(engine::WriteFileAtomic(root / "content/ConfigTables/SoundTemplateByte.bytes", "content"));
   ASSERT_TRUE(engine::WriteFileAtomic(root / "package/Config/SoundTemplateByte.bytes", "packaged"));
