@@ -49,7 +49,7 @@ class TemplateByte : public TableCollection<T>, public IRawData {
     return empty;
   }
 
-  // True once a file with rows was read.
+  // True once a whole table file was read (one of zero rows too).
   static bool IsLoaded() { return _instance != nullptr; }
 
   static void LoadDefault() {
