@@ -322,6 +322,8 @@ void HttpClient::RunJob(std::function<void(const CancelToken&)> work, std::funct
   });
 }
 
+void HttpClient::Post(std::function<void()> work) { queue_.Post(std::move(work)); }
+
 int HttpClient::Poll() { return queue_.Drain(); }
 
 int HttpClient::WaitAndPoll(double maxSeconds) { return queue_.WaitAndDrain(maxSeconds); }

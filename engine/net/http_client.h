@@ -37,6 +37,9 @@ class HttpClient {
   // the client's destructor cancels.
   void RunJob(std::function<void(const CancelToken&)> work, std::function<void()> onMainThread);
 
+  // Runs `work` on the main thread in the next Poll; callable from any thread.
+  void Post(std::function<void()> work);
+
   // Delivers the outcomes of finished exchanges; the engine calls it once per frame.
   int Poll();
   // Blocks until an outcome is ready or `maxSeconds` have passed, then polls. For blocking reads
