@@ -91,7 +91,7 @@ void WebRequest::SendHttp() {
       state->error = result.error == HttpError::Cancelled ? "Request aborted" : result.errorText;
     } else if (result.response.status >= 400) {
       state->result = Result::ProtocolError;
-      state->error = "HTTP/1.1 " + result.response.StatusText();
+      state->error = "HTTP/1.1 " + std::to_string(result.response.status) + " " + result.response.reason;
     } else {
       state->result = Result::Success;
     }
