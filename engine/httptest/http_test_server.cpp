@@ -179,6 +179,10 @@ void HttpTestServer::Handle(const httplib::Request& req, httplib::Response& res)
                    "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(size));
   }
   int64_t length = last - first + 1;
+  if (length <= 0) {
+    res.set_content("", "application/octet-stream");
+    return finish(200);
+  }
   auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
   res.set_content_provider(
       static_cast<size_t>(length), "application/octet-stream",
