@@ -27,7 +27,9 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr const char* kFirstScene = "Launch";
 constexpr const char* kAppFolder = "Mossfold";
 
-void PrintUsage() { std::cerr << "usage: mossfold [--frames N]   (N from 1 to " << kMaxFrames << ", default 120)\n"; }
+void PrintUsage() {
+  std::cerr << "usage: mossfold [--frames N]   (N from 1 to " << kMaxFrames << ", default 120)\n";
+}
 
 // False when the command line is not understood.
 bool ParseArguments(int argc, char** argv, int& frames) {
@@ -48,7 +50,8 @@ bool ParseArguments(int argc, char** argv, int& frames) {
 
 fs::path EnvFolder(const char* variable, const char* homeFallback) {
   if (const char* value = std::getenv(variable); value && *value) return fs::path(value) / kAppFolder;
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / homeFallback / kAppFolder;
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return fs::path(home) / homeFallback / kAppFolder;
   return fs::temp_directory_path() / kAppFolder;
 }
 
