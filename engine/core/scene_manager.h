@@ -5,8 +5,9 @@
 //
 // Scenes by name come from registered builders: a function that creates the scene's objects.
 // Behaviours of a scene being built wake (Awake, OnEnable) in root order once the build is over.
-// A load asked for during a frame takes place at the end of that frame, after the deferred
-// destroys; asked for outside a frame, at once.
+// LoadScene asked for while a frame is stepped, or from code the engine is running (a hook, a
+// builder, a routine), takes place at the end of the frame (the next one when outside a frame),
+// after the deferred destroys; asked for from the top level outside a frame, at once.
 
 #include <functional>
 #include <memory>
