@@ -1,5 +1,9 @@
 #include "foundation/coroutine_runner.h"
 
+#include <memory>
+
+#include "engine/net/http_client.h"
+
 CoroutineRunner::Queue& CoroutineRunner::QueueNamed(std::string_view taskName) {
   auto it = queueIndex_.find(std::string(taskName));
   if (it != queueIndex_.end()) return mQueuedActions[it->second];
@@ -81,4 +85,18 @@ engine::Routine CoroutineRunner::EveryFrameDoOneAction(std::function<bool()> con
   do {
     co_await engine::NextFrame{};
   } while (condition());
+}
+
+engine::Routine CoroutineRunner::WWWLoader(std::string path, std::function<void(const engine::WebRequest&)> onSucceed) {
+  auto request = std::make_shared<engine::WebRequest>(std::move(path));
+  request->Send();
+  // Delivering finished exchanges here too keeps the wait independent of who else polls. The
+  // wait is a named local: a capturing lambda in a temporary co_await operand is destroyed twice
+  // by this compiler.
+  engine::WaitUntil done{[request] {
+    engine::HttpClient::Default().Poll();
+    return request->IsDone();
+  }};
+  co_await done;
+  if (onSucceed) onSucceed(*request);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/routine.h"
+#include "engine/net/web_request.h"
 
 class CoroutineRunner : public engine::Behaviour {
  public:
@@ -40,6 +41,9 @@ class CoroutineRunner : public engine::Behaviour {
   static engine::Routine InfiniteDoOneAction(std::function<bool()> condition, float interval);
   // The same once per frame (first call one frame after the start).
   static engine::Routine EveryFrameDoOneAction(std::function<bool()> condition);
+  // Fetches path (a URL or a "file://" path), waits until the request has finished and hands it
+  // to onSucceed, failed or not: the callback reads the request's error.
+  static engine::Routine WWWLoader(std::string path, std::function<void(const engine::WebRequest&)> onSucceed);
 
  private:
   struct Queue {

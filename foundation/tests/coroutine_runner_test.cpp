@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <thread>
+
+#include "engine/core/file_io.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -144,6 +147,26 @@ TEST_F(CoroutineRunnerTest, PollingRoutinesStopWhenTheConditionFails) {
   EXPECT_EQ(intervalCalls, 1);
   EXPECT_EQ(frameCalls, 3);
   EXPECT_FALSE(interval.IsRunning());
+}
+
+TEST_F(CoroutineRunnerTest, WWWLoaderHandsOverFinishedRequestsFailedOrNot) {
+  std::filesystem::path file = host_.Root() / "page.txt";
+  ASSERT_TRUE(engine::WriteFileAtomic(file, "content"));
+  std::vector<std::pair<std::string, std::string>> results;  // body, error
+  auto record = [&results](const engine::WebRequest& r) { results.emplace_back(r.Body(), r.Error()); };
+  CoroutineManager::Instance()->DoAction(CoroutineRunner::WWWLoader("file://" + file.string(), record));
+  CoroutineManager::Instance()->DoAction(
+      CoroutineRunner::WWWLoader("file://" + (host_.Root() / "missing.txt").string(), record));
+  // The files are read on a worker; step until both requests are back.
+  for (int i = 0; i < 100000 && results.size() < 2; ++i) {
+    host_.Step();
+    std::this_thread::yield();
+  }
+  ASSERT_EQ(results.size(), 2u);
+  std::ranges::sort(results);
+  EXPECT_EQ(results[0].first, "");
+  EXPECT_NE(results[0].second, "");
+  EXPECT_EQ(results[1], (std::pair<std::string, std::string>{"content", ""}));
 }
 
 }  // namespace
