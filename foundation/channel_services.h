@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "foundation/system_language.h"
+#include "engine/core/application.h"
 
 class IChannelServices {
  public:
   virtual ~IChannelServices() = default;
   // The language the channel asks for: Chinese or English, never anything else.
-  virtual SystemLanguage GetLanguageByChannel() = 0;
+  virtual engine::SystemLanguage GetLanguageByChannel() = 0;
   // The store channel name; may be empty.
   virtual std::string GetChannelName() = 0;
 };
@@ -18,9 +18,9 @@ class IChannelServices {
 // Fixed answers, for tests and for runs without a native host.
 class FakeChannelServices : public IChannelServices {
  public:
-  SystemLanguage language = SystemLanguage::English;
+  engine::SystemLanguage language = engine::SystemLanguage::English;
   std::string channelName;
 
-  SystemLanguage GetLanguageByChannel() override { return language; }
+  engine::SystemLanguage GetLanguageByChannel() override { return language; }
   std::string GetChannelName() override { return channelName; }
 };

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "foundation/foundation_host.h"
 #include "foundation/invariant.h"
-#include "foundation/random_source.h"
+#include "engine/core/random.h"
 #include "foundation/setting_reader.h"
 
 namespace {
@@ -17,8 +17,8 @@ constexpr std::string_view kLanguageSeparator = "|||";
 struct TableState {
   bool initialized = false;
   std::unordered_map<std::string, WordPair> mWordDic;
-  SystemLanguage mCurrentLang = SystemLanguage::Unknown;
-  SystemLanguage mTargetLang = SystemLanguage::Unknown;
+  engine::SystemLanguage mCurrentLang = engine::SystemLanguage::Unknown;
+  engine::SystemLanguage mTargetLang = engine::SystemLanguage::Unknown;
   std::vector<std::pair<std::string, keyValuePair>> promoteGames;
 };
 
@@ -32,7 +32,7 @@ TableState& State() {
   TableState& s = Raw();
   if (!s.initialized) {
     s.initialized = true;
-    s.mTargetLang = SystemLanguage::Unknown;
+    s.mTargetLang = engine::SystemLanguage::Unknown;
     s.mCurrentLang = FoundationHost::ChannelServices().GetLanguageByChannel();
     I18N::AddDataToDic(kWordsResource);
   }
@@ -46,19 +46,19 @@ void ReplaceEscapedLineBreaks(std::string& value) {
 
 }  // namespace
 
-SystemLanguage I18N::targetLang() {
+engine::SystemLanguage I18N::targetLang() {
   TableState& s = State();
-  if (s.mTargetLang == SystemLanguage::Unknown) s.mTargetLang = FoundationHost::ChannelServices().GetLanguageByChannel();
+  if (s.mTargetLang == engine::SystemLanguage::Unknown) s.mTargetLang = FoundationHost::ChannelServices().GetLanguageByChannel();
   return s.mTargetLang;
 }
 
-void I18N::SetTargetLang(SystemLanguage language) { State().mTargetLang = language; }
+void I18N::SetTargetLang(engine::SystemLanguage language) { State().mTargetLang = language; }
 
-bool I18N::isChinese() { return targetLang() == SystemLanguage::Chinese; }
+bool I18N::isChinese() { return targetLang() == engine::SystemLanguage::Chinese; }
 
 std::string I18N::Get(std::string_view key) {
   TableState& s = State();
-  SystemLanguage target = targetLang();
+  engine::SystemLanguage target = targetLang();
   if (s.mCurrentLang != target) {
     s.mCurrentLang = target;
     AddDataToDic(kWordsResource);
@@ -73,7 +73,7 @@ std::string I18N::Get(std::string_view key) {
 
 std::string I18N::Font(bool isBold) {
   TableState& s = State();
-  SystemLanguage channel = FoundationHost::ChannelServices().GetLanguageByChannel();
+  engine::SystemLanguage channel = FoundationHost::ChannelServices().GetLanguageByChannel();
   if (channel != s.mCurrentLang) {
     s.mCurrentLang = channel;
     AddDataToDic(kWordsResource);
@@ -107,7 +107,7 @@ std::optional<keyValuePair> I18N::GetRandomPromoteGame() {
   for (const auto& [key, game] : mPromoteGamesDic())
     if (Invariant::ToLower(key).find(channel) != std::string::npos) matches.push_back(&game);
   if (matches.empty()) return std::nullopt;
-  return *matches[static_cast<size_t>(EngineRandom().Range(0, static_cast<int>(matches.size())))];
+  return *matches[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(matches.size())))];
 }
 
 void I18N::AddDataToDic(std::string_view resPath) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/setting_asset.h"
-#include "foundation/system_language.h"
+#include "engine/core/application.h"
 
 struct WordPair {
   std::string key;
@@ -23,8 +23,8 @@ struct WordPair {
 class I18N {
  public:
   // The language in effect; the first read asks the store channel (Chinese or English).
-  static SystemLanguage targetLang();
-  static void SetTargetLang(SystemLanguage language);
+  static engine::SystemLanguage targetLang();
+  static void SetTargetLang(engine::SystemLanguage language);
   static bool isChinese();
 
   // The text of key in the language in effect; "" (logged) for an unknown key.

@@ -2,7 +2,7 @@
 // Generic helpers over arrays, lists, maps and sequences: emptiness tests, random picks, weighted
 // choice, sampling without repetition, searches, copies with an element inserted or removed, and
 // iteration shortcuts. "Absent" collections are passed as null pointers; the overloads that take
-// a reference never see one. Random picks use the engine's integer range (EngineRandom), weighted
+// a reference never see one. Random picks use the engine's integer range (engine::Random), weighted
 // choice and sampling the shared double generator (MyCommonConstants::SystemRandom).
 
 #include <algorithm>
@@ -19,7 +19,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/my_common_constants.h"
-#include "foundation/random_source.h"
+#include "engine/core/random.h"
 
 class MyCollections {
   template <class R>
@@ -69,13 +69,13 @@ class MyCollections {
   // A uniformly chosen element; an empty collection is a caller error (std::out_of_range).
   template <std::ranges::range R>
   static const Element<R>& GetRandom(const R& source) {
-    return At(source, EngineRandom().Range(0, Count(source)));
+    return At(source, engine::Random::Range(0, Count(source)));
   }
 
   // Forward Fisher-Yates in place; returns the list it was given.
   template <class L>
   static L& Shuffle(L& list) {
-    for (int i = 0; i < Count(list) - 1; ++i) SwapInPlace(list, i, EngineRandom().Range(i, Count(list)));
+    for (int i = 0; i < Count(list) - 1; ++i) SwapInPlace(list, i, engine::Random::Range(i, Count(list)));
     return list;
   }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/command_pos.h"
-#include "foundation/system_language.h"
+#include "engine/core/application.h"
 
 enum class DeployTargetEnum : int { Oppo = 0, WebHtml = 1, Vivo = 2, Ostrel = 3, Wechat = 4, InstantGame = 5 };
 
@@ -55,7 +55,7 @@ class SettingAsset {
  public:
   enum class WebResLoadFrom : int { LocalStreamingAssets = 0, LocalServer = 1, CDNServer = 2 };
 
-  SystemLanguage Language = SystemLanguage::English;
+  engine::SystemLanguage Language = engine::SystemLanguage::English;
   bool isSingleGameApp = false;
   bool isLoadFromAssetBundle = false;
   std::string GameName = "GameTemplate";

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/core/log.h"
-#include "foundation/random_source.h"
+#include "engine/core/random.h"
 #include "resource_fixture.h"
 
 namespace {
@@ -37,10 +37,10 @@ TEST_F(I18NTest, ParsesKeysValuesCommentsAndEscapes) {
 
 TEST_F(I18NTest, GetFollowsTheTargetLanguageAndLaterKeysWin) {
   resources_["words"] = "title=Hello|||你好\ntitle=Hi|||嗨\nkeep = spaced |||空格 \n";
-  I18N::SetTargetLang(SystemLanguage::English);
+  I18N::SetTargetLang(engine::SystemLanguage::English);
   EXPECT_EQ(I18N::Get("title"), "Hi");
   EXPECT_EQ(I18N::Get("keep "), " spaced ");  // nothing is trimmed
-  I18N::SetTargetLang(SystemLanguage::Chinese);
+  I18N::SetTargetLang(engine::SystemLanguage::Chinese);
   EXPECT_TRUE(I18N::isChinese());
   EXPECT_EQ(I18N::Get("title"), "嗨");
   engine::LogCapture log;
@@ -50,21 +50,21 @@ TEST_F(I18NTest, GetFollowsTheTargetLanguageAndLaterKeysWin) {
 
 TEST_F(I18NTest, TargetLanguageComesFromTheChannelUntilSet) {
   resources_["words"] = "t=Hello|||你好";
-  channel_.language = SystemLanguage::Chinese;
-  EXPECT_EQ(I18N::targetLang(), SystemLanguage::Chinese);
+  channel_.language = engine::SystemLanguage::Chinese;
+  EXPECT_EQ(I18N::targetLang(), engine::SystemLanguage::Chinese);
   EXPECT_EQ(I18N::Get("t"), "你好");
-  channel_.language = SystemLanguage::English;
-  EXPECT_EQ(I18N::targetLang(), SystemLanguage::Chinese);  // asked once
+  channel_.language = engine::SystemLanguage::English;
+  EXPECT_EQ(I18N::targetLang(), engine::SystemLanguage::Chinese);  // asked once
 }
 
 TEST_F(I18NTest, LanguageChangeRereadsTheTable) {
   resources_["words"] = "t=A|||甲";
-  channel_.language = SystemLanguage::English;
-  I18N::SetTargetLang(SystemLanguage::English);
+  channel_.language = engine::SystemLanguage::English;
+  I18N::SetTargetLang(engine::SystemLanguage::English);
   EXPECT_EQ(I18N::Get("t"), "A");
   EXPECT_EQ(loads_["words"], 1);
   resources_["words"] = "t=B|||乙";
-  I18N::SetTargetLang(SystemLanguage::Chinese);
+  I18N::SetTargetLang(engine::SystemLanguage::Chinese);
   EXPECT_EQ(I18N::Get("t"), "乙");
   EXPECT_EQ(loads_["words"], 2);
   EXPECT_EQ(I18N::Font(true), "Font/SourceHanSansSC-Bold");  // the channel's English differs again
@@ -83,7 +83,7 @@ TEST_F(I18NTest, PromotedGamesMatchTheChannelName) {
   EXPECT_EQ(games[0].first, "farm_huawei");
   EXPECT_EQ(games[0].second.value, "farm2");  // the later entry wins
 
-  EngineRandom().Seed(3);
+  engine::Random::InitState(3);
   channel_.channelName = "XiaoMi";
   std::set<std::string> picked;
   for (int i = 0; i < 50; ++i) picked.insert(I18N::GetRandomPromoteGame()->value);

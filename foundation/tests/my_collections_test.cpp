@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 
 namespace {
 
 class MyCollectionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineRandom().Seed(12345);
+    engine::Random::InitState(12345);
     MyCommonConstants::SystemRandom().Seed(67890);
   }
 };
@@ -61,7 +62,7 @@ TEST_F(MyCollectionsTest, ShuffleKeepsTheElementsAndReturnsTheSameList) {
   std::ranges::sort(sorted);
   EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   // The same seed gives the same order.
-  EngineRandom().Seed(12345);
+  engine::Random::InitState(12345);
   std::vector<int> again{1, 2, 3, 4, 5, 6, 7, 8};
   MyCollections::Shuffle(again);
   EXPECT_EQ(again, list);

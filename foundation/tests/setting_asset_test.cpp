@@ -39,7 +39,7 @@ TEST_F(SettingAssetTest, MainAssetKeepsDefaultsForFieldsItDoesNotName) {
   SettingAsset* s = Reader::ScriptableObject();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->GameName, "Mossfold");
-  EXPECT_EQ(s->Language, SystemLanguage::Chinese);
+  EXPECT_EQ(s->Language, engine::SystemLanguage::Chinese);
   EXPECT_TRUE(s->IsLogEnabled);
   EXPECT_EQ(s->CommandPostions,
             (std::vector<CommandPosEnum>{CommandPosEnum::LeftTop, CommandPosEnum::RightTop, CommandPosEnum::RightBottom}));
@@ -136,6 +136,27 @@ TEST_F(SettingAssetTest, CurrentChannelAndCopyright) {
 
   s.code1 = "1", s.code2 = "2", s.code3 = "3", s.code4 = "4", s.code5 = "5", s.code6 = "6";
   EXPECT_EQ(s.GetCopyRightString(), "6 3 2\n1 4 5");
+}
+
+}  // namespace
+
+#include "engine/testing/test_host.h"
+
+namespace {
+
+TEST(FoundationHostDefaults, ReadTheEnginesResourcesAndFolders) {
+  engine::testing::TestHost host;
+  FoundationHost::Reset();
+  SettingReader::Release();
+  host.WriteResource("SettingAsset.json", R"({"GameName": "FromPackage"})");
+  ASSERT_NE(Reader::ScriptableObject(), nullptr);
+  EXPECT_EQ(Reader::ScriptableObject()->GameName, "FromPackage");
+  ASSERT_TRUE(engine::WriteFileAtomic(std::filesystem::path(host.Paths().streamingAssetsPath) / "settingasset.json",
+                                      R"({"GameName": "FromStreaming"})"));
+  Reader::ResetToStreamingAssetJson();
+  EXPECT_EQ(Reader::ScriptableObject()->GameName, "FromStreaming");
+  EXPECT_EQ(FoundationHost::DataPath(), host.Paths().dataPath);
+  SettingReader::Release();
 }
 
 }  // namespace
