@@ -293,12 +293,12 @@ void AudioSource::ReadFrame(float* dst) const {
   const int length = clip.samples();
   const int i0 = static_cast<int>(position_);
   const float frac = static_cast<float>(position_ - i0);
-  // Between the last frame and the next one lies the clip's start when looping, silence otherwise.
-  const int i1 = i0 + 1 < length ? i0 + 1 : (loop_ ? 0 : -1);
+  // After the last frame comes the clip's start when looping; otherwise the last frame holds.
+  const int i1 = i0 + 1 < length ? i0 + 1 : (loop_ ? 0 : i0);
   const float* data = clip.Data().data();
   auto sample = [&](int c) {
     float a = data[static_cast<size_t>(i0) * clipChannels + c];
-    float b = i1 >= 0 ? data[static_cast<size_t>(i1) * clipChannels + c] : 0.0f;
+    float b = data[static_cast<size_t>(i1) * clipChannels + c];
     return a + (b - a) * frac;
   };
   if (channels == 1) {
