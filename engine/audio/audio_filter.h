@@ -1,20 +1,22 @@
 #pragma once
-// The common part of the engine's low-pass and high-pass filters: a second-order section with a
-// cut-off frequency, applied to every audio source the filter is attached to. The filtering state
-// is kept per source, so one filter can serve several sources on one object.
+// A low-pass or high-pass filter: a second-order section with a cut-off frequency, applied to
+// every playback it is attached to. The filtering state is kept per playback, so one filter can
+// serve several sources on one object. The filter components build on it.
 
 #include <atomic>
 #include <vector>
 
 namespace engine {
 
-class AudioSource;
+class AudioPlayback;
 
 class AudioFilter {
  public:
+  enum class Kind { LowPass, HighPass };
+
   static constexpr float kMinCutoff = 10.0f;
   static constexpr float kMaxCutoff = 22000.0f;
-  // The resonance of both filter kinds: a mild peak at the cut-off.
+  // The resonance of both kinds: a mild peak at the cut-off.
   static constexpr double kResonanceQ = 1.0;
 
   // Normalised biquad coefficients (a0 = 1).
@@ -22,35 +24,33 @@ class AudioFilter {
     double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
   };
 
+  // Open by default: the cut-off at the top of the audible range for a low-pass, at the bottom
+  // for a high-pass.
+  explicit AudioFilter(Kind kind);
+  AudioFilter(Kind kind, float cutoff);
   AudioFilter(const AudioFilter&) = delete;
   AudioFilter& operator=(const AudioFilter&) = delete;
+  // Detaches from every playback.
   virtual ~AudioFilter();
 
-  bool enabled() const { return enabled_.load(); }
-  void SetEnabled(bool on) { enabled_.store(on); }
+  Kind kind() const { return kind_; }
   float cutoffFrequency() const { return cutoff_.load(); }
   // Limited to 10..22000 Hz; a cut-off at or above half the output rate is taken just below it.
   void SetCutoffFrequency(float hz);
+  // A filter that does not process lets the sound through unchanged.
+  bool IsProcessing() const { return processing_.load(); }
+  void SetProcessing(bool on) { processing_.store(on); }
 
   Coefficients Design(int sampleRate) const;
 
- protected:
-  AudioFilter(float cutoff, bool enabled);
-  virtual Coefficients DesignAt(double cutoff, int sampleRate) const = 0;
-
-  // The terms both filter kinds share, at the cut-off's angular frequency.
-  struct Section {
-    double cosw, alpha, a0;
-  };
-  static Section SectionAt(double cutoff, int sampleRate);
-
  private:
-  friend class AudioSource;
+  friend class AudioPlayback;
 
-  std::atomic<bool> enabled_;
+  const Kind kind_;
   std::atomic<float> cutoff_;
-  // The sources this filter is attached to; kept by AudioSource under its mixer's lock.
-  std::vector<AudioSource*> sources_;
+  std::atomic<bool> processing_{true};
+  // The playbacks this filter is attached to; kept by AudioPlayback under its mixer's lock.
+  std::vector<AudioPlayback*> playbacks_;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_playback.h"
 
 namespace engine {
 
@@ -18,8 +18,8 @@ AudioMixer::AudioMixer(int sampleRate, int channels) : sampleRate_(sampleRate), 
 
 AudioMixer::~AudioMixer() {
   std::lock_guard lock(mutex_);
-  for (AudioSource* source : sources_) source->mixer_ = nullptr;
-  sources_.clear();
+  for (AudioPlayback* playback : playbacks_) playback->mixer_ = nullptr;
+  playbacks_.clear();
 }
 
 double AudioMixer::DspTime() const { return static_cast<double>(RenderedFrames()) / sampleRate_; }
@@ -33,7 +33,7 @@ void AudioMixer::Render(float* out, int frames) {
   std::lock_guard lock(mutex_);
   if (scratch_.size() < count) scratch_.resize(count);
   const int64_t first = renderedFrames_.load();
-  for (AudioSource* source : sources_) source->MixInto(out, scratch_.data(), frames, first);
+  for (AudioPlayback* playback : playbacks_) playback->MixInto(out, scratch_.data(), frames, first);
   renderedFrames_.store(first + frames);
 }
 
@@ -49,14 +49,14 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string_view name,
   return groups_.back();
 }
 
-void AudioMixer::Attach(AudioSource* source) {
+void AudioMixer::Attach(AudioPlayback* playback) {
   std::lock_guard lock(mutex_);
-  sources_.push_back(source);
+  playbacks_.push_back(playback);
 }
 
-void AudioMixer::Detach(AudioSource* source) {
+void AudioMixer::Detach(AudioPlayback* playback) {
   std::lock_guard lock(mutex_);
-  std::erase(sources_, source);
+  std::erase(playbacks_, playback);
 }
 
 }  // namespace engine

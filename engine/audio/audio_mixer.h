@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class AudioSource;
+class AudioPlayback;
 
 class AudioMixer {
  public:
@@ -49,17 +49,17 @@ class AudioMixer {
   std::shared_ptr<AudioMixerGroup> AddGroup(std::string_view name, const std::shared_ptr<AudioMixerGroup>& parent = nullptr);
 
  private:
-  friend class AudioSource;
+  friend class AudioPlayback;
 
-  void Attach(AudioSource* source);
-  void Detach(AudioSource* source);
+  void Attach(AudioPlayback* playback);
+  void Detach(AudioPlayback* playback);
 
   const int sampleRate_;
   const int channels_;
   std::atomic<int64_t> renderedFrames_{0};
   // Guards the sources and their playback state against the output's thread.
   mutable std::mutex mutex_;
-  std::vector<AudioSource*> sources_;
+  std::vector<AudioPlayback*> playbacks_;
   std::vector<std::shared_ptr<AudioMixerGroup>> groups_;
   std::vector<float> scratch_;
 };

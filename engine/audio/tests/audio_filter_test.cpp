@@ -3,32 +3,23 @@
 #include <memory>
 
 #include "audio_fixture.h"
-#include "engine/audio/audio_high_pass_filter.h"
-#include "engine/audio/audio_low_pass_filter.h"
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_filter.h"
+#include "engine/audio/audio_playback.h"
 
 using audiotest::HeadlessMixer;
 using audiotest::kRate;
 using audiotest::Rms;
 using audiotest::SineClip;
-using engine::AudioSource;
+using engine::AudioPlayback;
 
-namespace {
-
-enum class Kind { LowPass, HighPass };
-
-std::unique_ptr<engine::AudioFilter> MakeFilter(Kind kind, float cutoff) {
-  if (kind == Kind::LowPass) return std::make_unique<engine::AudioLowPassFilter>(cutoff);
-  return std::make_unique<engine::AudioHighPassFilter>(cutoff);
-}
-
-}  // namespace
+using engine::AudioFilter;
+using Kind = engine::AudioFilter::Kind;
 
 class AudioFilters : public HeadlessMixer {
  protected:
   // The RMS of a full-scale sine of `hz` after the settling of the filters, over the recording's
   // second half, relative to the unfiltered sine's.
-  double Gain(AudioSource& source, double hz) {
+  double Gain(AudioPlayback& source, double hz) {
     source.SetClip(SineClip(kRate, hz));
     output.ClearRecording();
     source.Play();
@@ -56,9 +47,9 @@ TEST_F(AudioFilters, AttenuateBeyondTheCutoff) {
       {Kind::LowPass, 22000, 8000, 0.98, 1.1},  // the open low-pass
   };
   for (const Case& c : cases) {
-    AudioSource source;
-    auto filter = MakeFilter(c.kind, c.cutoff);
-    source.AddFilter(*filter);
+    AudioPlayback source;
+    AudioFilter filter(c.kind, c.cutoff);
+    source.AddFilter(filter);
     double gain = Gain(source, c.hz);
     EXPECT_GE(gain, c.minGain) << (c.kind == Kind::LowPass ? "low" : "high") << " " << c.cutoff << " " << c.hz;
     EXPECT_LE(gain, c.maxGain) << (c.kind == Kind::LowPass ? "low" : "high") << " " << c.cutoff << " " << c.hz;
@@ -66,9 +57,9 @@ TEST_F(AudioFilters, AttenuateBeyondTheCutoff) {
 }
 
 TEST_F(AudioFilters, LowAndHighPassTogetherLeaveABand) {
-  AudioSource source;
-  engine::AudioLowPassFilter low(2000);
-  engine::AudioHighPassFilter high(500);
+  AudioPlayback source;
+  AudioFilter low(Kind::LowPass, 2000);
+  AudioFilter high(Kind::HighPass, 500);
   source.AddFilter(low);
   source.AddFilter(high);
   EXPECT_GT(Gain(source, 1000), 0.8);
@@ -77,39 +68,41 @@ TEST_F(AudioFilters, LowAndHighPassTogetherLeaveABand) {
 }
 
 TEST_F(AudioFilters, DisabledFilterAndChangedCutoff) {
-  AudioSource source;
-  engine::AudioLowPassFilter low(500);
+  AudioPlayback source;
+  AudioFilter low(Kind::LowPass, 500);
   source.AddFilter(low);
   source.AddFilter(low);  // attached once only
   EXPECT_LT(Gain(source, 5000), 0.05);
-  low.SetEnabled(false);
+  low.SetProcessing(false);
   EXPECT_NEAR(Gain(source, 5000), 1.0, 1e-3);
-  low.SetEnabled(true);
+  low.SetProcessing(true);
   low.SetCutoffFrequency(20000);
   EXPECT_GT(Gain(source, 5000), 0.98);
+  EXPECT_EQ(AudioFilter(Kind::LowPass).cutoffFrequency(), AudioFilter::kMaxCutoff);
+  EXPECT_EQ(AudioFilter(Kind::HighPass).cutoffFrequency(), AudioFilter::kMinCutoff);
   low.SetCutoffFrequency(1.0f);
-  EXPECT_EQ(low.cutoffFrequency(), engine::AudioFilter::kMinCutoff);
+  EXPECT_EQ(low.cutoffFrequency(), AudioFilter::kMinCutoff);
   low.SetCutoffFrequency(1e6f);
-  EXPECT_EQ(low.cutoffFrequency(), engine::AudioFilter::kMaxCutoff);
+  EXPECT_EQ(low.cutoffFrequency(), AudioFilter::kMaxCutoff);
 }
 
 TEST_F(AudioFilters, OneFilterServesTwoSourcesAndDetachesWhenGone) {
-  AudioSource a, b;
-  auto low = std::make_unique<engine::AudioLowPassFilter>(500);
+  AudioPlayback a, b;
+  auto low = std::make_unique<AudioFilter>(Kind::LowPass, 500);
   a.AddFilter(*low);
   b.AddFilter(*low);
   EXPECT_LT(Gain(a, 5000), 0.05);
   EXPECT_LT(Gain(b, 5000), 0.05);
   low.reset();
   EXPECT_NEAR(Gain(a, 5000), 1.0, 1e-3);
-  b.RemoveFilter(*std::make_unique<engine::AudioHighPassFilter>());  // never attached: nothing
+  b.RemoveFilter(*std::make_unique<AudioFilter>(Kind::HighPass));  // never attached: nothing
   EXPECT_NEAR(Gain(b, 5000), 1.0, 1e-3);
 }
 
 TEST_F(AudioFilters, ASourceGoingFirstLeavesTheFilterUsable) {
-  engine::AudioHighPassFilter high(1000);
-  { AudioSource gone; gone.AddFilter(high); }
-  AudioSource source;
+  AudioFilter high(Kind::HighPass, 1000);
+  { AudioPlayback gone; gone.AddFilter(high); }
+  AudioPlayback source;
   source.AddFilter(high);
   EXPECT_LT(Gain(source, 100), 0.02);
 }

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "audio_fixture.h"
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_playback.h"
 
 using audiotest::ConstantClip;
 using audiotest::HeadlessMixer;
 using audiotest::kRate;
 using audiotest::MakeClip;
 using audiotest::RampClip;
-using engine::AudioSource;
+using engine::AudioPlayback;
 
 using AudioGain = HeadlessMixer;
 
@@ -35,7 +35,7 @@ TEST_F(AudioGain, VolumeMuteAndGroupVolumesMultiply) {
   for (const Case& c : cases) {
     for (const char* name : {"Master", "BGM", "SFX", "VO"}) mixer.FindGroup(name)->SetVolume(1.0f);
     mixer.Master()->SetVolume(c.masterVolume);
-    AudioSource source;
+    AudioPlayback source;
     source.SetClip(ConstantClip(100));
     source.SetVolume(c.volume);
     source.SetMute(c.mute);
@@ -51,7 +51,7 @@ TEST_F(AudioGain, VolumeMuteAndGroupVolumesMultiply) {
 }
 
 TEST_F(AudioGain, MutedSourceKeepsPlaying) {
-  AudioSource source;
+  AudioPlayback source;
   source.SetClip(RampClip(1000));
   source.SetMute(true);
   source.Play();
@@ -90,7 +90,7 @@ TEST_F(AudioPitch, ChangesSpeedAndLength) {
     int soundingFrames;
   } cases[] = {{2.0f, 500}, {0.5f, 2000}, {3.0f, 334}, {5.0f, 334} /* limited to 3 */};
   for (const Case& c : cases) {
-    AudioSource source;
+    AudioPlayback source;
     source.SetClip(clip);
     source.SetPitch(c.pitch);
     output.ClearRecording();
@@ -106,7 +106,7 @@ TEST_F(AudioPitch, ChangesSpeedAndLength) {
 
 TEST_F(AudioPitch, InterpolatesBetweenFrames) {
   auto clip = RampClip(1000);
-  AudioSource source;
+  AudioPlayback source;
   source.SetClip(clip);
   source.SetPitch(0.5f);
   source.Play();
@@ -116,7 +116,7 @@ TEST_F(AudioPitch, InterpolatesBetweenFrames) {
 }
 
 TEST_F(AudioPitch, ZeroHoldsThePosition) {
-  AudioSource source;
+  AudioPlayback source;
   source.SetClip(RampClip(1000));
   source.SetPitch(-1.0f);
   EXPECT_EQ(source.pitch(), 0.0f);
@@ -129,7 +129,7 @@ TEST_F(AudioPitch, ZeroHoldsThePosition) {
 TEST_F(AudioPitch, ClipRateIsConvertedToTheMixerRate) {
   // A 24 kHz clip plays at its own speed on a 48 kHz mixer: one second lasts 48000 frames.
   auto clip = MakeClip(24000, [](int) { return 1.0f; }, 1, 24000);
-  AudioSource source;
+  AudioPlayback source;
   source.SetClip(clip);
   source.Play();
   RenderFrames(50000);
@@ -143,7 +143,7 @@ class StereoMixer : public HeadlessMixer {
 };
 
 TEST_F(StereoMixer, MonoClipFeedsBothChannels) {
-  AudioSource source;
+  AudioPlayback source;
   source.SetClip(ConstantClip(100, 0.5f));
   source.Play();
   auto block = output.Render(10);
@@ -159,7 +159,7 @@ TEST(AudioChannels, StereoClipOnAMonoMixerIsAveraged) {
   std::vector<float> data(20);
   for (int i = 0; i < 10; ++i) data[2 * i] = 1.0f;
   clip->SetData(data, 0);
-  AudioSource source(mixer);
+  AudioPlayback source(mixer);
   source.SetClip(clip);
   source.Play();
   EXPECT_EQ(output.Render(5)[0], 0.5f);

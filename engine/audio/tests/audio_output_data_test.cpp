@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "audio_fixture.h"
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_playback.h"
 #include "engine/core/log.h"
 
 using audiotest::ConstantClip;
@@ -13,14 +13,14 @@ using audiotest::HeadlessMixer;
 using audiotest::kRate;
 using audiotest::RampClip;
 using audiotest::SineClip;
-using engine::AudioSource;
+using engine::AudioPlayback;
 using engine::FFTWindow;
 
 using AudioOutputData = HeadlessMixer;
 
 TEST_F(AudioOutputData, GivesTheLatestSamplesAfterVolume) {
   auto clip = RampClip(kRate);
-  AudioSource source;
+  AudioPlayback source;
   source.SetClip(clip);
   source.SetVolume(0.5f);
   std::vector<float> samples(256);
@@ -36,19 +36,19 @@ TEST_F(AudioOutputData, GivesTheLatestSamplesAfterVolume) {
 
 TEST_F(AudioOutputData, RefusesABadChannelOrSize) {
   engine::LogCapture log;
-  AudioSource source;
+  AudioPlayback source;
   std::vector<float> samples(64, 9.0f);
   source.GetOutputData(samples, 1);
   EXPECT_TRUE(log.Contains("[Audio] No output channel 1 on this source"));
   EXPECT_TRUE(std::ranges::all_of(samples, [](float s) { return s == 0.0f; }));
-  std::vector<float> tooMany(AudioSource::kHistoryFrames + 1);
+  std::vector<float> tooMany(AudioPlayback::kHistoryFrames + 1);
   source.GetOutputData(tooMany, 0);
   EXPECT_TRUE(log.Contains("[Audio] GetOutputData: at most"));
 }
 
 TEST_F(AudioOutputData, SpectrumPeaksAtTheTonesBand) {
   // 64 bands over 0..24 kHz are 375 Hz apart; band 8 sits at 3000 Hz.
-  AudioSource source;
+  AudioPlayback source;
   source.SetClip(SineClip(kRate, 3000.0));
   source.SetLoop(true);
   std::vector<float> bands(64);
@@ -67,7 +67,7 @@ TEST_F(AudioOutputData, SpectrumPeaksAtTheTonesBand) {
 
 TEST_F(AudioOutputData, SpectrumOfSilenceAndBadBandCounts) {
   engine::LogCapture log;
-  AudioSource source;
+  AudioPlayback source;
   std::vector<float> bands(128, 5.0f);
   source.GetSpectrumData(bands, 0, FFTWindow::Hanning);
   EXPECT_TRUE(std::ranges::all_of(bands, [](float s) { return s == 0.0f; }));
@@ -80,7 +80,7 @@ TEST_F(AudioOutputData, SpectrumOfSilenceAndBadBandCounts) {
 }
 
 TEST_F(AudioOutputData, RecordingIsWrittenAsAWav) {
-  AudioSource source;
+  AudioPlayback source;
   source.SetClip(ConstantClip(1000, 0.5f));
   source.PlayScheduled(0.01);
   RenderFrames(2000);

@@ -1,4 +1,4 @@
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_playback.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ using audiotest::ConstantClip;
 using audiotest::HeadlessMixer;
 using audiotest::kRate;
 using audiotest::RampClip;
-using engine::AudioSource;
+using engine::AudioPlayback;
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST_F(AudioClock, IsTheInstalledMixersOwn) {
   engine::AudioSettings::SetMixer(&other);
   EXPECT_DOUBLE_EQ(engine::AudioSettings::dspTime(), 1.0);
   EXPECT_EQ(engine::AudioSettings::outputSampleRate(), 8000);
-  AudioSource onOther;  // new sources join the installed mixer
+  AudioPlayback onOther;  // new sources join the installed mixer
   onOther.SetClip(ConstantClip(100));
   onOther.Play();
   EXPECT_EQ(otherOutput.Render(10)[0], 1.0f);
@@ -69,7 +69,7 @@ TEST_F(AudioSchedule, ScheduledStartIsSampleAccurate) {
       {0.0000105, 64, 1},
   };
   for (const Case& c : cases) {
-    AudioSource source;
+    AudioPlayback source;
     source.SetClip(ConstantClip(kRate));
     int64_t base = mixer.RenderedFrames();
     output.ClearRecording();
@@ -84,7 +84,7 @@ TEST_F(AudioSchedule, ScheduledStartIsSampleAccurate) {
 
 TEST_F(AudioSchedule, StartAlreadyPastPlaysWithTheNextFrame) {
   output.Render(1000);
-  AudioSource source;
+  AudioPlayback source;
   source.SetClip(ConstantClip(100));
   source.PlayScheduled(0.001);
   output.ClearRecording();
@@ -93,7 +93,7 @@ TEST_F(AudioSchedule, StartAlreadyPastPlaysWithTheNextFrame) {
 }
 
 TEST_F(AudioSchedule, ScheduledStartCanMoveUntilItHasStarted) {
-  AudioSource source;
+  AudioPlayback source;
   source.SetClip(ConstantClip(kRate));
   source.PlayScheduled(1.0);
   source.SetScheduledStartTime(0.1);
@@ -104,7 +104,7 @@ TEST_F(AudioSchedule, ScheduledStartCanMoveUntilItHasStarted) {
 }
 
 TEST_F(AudioSchedule, ScheduledEndSilencesFromItsFrame) {
-  AudioSource source;
+  AudioPlayback source;
   source.SetClip(ConstantClip(kRate));
   source.SetLoop(true);
   source.PlayScheduled(0.1);
@@ -118,7 +118,7 @@ TEST_F(AudioSchedule, ScheduledEndSilencesFromItsFrame) {
 }
 
 TEST_F(AudioSchedule, ScheduledEndOnAStoppedSourceIsIgnored) {
-  AudioSource source;
+  AudioPlayback source;
   source.SetClip(ConstantClip(kRate));
   source.SetScheduledEndTime(0.01);
   source.Play();
@@ -130,7 +130,7 @@ TEST_F(AudioSchedule, TwoSourcesJoinWithoutAGap) {
   // The second source takes over at the first one's scheduled end, as loop passes do.
   const int length = 4800;
   auto clip = RampClip(length);
-  AudioSource a, b;
+  AudioPlayback a, b;
   a.SetClip(clip);
   b.SetClip(clip);
   a.SetLoop(true);
@@ -147,11 +147,11 @@ TEST_F(AudioSchedule, TwoSourcesJoinWithoutAGap) {
   for (int64_t f = join; f < 20000; ++f) ASSERT_FLOAT_EQ(rec[f], clip->Data()[(f - join + 1000) % length]) << f;
 }
 
-using AudioPlayback = HeadlessMixer;
+using AudioPlaying = HeadlessMixer;
 
-TEST_F(AudioPlayback, PlaysTheClipOnceThenStops) {
+TEST_F(AudioPlaying, PlaysTheClipOnceThenStops) {
   auto clip = RampClip(1000);
-  AudioSource source;
+  AudioPlayback source;
   source.SetClip(clip);
   source.Play();
   RenderFrames(3000, 300);
@@ -161,9 +161,9 @@ TEST_F(AudioPlayback, PlaysTheClipOnceThenStops) {
   EXPECT_EQ(source.timeSamples(), 0);
 }
 
-TEST_F(AudioPlayback, LoopWrapsToTheClipStart) {
+TEST_F(AudioPlaying, LoopWrapsToTheClipStart) {
   auto clip = RampClip(1000);
-  AudioSource source;
+  AudioPlayback source;
   source.SetClip(clip);
   source.SetLoop(true);
   source.Play();
@@ -174,8 +174,8 @@ TEST_F(AudioPlayback, LoopWrapsToTheClipStart) {
   EXPECT_FLOAT_EQ(source.time(), 500.0f / kRate);
 }
 
-TEST_F(AudioPlayback, StopSilencesAtOnceAndRewinds) {
-  AudioSource source;
+TEST_F(AudioPlaying, StopSilencesAtOnceAndRewinds) {
+  AudioPlayback source;
   source.SetClip(ConstantClip(kRate));
   source.Play();
   RenderFrames(1000);
@@ -186,9 +186,9 @@ TEST_F(AudioPlayback, StopSilencesAtOnceAndRewinds) {
   EXPECT_EQ(SoundingSpan(output.Recording()).second, 999);
 }
 
-TEST_F(AudioPlayback, PauseHoldsThePositionAndUnPauseGoesOn) {
+TEST_F(AudioPlaying, PauseHoldsThePositionAndUnPauseGoesOn) {
   auto clip = RampClip(kRate);
-  AudioSource source;
+  AudioPlayback source;
   source.SetClip(clip);
   source.Play();
   RenderFrames(1000);
@@ -203,9 +203,9 @@ TEST_F(AudioPlayback, PauseHoldsThePositionAndUnPauseGoesOn) {
   EXPECT_FLOAT_EQ(At(1500), clip->Data()[1000]);
 }
 
-TEST_F(AudioPlayback, StartsFromASetPositionAndRestartsWhenPlayedAgain) {
+TEST_F(AudioPlaying, StartsFromASetPositionAndRestartsWhenPlayedAgain) {
   auto clip = RampClip(kRate);
-  AudioSource source;
+  AudioPlayback source;
   source.SetClip(clip);
   source.SetTime(0.5f);
   EXPECT_EQ(source.timeSamples(), 24000);
@@ -226,8 +226,8 @@ TEST_F(AudioPlayback, StartsFromASetPositionAndRestartsWhenPlayedAgain) {
   EXPECT_EQ(source.timeSamples(), kRate - 1);
 }
 
-TEST_F(AudioPlayback, SeveralSourcesSum) {
-  AudioSource a, b;
+TEST_F(AudioPlaying, SeveralSourcesSum) {
+  AudioPlayback a, b;
   a.SetClip(ConstantClip(100, 0.25f));
   b.SetClip(ConstantClip(50, 0.5f));
   a.Play();
@@ -237,27 +237,27 @@ TEST_F(AudioPlayback, SeveralSourcesSum) {
   EXPECT_FLOAT_EQ(At(60), 0.25f);
 }
 
-TEST_F(AudioPlayback, RefusesWithoutClipOrWhenDisabled) {
+TEST_F(AudioPlaying, RefusesWithoutClipOrWhenNotPlayable) {
   engine::LogCapture log;
-  AudioSource source;
+  AudioPlayback source;
   source.Play();
   EXPECT_FALSE(source.isPlaying());
   EXPECT_TRUE(log.Contains("[Audio] Cannot play: the audio source has no clip"));
 
   source.SetClip(ConstantClip(100));
-  source.SetEnabled(false);
+  source.SetPlayable(false);
   source.Play();
   EXPECT_FALSE(source.isPlaying());
   EXPECT_TRUE(log.Contains("[Audio] Cannot play a disabled audio source"));
 
-  source.SetEnabled(true);
+  source.SetPlayable(true);
   source.Play();
-  source.SetEnabled(false);  // disabling stops
+  source.SetPlayable(false);  // disabling stops
   EXPECT_FALSE(source.isPlaying());
 }
 
-TEST_F(AudioPlayback, NewClipStopsTheSource) {
-  AudioSource source;
+TEST_F(AudioPlaying, NewClipStopsTheSource) {
+  AudioPlayback source;
   source.SetClip(ConstantClip(kRate));
   source.Play();
   RenderFrames(100);
@@ -266,10 +266,10 @@ TEST_F(AudioPlayback, NewClipStopsTheSource) {
   EXPECT_EQ(source.timeSamples(), 0);
 }
 
-TEST(AudioSourceLifetime, OutlivingItsMixerIsSafe) {
+TEST(AudioPlaybackLifetime, OutlivingItsMixerIsSafe) {
   engine::LogCapture log;
   auto mixer = std::make_unique<engine::AudioMixer>(kRate, 1);
-  AudioSource source(*mixer);
+  AudioPlayback source(*mixer);
   source.SetClip(ConstantClip(100));
   mixer.reset();
   source.Play();
@@ -277,12 +277,12 @@ TEST(AudioSourceLifetime, OutlivingItsMixerIsSafe) {
   EXPECT_TRUE(log.Contains("[Audio] Cannot play: the source's mixer is gone"));
 }
 
-TEST(AudioSourceLifetime, ADestroyedSourceLeavesTheMix) {
+TEST(AudioPlaybackLifetime, ADestroyedSourceLeavesTheMix) {
   engine::AudioMixer mixer(kRate, 1);
   engine::HeadlessAudioOutput output;
   output.Open(mixer);
   {
-    AudioSource source(mixer);
+    AudioPlayback source(mixer);
     source.SetClip(ConstantClip(1000));
     source.Play();
     EXPECT_EQ(output.Render(10)[0], 1.0f);

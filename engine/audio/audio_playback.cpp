@@ -1,4 +1,4 @@
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_playback.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,110 +15,110 @@ constexpr int64_t kNoEnd = std::numeric_limits<int64_t>::max();
 
 }  // namespace
 
-AudioSource::AudioSource(AudioMixer& mixer) : mixer_(&mixer) { mixer.Attach(this); }
+AudioPlayback::AudioPlayback(AudioMixer& mixer) : mixer_(&mixer) { mixer.Attach(this); }
 
-AudioSource::~AudioSource() {
+AudioPlayback::~AudioPlayback() {
   std::vector<FilterSlot> filters;
   {
     auto lock = Lock();
     filters.swap(filters_);
-    for (FilterSlot& slot : filters) std::erase(slot.filter->sources_, this);
+    for (FilterSlot& slot : filters) std::erase(slot.filter->playbacks_, this);
   }
   if (mixer_) mixer_->Detach(this);
 }
 
-std::unique_lock<std::mutex> AudioSource::Lock() const {
+std::unique_lock<std::mutex> AudioPlayback::Lock() const {
   return mixer_ ? std::unique_lock<std::mutex>(mixer_->mutex_) : std::unique_lock<std::mutex>();
 }
 
-void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+void AudioPlayback::SetClip(std::shared_ptr<AudioClip> clip) {
   auto lock = Lock();
   if (clip == clip_) return;
   StopLocked();
   clip_ = std::move(clip);
 }
 
-float AudioSource::volume() const {
+float AudioPlayback::volume() const {
   auto lock = Lock();
   return volume_;
 }
 
-void AudioSource::SetVolume(float volume) {
+void AudioPlayback::SetVolume(float volume) {
   auto lock = Lock();
   volume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
-float AudioSource::pitch() const {
+float AudioPlayback::pitch() const {
   auto lock = Lock();
   return pitch_;
 }
 
-void AudioSource::SetPitch(float pitch) {
+void AudioPlayback::SetPitch(float pitch) {
   auto lock = Lock();
   pitch_ = std::clamp(pitch, 0.0f, kMaxPitch);
 }
 
-bool AudioSource::mute() const {
+bool AudioPlayback::mute() const {
   auto lock = Lock();
   return mute_;
 }
 
-void AudioSource::SetMute(bool mute) {
+void AudioPlayback::SetMute(bool mute) {
   auto lock = Lock();
   mute_ = mute;
 }
 
-bool AudioSource::loop() const {
+bool AudioPlayback::loop() const {
   auto lock = Lock();
   return loop_;
 }
 
-void AudioSource::SetLoop(bool loop) {
+void AudioPlayback::SetLoop(bool loop) {
   auto lock = Lock();
   loop_ = loop;
 }
 
-bool AudioSource::enabled() const {
+bool AudioPlayback::IsPlayable() const {
   auto lock = Lock();
-  return enabled_;
+  return playable_;
 }
 
-void AudioSource::SetEnabled(bool enabled) {
+void AudioPlayback::SetPlayable(bool playable) {
   auto lock = Lock();
-  enabled_ = enabled;
-  if (!enabled) StopLocked();
+  playable_ = playable;
+  if (!playable) StopLocked();
 }
 
-std::shared_ptr<AudioMixerGroup> AudioSource::outputAudioMixerGroup() const {
+std::shared_ptr<AudioMixerGroup> AudioPlayback::outputAudioMixerGroup() const {
   auto lock = Lock();
   return group_;
 }
 
-void AudioSource::SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group) {
+void AudioPlayback::SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group) {
   auto lock = Lock();
   group_ = std::move(group);
 }
 
-void AudioSource::SetSpatialBlend(float blend) { spatialBlend_ = std::clamp(blend, 0.0f, 1.0f); }
-void AudioSource::SetMinDistance(float distance) { minDistance_ = std::max(distance, 0.0f); }
-void AudioSource::SetMaxDistance(float distance) { maxDistance_ = std::max(distance, 0.0f); }
-void AudioSource::SetSpread(float degrees) { spread_ = std::clamp(degrees, 0.0f, 360.0f); }
-void AudioSource::SetDopplerLevel(float level) { dopplerLevel_ = std::clamp(level, 0.0f, 5.0f); }
+void AudioPlayback::SetSpatialBlend(float blend) { spatialBlend_ = std::clamp(blend, 0.0f, 1.0f); }
+void AudioPlayback::SetMinDistance(float distance) { minDistance_ = std::max(distance, 0.0f); }
+void AudioPlayback::SetMaxDistance(float distance) { maxDistance_ = std::max(distance, 0.0f); }
+void AudioPlayback::SetSpread(float degrees) { spread_ = std::clamp(degrees, 0.0f, 360.0f); }
+void AudioPlayback::SetDopplerLevel(float level) { dopplerLevel_ = std::clamp(level, 0.0f, 5.0f); }
 
-void AudioSource::Play() {
+void AudioPlayback::Play() {
   ENGINE_FAIL_COND_MSG(!mixer_, kTag, "Cannot play: the source's mixer is gone");
   auto lock = Lock();
   StartLocked(mixer_->RenderedFrames());
 }
 
-void AudioSource::PlayScheduled(double time) {
+void AudioPlayback::PlayScheduled(double time) {
   ENGINE_FAIL_COND_MSG(!mixer_, kTag, "Cannot play: the source's mixer is gone");
   auto lock = Lock();
   StartLocked(mixer_->FrameAt(time));
 }
 
-void AudioSource::StartLocked(int64_t startFrame) {
-  ENGINE_FAIL_COND_MSG(!enabled_, kTag, "Cannot play a disabled audio source");
+void AudioPlayback::StartLocked(int64_t startFrame) {
+  ENGINE_FAIL_COND_MSG(!playable_, kTag, "Cannot play a disabled audio source");
   ENGINE_FAIL_COND_MSG(!clip_, kTag, "Cannot play: the audio source has no clip");
   if (state_ == State::Playing && !seeked_) position_ = 0.0;
   seeked_ = false;
@@ -129,22 +129,22 @@ void AudioSource::StartLocked(int64_t startFrame) {
   for (FilterSlot& slot : filters_) slot = FilterSlot{slot.filter};
 }
 
-void AudioSource::SetScheduledStartTime(double time) {
+void AudioPlayback::SetScheduledStartTime(double time) {
   auto lock = Lock();
   if (mixer_ && state_ == State::Scheduled) startFrame_ = mixer_->FrameAt(time);
 }
 
-void AudioSource::SetScheduledEndTime(double time) {
+void AudioPlayback::SetScheduledEndTime(double time) {
   auto lock = Lock();
   if (mixer_ && state_ != State::Stopped) endFrame_ = mixer_->FrameAt(time);
 }
 
-void AudioSource::Stop() {
+void AudioPlayback::Stop() {
   auto lock = Lock();
   StopLocked();
 }
 
-void AudioSource::StopLocked() {
+void AudioPlayback::StopLocked() {
   state_ = State::Stopped;
   paused_ = false;
   seeked_ = false;
@@ -152,27 +152,27 @@ void AudioSource::StopLocked() {
   endFrame_ = kNoEnd;
 }
 
-void AudioSource::Pause() {
+void AudioPlayback::Pause() {
   auto lock = Lock();
   if (state_ != State::Stopped) paused_ = true;
 }
 
-void AudioSource::UnPause() {
+void AudioPlayback::UnPause() {
   auto lock = Lock();
   paused_ = false;
 }
 
-bool AudioSource::isPlaying() const {
+bool AudioPlayback::isPlaying() const {
   auto lock = Lock();
   return state_ != State::Stopped && !paused_;
 }
 
-float AudioSource::time() const {
+float AudioPlayback::time() const {
   auto lock = Lock();
   return clip_ ? static_cast<float>(position_ / clip_->frequency()) : 0.0f;
 }
 
-void AudioSource::SetTime(float seconds) {
+void AudioPlayback::SetTime(float seconds) {
   auto lock = Lock();
   if (!clip_) return;
   position_ = std::clamp(static_cast<double>(seconds) * clip_->frequency(), 0.0,
@@ -180,32 +180,32 @@ void AudioSource::SetTime(float seconds) {
   seeked_ = true;
 }
 
-int AudioSource::timeSamples() const {
+int AudioPlayback::timeSamples() const {
   auto lock = Lock();
   return static_cast<int>(position_);
 }
 
-void AudioSource::SetTimeSamples(int samples) {
+void AudioPlayback::SetTimeSamples(int samples) {
   auto lock = Lock();
   if (!clip_) return;
   position_ = std::clamp(samples, 0, std::max(clip_->samples() - 1, 0));
   seeked_ = true;
 }
 
-void AudioSource::AddFilter(AudioFilter& filter) {
+void AudioPlayback::AddFilter(AudioFilter& filter) {
   auto lock = Lock();
   if (std::ranges::any_of(filters_, [&](const FilterSlot& s) { return s.filter == &filter; })) return;
   filters_.push_back(FilterSlot{&filter});
-  filter.sources_.push_back(this);
+  filter.playbacks_.push_back(this);
 }
 
-void AudioSource::RemoveFilter(AudioFilter& filter) {
+void AudioPlayback::RemoveFilter(AudioFilter& filter) {
   auto lock = Lock();
   std::erase_if(filters_, [&](const FilterSlot& s) { return s.filter == &filter; });
-  std::erase(filter.sources_, this);
+  std::erase(filter.playbacks_, this);
 }
 
-void AudioSource::GetOutputData(std::span<float> samples, int channel) {
+void AudioPlayback::GetOutputData(std::span<float> samples, int channel) {
   std::fill(samples.begin(), samples.end(), 0.0f);
   ENGINE_FAIL_COND_MSG(samples.size() > static_cast<size_t>(kHistoryFrames), kTag,
                        "GetOutputData: at most " + std::to_string(kHistoryFrames) + " samples");
@@ -213,7 +213,7 @@ void AudioSource::GetOutputData(std::span<float> samples, int channel) {
   CopyHistory(samples, channel);
 }
 
-void AudioSource::GetSpectrumData(std::span<float> samples, int channel, FFTWindow window) {
+void AudioPlayback::GetSpectrumData(std::span<float> samples, int channel, FFTWindow window) {
   std::fill(samples.begin(), samples.end(), 0.0f);
   ENGINE_FAIL_COND_MSG(!AudioSpectrum::ValidBandCount(static_cast<int>(samples.size())), kTag,
                        "GetSpectrumData: the band count must be a power of two from 64 to 8192");
@@ -225,7 +225,7 @@ void AudioSource::GetSpectrumData(std::span<float> samples, int channel, FFTWind
   AudioSpectrum::Compute(recent, window, samples);
 }
 
-bool AudioSource::CopyHistory(std::span<float> samples, int channel) {
+bool AudioPlayback::CopyHistory(std::span<float> samples, int channel) {
   ENGINE_FAIL_COND_V_MSG(!mixer_ || channel < 0 || channel >= mixer_->Channels(), false, kTag,
                          "No output channel " + std::to_string(channel) + " on this source");
   const size_t channels = static_cast<size_t>(mixer_->Channels());
@@ -242,7 +242,7 @@ bool AudioSource::CopyHistory(std::span<float> samples, int channel) {
   return true;
 }
 
-void AudioSource::MixInto(float* out, float* scratch, int frames, int64_t firstFrame) {
+void AudioPlayback::MixInto(float* out, float* scratch, int frames, int64_t firstFrame) {
   const int channels = mixer_->Channels();
   std::fill(scratch, scratch + static_cast<size_t>(frames) * channels, 0.0f);
   int sounding = RenderFrames(scratch, frames, firstFrame);
@@ -256,7 +256,7 @@ void AudioSource::MixInto(float* out, float* scratch, int frames, int64_t firstF
   Remember(scratch, frames);
 }
 
-int AudioSource::RenderFrames(float* scratch, int frames, int64_t firstFrame) {
+int AudioPlayback::RenderFrames(float* scratch, int frames, int64_t firstFrame) {
   if (state_ == State::Stopped || paused_ || !clip_) return 0;
   const int channels = mixer_->Channels();
   const int length = clip_->samples();
@@ -286,7 +286,7 @@ int AudioSource::RenderFrames(float* scratch, int frames, int64_t firstFrame) {
   return last;
 }
 
-void AudioSource::ReadFrame(float* dst) const {
+void AudioPlayback::ReadFrame(float* dst) const {
   const AudioClip& clip = *clip_;
   const int channels = mixer_->Channels();
   const int clipChannels = clip.channels();
@@ -310,10 +310,10 @@ void AudioSource::ReadFrame(float* dst) const {
   for (int c = 0; c < channels; ++c) dst[c] = sample(c % clipChannels);
 }
 
-void AudioSource::ApplyFilters(float* scratch, int frames) {
+void AudioPlayback::ApplyFilters(float* scratch, int frames) {
   const int channels = mixer_->Channels();
   for (FilterSlot& slot : filters_) {
-    if (!slot.filter->enabled()) continue;
+    if (!slot.filter->IsProcessing()) continue;
     AudioFilter::Coefficients k = slot.filter->Design(mixer_->SampleRate());
     for (int c = 0; c < channels; ++c) {
       double z1 = slot.z1[c], z2 = slot.z2[c];
@@ -331,7 +331,7 @@ void AudioSource::ApplyFilters(float* scratch, int frames) {
   }
 }
 
-void AudioSource::Remember(const float* scratch, int frames) {
+void AudioPlayback::Remember(const float* scratch, int frames) {
   if (history_.empty()) return;
   const size_t channels = static_cast<size_t>(mixer_->Channels());
   for (int i = 0; i < frames; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
-// Plays one clip through the mixer: volume, pitch, mute, loop, a mixer group, attached filters,
-// plays now or at a time on the audio clock, a scheduled end, and a playback position.
+// The playback of one clip through the mixer: volume, pitch, mute, loop, a mixer group, attached
+// filters, plays now or at a time on the audio clock, a scheduled end and a playback position.
+// The AudioSource component builds on it; it also serves on its own where no scene object is.
 
 #include <cstdint>
 #include <limits>
@@ -20,16 +21,16 @@ class AudioFilter;
 
 enum class AudioRolloffMode { Logarithmic = 0, Linear = 1, Custom = 2 };
 
-class AudioSource {
+class AudioPlayback {
  public:
   // Frames of recent output kept for GetOutputData and GetSpectrumData.
   static constexpr int kHistoryFrames = 2 * AudioSpectrum::kMaxBands;
   static constexpr float kMaxPitch = 3.0f;
 
-  explicit AudioSource(AudioMixer& mixer = AudioSettings::Mixer());
-  ~AudioSource();
-  AudioSource(const AudioSource&) = delete;
-  AudioSource& operator=(const AudioSource&) = delete;
+  explicit AudioPlayback(AudioMixer& mixer = AudioSettings::Mixer());
+  virtual ~AudioPlayback();
+  AudioPlayback(const AudioPlayback&) = delete;
+  AudioPlayback& operator=(const AudioPlayback&) = delete;
 
   // A new clip stops the source and rewinds it.
   const std::shared_ptr<AudioClip>& clip() const { return clip_; }
@@ -45,9 +46,9 @@ class AudioSource {
   void SetMute(bool mute);
   bool loop() const;
   void SetLoop(bool loop);
-  // A disabled source stops and refuses to play.
-  bool enabled() const;
-  void SetEnabled(bool enabled);
+  // A playback that may not play stops and refuses to play (a disabled source component).
+  bool IsPlayable() const;
+  void SetPlayable(bool playable);
   // Where the source sends its sound; the master group when none is set.
   std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup() const;
   void SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group);
@@ -134,7 +135,7 @@ class AudioSource {
   float pitch_ = 1.0f;
   bool mute_ = false;
   bool loop_ = false;
-  bool enabled_ = true;
+  bool playable_ = true;
   std::shared_ptr<AudioMixerGroup> group_;
   float spatialBlend_ = 0.0f;
   float minDistance_ = 1.0f;
