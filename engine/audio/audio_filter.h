@@ -43,11 +43,30 @@ class AudioFilter {
 
   Coefficients Design(int sampleRate) const;
 
+  // The field list that copies a filter.
+  template <class V>
+  void VisitFields(V& v) {
+    v("cutoffFrequency", cutoff_);
+  }
+
  private:
   friend class AudioPlayback;
 
+  // The output's thread reads the cut-off while the main thread may set it; a copy takes the value.
+  struct SharedFloat {
+    std::atomic<float> value;
+    explicit SharedFloat(float v) : value(v) {}
+    SharedFloat(const SharedFloat& other) : value(other.load()) {}
+    SharedFloat& operator=(const SharedFloat& other) {
+      value.store(other.load());
+      return *this;
+    }
+    float load() const { return value.load(); }
+    void store(float v) { value.store(v); }
+  };
+
   const Kind kind_;
-  std::atomic<float> cutoff_;
+  SharedFloat cutoff_;
   std::atomic<bool> processing_{true};
   // The playbacks this filter is attached to; kept by AudioPlayback under its mixer's lock.
   std::vector<AudioPlayback*> playbacks_;

@@ -107,6 +107,23 @@ class AudioPlayback {
   // to 8192.
   void GetSpectrumData(std::span<float> samples, int channel, FFTWindow window);
 
+  // The settings that copy a playback; its playing state is not among them.
+  template <class V>
+  void VisitFields(V& v) {
+    v("clip", clip_);
+    v("volume", volume_);
+    v("pitch", pitch_);
+    v("mute", mute_);
+    v("loop", loop_);
+    v("outputAudioMixerGroup", group_);
+    v("spatialBlend", spatialBlend_);
+    v("minDistance", minDistance_);
+    v("maxDistance", maxDistance_);
+    v("rolloffMode", rolloffMode_);
+    v("spread", spread_);
+    v("dopplerLevel", dopplerLevel_);
+  }
+
  private:
   friend class AudioMixer;
 
