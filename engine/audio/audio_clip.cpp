@@ -18,14 +18,20 @@ bool ValidDimensions(int channels, int frequency) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int samples, int channels, int frequency, std::vector<float> data)
-    : name_(std::move(name)), samples_(samples), channels_(channels), frequency_(frequency), data_(std::move(data)) {}
+    : name_(std::move(name)),
+      samples_(samples),
+      channels_(channels),
+      frequency_(frequency),
+      data_(std::move(data)) {}
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency) {
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels,
+                                             int frequency) {
   ENGINE_FAIL_COND_V_MSG(!ValidDimensions(channels, frequency) || lengthSamples < 0 ||
                              static_cast<long long>(lengthSamples) * channels > kMaxSamples,
                          nullptr, kTag, "Cannot create clip " + name + ": bad length, channels or frequency");
   std::vector<float> data(static_cast<size_t>(lengthSamples) * channels, 0.0f);
-  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), lengthSamples, channels, frequency, std::move(data)));
+  return std::shared_ptr<AudioClip>(
+      new AudioClip(std::move(name), lengthSamples, channels, frequency, std::move(data)));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes, std::string name) {
@@ -55,7 +61,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes, std::string
   }
   bool failed = sf_error(file) != SF_ERR_NO_ERROR;
   sf_close(file);
-  ENGINE_FAIL_COND_V_MSG(failed && data.empty(), nullptr, kTag, "Cannot decode clip " + name + ": damaged data");
+  ENGINE_FAIL_COND_V_MSG(failed && data.empty(), nullptr, kTag,
+                         "Cannot decode clip " + name + ": damaged data");
   int frames = static_cast<int>(data.size() / info.channels);
   return std::shared_ptr<AudioClip>(
       new AudioClip(std::move(name), frames, info.channels, info.samplerate, std::move(data)));

@@ -18,8 +18,7 @@ class AudioClip {
   static constexpr int kMaxChannels = 8;
 
   // A silent clip of `lengthSamples` frames; none (and a log line) for bad dimensions.
-  static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels,
-                                           int frequency);
+  static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
   // Decodes a whole sound file held in memory (WAV, OGG Vorbis and the other formats libsndfile
   // reads); none (and a log line) when it cannot be decoded.
   static std::shared_ptr<AudioClip> Decode(std::string_view bytes, std::string name);

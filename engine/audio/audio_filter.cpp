@@ -10,7 +10,8 @@ namespace engine {
 
 AudioFilter::AudioFilter(Kind kind) : AudioFilter(kind, kind == Kind::LowPass ? kMaxCutoff : kMinCutoff) {}
 
-AudioFilter::AudioFilter(Kind kind, float cutoff) : kind_(kind), cutoff_(std::clamp(cutoff, kMinCutoff, kMaxCutoff)) {}
+AudioFilter::AudioFilter(Kind kind, float cutoff)
+    : kind_(kind), cutoff_(std::clamp(cutoff, kMinCutoff, kMaxCutoff)) {}
 
 AudioFilter::~AudioFilter() {
   // Detaching edits this list, so work from a copy.

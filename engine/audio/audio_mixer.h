@@ -46,7 +46,8 @@ class AudioMixer {
   std::shared_ptr<AudioMixerGroup> FindGroup(std::string_view name) const;
   std::shared_ptr<AudioMixerGroup> Master() const { return groups_.front(); }
   // Adds a group under `parent` (the master when none); an existing name answers the existing group.
-  std::shared_ptr<AudioMixerGroup> AddGroup(std::string_view name, const std::shared_ptr<AudioMixerGroup>& parent = nullptr);
+  std::shared_ptr<AudioMixerGroup> AddGroup(std::string_view name,
+                                            const std::shared_ptr<AudioMixerGroup>& parent = nullptr);
 
  private:
   friend class AudioPlayback;

@@ -5,7 +5,14 @@
 
 namespace engine {
 
-enum class FFTWindow { Rectangular = 0, Triangle = 1, Hamming = 2, Hanning = 3, Blackman = 4, BlackmanHarris = 5 };
+enum class FFTWindow {
+  Rectangular = 0,
+  Triangle = 1,
+  Hamming = 2,
+  Hanning = 3,
+  Blackman = 4,
+  BlackmanHarris = 5
+};
 
 class AudioSpectrum {
  public:

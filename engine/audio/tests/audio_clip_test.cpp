@@ -83,7 +83,8 @@ TEST(AudioClip, DecodesOggVorbis) {
   EXPECT_NEAR(clip->length(), 1.0f, 1e-6);
   // Lossy, but the tone and its opposite channel survive.
   double error = 0.0;
-  for (size_t i = 0; i < samples.size(); ++i) error = std::max(error, std::abs(double(clip->Data()[i]) - samples[i]));
+  for (size_t i = 0; i < samples.size(); ++i)
+    error = std::max(error, std::abs(double(clip->Data()[i]) - samples[i]));
   EXPECT_LT(error, 0.05);
 }
 

@@ -1,9 +1,10 @@
+#include "engine/audio/audio_filter.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "audio_fixture.h"
-#include "engine/audio/audio_filter.h"
 #include "engine/audio/audio_playback.h"
 
 using audiotest::HeadlessMixer;
@@ -37,22 +38,24 @@ TEST_F(AudioFilters, AttenuateBeyondTheCutoff) {
     double hz;
     double minGain, maxGain;
   } cases[] = {
-      {Kind::LowPass, 1000, 100, 0.98, 1.02},   // well below: passes
-      {Kind::LowPass, 1000, 8000, 0.0, 0.03},   // three octaves above: about -36 dB
-      {Kind::LowPass, 1000, 1000, 0.9, 1.1},    // at the cut-off Q = 1 gives about unity
-      {Kind::LowPass, 220, 2200, 0.0, 0.02},    // a strong low-pass (99 %)
-      {Kind::HighPass, 1000, 8000, 0.98, 1.02}, // well above: passes
-      {Kind::HighPass, 1000, 100, 0.0, 0.02},   // below: attenuated
-      {Kind::HighPass, 10, 100, 0.98, 1.02},    // the open high-pass
-      {Kind::LowPass, 22000, 8000, 0.98, 1.1},  // the open low-pass
+      {Kind::LowPass, 1000, 100, 0.98, 1.02},    // well below: passes
+      {Kind::LowPass, 1000, 8000, 0.0, 0.03},    // three octaves above: about -36 dB
+      {Kind::LowPass, 1000, 1000, 0.9, 1.1},     // at the cut-off Q = 1 gives about unity
+      {Kind::LowPass, 220, 2200, 0.0, 0.02},     // a strong low-pass (99 %)
+      {Kind::HighPass, 1000, 8000, 0.98, 1.02},  // well above: passes
+      {Kind::HighPass, 1000, 100, 0.0, 0.02},    // below: attenuated
+      {Kind::HighPass, 10, 100, 0.98, 1.02},     // the open high-pass
+      {Kind::LowPass, 22000, 8000, 0.98, 1.1},   // the open low-pass
   };
   for (const Case& c : cases) {
     AudioPlayback source;
     AudioFilter filter(c.kind, c.cutoff);
     source.AddFilter(filter);
     double gain = Gain(source, c.hz);
-    EXPECT_GE(gain, c.minGain) << (c.kind == Kind::LowPass ? "low" : "high") << " " << c.cutoff << " " << c.hz;
-    EXPECT_LE(gain, c.maxGain) << (c.kind == Kind::LowPass ? "low" : "high") << " " << c.cutoff << " " << c.hz;
+    EXPECT_GE(gain, c.minGain) << (c.kind == Kind::LowPass ? "low" : "high") << " " << c.cutoff << " "
+                               << c.hz;
+    EXPECT_LE(gain, c.maxGain) << (c.kind == Kind::LowPass ? "low" : "high") << " " << c.cutoff << " "
+                               << c.hz;
   }
 }
 
@@ -101,7 +104,10 @@ TEST_F(AudioFilters, OneFilterServesTwoSourcesAndDetachesWhenGone) {
 
 TEST_F(AudioFilters, ASourceGoingFirstLeavesTheFilterUsable) {
   AudioFilter high(Kind::HighPass, 1000);
-  { AudioPlayback gone; gone.AddFilter(high); }
+  {
+    AudioPlayback gone;
+    gone.AddFilter(high);
+  }
   AudioPlayback source;
   source.AddFilter(high);
   EXPECT_LT(Gain(source, 100), 0.02);

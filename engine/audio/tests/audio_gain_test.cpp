@@ -128,7 +128,8 @@ TEST_F(AudioPitch, ZeroHoldsThePosition) {
 
 TEST_F(AudioPitch, ClipRateIsConvertedToTheMixerRate) {
   // A 24 kHz clip plays at its own speed on a 48 kHz mixer: one second lasts 48000 frames.
-  auto clip = MakeClip(24000, [](int) { return 1.0f; }, 1, 24000);
+  auto clip = MakeClip(
+      24000, [](int) { return 1.0f; }, 1, 24000);
   AudioPlayback source;
   source.SetClip(clip);
   source.Play();

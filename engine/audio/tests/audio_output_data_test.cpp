@@ -55,8 +55,8 @@ TEST_F(AudioOutputData, SpectrumPeaksAtTheTonesBand) {
   source.GetSpectrumData(bands, 0, FFTWindow::BlackmanHarris);
   source.Play();
   RenderFrames(4096);
-  for (FFTWindow window : {FFTWindow::Rectangular, FFTWindow::Triangle, FFTWindow::Hamming, FFTWindow::Hanning,
-                           FFTWindow::Blackman, FFTWindow::BlackmanHarris}) {
+  for (FFTWindow window : {FFTWindow::Rectangular, FFTWindow::Triangle, FFTWindow::Hamming,
+                           FFTWindow::Hanning, FFTWindow::Blackman, FFTWindow::BlackmanHarris}) {
     source.GetSpectrumData(bands, 0, window);
     auto peak = std::ranges::max_element(bands) - bands.begin();
     EXPECT_EQ(peak, 8) << static_cast<int>(window);

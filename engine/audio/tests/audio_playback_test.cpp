@@ -64,8 +64,8 @@ TEST_F(AudioSchedule, ScheduledStartIsSampleAccurate) {
     int block;
     int64_t firstFrame;
   } cases[] = {
-      {0.5, 1000, 24000}, {0.5, 1024, 24000}, {0.25, 333, 12000}, {1.0 / 3.0, 512, 16000},
-      {0.0000104, 64, 0},  // rounds to the nearest frame
+      {0.5, 1000, 24000},      {0.5, 1024, 24000}, {0.25, 333, 12000},
+      {1.0 / 3.0, 512, 16000}, {0.0000104, 64, 0},  // rounds to the nearest frame
       {0.0000105, 64, 1},
   };
   for (const Case& c : cases) {
@@ -144,7 +144,8 @@ TEST_F(AudioSchedule, TwoSourcesJoinWithoutAGap) {
   const int64_t join = 2400 + length;
   EXPECT_EQ(At(2399), 0.0f);
   for (int64_t f = 2400; f < join; ++f) ASSERT_FLOAT_EQ(rec[f], clip->Data()[f - 2400]) << f;
-  for (int64_t f = join; f < 20000; ++f) ASSERT_FLOAT_EQ(rec[f], clip->Data()[(f - join + 1000) % length]) << f;
+  for (int64_t f = join; f < 20000; ++f)
+    ASSERT_FLOAT_EQ(rec[f], clip->Data()[(f - join + 1000) % length]) << f;
 }
 
 using AudioPlaying = HeadlessMixer;
