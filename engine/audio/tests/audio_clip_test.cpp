@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -10,20 +9,13 @@
 
 #include "engine/audio/memory_sound_file.h"
 #include "engine/audio/wav_writer.h"
-#include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "engine/testing/test_host.h"
 
 namespace fs = std::filesystem;
 using engine::AudioClip;
 
 namespace {
-
-fs::path FreshFolder(const std::string& name) {
-  fs::path p = fs::temp_directory_path() / ("mossfold_audio_" + name + "_" + std::to_string(::getpid()));
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p;
-}
 
 // Interleaved stereo: a 440 Hz sine on the left, its negative on the right.
 std::vector<float> StereoSine(int frames, int rate) {
@@ -89,7 +81,8 @@ TEST(AudioClip, DecodesOggVorbis) {
 }
 
 TEST(AudioClip, LoadsAFileNamedAfterItsStem) {
-  fs::path folder = FreshFolder("LoadsAFile");
+  engine::testing::TestHost host;
+  fs::path folder = host.Root();
   std::vector<float> samples(480, 0.25f);
   ASSERT_TRUE(engine::WavWriter::Write(folder / "click.wav", samples, 1, 48000));
   auto clip = AudioClip::Load(folder / "click.wav");
@@ -97,7 +90,6 @@ TEST(AudioClip, LoadsAFileNamedAfterItsStem) {
   EXPECT_EQ(clip->name(), "click");
   EXPECT_EQ(clip->samples(), 480);
   EXPECT_NEAR(clip->Data()[100], 0.25f, 1.0 / 32768);
-  fs::remove_all(folder);
 }
 
 TEST(AudioClip, RefusesWhatCannotBeDecoded) {
@@ -115,8 +107,9 @@ TEST(AudioClip, RefusesWhatCannotBeDecoded) {
     EXPECT_EQ(AudioClip::Decode(c.bytes, "bad"), nullptr) << c.what;
     EXPECT_TRUE(log.Contains("[Audio] Cannot decode clip bad")) << c.what;
   }
+  engine::testing::TestHost host;
   engine::LogCapture log;
-  EXPECT_EQ(AudioClip::Load(FreshFolder("Refuses") / "missing.ogg"), nullptr);
+  EXPECT_EQ(AudioClip::Load(host.Root() / "missing.ogg"), nullptr);
   EXPECT_TRUE(log.Contains("[Audio] Cannot read clip file"));
 }
 
