@@ -1,0 +1,35 @@
+#pragma once
+// Stateless utilities of the sound runtime: language mapping, the actions that address everything,
+// value limits and clip-length arithmetic.
+
+#include <memory>
+#include <string_view>
+
+#include "sound/sound_enums.h"
+
+namespace QVLibraryUnitySound {
+
+class ContainerTreeElement;
+class ReferenceAudioClipItemInfo;
+
+class RuntimeUtils {
+ public:
+  // The number of sound languages (Unknown not counted): 42.
+  static int GetSoundLanguageCount();
+  // The sound language of the same name as the engine language; English when none matches.
+  static SoundSystemLanguage SystemLanguageToSoundSystemLanguage(std::string_view engineLanguageName);
+  // The sound language of the game's language setting.
+  static SoundSystemLanguage GetNowLanguage();
+  // True for the four stored-mute types and every type whose name contains "All".
+  static bool IsControlAll(ExecuteSoundType type);
+  // The clip item in use of a leaf with a clip list; none otherwise.
+  static ReferenceAudioClipItemInfo* GetAudioClipItemInfo(const std::shared_ptr<ContainerTreeElement>& element);
+  // Limited first to at most max, then to at least min.
+  static float GetTheLimitValue(float value, float min, float max);
+  // The length unchanged for a pitch of 0 or less, else length / pitch.
+  static float GetNewClipLengthByPitch(float clipLength, float pitch);
+  // True for the empty text and "null" in any letter case: an empty clip item reads "null".
+  static bool IsNullOrEmpty(std::string_view s);
+};
+
+}  // namespace QVLibraryUnitySound
