@@ -10,6 +10,7 @@
 namespace QVLibraryUnitySound {
 
 class ContainerTreeElement;
+class QVSoundConfig;
 class ReferenceAudioClipItemInfo;
 
 class RuntimeUtils {
@@ -30,6 +31,11 @@ class RuntimeUtils {
   static float GetNewClipLengthByPitch(float clipLength, float pitch);
   // True for the empty text and "null" in any letter case: an empty clip item reads "null".
   static bool IsNullOrEmpty(std::string_view s);
+  // The fade curves: 0 at the start, 1 once t reaches the duration d.
+  static float EvaluateIn(CurveEase ease, float t, float d);
+  // For a voice container without a clip in the game's language: true when it already plays its
+  // English voice, or switches to it now because it has one.
+  static bool HasEnglishVoice(std::string_view elementName, QVSoundConfig* container);
 };
 
 }  // namespace QVLibraryUnitySound
