@@ -20,8 +20,8 @@ class IAudioObject {
   // Configures the clip, volume, pitch, filters and 3D settings; onPlayOver runs once the object
   // has played its last pass or was stopped, and is released.
   virtual void SetAudioObjectInfo(const std::shared_ptr<ContainerTreeElement>& element,
-                                  const std::shared_ptr<QVSoundConfig>& container, std::function<void()> onPlayOver,
-                                  GameSaveCache* cache) = 0;
+                                  const std::shared_ptr<QVSoundConfig>& container,
+                                  std::function<void()> onPlayOver, GameSaveCache* cache) = 0;
   virtual void SetSubEventFadeInfo(const SubEventDataArg& arg) = 0;
   virtual void Play() = 0;
   virtual void OnUpdate() = 0;

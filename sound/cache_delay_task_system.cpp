@@ -7,11 +7,12 @@
 namespace QVLibraryUnitySound {
 
 std::shared_ptr<DelayTask> CacheDelayTaskSystem::AddDelayTask(int elementId, float seconds,
-                                                              std::function<void()> callback, bool fromContainer,
+                                                              std::function<void()> callback,
+                                                              bool fromContainer,
                                                               const std::string& subEventName,
                                                               const std::string& containerName) {
-  std::shared_ptr<DelayTask> task =
-      m_QVSoundTimeSystem.AddDelayTask(seconds, std::move(callback), fromContainer, subEventName, containerName);
+  std::shared_ptr<DelayTask> task = m_QVSoundTimeSystem.AddDelayTask(
+      seconds, std::move(callback), fromContainer, subEventName, containerName);
   task->onFinishCache = [this](const std::shared_ptr<DelayTask>& finished) { RemoveFromCache(finished); };
   AddDelayTaskCache(elementId, task);
   return task;

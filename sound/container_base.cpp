@@ -14,17 +14,27 @@ namespace QVLibraryUnitySound {
 
 std::shared_ptr<ContainerBase> ContainerBase::Create(ContainerType type) {
   switch (type) {
-    case ContainerType::ActorMixer: return std::make_shared<MixerContainer>();
-    case ContainerType::SwitchContainer: return std::make_shared<SwitchContainer>();
-    case ContainerType::RandomContainer: return std::make_shared<RandomContainer>();
-    case ContainerType::SequenceContainer: return std::make_shared<SequenceContainer>();
-    case ContainerType::BlendContainer: return std::make_shared<BlendContainer>();
-    case ContainerType::SoundSFX: return std::make_shared<SoundSfxContainer>();
-    case ContainerType::SoundVoice: return std::make_shared<SoundVoiceContainer>();
-    case ContainerType::SoundEmpty: return std::make_shared<SoundEmptyContainer>();
-    case ContainerType::BGM: return std::make_shared<BGMContainer>();
+    case ContainerType::ActorMixer:
+      return std::make_shared<MixerContainer>();
+    case ContainerType::SwitchContainer:
+      return std::make_shared<SwitchContainer>();
+    case ContainerType::RandomContainer:
+      return std::make_shared<RandomContainer>();
+    case ContainerType::SequenceContainer:
+      return std::make_shared<SequenceContainer>();
+    case ContainerType::BlendContainer:
+      return std::make_shared<BlendContainer>();
+    case ContainerType::SoundSFX:
+      return std::make_shared<SoundSfxContainer>();
+    case ContainerType::SoundVoice:
+      return std::make_shared<SoundVoiceContainer>();
+    case ContainerType::SoundEmpty:
+      return std::make_shared<SoundEmptyContainer>();
+    case ContainerType::BGM:
+      return std::make_shared<BGMContainer>();
     case ContainerType::Root:
-    case ContainerType::AudioClipContainer: break;
+    case ContainerType::AudioClipContainer:
+      break;
   }
   return nullptr;
 }

@@ -60,12 +60,24 @@ class ContainerBase : public SoundAsset, public INeedInitSerialize {
   const AdditionBasicData& GetPitchAdd() const { return mSoundSourceConfig.pitchAdd; }
   bool IsRandomPitch() const { return mSoundSourceConfig.IsRandomPitch(); }
 
-  std::shared_ptr<IAudioMixerGroup> GetMixerGroup() { return mSoundSourceConfig.mAudioMixerGroupBox.AudioGroup(); }
-  const std::string& GetMixerGroupName() const { return mSoundSourceConfig.mAudioMixerGroupBox.audioGroupName; }
+  std::shared_ptr<IAudioMixerGroup> GetMixerGroup() {
+    return mSoundSourceConfig.mAudioMixerGroupBox.AudioGroup();
+  }
+  const std::string& GetMixerGroupName() const {
+    return mSoundSourceConfig.mAudioMixerGroupBox.audioGroupName;
+  }
   void SetMixerGroup(const std::shared_ptr<IAudioMixerGroup>& group);
   void SetMixerGroup(const std::string& groupName);
   void RefreshMixerName(const std::string& groupName);
-  bool GetAudioMixerGroupOverrideParent() const { return mSoundSourceConfig.mAudioMixerGroupBox.overrideParent; }
+  bool GetAudioMixerGroupOverrideParent() const {
+    return mSoundSourceConfig.mAudioMixerGroupBox.overrideParent;
+  }
+
+  // The child index after `current` among `count`, back to 0 after the last (grouping containers).
+  static int NextOrderIndex(int current, int count) {
+    int next = current + 1 < count ? current + 1 : 0;
+    return next < 0 ? 0 : next;
+  }
 
   template <class V>
   void VisitFields(V& v) {

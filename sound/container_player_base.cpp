@@ -8,7 +8,8 @@
 
 namespace QVLibraryUnitySound {
 
-void ContainerPlayerBase::Initialize(const SubEventDataArg& arg, const std::shared_ptr<ContainerTreeElement>& element,
+void ContainerPlayerBase::Initialize(const SubEventDataArg& arg,
+                                     const std::shared_ptr<ContainerTreeElement>& element,
                                      ContainerPlayerCallBackArgs callbacks, GameSaveCache* cache,
                                      const SoundTransformPtr& parentTrans, ISoundPlayerHost* host) {
   mSubEventDataInArg = arg;
@@ -51,10 +52,13 @@ void ContainerPlayerBase::CurPlayOver() {
   std::shared_ptr<ContainerPlayerBase> self = shared_from_this();
   if (containerPlayerCallBackArgs.containerPlayerOverCallManagerCallBack)
     containerPlayerCallBackArgs.containerPlayerOverCallManagerCallBack(self);
-  if (containerPlayerCallBackArgs.playOverCallParentCllBack) containerPlayerCallBackArgs.playOverCallParentCllBack(self);
+  if (containerPlayerCallBackArgs.playOverCallParentCllBack)
+    containerPlayerCallBackArgs.playOverCallParentCllBack(self);
 }
 
-float ContainerPlayerBase::TargetVolume() { return mGameSaveCache ? mGameSaveCache->GetVolume(mElement) : 1.0f; }
+float ContainerPlayerBase::TargetVolume() {
+  return mGameSaveCache ? mGameSaveCache->GetVolume(mElement) : 1.0f;
+}
 
 std::function<void()> ContainerPlayerBase::WeakCall(void (ContainerPlayerBase::*method)()) {
   return [weak = weak_from_this(), method] {

@@ -7,14 +7,16 @@
 
 namespace QVLibraryUnitySound {
 
-ContainerTreeElement::ContainerTreeElement(std::shared_ptr<ContainerBase> container, std::string name, int depth,
-                                           int id, ContainerType type)
-    : AudioTreeElement(std::move(name), depth, id), containerType(type), m_ReferenceContainer(std::move(container)) {
+ContainerTreeElement::ContainerTreeElement(std::shared_ptr<ContainerBase> container, std::string name,
+                                           int depth, int id, ContainerType type)
+    : AudioTreeElement(std::move(name), depth, id),
+      containerType(type),
+      m_ReferenceContainer(std::move(container)) {
   audioTreeType = AudioTreeType::Containers;
 }
 
-ContainerTreeElement::ContainerTreeElement(std::shared_ptr<ContainerBase> container, int index, std::string name,
-                                           int depth, int id, ContainerType type)
+ContainerTreeElement::ContainerTreeElement(std::shared_ptr<ContainerBase> container, int index,
+                                           std::string name, int depth, int id, ContainerType type)
     : ContainerTreeElement(std::move(container), std::move(name), depth, id, type) {
   subTreeIndex = index;
 }

@@ -19,8 +19,8 @@ class ContainerTreeElement : public AudioTreeElement {
   ContainerTreeElement(std::shared_ptr<ContainerBase> container, std::string name, int depth, int id,
                        ContainerType type);
   // A listing row for clip `index` of a leaf.
-  ContainerTreeElement(std::shared_ptr<ContainerBase> container, int index, std::string name, int depth, int id,
-                       ContainerType type);
+  ContainerTreeElement(std::shared_ptr<ContainerBase> container, int index, std::string name, int depth,
+                       int id, ContainerType type);
   // An element without container (audioTreeType stays Root).
   ContainerTreeElement(std::string name, int depth, int id, ContainerType type);
 
@@ -37,7 +37,7 @@ class ContainerTreeElement : public AudioTreeElement {
   static bool IsNormalContainer(ContainerType type);
 
   std::optional<AudioLimitBox> GetAudioLimitBox();
-  float GetVolume();     // the authored volume; 1 without container
+  float GetVolume();  // the authored volume; 1 without container
   float GetPitch();
   float GetVolumeAdd();  // the authored volume plus one draw of its addition; 1 without container
   float GetPitchAdd();

@@ -14,9 +14,12 @@ bool DiskGameCache::IsOtherMute() { return engine::Prefs::GetInt(prefsName_Other
 bool DiskGameCache::IsMute(ContainerType type) {
   switch (type) {
     case ContainerType::SoundSFX:
-    case ContainerType::SoundVoice: return IsOtherMute();
-    case ContainerType::BGM: return IsBGMMute();
-    default: return false;
+    case ContainerType::SoundVoice:
+      return IsOtherMute();
+    case ContainerType::BGM:
+      return IsBGMMute();
+    default:
+      return false;
   }
 }
 

@@ -7,8 +7,8 @@
 
 namespace QVLibraryUnitySound {
 
-EventElement::EventElement(std::shared_ptr<SoundEvent> event, SoundEventType type, std::string name, int depth,
-                           int id)
+EventElement::EventElement(std::shared_ptr<SoundEvent> event, SoundEventType type, std::string name,
+                           int depth, int id)
     : TreeElement(std::move(name), depth, id), m_ReferenceEvent(std::move(event)), soundEventType(type) {}
 
 std::shared_ptr<SoundEvent> EventElement::referenceEvent() {
@@ -20,13 +20,15 @@ std::shared_ptr<SoundEvent> EventElement::referenceEvent() {
   RefreshFullPath();
   m_ReferenceEvent = SoundManager::LoadAsset<SoundEvent>(fullPath);
   if (!m_ReferenceEvent)
-    SoundLog::Log("事件根据路径" + fullPath + "未加载到,将自动从EventListAsset中删除", LogTag::SystemLog, this);
+    SoundLog::Log("事件根据路径" + fullPath + "未加载到,将自动从EventListAsset中删除", LogTag::SystemLog,
+                  this);
   return m_ReferenceEvent;
 }
 
 void EventElement::RefreshFullPath() {
-  fullPath = soundEventType == SoundEventType::EventFolder ? std::string()
-                                                          : SoundFileUtil::GetEventFolder() + m_Name + ".asset";
+  fullPath = soundEventType == SoundEventType::EventFolder
+                 ? std::string()
+                 : SoundFileUtil::GetEventFolder() + m_Name + ".asset";
 }
 
 }  // namespace QVLibraryUnitySound

@@ -17,7 +17,7 @@ class EventElement : public TreeElement {
   EventElement() = default;
   EventElement(std::shared_ptr<SoundEvent> event, SoundEventType type, std::string name, int depth, int id);
 
-  std::string fullPath;                      // run time
+  std::string fullPath;                          // run time
   std::shared_ptr<SoundEvent> m_ReferenceEvent;  // run time
   SoundEventType soundEventType = SoundEventType::EventFolder;
 

@@ -22,7 +22,8 @@ std::shared_ptr<EventElement> EventListAsset::RootItem() const {
 
 void EventListAsset::Init() {
   soundEventList.clear();
-  soundEventList.push_back(std::make_shared<EventElement>(nullptr, SoundEventType::EventFolder, "Root", -1, 0));
+  soundEventList.push_back(
+      std::make_shared<EventElement>(nullptr, SoundEventType::EventFolder, "Root", -1, 0));
 }
 
 void EventListAsset::TreeToList() {
@@ -54,7 +55,8 @@ std::shared_ptr<EventElement> EventListAsset::AddSoundEvent(const std::shared_pt
   auto [path, name] = SoundFileUtil::GetSoundEventPath(defaultName);
   if (path.empty()) return nullptr;
   std::shared_ptr<SoundEvent> event = ScriptableObjectExtension::CreateInstance<SoundEvent>(path);
-  auto element = std::make_shared<EventElement>(event, SoundEventType::SoundEvent, name, GetEventsDepth(parent), id);
+  auto element =
+      std::make_shared<EventElement>(event, SoundEventType::SoundEvent, name, GetEventsDepth(parent), id);
   element->SetParent(parent);
   parent->MutableChildren().push_back(element);
   TreeToList();
@@ -99,7 +101,8 @@ std::shared_ptr<EventElement> EventListAsset::GetElementByID(int id) const {
   return nullptr;
 }
 
-std::shared_ptr<EventElement> EventListAsset::GetElementBySoundEvent(const std::shared_ptr<SoundEvent>& event) const {
+std::shared_ptr<EventElement> EventListAsset::GetElementBySoundEvent(
+    const std::shared_ptr<SoundEvent>& event) const {
   if (!event) return nullptr;
   for (const auto& element : soundEventList)
     if (element && element->referenceEvent() == event) return element;

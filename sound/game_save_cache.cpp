@@ -46,7 +46,8 @@ float GameSaveCache::GetDelay(const std::shared_ptr<ContainerTreeElement>& eleme
   float delay = offset;
   std::shared_ptr<ContainerTreeElement> level = element;
   while (level) {
-    if (std::shared_ptr<ContainerBase> container = level->referenceContainer()) delay += container->ContainerDelay();
+    if (std::shared_ptr<ContainerBase> container = level->referenceContainer())
+      delay += container->ContainerDelay();
     level = ParentElement(level);
     if (level && level->containerType == ContainerType::Root) break;
   }
@@ -65,7 +66,8 @@ void GameSaveCache::UnMuteVolumeTemporary(const std::shared_ptr<ContainerTreeEle
   if (element && element->referenceContainer()) mTemporaryGameCache.SetIsMute(element->m_ID, false);
 }
 
-void GameSaveCache::SetVaryVolumeTemporary(const std::shared_ptr<ContainerTreeElement>& element, float volume) {
+void GameSaveCache::SetVaryVolumeTemporary(const std::shared_ptr<ContainerTreeElement>& element,
+                                           float volume) {
   if (element) mTemporaryGameCache.SetVolume(element, volume);
 }
 

@@ -44,8 +44,9 @@ int MixerListAsset::GetMasterID() const {
   if (mixerList.size() < 2) return -1;
   const auto& master = mixerList[1];
   if (master->m_Depth == 1 && master->m_Name == SoundFileUtil::masterGroupName) return master->m_ID;
-  SoundLog::Log(fmt::format("Master的名字或者depth不正确 name:{0}  depth:{1}", master->m_Name, master->m_Depth),
-                LogTag::SystemLog);
+  SoundLog::Log(
+      fmt::format("Master的名字或者depth不正确 name:{0}  depth:{1}", master->m_Name, master->m_Depth),
+      LogTag::SystemLog);
   return -1;
 }
 

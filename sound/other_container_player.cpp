@@ -9,7 +9,8 @@
 
 namespace QVLibraryUnitySound {
 
-void OtherContainerPlayer::Initialize(const SubEventDataArg& arg, const std::shared_ptr<ContainerTreeElement>& element,
+void OtherContainerPlayer::Initialize(const SubEventDataArg& arg,
+                                      const std::shared_ptr<ContainerTreeElement>& element,
                                       ContainerPlayerCallBackArgs callbacks, GameSaveCache* cache,
                                       const SoundTransformPtr& parentTrans, ISoundPlayerHost* host) {
   ContainerPlayerBase::Initialize(arg, element, std::move(callbacks), cache, parentTrans, host);
@@ -121,10 +122,26 @@ void OtherContainerPlayer::AddPlayedChildID(int id) {
     mPlayedChildIDList.push_back(id);
 }
 
+std::shared_ptr<ContainerTreeElement> OtherContainerPlayer::ChildAt(
+    const std::shared_ptr<ContainerTreeElement>& element, int index) {
+  const auto& children = element->children();
+  if (children.empty()) return nullptr;
+  if (index < 0 || index >= static_cast<int>(children.size())) index = 0;
+  return std::dynamic_pointer_cast<ContainerTreeElement>(children[static_cast<size_t>(index)]);
+}
+
+bool OtherContainerPlayer::ContinueInPasses(PlayModeType mode, const LoopModeBox& loop) {
+  if (mIsStop || mode == PlayModeType::Step) return false;
+  if (!IsPlayedChildRound()) return true;
+  ClearChildPlayedID();
+  return loop.GetIsLoop(mLoopsCount);
+}
+
 bool OtherContainerPlayer::IsPlayedChildRound() const {
   if (!mElement || !mElement->hasChildren()) return true;
   for (const std::shared_ptr<TreeElement>& child : mElement->children())
-    if (std::find(mPlayedChildIDList.begin(), mPlayedChildIDList.end(), child->m_ID) == mPlayedChildIDList.end())
+    if (std::find(mPlayedChildIDList.begin(), mPlayedChildIDList.end(), child->m_ID) ==
+        mPlayedChildIDList.end())
       return false;
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include "sound/container_player_base.h"
 #include "sound/delay_task.h"
+#include "sound/sound_source_config_3d.h"
 
 namespace QVLibraryUnitySound {
 
@@ -15,8 +16,8 @@ class ContainerBase;
 class OtherContainerPlayer : public ContainerPlayerBase {
  public:
   void Initialize(const SubEventDataArg& arg, const std::shared_ptr<ContainerTreeElement>& element,
-                  ContainerPlayerCallBackArgs callbacks, GameSaveCache* cache, const SoundTransformPtr& parentTrans,
-                  ISoundPlayerHost* host) override;
+                  ContainerPlayerCallBackArgs callbacks, GameSaveCache* cache,
+                  const SoundTransformPtr& parentTrans, ISoundPlayerHost* host) override;
   void PlayContainer() override;
   void StopContainer(const SubEventDataArg& arg) override;
   void OnUpdate(float deltaSeconds) override;
@@ -29,11 +30,17 @@ class OtherContainerPlayer : public ContainerPlayerBase {
   }
 
   void AddPlayedChildID(int id);
+  // The child at the picked index (0 for an index out of range).
+  static std::shared_ptr<ContainerTreeElement> ChildAt(const std::shared_ptr<ContainerTreeElement>& element,
+                                                       int index);
   void ClearChildPlayedID() { mPlayedChildIDList.clear(); }
   bool IsPlayedChildRound() const;
   void JudgeNextStep(bool next);
 
  protected:
+  // Continue mode goes on while a child of the pass is left, then asks the loop settings; Step
+  // mode and a stopped player do not go on.
+  bool ContinueInPasses(PlayModeType mode, const LoopModeBox& loop);
   void DelayPlayChildContainer();
   void PlayChildContainer();
   // Starts one child through the manager; answers whether it is still running.

@@ -5,13 +5,13 @@
 
 namespace QVLibraryUnitySound {
 
-PassFilterSetting PassFilterCache::GetLowPassFilter(const std::shared_ptr<ContainerTreeElement>& element, bool use,
-                                                    float percent, bool withParents) {
+PassFilterSetting PassFilterCache::GetLowPassFilter(const std::shared_ptr<ContainerTreeElement>& element,
+                                                    bool use, float percent, bool withParents) {
   return GetFilter(element, use, percent, withParents, true);
 }
 
-PassFilterSetting PassFilterCache::GetHighPassFilter(const std::shared_ptr<ContainerTreeElement>& element, bool use,
-                                                     float percent, bool withParents) {
+PassFilterSetting PassFilterCache::GetHighPassFilter(const std::shared_ptr<ContainerTreeElement>& element,
+                                                     bool use, float percent, bool withParents) {
   return GetFilter(element, use, percent, withParents, false);
 }
 

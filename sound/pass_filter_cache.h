@@ -23,10 +23,10 @@ using PassFilterSetting = std::pair<bool, float>;
 
 class PassFilterCache {
  public:
-  PassFilterSetting GetLowPassFilter(const std::shared_ptr<ContainerTreeElement>& element, bool use, float percent,
-                                     bool withParents);
-  PassFilterSetting GetHighPassFilter(const std::shared_ptr<ContainerTreeElement>& element, bool use, float percent,
-                                      bool withParents);
+  PassFilterSetting GetLowPassFilter(const std::shared_ptr<ContainerTreeElement>& element, bool use,
+                                     float percent, bool withParents);
+  PassFilterSetting GetHighPassFilter(const std::shared_ptr<ContainerTreeElement>& element, bool use,
+                                      float percent, bool withParents);
   // The authored filter of the element's container; (false, 0) without container.
   static PassFilterSetting GetLocalLpf(const std::shared_ptr<ContainerTreeElement>& element);
   static PassFilterSetting GetLocalHpf(const std::shared_ptr<ContainerTreeElement>& element);

@@ -1,8 +1,8 @@
 #include "sound/play_container_cache.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "sound/container_player_base.h"
 #include "sound/sound_log.h"
@@ -47,7 +47,8 @@ void PlayContainerCache::Execute(const SubEventDataArg& arg, int playId, const P
   if (!ExecuteByID(arg, playId, operation)) ExecuteAll(arg, operation);
 }
 
-bool PlayContainerCache::ExecuteByID(const SubEventDataArg& arg, int playId, const PlayerOperation& operation) {
+bool PlayContainerCache::ExecuteByID(const SubEventDataArg& arg, int playId,
+                                     const PlayerOperation& operation) {
   if (playId == -1) return false;
   for (auto it = m_PlayContainerList.rbegin(); it != m_PlayContainerList.rend(); ++it) {
     if ((*it)->containerPlayID != playId) continue;
@@ -55,7 +56,8 @@ bool PlayContainerCache::ExecuteByID(const SubEventDataArg& arg, int playId, con
     if (player) operation(*player, arg);
     return true;
   }
-  SoundLog::LogError(fmt::format("id为 {0} 的 {1} 容器没有处于播放状态", playId, containerName), LogTag::EventLog);
+  SoundLog::LogError(fmt::format("id为 {0} 的 {1} 容器没有处于播放状态", playId, containerName),
+                     LogTag::EventLog);
   return true;
 }
 
@@ -82,7 +84,8 @@ bool PlayContainerCache::HasMutex(float length) const {
 }
 
 void PlayContainerCache::EraseLive(int playId) {
-  std::erase_if(m_PlayContainerList, [playId](const auto& record) { return record->containerPlayID == playId; });
+  std::erase_if(m_PlayContainerList,
+                [playId](const auto& record) { return record->containerPlayID == playId; });
 }
 
 void PlayContainerCache::Stop(const SubEventDataArg& arg, int playId) {

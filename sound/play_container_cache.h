@@ -29,8 +29,8 @@ class PlayContainerCache {
 
   explicit PlayContainerCache(std::string name) : containerName(std::move(name)) {}
 
-  void AddPlayCacheData(const std::shared_ptr<ContainerBase>& container, const SoundTransformPtr& parent, int playId,
-                        const std::shared_ptr<ContainerPlayerBase>& player);
+  void AddPlayCacheData(const std::shared_ptr<ContainerBase>& container, const SoundTransformPtr& parent,
+                        int playId, const std::shared_ptr<ContainerPlayerBase>& player);
   // Files the record of that id for removal at the end of the next frame step.
   void Remove(int playId);
   std::shared_ptr<PlayContainerCacheData> GetContainerCacheData(int playId) const;

@@ -1,9 +1,9 @@
 #include "sound/play_container_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "sound/blend_container_player.h"
 #include "sound/container_base.h"
@@ -45,7 +45,8 @@ std::optional<ExecuteSoundEventReturnData> PlayContainerManager::ExecuteSoundEve
     return std::nullopt;
   }
   ExecuteSoundEventReturnData result;
-  if (std::string format = event->GetSubEventListFormat(); !format.empty()) SoundLog::Log(format, LogTag::EventLog);
+  if (std::string format = event->GetSubEventListFormat(); !format.empty())
+    SoundLog::Log(format, LogTag::EventLog);
   const size_t count = event->elementList.size();
   for (size_t i = 0; i < count; ++i) {
     const std::shared_ptr<SubSoundEvent>& sub = event->elementList[i];
@@ -62,34 +63,37 @@ std::optional<ExecuteSoundEventReturnData> PlayContainerManager::ExecuteSoundEve
         playId = returnData->GetID(name);
       }
     }
-    sub->ExecuteSubEvent(event->GetName(), transform, playId,
-                         [this](const SubEventDataArg& arg, const std::shared_ptr<SubSoundEvent>& self,
-                                const std::string& eventName, const std::shared_ptr<ContainerTreeElement>& element,
-                                int id, const SoundTransformPtr& parent, bool isEvent) {
-                           ExecuteSubSoundEvent(arg, self, eventName, element, id, parent, isEvent);
-                         });
+    sub->ExecuteSubEvent(
+        event->GetName(), transform, playId,
+        [this](const SubEventDataArg& arg, const std::shared_ptr<SubSoundEvent>& self,
+               const std::string& eventName, const std::shared_ptr<ContainerTreeElement>& element, int id,
+               const SoundTransformPtr& parent,
+               bool isEvent) { ExecuteSubSoundEvent(arg, self, eventName, element, id, parent, isEvent); });
   }
   return result;
 }
 
-void PlayContainerManager::PlayContainer(const std::string& eventName, const std::shared_ptr<SubSoundEvent>& subEvent) {
+void PlayContainerManager::PlayContainer(const std::string& eventName,
+                                         const std::shared_ptr<SubSoundEvent>& subEvent) {
   if (!subEvent) return;
   SubEventDataArg arg;
   arg.ease = CurveEase::Linear;
-  ExecuteSubSoundEvent(arg, subEvent, eventName, subEvent->containerTreeElement(), TempPlayContainerID::GetTempID(),
-                       nullptr, false);
+  ExecuteSubSoundEvent(arg, subEvent, eventName, subEvent->containerTreeElement(),
+                       TempPlayContainerID::GetTempID(), nullptr, false);
 }
 
 void PlayContainerManager::ExecuteSubSoundEvent(const SubEventDataArg& arg,
                                                 const std::shared_ptr<SubSoundEvent>& subEvent,
                                                 const std::string& eventName,
-                                                const std::shared_ptr<ContainerTreeElement>& element, int playId,
-                                                const SoundTransformPtr& transform, bool isEvent) {
+                                                const std::shared_ptr<ContainerTreeElement>& element,
+                                                int playId, const SoundTransformPtr& transform,
+                                                bool isEvent) {
   if (!subEvent) return;
   ExecuteSoundType type = subEvent->executeSoundType;
   if (!RuntimeUtils::IsControlAll(type)) {
     if (!element) {
-      SoundLog::LogError(eventName + " 中的" + std::string(EnumName(type)) + "事件没有设置容器", LogTag::EventLog);
+      SoundLog::LogError(eventName + " 中的" + std::string(EnumName(type)) + "事件没有设置容器",
+                         LogTag::EventLog);
       return;
     }
     if (!element->referenceContainer()) {
@@ -105,25 +109,37 @@ void PlayContainerManager::ExecuteSubSoundEvent(const SubEventDataArg& arg,
 
 void PlayContainerManager::ExecuteSoundByType(const SubEventDataArg& arg,
                                               const std::shared_ptr<SubSoundEvent>& subEvent,
-                                              const std::shared_ptr<ContainerTreeElement>& element, int playId,
-                                              const SoundTransformPtr& transform, bool isEvent) {
+                                              const std::shared_ptr<ContainerTreeElement>& element,
+                                              int playId, const SoundTransformPtr& transform, bool isEvent) {
   const SubEventDataArg noFade{};
   switch (subEvent->executeSoundType) {
-    case ExecuteSoundType::Play: ExecutePlaySound(arg, subEvent, element, playId, transform, isEvent); break;
-    case ExecuteSoundType::Stop: ExecuteStopSound(arg, subEvent, element, playId); break;
-    case ExecuteSoundType::StopAll: AllExecuteEvent([&](PlayContainerCache& set) { set.StopAll(arg); }); break;
+    case ExecuteSoundType::Play:
+      ExecutePlaySound(arg, subEvent, element, playId, transform, isEvent);
+      break;
+    case ExecuteSoundType::Stop:
+      ExecuteStopSound(arg, subEvent, element, playId);
+      break;
+    case ExecuteSoundType::StopAll:
+      AllExecuteEvent([&](PlayContainerCache& set) { set.StopAll(arg); });
+      break;
     case ExecuteSoundType::Pause:
       ContainerExecuteEvent(element, [&](PlayContainerCache& set) { set.Pause(arg, playId); });
       break;
-    case ExecuteSoundType::PauseAll: AllExecuteEvent([&](PlayContainerCache& set) { set.PauseAll(arg); }); break;
+    case ExecuteSoundType::PauseAll:
+      AllExecuteEvent([&](PlayContainerCache& set) { set.PauseAll(arg); });
+      break;
     case ExecuteSoundType::Resume:
       ContainerExecuteEvent(element, [&](PlayContainerCache& set) { set.Resume(arg, playId); });
       break;
-    case ExecuteSoundType::ResumeAll: AllExecuteEvent([&](PlayContainerCache& set) { set.ResumeAll(arg); }); break;
+    case ExecuteSoundType::ResumeAll:
+      AllExecuteEvent([&](PlayContainerCache& set) { set.ResumeAll(arg); });
+      break;
     case ExecuteSoundType::Break:
       ContainerExecuteEvent(element, [&](PlayContainerCache& set) { set.Break(noFade, playId); });
       break;
-    case ExecuteSoundType::SetVolume: ExecuteSetVolumeSound(arg, element, playId); break;
+    case ExecuteSoundType::SetVolume:
+      ExecuteSetVolumeSound(arg, element, playId);
+      break;
     case ExecuteSoundType::ResetVolume:
       mGameSaveCache.ResetVolumeTemporary(element);
       ContainerExecuteEvent(element, [&](PlayContainerCache& set) { set.ResetVolume(arg, playId); });
@@ -132,8 +148,12 @@ void PlayContainerManager::ExecuteSoundByType(const SubEventDataArg& arg,
       mGameSaveCache.RecursionResetVolumeAllTemporary();
       AllExecuteEvent([&](PlayContainerCache& set) { set.ResetAllVolume(arg); });
       break;
-    case ExecuteSoundType::SetPitch: ExecuteSetPitchSound(arg, element, playId); break;
-    case ExecuteSoundType::ResetPitch: ExecuteResetPitchSound(arg, element, playId); break;
+    case ExecuteSoundType::SetPitch:
+      ExecuteSetPitchSound(arg, element, playId);
+      break;
+    case ExecuteSoundType::ResetPitch:
+      ExecuteResetPitchSound(arg, element, playId);
+      break;
     case ExecuteSoundType::ResetPitchAll:
       mGameSaveCache.RecursionResetPitchAllTemporary();
       AllExecuteEvent([&](PlayContainerCache& set) { set.ResetAllPitch(arg); });
@@ -172,23 +192,33 @@ void PlayContainerManager::ExecuteSoundByType(const SubEventDataArg& arg,
         set.UnMuteByType(arg, ContainerType::SoundVoice);
       });
       break;
-    case ExecuteSoundType::SetLPF: ExecuteSetPassFilter(arg, element, true); break;
-    case ExecuteSoundType::ResetLPF: ExecuteResetPassFilter(arg, element, true); break;
+    case ExecuteSoundType::SetLPF:
+      ExecuteSetPassFilter(arg, element, true);
+      break;
+    case ExecuteSoundType::ResetLPF:
+      ExecuteResetPassFilter(arg, element, true);
+      break;
     case ExecuteSoundType::ResetLPFAll:
       _passFilterCache.ResetAllPassFilter(true, false);
       AllExecuteEvent([&](PlayContainerCache& set) { set.ResetLpf(arg); });
       break;
-    case ExecuteSoundType::SetHPF: ExecuteSetPassFilter(arg, element, false); break;
-    case ExecuteSoundType::ResetHPF: ExecuteResetPassFilter(arg, element, false); break;
+    case ExecuteSoundType::SetHPF:
+      ExecuteSetPassFilter(arg, element, false);
+      break;
+    case ExecuteSoundType::ResetHPF:
+      ExecuteResetPassFilter(arg, element, false);
+      break;
     case ExecuteSoundType::ResetHPFAll:
       _passFilterCache.ResetAllPassFilter(false, true);
       AllExecuteEvent([&](PlayContainerCache& set) { set.ResetHpf(arg); });
       break;
-    case ExecuteSoundType::Null: break;
+    case ExecuteSoundType::Null:
+      break;
   }
 }
 
-void PlayContainerManager::ExecutePlaySound(const SubEventDataArg& arg, const std::shared_ptr<SubSoundEvent>& subEvent,
+void PlayContainerManager::ExecutePlaySound(const SubEventDataArg& arg,
+                                            const std::shared_ptr<SubSoundEvent>& subEvent,
                                             const std::shared_ptr<ContainerTreeElement>& element, int playId,
                                             const SoundTransformPtr& transform, bool isEvent) {
   if (!element) return;
@@ -216,8 +246,10 @@ void PlayContainerManager::ExecutePlaySound(const SubEventDataArg& arg, const st
   CreateAndTriggerPlayer(arg, playId, transform, element, nullptr);
 }
 
-void PlayContainerManager::ExecuteStopSound(const SubEventDataArg& arg, const std::shared_ptr<SubSoundEvent>& subEvent,
-                                            const std::shared_ptr<ContainerTreeElement>& element, int playId) {
+void PlayContainerManager::ExecuteStopSound(const SubEventDataArg& arg,
+                                            const std::shared_ptr<SubSoundEvent>& subEvent,
+                                            const std::shared_ptr<ContainerTreeElement>& element,
+                                            int playId) {
   if (!element) return;
   if (subEvent) subEvent->IsIgnore(element);
   if (element->ignoreStopEvent) {
@@ -228,7 +260,8 @@ void PlayContainerManager::ExecuteStopSound(const SubEventDataArg& arg, const st
     ChildrenCallByStopEvent(element, arg, playId);
     return;
   }
-  if (std::shared_ptr<PlayContainerCache> set = FindPlayContainerCache(element->m_Name)) set->Stop(arg, playId);
+  if (std::shared_ptr<PlayContainerCache> set = FindPlayContainerCache(element->m_Name))
+    set->Stop(arg, playId);
 }
 
 void PlayContainerManager::ChildrenCallByStopEvent(const std::shared_ptr<ContainerTreeElement>& element,
@@ -249,7 +282,8 @@ void PlayContainerManager::ChildrenCallByStopEvent(const std::shared_ptr<Contain
 }
 
 void PlayContainerManager::ExecuteSetVolumeSound(const SubEventDataArg& arg,
-                                                 const std::shared_ptr<ContainerTreeElement>& element, int playId) {
+                                                 const std::shared_ptr<ContainerTreeElement>& element,
+                                                 int playId) {
   float db = arg.setData;
   if (arg.ValueType == SetValueType::Relative) {
     float current = mGameSaveCache.GetContainerVolume(element);
@@ -261,7 +295,8 @@ void PlayContainerManager::ExecuteSetVolumeSound(const SubEventDataArg& arg,
 }
 
 void PlayContainerManager::ExecuteSetPitchSound(const SubEventDataArg& arg,
-                                                const std::shared_ptr<ContainerTreeElement>& element, int playId) {
+                                                const std::shared_ptr<ContainerTreeElement>& element,
+                                                int playId) {
   float current = mGameSaveCache.GetContainerPitch(element);
   float pitch = arg.ValueType == SetValueType::Absolute ? arg.setData : current + arg.setData;
   pitch = RuntimeUtils::GetTheLimitValue(pitch, 0.0f, 3.0f);
@@ -271,18 +306,21 @@ void PlayContainerManager::ExecuteSetPitchSound(const SubEventDataArg& arg,
 }
 
 void PlayContainerManager::ExecuteResetPitchSound(const SubEventDataArg& arg,
-                                                  const std::shared_ptr<ContainerTreeElement>& element, int playId) {
+                                                  const std::shared_ptr<ContainerTreeElement>& element,
+                                                  int playId) {
   if (mGameSaveCache.GetContainerPitch(element) == element->GetPitch()) return;
   mGameSaveCache.ResetPitchTemporary(element);
   ContainerExecuteEvent(element, [&](PlayContainerCache& set) { set.ResetPitch(arg, playId); });
 }
 
 void PlayContainerManager::ExecuteSetPassFilter(const SubEventDataArg& arg,
-                                                const std::shared_ptr<ContainerTreeElement>& element, bool lowPass) {
+                                                const std::shared_ptr<ContainerTreeElement>& element,
+                                                bool lowPass) {
   auto [on, percent] = lowPass ? _passFilterCache.GetLowPassFilter(element, false, 0.0f, false)
                                : _passFilterCache.GetHighPassFilter(element, false, 0.0f, false);
   float value = arg.setData;
-  if (arg.ValueType == SetValueType::Relative && on) value = RuntimeUtils::GetTheLimitValue(value + percent, -100.0f, 100.0f);
+  if (arg.ValueType == SetValueType::Relative && on)
+    value = RuntimeUtils::GetTheLimitValue(value + percent, -100.0f, 100.0f);
   if (on && value == percent) return;
   if (lowPass) {
     _passFilterCache.SetLowPassFilter(element->m_Name, value);
@@ -294,7 +332,8 @@ void PlayContainerManager::ExecuteSetPassFilter(const SubEventDataArg& arg,
 }
 
 void PlayContainerManager::ExecuteResetPassFilter(const SubEventDataArg& arg,
-                                                  const std::shared_ptr<ContainerTreeElement>& element, bool lowPass) {
+                                                  const std::shared_ptr<ContainerTreeElement>& element,
+                                                  bool lowPass) {
   if (lowPass) {
     if (!_passFilterCache.ContainerHasSetLpf(element->m_Name)) return;
     _passFilterCache.ResetLowPassFilter(element->m_Name);
@@ -348,17 +387,27 @@ void PlayContainerManager::OnUpdate(float deltaSeconds) {
 
 std::shared_ptr<ContainerPlayerBase> PlayContainerManager::CreateContainerPlayer(ContainerType type) const {
   switch (type) {
-    case ContainerType::ActorMixer: return std::make_shared<ActorMixerPlayer>();
-    case ContainerType::SwitchContainer: return std::make_shared<SwitchContainerPlayer>();
-    case ContainerType::RandomContainer: return std::make_shared<RandomContainerPlayer>();
-    case ContainerType::SequenceContainer: return std::make_shared<SequenceContainerPlayer>();
-    case ContainerType::BlendContainer: return std::make_shared<BlendContainerPlayer>();
-    case ContainerType::SoundSFX: return std::make_shared<SoundSFXPlayer>();
-    case ContainerType::SoundVoice: return std::make_shared<SoundVoicePlayer>();
-    case ContainerType::SoundEmpty: return std::make_shared<SoundEmptyPlayer>();
-    case ContainerType::BGM: return std::make_shared<BGMPlayer>();
+    case ContainerType::ActorMixer:
+      return std::make_shared<ActorMixerPlayer>();
+    case ContainerType::SwitchContainer:
+      return std::make_shared<SwitchContainerPlayer>();
+    case ContainerType::RandomContainer:
+      return std::make_shared<RandomContainerPlayer>();
+    case ContainerType::SequenceContainer:
+      return std::make_shared<SequenceContainerPlayer>();
+    case ContainerType::BlendContainer:
+      return std::make_shared<BlendContainerPlayer>();
+    case ContainerType::SoundSFX:
+      return std::make_shared<SoundSFXPlayer>();
+    case ContainerType::SoundVoice:
+      return std::make_shared<SoundVoicePlayer>();
+    case ContainerType::SoundEmpty:
+      return std::make_shared<SoundEmptyPlayer>();
+    case ContainerType::BGM:
+      return std::make_shared<BGMPlayer>();
     case ContainerType::Root:
-    case ContainerType::AudioClipContainer: break;
+    case ContainerType::AudioClipContainer:
+      break;
   }
   return nullptr;
 }
@@ -371,9 +420,8 @@ std::shared_ptr<ContainerPlayerBase> PlayContainerManager::CreateAndTriggerPlaye
   std::shared_ptr<ContainerPlayerBase> player = CreateContainerPlayer(element->containerType);
   if (!player) return nullptr;
   ContainerPlayerCallBackArgs callbacks;
-  callbacks.containerPlayerOverCallManagerCallBack = [this](const std::shared_ptr<ContainerPlayerBase>& over) {
-    OnPlayerOver(over);
-  };
+  callbacks.containerPlayerOverCallManagerCallBack =
+      [this](const std::shared_ptr<ContainerPlayerBase>& over) { OnPlayerOver(over); };
   callbacks.recursionCreatePlayerCallBack =
       [this](const SubEventDataArg& a, int id, const SoundTransformPtr& parent,
              const std::shared_ptr<ContainerTreeElement>& child,
@@ -400,26 +448,30 @@ void PlayContainerManager::RemovePlayCache(int playId) {
   for (const auto& set : m_PlayContainerCacheList) set->Remove(playId);
 }
 
-std::shared_ptr<PlayContainerCache> PlayContainerManager::FindPlayContainerCache(const std::string& name) const {
+std::shared_ptr<PlayContainerCache> PlayContainerManager::FindPlayContainerCache(
+    const std::string& name) const {
   for (const auto& set : m_PlayContainerCacheList)
     if (set->containerName == name) return set;
   return nullptr;
 }
 
-std::shared_ptr<PlayContainerCache> PlayContainerManager::FindOrCreatePlayContainerCache(const std::string& name) {
+std::shared_ptr<PlayContainerCache> PlayContainerManager::FindOrCreatePlayContainerCache(
+    const std::string& name) {
   if (std::shared_ptr<PlayContainerCache> set = FindPlayContainerCache(name)) return set;
   m_PlayContainerCacheList.push_back(std::make_shared<PlayContainerCache>(name));
   return m_PlayContainerCacheList.back();
 }
 
-SoundTransformPtr PlayContainerManager::FindParentByContainerNameAndTempID(const std::string& name, int playId) const {
+SoundTransformPtr PlayContainerManager::FindParentByContainerNameAndTempID(const std::string& name,
+                                                                           int playId) const {
   std::shared_ptr<PlayContainerCache> set = FindPlayContainerCache(name);
   if (!set) return nullptr;
   std::shared_ptr<PlayContainerCacheData> record = set->GetContainerCacheData(playId);
   return record ? record->parentTrans.lock() : nullptr;
 }
 
-bool PlayContainerManager::HasPauseContainerPlayer(const std::shared_ptr<ContainerTreeElement>& element) const {
+bool PlayContainerManager::HasPauseContainerPlayer(
+    const std::shared_ptr<ContainerTreeElement>& element) const {
   std::shared_ptr<PlayContainerCache> set = element ? FindPlayContainerCache(element->m_Name) : nullptr;
   return set && set->HasPause();
 }
@@ -451,8 +503,9 @@ bool PlayContainerManager::HasLimit(const std::shared_ptr<ContainerTreeElement>&
   std::shared_ptr<PlayContainerCache> set = FindPlayContainerCache(element->m_Name);
   if (!set || static_cast<int>(set->GetContainerListCacheData().size()) < count) return false;
   if (discard == DiscardType::DiscardNewest) {
-    SoundLog::Log(fmt::format("{0} 播放数量超过上限,将停止最新播放的容器({1})", element->m_Name, EnumName(discard)),
-                  LogTag::SoundLog);
+    SoundLog::Log(
+        fmt::format("{0} 播放数量超过上限,将停止最新播放的容器({1})", element->m_Name, EnumName(discard)),
+        LogTag::SoundLog);
     return true;
   }
   int oldest = set->GetContainerListCacheData().front()->containerPlayID;
@@ -484,7 +537,8 @@ bool PlayContainerManager::AudioClipHasMutex(const std::shared_ptr<ContainerTree
   return HasMutex(element, window);
 }
 
-bool PlayContainerManager::HasMutex(const std::shared_ptr<ContainerTreeElement>& element, float length) const {
+bool PlayContainerManager::HasMutex(const std::shared_ptr<ContainerTreeElement>& element,
+                                    float length) const {
   if (element->hasChildren()) {
     const auto& children = element->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

@@ -36,8 +36,9 @@ class PlayContainerManager {
   // Plays the sub-event's container without the event tests (no mutual exclusion).
   void PlayContainer(const std::string& eventName, const std::shared_ptr<SubSoundEvent>& subEvent);
   void ExecuteSubSoundEvent(const SubEventDataArg& arg, const std::shared_ptr<SubSoundEvent>& subEvent,
-                            const std::string& eventName, const std::shared_ptr<ContainerTreeElement>& element,
-                            int playId, const SoundTransformPtr& transform, bool isEvent);
+                            const std::string& eventName,
+                            const std::shared_ptr<ContainerTreeElement>& element, int playId,
+                            const SoundTransformPtr& transform, bool isEvent);
   // Performs the action now.
   void ExecuteSoundByType(const SubEventDataArg& arg, const std::shared_ptr<SubSoundEvent>& subEvent,
                           const std::shared_ptr<ContainerTreeElement>& element, int playId,
@@ -82,20 +83,21 @@ class PlayContainerManager {
                         const SoundTransformPtr& transform, bool isEvent);
   void ExecuteStopSound(const SubEventDataArg& arg, const std::shared_ptr<SubSoundEvent>& subEvent,
                         const std::shared_ptr<ContainerTreeElement>& element, int playId);
-  void ChildrenCallByStopEvent(const std::shared_ptr<ContainerTreeElement>& element, const SubEventDataArg& arg,
-                               int playId);
+  void ChildrenCallByStopEvent(const std::shared_ptr<ContainerTreeElement>& element,
+                               const SubEventDataArg& arg, int playId);
   void ExecuteSetVolumeSound(const SubEventDataArg& arg, const std::shared_ptr<ContainerTreeElement>& element,
                              int playId);
   void ExecuteSetPitchSound(const SubEventDataArg& arg, const std::shared_ptr<ContainerTreeElement>& element,
                             int playId);
-  void ExecuteResetPitchSound(const SubEventDataArg& arg, const std::shared_ptr<ContainerTreeElement>& element,
-                              int playId);
+  void ExecuteResetPitchSound(const SubEventDataArg& arg,
+                              const std::shared_ptr<ContainerTreeElement>& element, int playId);
   void ExecuteSetPassFilter(const SubEventDataArg& arg, const std::shared_ptr<ContainerTreeElement>& element,
                             bool lowPass);
-  void ExecuteResetPassFilter(const SubEventDataArg& arg, const std::shared_ptr<ContainerTreeElement>& element,
-                              bool lowPass);
+  void ExecuteResetPassFilter(const SubEventDataArg& arg,
+                              const std::shared_ptr<ContainerTreeElement>& element, bool lowPass);
   // The operation on the element's record set, then on those of its ActorMixer branch.
-  void ContainerExecuteEvent(const std::shared_ptr<ContainerTreeElement>& element, const SetOperation& operation);
+  void ContainerExecuteEvent(const std::shared_ptr<ContainerTreeElement>& element,
+                             const SetOperation& operation);
   void SetAllChild(const std::shared_ptr<ContainerTreeElement>& element, const SetOperation& operation);
   // Every record set, from the last created to the first.
   void AllExecuteEvent(const SetOperation& operation);

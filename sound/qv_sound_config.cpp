@@ -11,7 +11,8 @@ void QVSoundConfig::Init(ContainerType type) {
 }
 
 float QVSoundConfig::GetMinDistance() const {
-  return mSoundSourceConfig3D.mIsSound3D ? mSoundSourceConfig3D.mMinDistance : SoundSourceConfig3D::DEFAULTMIN;
+  return mSoundSourceConfig3D.mIsSound3D ? mSoundSourceConfig3D.mMinDistance
+                                         : SoundSourceConfig3D::DEFAULTMIN;
 }
 
 void QVSoundConfig::SetMinDistance(float distance) {
@@ -19,7 +20,8 @@ void QVSoundConfig::SetMinDistance(float distance) {
 }
 
 float QVSoundConfig::GetMaxDistance() const {
-  return mSoundSourceConfig3D.mIsSound3D ? mSoundSourceConfig3D.mMaxDistance : SoundSourceConfig3D::DEFAULTMAX;
+  return mSoundSourceConfig3D.mIsSound3D ? mSoundSourceConfig3D.mMaxDistance
+                                         : SoundSourceConfig3D::DEFAULTMAX;
 }
 
 float QVSoundConfig::GetSpread() const {

@@ -8,9 +8,9 @@
 
 namespace QVLibraryUnitySound {
 
-QVSoundFade::QVSoundFade(const SubEventDataArg& arg, const std::shared_ptr<ISoundAudioSource>& source, float delay,
-                         const AudioClipInfo& clipInfo, bool isLoop, std::function<void()> onClipPlay,
-                         std::function<void()> onClipStop)
+QVSoundFade::QVSoundFade(const SubEventDataArg& arg, const std::shared_ptr<ISoundAudioSource>& source,
+                         float delay, const AudioClipInfo& clipInfo, bool isLoop,
+                         std::function<void()> onClipPlay, std::function<void()> onClipStop)
     : mSubEventDataArg(arg), mIsLoop(isLoop) {
   InitCacheAudioSource(source);
   mDelayTimeLength = delay;
@@ -69,7 +69,8 @@ float QVSoundFade::CurrentPitch() const {
 
 void QVSoundFade::SetOtherAudioSourceVolume(float volume) {
   if (!mIsLoop) return;
-  if (std::shared_ptr<ISoundAudioSource> other = GetNextAudioSource()) other->SetVolume(std::max(volume, 0.0f));
+  if (std::shared_ptr<ISoundAudioSource> other = GetNextAudioSource())
+    other->SetVolume(std::max(volume, 0.0f));
 }
 
 void QVSoundFade::SetOtherAudioSourcePitch(float pitch) {
@@ -95,13 +96,26 @@ void QVSoundFade::OnUpdate() {
   }
   if (stateStep) {
     switch (mState) {
-      case QVAudioSoundState::Delay: DelayFunc(); break;
-      case QVAudioSoundState::Play: PlayFunc(); break;
-      case QVAudioSoundState::FadeEnter: FadeEnterFunc(); break;
-      case QVAudioSoundState::Normal: NormalFunc(); break;
-      case QVAudioSoundState::FadeOut: FadeOutFunc(); break;
-      case QVAudioSoundState::Stop: StopFunc(); break;
-      case QVAudioSoundState::Default: break;
+      case QVAudioSoundState::Delay:
+        DelayFunc();
+        break;
+      case QVAudioSoundState::Play:
+        PlayFunc();
+        break;
+      case QVAudioSoundState::FadeEnter:
+        FadeEnterFunc();
+        break;
+      case QVAudioSoundState::Normal:
+        NormalFunc();
+        break;
+      case QVAudioSoundState::FadeOut:
+        FadeOutFunc();
+        break;
+      case QVAudioSoundState::Stop:
+        StopFunc();
+        break;
+      case QVAudioSoundState::Default:
+        break;
     }
   }
   mTimer = static_cast<float>(Now()) - mStartTimeNode;
@@ -215,7 +229,8 @@ void QVSoundFade::PlayToFadeEnter() {
 }
 
 void QVSoundFade::AdjustNormalNodeAndFadeEnterLength() {
-  m_FadeEnterLength = std::min(std::max(mContainerFadeEnterDuration, mSubEventDataArg.timeLength), mClipTrueLenght);
+  m_FadeEnterLength =
+      std::min(std::max(mContainerFadeEnterDuration, mSubEventDataArg.timeLength), mClipTrueLenght);
   mNormalTimeNode = mTimer + m_FadeEnterLength;
 }
 
@@ -289,7 +304,8 @@ void QVSoundFade::MuteAudio(const SubEventDataArg& arg) {
 void QVSoundFade::MuteAudioFunction() {
   if (_otherSoundState != OtherSoundState::Mute) return;
   double e = Now() - _startMuteTime;
-  SetVolume(mMuteVolume * (1.0f - RuntimeUtils::EvaluateIn(mMuteArg.ease, static_cast<float>(e), mMuteArg.timeLength)));
+  SetVolume(mMuteVolume *
+            (1.0f - RuntimeUtils::EvaluateIn(mMuteArg.ease, static_cast<float>(e), mMuteArg.timeLength)));
   _muteFadeRemainTime = mMuteArg.timeLength - static_cast<float>(e);
   if (_muteFadeRemainTime > 0.0f) return;
   _muteFadeRemainTime = 0.0f;
@@ -321,7 +337,8 @@ void QVSoundFade::UnMuteAudio(const SubEventDataArg& arg, float volume) {
 void QVSoundFade::UnMuteAudioFunction() {
   if (_otherSoundState != OtherSoundState::UnMute) return;
   double e = Now() - _startUnMuteTime;
-  SetVolume(RuntimeUtils::EvaluateIn(mUnMuteArg.ease, static_cast<float>(e), mUnMuteArg.timeLength) * mUnMuteVolume);
+  SetVolume(RuntimeUtils::EvaluateIn(mUnMuteArg.ease, static_cast<float>(e), mUnMuteArg.timeLength) *
+            mUnMuteVolume);
   if (e < mUnMuteArg.timeLength) return;
   _otherSoundState = OtherSoundState::Default;
   mMaxVolume = mUnMuteVolume;
@@ -352,8 +369,8 @@ void QVSoundFade::ResetAudioVolume(const SubEventDataArg& arg) {
 void QVSoundFade::SetVolumeFunc(OtherSoundState ramp, double startTime) {
   if (_isMute || _otherSoundState != ramp) return;
   double e = Now() - startTime;
-  SetVolume(mBaseVolume +
-            mOffsetVolume * RuntimeUtils::EvaluateIn(mSetVolumeArg.ease, static_cast<float>(e), mSetVolumeArg.timeLength));
+  SetVolume(mBaseVolume + mOffsetVolume * RuntimeUtils::EvaluateIn(mSetVolumeArg.ease, static_cast<float>(e),
+                                                                   mSetVolumeArg.timeLength));
   mMaxVolume = Volume();
   if (e < mSetVolumeArg.timeLength) return;
   _otherSoundState = OtherSoundState::Default;
@@ -371,13 +388,15 @@ void QVSoundFade::PauseAudio(const SubEventDataArg& arg, std::function<void()> o
   _isPauseCall = std::move(onPaused);
   _pauseTimeLength = arg.timeLength;
   // A mute still fading shortens the pause ramp to what is left of it.
-  if (_isMute && _muteFadeRemainTime > 0.0f) _pauseTimeLength = std::min(_pauseTimeLength, _muteFadeRemainTime);
+  if (_isMute && _muteFadeRemainTime > 0.0f)
+    _pauseTimeLength = std::min(_pauseTimeLength, _muteFadeRemainTime);
 }
 
 void QVSoundFade::PauseAudioFunction() {
   if (mIsPause || _otherSoundState != OtherSoundState::Pause) return;
   double e = Now() - _startPauseTime;
-  SetVolume(mPauseVolume * (1.0f - RuntimeUtils::EvaluateIn(mPauseArg.ease, static_cast<float>(e), _pauseTimeLength)));
+  SetVolume(mPauseVolume *
+            (1.0f - RuntimeUtils::EvaluateIn(mPauseArg.ease, static_cast<float>(e), _pauseTimeLength)));
   if (e < mPauseArg.timeLength) return;
   mIsPause = true;
   pauseReachedTime_ = Now();
@@ -417,7 +436,8 @@ void QVSoundFade::ResumeAudio(const SubEventDataArg& arg, float volume) {
   if (mIsLoop) {
     _nextAudioPlayTime = now + _nextAudioRemainTime;
     if (current) current->SetScheduledEndTime(_nextAudioPlayTime - mDelayTimeLength);
-    if (std::shared_ptr<ISoundAudioSource> other = GetNextAudioSource()) other->PlayScheduled(_nextAudioPlayTime);
+    if (std::shared_ptr<ISoundAudioSource> other = GetNextAudioSource())
+      other->PlayScheduled(_nextAudioPlayTime);
   }
   mPauseVolume = volume;
   _startResumeTime = now;
@@ -426,7 +446,8 @@ void QVSoundFade::ResumeAudio(const SubEventDataArg& arg, float volume) {
 void QVSoundFade::ResumeAudioFunction() {
   if (_otherSoundState != OtherSoundState::Resume) return;
   double e = Now() - _startResumeTime;
-  SetVolume(mPauseVolume * RuntimeUtils::EvaluateIn(mPauseArg.ease, static_cast<float>(e), mPauseArg.timeLength));
+  SetVolume(mPauseVolume *
+            RuntimeUtils::EvaluateIn(mPauseArg.ease, static_cast<float>(e), mPauseArg.timeLength));
   if (e >= mPauseArg.timeLength) _otherSoundState = OtherSoundState::Default;
 }
 
@@ -457,8 +478,10 @@ void QVSoundFade::ChangeAllNoteByPitch(float pitch) {
     if (*node > mTimer) *node += shift;
   if (mIsLoop && Now() < _nextAudioPlayTime) {
     _nextAudioPlayTime += shift;
-    if (std::shared_ptr<ISoundAudioSource> other = GetNextAudioSource()) other->SetScheduledStartTime(_nextAudioPlayTime);
-    if (std::shared_ptr<ISoundAudioSource> current = mAudioSource()) current->SetScheduledEndTime(_nextAudioPlayTime);
+    if (std::shared_ptr<ISoundAudioSource> other = GetNextAudioSource())
+      other->SetScheduledStartTime(_nextAudioPlayTime);
+    if (std::shared_ptr<ISoundAudioSource> current = mAudioSource())
+      current->SetScheduledEndTime(_nextAudioPlayTime);
   }
 }
 

@@ -15,8 +15,24 @@
 
 namespace QVLibraryUnitySound {
 
-enum class QVAudioSoundState : int32_t { Default = 0, Delay = 1, Play = 2, FadeEnter = 3, Normal = 4, FadeOut = 5, Stop = 6 };
-enum class OtherSoundState : int32_t { Default = 0, Mute = 1, UnMute = 2, SetVolume = 3, ResetVolume = 4, Pause = 5, Resume = 6 };
+enum class QVAudioSoundState : int32_t {
+  Default = 0,
+  Delay = 1,
+  Play = 2,
+  FadeEnter = 3,
+  Normal = 4,
+  FadeOut = 5,
+  Stop = 6
+};
+enum class OtherSoundState : int32_t {
+  Default = 0,
+  Mute = 1,
+  UnMute = 2,
+  SetVolume = 3,
+  ResetVolume = 4,
+  Pause = 5,
+  Resume = 6
+};
 
 class QVSoundFade {
  public:

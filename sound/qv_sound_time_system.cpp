@@ -5,7 +5,8 @@
 namespace QVLibraryUnitySound {
 
 std::shared_ptr<DelayTask> QVSoundTimeSystem::AddDelayTask(float seconds, std::function<void()> callback,
-                                                           bool fromContainer, const std::string& subEventName,
+                                                           bool fromContainer,
+                                                           const std::string& subEventName,
                                                            const std::string& containerName) {
   auto task = std::make_shared<DelayTask>();
   task->seconds = seconds;

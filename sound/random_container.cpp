@@ -12,8 +12,7 @@ void RandomContainer::Init(ContainerType type) {
 }
 
 int RandomContainer::OrderIndex(int maxIndex) {
-  int next = mCurPlayChildIndex + 1 < maxIndex ? mCurPlayChildIndex + 1 : 0;
-  mCurPlayChildIndex = next < 0 ? 0 : next;
+  mCurPlayChildIndex = NextOrderIndex(mCurPlayChildIndex, maxIndex);
   return mCurPlayChildIndex;
 }
 

@@ -23,9 +23,9 @@ class RandomContainer : public ContainerBase {
   bool GetIsLoop(int& loopsCount) const { return mLoopModeBox.GetIsLoop(loopsCount); }
 
   // Each pick is stored as the last pick and answered.
-  int OrderIndex(int maxIndex);        // the next index, back to 0 after the end
-  int RandomRepeat(int maxIndex);      // uniform in [0, maxIndex)
-  int RandomNotRepeat(int maxIndex);   // uniform, never the last pick (0 for one child)
+  int OrderIndex(int maxIndex);       // the next index, back to 0 after the end
+  int RandomRepeat(int maxIndex);     // uniform in [0, maxIndex)
+  int RandomNotRepeat(int maxIndex);  // uniform, never the last pick (0 for one child)
 
   template <class V>
   void VisitFields(V& v) {

@@ -13,20 +13,22 @@ std::shared_ptr<ContainerTreeElement> RandomContainerPlayer::GetAChild(
   int count = static_cast<int>(element->children().size());
   int index = 0;
   switch (container->GetRandomMode()) {
-    case RandomMode::DisableRepeats: index = container->RandomNotRepeat(count); break;
-    case RandomMode::AllowRepeats: index = container->RandomRepeat(count); break;
-    case RandomMode::Order: index = container->OrderIndex(count); break;
+    case RandomMode::DisableRepeats:
+      index = container->RandomNotRepeat(count);
+      break;
+    case RandomMode::AllowRepeats:
+      index = container->RandomRepeat(count);
+      break;
+    case RandomMode::Order:
+      index = container->OrderIndex(count);
+      break;
   }
-  if (index < 0 || index >= count) index = 0;
-  return std::dynamic_pointer_cast<ContainerTreeElement>(element->children()[static_cast<size_t>(index)]);
+  return ChildAt(element, index);
 }
 
 bool RandomContainerPlayer::IsContinuePlay(const std::shared_ptr<ContainerBase>& base) {
   auto container = std::dynamic_pointer_cast<RandomContainer>(base);
-  if (mIsStop || !container || container->GetPlayMode() == PlayModeType::Step) return false;
-  if (!IsPlayedChildRound()) return true;
-  ClearChildPlayedID();
-  return container->GetIsLoop(mLoopsCount);
+  return container && ContinueInPasses(container->GetPlayMode(), container->mLoopModeBox);
 }
 
 }  // namespace QVLibraryUnitySound

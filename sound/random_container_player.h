@@ -9,7 +9,8 @@ namespace QVLibraryUnitySound {
 class RandomContainerPlayer : public OtherContainerPlayer {
  public:
   bool IsContinuePlay(const std::shared_ptr<ContainerBase>& container) override;
-  std::shared_ptr<ContainerTreeElement> GetAChild(const std::shared_ptr<ContainerTreeElement>& element) override;
+  std::shared_ptr<ContainerTreeElement> GetAChild(
+      const std::shared_ptr<ContainerTreeElement>& element) override;
 };
 
 }  // namespace QVLibraryUnitySound

@@ -11,7 +11,8 @@ void ReferenceContainerBox::ClearReferenceContainerBox() {
   containerType = ContainerType::Root;
 }
 
-void ReferenceContainerBox::RefreshReferenceContainerBox(const std::shared_ptr<ContainerTreeElement>& element) {
+void ReferenceContainerBox::RefreshReferenceContainerBox(
+    const std::shared_ptr<ContainerTreeElement>& element) {
   if (!element) {
     ClearReferenceContainerBox();
     return;

@@ -42,7 +42,7 @@ std::vector<std::string> ReferenceMultiAudioClipBox::GetAllReferenceAudioClipNam
 }
 
 std::shared_ptr<IAudioClip> ReferenceMultiAudioClipBox::GetAudioClipByIndex(SoundSystemLanguage language,
-                                                                              int index) const {
+                                                                            int index) const {
   const ReferenceAudioClipBox* box = GetReferenceAudioClipBoxByLanguage(language);
   return box ? box->GetAudioClipByIndex(index) : nullptr;
 }
@@ -103,7 +103,8 @@ void ReferenceMultiAudioClipBox::AddEmptyAudioClip(SoundSystemLanguage language,
 
 bool ReferenceMultiAudioClipBox::RefreshClipIfSame(const std::shared_ptr<IAudioClip>& clip) {
   bool matched = false;
-  for (ReferenceMultiAudioClipInfo& entry : clipInfoList) matched = entry.infoBox.RefreshClipIfSame(clip) || matched;
+  for (ReferenceMultiAudioClipInfo& entry : clipInfoList)
+    matched = entry.infoBox.RefreshClipIfSame(clip) || matched;
   return matched;
 }
 

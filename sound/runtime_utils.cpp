@@ -30,12 +30,15 @@ bool RuntimeUtils::IsControlAll(ExecuteSoundType type) {
     case ExecuteSoundType::MuteBGM:
     case ExecuteSoundType::UnMuteBGM:
     case ExecuteSoundType::MuteOther:
-    case ExecuteSoundType::UnMuteOther: return true;
-    default: return EnumName(type).find("All") != std::string_view::npos;
+    case ExecuteSoundType::UnMuteOther:
+      return true;
+    default:
+      return EnumName(type).find("All") != std::string_view::npos;
   }
 }
 
-ReferenceAudioClipItemInfo* RuntimeUtils::GetAudioClipItemInfo(const std::shared_ptr<ContainerTreeElement>& element) {
+ReferenceAudioClipItemInfo* RuntimeUtils::GetAudioClipItemInfo(
+    const std::shared_ptr<ContainerTreeElement>& element) {
   if (!element) return nullptr;
   auto* clips = dynamic_cast<ICanGetAllReferenceAudioClip*>(element->referenceContainer().get());
   return clips ? clips->GetAudioClipItemInfo(-1) : nullptr;
@@ -51,7 +54,9 @@ float RuntimeUtils::GetNewClipLengthByPitch(float clipLength, float pitch) {
   return pitch <= 0.0f ? clipLength : clipLength / pitch;
 }
 
-bool RuntimeUtils::IsNullOrEmpty(std::string_view s) { return s.empty() || StringExtension::LowerIsEqual(s, "null"); }
+bool RuntimeUtils::IsNullOrEmpty(std::string_view s) {
+  return s.empty() || StringExtension::LowerIsEqual(s, "null");
+}
 
 float RuntimeUtils::EvaluateIn(CurveEase ease, float t, float d) {
   if (t >= d) return 1.0f;
@@ -60,15 +65,20 @@ float RuntimeUtils::EvaluateIn(CurveEase ease, float t, float d) {
   switch (ease) {
     case CurveEase::Logarithmic1:
       return std::fabs(t - d) < 0.01f ? 1.0f : static_cast<float>(1.0 - std::pow(2.0, -10.0 * x));
-    case CurveEase::Sine: return (x - 1.0f) * (x - 1.0f) * (x - 1.0f) + 1.0f;
-    case CurveEase::Logarithmic2: return static_cast<float>(std::sin(static_cast<double>(x * kHalfPi)));
-    case CurveEase::Linear: return x;
+    case CurveEase::Sine:
+      return (x - 1.0f) * (x - 1.0f) * (x - 1.0f) + 1.0f;
+    case CurveEase::Logarithmic2:
+      return static_cast<float>(std::sin(static_cast<double>(x * kHalfPi)));
+    case CurveEase::Linear:
+      return x;
     case CurveEase::SCurve: {
       float u = t / (d * 0.5f);
       return u < 1.0f ? 0.5f * u * u : -0.5f * ((u - 1.0f) * (u - 3.0f) - 1.0f);
     }
-    case CurveEase::Exponential1: return static_cast<float>(1.0 - std::cos(static_cast<double>(x * kHalfPi)));
-    case CurveEase::ReciprocalSine: return x * x * x;
+    case CurveEase::Exponential1:
+      return static_cast<float>(1.0 - std::cos(static_cast<double>(x * kHalfPi)));
+    case CurveEase::ReciprocalSine:
+      return x * x * x;
     case CurveEase::Exponential2:
       return t == 0.0f ? 0.0f : static_cast<float>(std::pow(2.0, 10.0 * (static_cast<double>(x) - 1.0)));
   }

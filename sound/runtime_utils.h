@@ -24,7 +24,8 @@ class RuntimeUtils {
   // True for the four stored-mute types and every type whose name contains "All".
   static bool IsControlAll(ExecuteSoundType type);
   // The clip item in use of a leaf with a clip list; none otherwise.
-  static ReferenceAudioClipItemInfo* GetAudioClipItemInfo(const std::shared_ptr<ContainerTreeElement>& element);
+  static ReferenceAudioClipItemInfo* GetAudioClipItemInfo(
+      const std::shared_ptr<ContainerTreeElement>& element);
   // Limited first to at most max, then to at least min.
   static float GetTheLimitValue(float value, float min, float max);
   // The length unchanged for a pitch of 0 or less, else length / pitch.

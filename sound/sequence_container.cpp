@@ -8,8 +8,7 @@ void SequenceContainer::Init(ContainerType type) {
 }
 
 int SequenceContainer::OrderIndex(int childCount) {
-  int next = mCurPlayChildIndex + 1 < childCount ? mCurPlayChildIndex + 1 : 0;
-  mCurPlayChildIndex = next < 0 ? 0 : next;
+  mCurPlayChildIndex = NextOrderIndex(mCurPlayChildIndex, childCount);
   return mCurPlayChildIndex;
 }
 

@@ -22,8 +22,9 @@ class SequenceContainer : public ContainerBase {
   PlayModeType GetPlayMode() const { return mPlayModeType; }
   bool GetIsLoop(int& loopsCount) const { return mLoopModeBox.GetIsLoop(loopsCount); }
 
-  int OrderIndex(int childCount);    // the next index, back to 0 after the end
-  int ReverseIndex(int childCount);  // the previous index, wrapping to the last; the first pick is the last child
+  int OrderIndex(int childCount);  // the next index, back to 0 after the end
+  int ReverseIndex(
+      int childCount);  // the previous index, wrapping to the last; the first pick is the last child
 
   template <class V>
   void VisitFields(V& v) {

@@ -13,19 +13,19 @@ std::shared_ptr<ContainerTreeElement> SequenceContainerPlayer::GetAChild(
   int count = static_cast<int>(element->children().size());
   int index = 0;
   switch (container->GetSequenceMode()) {
-    case SequenceMode::Order: index = container->OrderIndex(count); break;
-    case SequenceMode::Reverse: index = container->ReverseIndex(count); break;
+    case SequenceMode::Order:
+      index = container->OrderIndex(count);
+      break;
+    case SequenceMode::Reverse:
+      index = container->ReverseIndex(count);
+      break;
   }
-  if (index < 0 || index >= count) index = 0;
-  return std::dynamic_pointer_cast<ContainerTreeElement>(element->children()[static_cast<size_t>(index)]);
+  return ChildAt(element, index);
 }
 
 bool SequenceContainerPlayer::IsContinuePlay(const std::shared_ptr<ContainerBase>& base) {
   auto container = std::dynamic_pointer_cast<SequenceContainer>(base);
-  if (mIsStop || !container || container->GetPlayMode() == PlayModeType::Step) return false;
-  if (!IsPlayedChildRound()) return true;
-  ClearChildPlayedID();
-  return container->GetIsLoop(mLoopsCount);
+  return container && ContinueInPasses(container->GetPlayMode(), container->mLoopModeBox);
 }
 
 }  // namespace QVLibraryUnitySound

@@ -9,11 +9,16 @@ namespace QVLibraryUnitySound {
 
 std::string SoundEvent::GetSetValueStr(ExecuteSoundType type, float value) {
   switch (type) {
-    case ExecuteSoundType::SetVolume: return fmt::format("Volume: {}dB", value);
-    case ExecuteSoundType::SetPitch: return fmt::format("Pitch: {}", value);
-    case ExecuteSoundType::SetLPF: return fmt::format("LPF: {}%", value);
-    case ExecuteSoundType::SetHPF: return fmt::format("HPF: {}%", value);
-    default: return fmt::format("{}", value);
+    case ExecuteSoundType::SetVolume:
+      return fmt::format("Volume: {}dB", value);
+    case ExecuteSoundType::SetPitch:
+      return fmt::format("Pitch: {}", value);
+    case ExecuteSoundType::SetLPF:
+      return fmt::format("LPF: {}%", value);
+    case ExecuteSoundType::SetHPF:
+      return fmt::format("HPF: {}%", value);
+    default:
+      return fmt::format("{}", value);
   }
 }
 

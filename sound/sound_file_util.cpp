@@ -26,7 +26,7 @@ std::string SoundFileUtil::GetContainerName(ContainerType type) {
 }
 
 std::pair<std::string, std::string> SoundFileUtil::GetContainerPath(ContainerType type,
-                                                                   const std::string& defaultName) {
+                                                                    const std::string& defaultName) {
   std::string name = defaultName.empty() ? GetContainerName(type) : defaultName;
   if (name.empty()) return {};
   return GetContainerPath(GetContainerFolder(), name);
@@ -37,7 +37,7 @@ std::pair<std::string, std::string> SoundFileUtil::GetSoundEventPath(const std::
 }
 
 std::pair<std::string, std::string> SoundFileUtil::GetContainerPath(const std::string& folder,
-                                                                   const std::string& name) {
+                                                                    const std::string& name) {
   size_t digits = name.size();
   while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') --digits;
   if (digits < name.size()) {

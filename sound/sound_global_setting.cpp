@@ -1,7 +1,7 @@
 #include "sound/sound_global_setting.h"
 
-#include "sound/sound_environment.h"
 #include "engine/core/log.h"
+#include "sound/sound_environment.h"
 
 namespace QVLibraryUnitySound {
 namespace {

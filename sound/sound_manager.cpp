@@ -1,7 +1,7 @@
 #include "sound/sound_manager.h"
 
-#include "sound/container_base.h"
 #include "engine/core/log.h"
+#include "sound/container_base.h"
 #include "sound/qv_sound_resources.h"
 
 namespace QVLibraryUnitySound {
@@ -35,8 +35,8 @@ std::shared_ptr<IAudioClip> SoundManager::LoadAudioClip(const std::string& path)
   return loader->LoadAudioClip(path);
 }
 
-std::shared_ptr<IAudioMixerGroup> SoundManager::GetAssetBundleSubAssetByPathAndName(const std::string& path,
-                                                                                  const std::string& subAssetName) {
+std::shared_ptr<IAudioMixerGroup> SoundManager::GetAssetBundleSubAssetByPathAndName(
+    const std::string& path, const std::string& subAssetName) {
   ISoundAssetLoader* loader = SoundEnvironment::AssetLoader();
   if (!loader) return nullptr;
   return loader->LoadMixerGroup(path, subAssetName);

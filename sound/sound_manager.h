@@ -48,8 +48,8 @@ class SoundManager {
 
   // None for an empty path.
   static std::shared_ptr<IAudioClip> LoadAudioClip(const std::string& path);
-  static std::shared_ptr<IAudioMixerGroup> GetAssetBundleSubAssetByPathAndName(const std::string& path,
-                                                                             const std::string& subAssetName);
+  static std::shared_ptr<IAudioMixerGroup> GetAssetBundleSubAssetByPathAndName(
+      const std::string& path, const std::string& subAssetName);
   static void PreloadQVSoundResources();
 
  private:

@@ -22,7 +22,9 @@ class SoundSfxContainer : public QVSoundConfig, public ICanGetClipInfo, public I
   }
   virtual float GetClipLength() { return mReferenceAudioClipBox.GetAudioClipLength(); }
   virtual void AddEmptyAudioClip() { mReferenceAudioClipBox.AddEmpty(); }
-  virtual void AddAudioClip(const std::shared_ptr<IAudioClip>& clip) { mReferenceAudioClipBox.AddAudioClip(clip); }
+  virtual void AddAudioClip(const std::shared_ptr<IAudioClip>& clip) {
+    mReferenceAudioClipBox.AddAudioClip(clip);
+  }
   virtual std::shared_ptr<IAudioClip> GetAudioClipByIndex(int index) {
     return mReferenceAudioClipBox.GetAudioClipByIndex(index);
   }
@@ -34,7 +36,9 @@ class SoundSfxContainer : public QVSoundConfig, public ICanGetClipInfo, public I
   virtual void SetUseIndex(int index) { mReferenceAudioClipBox.SetUseIndex(index); }
   virtual void RemoveByIndex(int index) { mReferenceAudioClipBox.RemoveByIndex(index); }
   virtual bool HasSetAudioClip() { return mReferenceAudioClipBox.HasSetAudioClip(); }
-  virtual bool HasThisAudioClip(const std::string& name) { return mReferenceAudioClipBox.HasThisAudioClip(name); }
+  virtual bool HasThisAudioClip(const std::string& name) {
+    return mReferenceAudioClipBox.HasThisAudioClip(name);
+  }
   virtual bool RefreshClipIfSame(const std::shared_ptr<IAudioClip>& clip) {
     return mReferenceAudioClipBox.RefreshClipIfSame(clip);
   }

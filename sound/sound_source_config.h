@@ -56,8 +56,8 @@ struct AudioMixerGroupBox {
   bool overrideParent = false;
   std::string selfReferenceMixerName;
   std::string audioGroupName;
-  std::string fullPath;                            // run time: path of the mixer asset
-  std::shared_ptr<IAudioMixerGroup> mAudioGroup;   // run time: the resolved group
+  std::string fullPath;                           // run time: path of the mixer asset
+  std::shared_ptr<IAudioMixerGroup> mAudioGroup;  // run time: the resolved group
 
   // Resolves (and caches) the mixer group named audioGroupName inside the mixer asset.
   std::shared_ptr<IAudioMixerGroup> AudioGroup();

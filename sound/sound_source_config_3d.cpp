@@ -10,7 +10,8 @@ void SoundSourceConfig3D::SetMinDistance(float distance) { mMinDistance = std::m
 
 void SoundSourceConfig3D::SetMaxDistance(float distance) {
   mMaxDistance = std::max(distance, MINDISTANCE + MINOFFSET);
-  if (mMinDistance > mMaxDistance) SoundLog::LogWarning("设置音效3d属性时,最大距离的值必须大于最小距离", LogTag::SystemLog);
+  if (mMinDistance > mMaxDistance)
+    SoundLog::LogWarning("设置音效3d属性时,最大距离的值必须大于最小距离", LogTag::SystemLog);
 }
 
 bool LoopModeBox::GetIsLoop(int& loopsCount) const {

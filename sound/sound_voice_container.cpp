@@ -24,7 +24,9 @@ bool SoundVoiceContainer::HasUseEnglishVoice() {
   return false;
 }
 
-std::string SoundVoiceContainer::GetClipName() { return mReferenceMultiAudioClipBox.GetClipName(GetVoiceLanguage()); }
+std::string SoundVoiceContainer::GetClipName() {
+  return mReferenceMultiAudioClipBox.GetClipName(GetVoiceLanguage());
+}
 
 std::shared_ptr<IAudioClip> SoundVoiceContainer::GetClip() {
   return mReferenceMultiAudioClipBox.GetClip(GetVoiceLanguage());
@@ -35,13 +37,18 @@ std::vector<std::string> SoundVoiceContainer::GetAllReferenceAudioClipNameList()
 }
 
 ReferenceAudioClipItemInfo* SoundVoiceContainer::GetAudioClipItemInfo(int index) {
-  ReferenceAudioClipBox* box = mReferenceMultiAudioClipBox.GetReferenceAudioClipBoxByLanguage(GetVoiceLanguage());
+  ReferenceAudioClipBox* box =
+      mReferenceMultiAudioClipBox.GetReferenceAudioClipBoxByLanguage(GetVoiceLanguage());
   return box ? box->GetAudioClipItemInfo(index) : nullptr;
 }
 
-float SoundVoiceContainer::GetClipLength() { return mReferenceMultiAudioClipBox.GetClipLength(GetVoiceLanguage()); }
+float SoundVoiceContainer::GetClipLength() {
+  return mReferenceMultiAudioClipBox.GetClipLength(GetVoiceLanguage());
+}
 
-void SoundVoiceContainer::AddEmptyAudioClip() { mReferenceMultiAudioClipBox.AddEmptyAudioClip(GetVoiceLanguage()); }
+void SoundVoiceContainer::AddEmptyAudioClip() {
+  mReferenceMultiAudioClipBox.AddEmptyAudioClip(GetVoiceLanguage());
+}
 
 void SoundVoiceContainer::AddAudioClip(const std::shared_ptr<IAudioClip>& clip) {
   mReferenceMultiAudioClipBox.AddEmptyAudioClip(GetVoiceLanguage(), clip);
@@ -69,10 +76,13 @@ void SoundVoiceContainer::RemoveByIndex(int index) {
   mReferenceMultiAudioClipBox.RemoveByIndex(GetVoiceLanguage(), index);
 }
 
-bool SoundVoiceContainer::HasSetAudioClip() { return mReferenceMultiAudioClipBox.HasSetAudioClip(GetVoiceLanguage()); }
+bool SoundVoiceContainer::HasSetAudioClip() {
+  return mReferenceMultiAudioClipBox.HasSetAudioClip(GetVoiceLanguage());
+}
 
 bool SoundVoiceContainer::HasThisAudioClip(const std::string& name) {
-  ReferenceAudioClipBox* box = mReferenceMultiAudioClipBox.GetReferenceAudioClipBoxByLanguage(GetVoiceLanguage());
+  ReferenceAudioClipBox* box =
+      mReferenceMultiAudioClipBox.GetReferenceAudioClipBoxByLanguage(GetVoiceLanguage());
   return box && box->HasThisAudioClip(name);
 }
 

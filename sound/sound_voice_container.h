@@ -7,7 +7,9 @@
 
 namespace QVLibraryUnitySound {
 
-class SoundVoiceContainer : public QVSoundConfig, public ICanGetClipInfo, public ICanGetAllReferenceAudioClip {
+class SoundVoiceContainer : public QVSoundConfig,
+                            public ICanGetClipInfo,
+                            public ICanGetAllReferenceAudioClip {
  public:
   ReferenceMultiAudioClipBox mReferenceMultiAudioClipBox;
   bool _useEnglishVoice = false;  // run time: the English fall-back chosen by the players
@@ -17,7 +19,9 @@ class SoundVoiceContainer : public QVSoundConfig, public ICanGetClipInfo, public
 
   // English when the fall-back is in use, else the game's language.
   SoundSystemLanguage GetVoiceLanguage();
-  std::string GetEnglishClipName() const { return mReferenceMultiAudioClipBox.GetClipName(SoundSystemLanguage::English); }
+  std::string GetEnglishClipName() const {
+    return mReferenceMultiAudioClipBox.GetClipName(SoundSystemLanguage::English);
+  }
   void SetUseEnglishVoice(bool use) { _useEnglishVoice = use; }
   // False outside play. The fall-back is forgotten once the game's language differs from the
   // language the library last chose voices for (the first container to notice updates it).

@@ -9,6 +9,8 @@ std::string StringExtension::ToLower(std::string_view s) {
   return out;
 }
 
-bool StringExtension::LowerIsEqual(std::string_view a, std::string_view b) { return ToLower(a) == ToLower(b); }
+bool StringExtension::LowerIsEqual(std::string_view a, std::string_view b) {
+  return ToLower(a) == ToLower(b);
+}
 
 }  // namespace QVLibraryUnitySound

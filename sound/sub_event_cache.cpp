@@ -18,7 +18,8 @@ bool IsAllType(ExecuteSoundType type) { return EnumName(type).find("All") != std
 
 }  // namespace
 
-void SubEventCache::AddSubEventUnit(int elementId, ExecuteSoundType type, float delay, std::function<void()> action) {
+void SubEventCache::AddSubEventUnit(int elementId, ExecuteSoundType type, float delay,
+                                    std::function<void()> action) {
   int key = IsAllType(type) ? -1 : elementId;
   auto unit = std::make_shared<SubEventUnit>(type, key, _triggerIndex, delay, std::move(action),
                                              [this, key](SubEventUnit& ended) { FileEnded(key, ended); });
@@ -41,7 +42,8 @@ void SubEventCache::AddUnitToRemoveDic(int elementId, const std::shared_ptr<SubE
   AddSubEventUnitToCache(removeSubEventUnits_, elementId, unit);
 }
 
-void SubEventCache::AddSubEventUnitToCache(UnitMap& map, int elementId, const std::shared_ptr<SubEventUnit>& unit) {
+void SubEventCache::AddSubEventUnitToCache(UnitMap& map, int elementId,
+                                           const std::shared_ptr<SubEventUnit>& unit) {
   std::vector<std::shared_ptr<SubEventUnit>>* units = FindList(map, elementId);
   if (!units) {
     map.emplace_back(elementId, std::vector<std::shared_ptr<SubEventUnit>>());

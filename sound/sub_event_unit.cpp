@@ -91,12 +91,22 @@ void SubEventUnit::CallWhileEndDelayState() {
   if (_endCall) _endCall(*this);
   switch (_subEventType) {
     case ExecuteSoundType::Stop:
-    case ExecuteSoundType::StopAll: AddSpecialState(EventSpecialState::Stop); break;
+    case ExecuteSoundType::StopAll:
+      AddSpecialState(EventSpecialState::Stop);
+      break;
     case ExecuteSoundType::Pause:
-    case ExecuteSoundType::PauseAll: AddSpecialState(EventSpecialState::Pause); break;
-    case ExecuteSoundType::Resume: SubEventUnitManager::RemovePauseState(_elementId); break;
-    case ExecuteSoundType::ResumeAll: SubEventUnitManager::RemoveAllPauseState(); break;
-    default: AddSpecialState(EventSpecialState::Normal); break;
+    case ExecuteSoundType::PauseAll:
+      AddSpecialState(EventSpecialState::Pause);
+      break;
+    case ExecuteSoundType::Resume:
+      SubEventUnitManager::RemovePauseState(_elementId);
+      break;
+    case ExecuteSoundType::ResumeAll:
+      SubEventUnitManager::RemoveAllPauseState();
+      break;
+    default:
+      AddSpecialState(EventSpecialState::Normal);
+      break;
   }
 }
 

@@ -14,8 +14,8 @@ class SubEventUnit {
  public:
   using EndCall = std::function<void(SubEventUnit&)>;
 
-  SubEventUnit(ExecuteSoundType type, int elementId, int triggerIndex, float delay, std::function<void()> finishCall,
-               EndCall endCall);
+  SubEventUnit(ExecuteSoundType type, int elementId, int triggerIndex, float delay,
+               std::function<void()> finishCall, EndCall endCall);
 
   // One step; `now` is the real time since start-up.
   void OnUpdate(double now);

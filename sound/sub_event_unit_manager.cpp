@@ -14,7 +14,9 @@ std::vector<int>& SubEventUnitManager::ElementIds() {
   return ids;
 }
 
-const std::map<int, std::optional<SpecialStateCache>>& SubEventUnitManager::SpecialStates() { return States(); }
+const std::map<int, std::optional<SpecialStateCache>>& SubEventUnitManager::SpecialStates() {
+  return States();
+}
 
 void SubEventUnitManager::AddSpecialState(int elementId, const SpecialStateCache& record) {
   auto& states = States();

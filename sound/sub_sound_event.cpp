@@ -16,7 +16,8 @@ SubSoundEvent::SubSoundEvent(ExecuteSoundType type, const std::shared_ptr<Contai
 bool SubSoundEvent::IsProbability() const {
   int roll = SoundEnvironment::Random().Range(0, 100);
   if (roll < mProbability) return true;
-  SoundLog::Log(fmt::format("{0} 没有触发,触发的概率为{1}%", GetContainerName(), mProbability), LogTag::EventLog);
+  SoundLog::Log(fmt::format("{0} 没有触发,触发的概率为{1}%", GetContainerName(), mProbability),
+                LogTag::EventLog);
   return false;
 }
 
@@ -51,7 +52,8 @@ void SubSoundEvent::ReferenceContainerDelete(const std::string& name) {
   for (size_t i = mMutexList.size(); i-- > 0;)
     if (mMutexList[i].referenceContainerBox.referenceName == name) mMutexList.erase(mMutexList.begin() + i);
   for (size_t i = mIgnoreList.size(); i-- > 0;)
-    if (mIgnoreList[i].referenceContainerBox.referenceName == name) mIgnoreList.erase(mIgnoreList.begin() + i);
+    if (mIgnoreList[i].referenceContainerBox.referenceName == name)
+      mIgnoreList.erase(mIgnoreList.begin() + i);
 }
 
 void SubSoundEvent::ReferenceContainerRename(const std::string& oldName, const std::string& newName) {
@@ -69,8 +71,9 @@ void SubSoundEvent::IsIgnore(const std::shared_ptr<ContainerTreeElement>& elemen
     std::shared_ptr<ContainerTreeElement> ignored = entry.containerTreeElement();
     if (!ignored) continue;
     if (!IsIgnoreElement(element, ignored))
-      SoundLog::Log("被忽略的容器 " + ignored->m_Name + " 不属于需要停止的容器" + element->m_Name + "或其子容器",
-                    LogTag::EventLog);
+      SoundLog::Log(
+          "被忽略的容器 " + ignored->m_Name + " 不属于需要停止的容器" + element->m_Name + "或其子容器",
+          LogTag::EventLog);
   }
 }
 

@@ -15,7 +15,8 @@ TemporaryGameData* TemporaryGameCache::Find(int elementId) {
   return it == mSoundCacheDic.end() ? nullptr : &it->second;
 }
 
-void TemporaryGameCache::TryRegisterSoundCache(const std::shared_ptr<ContainerTreeElement>& element, bool mute) {
+void TemporaryGameCache::TryRegisterSoundCache(const std::shared_ptr<ContainerTreeElement>& element,
+                                               bool mute) {
   if (!element || !element->referenceContainer() || Contains(element->m_ID)) return;
   TemporaryGameData data;
   data.volume.Init(element->GetVolume());

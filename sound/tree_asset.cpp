@@ -51,12 +51,13 @@ void TreeAsset::DeleteAllContainerAssets() {
   RefreshModel();
 }
 
-std::shared_ptr<ContainerTreeElement> TreeAsset::AddContainerInRoot(ContainerType type, const std::string& name) {
+std::shared_ptr<ContainerTreeElement> TreeAsset::AddContainerInRoot(ContainerType type,
+                                                                    const std::string& name) {
   return AddContainer(RootItem(), type, name);
 }
 
-std::shared_ptr<ContainerTreeElement> TreeAsset::AddContainer(const std::shared_ptr<ContainerTreeElement>& parent,
-                                                              ContainerType type, const std::string& name) {
+std::shared_ptr<ContainerTreeElement> TreeAsset::AddContainer(
+    const std::shared_ptr<ContainerTreeElement>& parent, ContainerType type, const std::string& name) {
   if (!parent) return nullptr;
   parent->searchData.isShowAllChildren = true;
   std::shared_ptr<QVSoundResources> resources = QVSoundResources::instance();
@@ -64,7 +65,8 @@ std::shared_ptr<ContainerTreeElement> TreeAsset::AddContainer(const std::shared_
   auto [path, elementName] = SoundFileUtil::GetContainerPath(type, name);
   if (path.empty()) return nullptr;
   std::shared_ptr<ContainerBase> container = CreateScriptableObject(type, path);
-  auto element = std::make_shared<ContainerTreeElement>(container, elementName, parent->m_Depth + 1, id, type);
+  auto element =
+      std::make_shared<ContainerTreeElement>(container, elementName, parent->m_Depth + 1, id, type);
   element->SetParent(parent);
   parent->MutableChildren().push_back(element);
   TreeToList();
@@ -72,7 +74,8 @@ std::shared_ptr<ContainerTreeElement> TreeAsset::AddContainer(const std::shared_
   return element;
 }
 
-std::shared_ptr<ContainerBase> TreeAsset::CreateScriptableObject(ContainerType type, const std::string& path) {
+std::shared_ptr<ContainerBase> TreeAsset::CreateScriptableObject(ContainerType type,
+                                                                 const std::string& path) {
   std::shared_ptr<ContainerBase> container = ContainerBase::Create(type);
   if (!container) return nullptr;
   container->SetAssetPath(path);
@@ -132,7 +135,8 @@ std::shared_ptr<ContainerTreeElement> TreeAsset::GetElementByID(int id) const {
   return nullptr;
 }
 
-std::shared_ptr<ContainerTreeElement> TreeAsset::GetContainerTreeElementByName(const std::string& name) const {
+std::shared_ptr<ContainerTreeElement> TreeAsset::GetContainerTreeElementByName(
+    const std::string& name) const {
   for (const auto& element : treeElements)
     if (element && element->m_Name == name) return element;
   return nullptr;
@@ -146,7 +150,9 @@ std::shared_ptr<ContainerTreeElement> TreeAsset::GetContainerTreeElementByContai
   return nullptr;
 }
 
-bool TreeAsset::IsRepeatName(const std::string& name) const { return GetContainerTreeElementByName(name) != nullptr; }
+bool TreeAsset::IsRepeatName(const std::string& name) const {
+  return GetContainerTreeElementByName(name) != nullptr;
+}
 
 int TreeAsset::GetCurMaxID() const {
   int maxId = INT_MIN;
@@ -173,8 +179,9 @@ void AddRecursionContainerAndAudioClip(std::vector<std::shared_ptr<ContainerTree
       if (!clips) continue;
       std::vector<std::string> names = clips->GetAllReferenceAudioClipNameList();
       for (size_t i = 0; i < names.size(); ++i)
-        list.push_back(std::make_shared<ContainerTreeElement>(container, static_cast<int>(i), container->GetName(),
-                                                              depth, ++refId, ContainerType::AudioClipContainer));
+        list.push_back(std::make_shared<ContainerTreeElement>(container, static_cast<int>(i),
+                                                              container->GetName(), depth, ++refId,
+                                                              ContainerType::AudioClipContainer));
     }
   }
 }

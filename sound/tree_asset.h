@@ -37,7 +37,8 @@ class TreeAsset : public SoundAsset, public INeedInitSerialize {
   // A new, initialised container asset for types 1 to 9; none for the others.
   static std::shared_ptr<ContainerBase> CreateScriptableObject(ContainerType type, const std::string& path);
   void DeleteContainer(const std::shared_ptr<ContainerTreeElement>& element);
-  void DeleteContainers(const std::vector<std::shared_ptr<ContainerTreeElement>>& elements, bool deleteAssets);
+  void DeleteContainers(const std::vector<std::shared_ptr<ContainerTreeElement>>& elements,
+                        bool deleteAssets);
   void DeleteElement(const std::shared_ptr<ContainerTreeElement>& element);
   static int GetContainerDepth(const std::shared_ptr<TreeElement>& parent);
 
@@ -46,7 +47,7 @@ class TreeAsset : public SoundAsset, public INeedInitSerialize {
   std::shared_ptr<ContainerTreeElement> GetContainerTreeElementByContainer(
       const std::shared_ptr<ContainerBase>& container) const;
   bool IsRepeatName(const std::string& name) const;  // exact comparison
-  int GetCurMaxID() const;                            // INT_MIN for an empty list
+  int GetCurMaxID() const;                           // INT_MIN for an empty list
   // The authoring listing of an element's descendants: grouping elements copied, normal leaves
   // expanded into one AudioClipContainer row per clip.
   std::vector<std::shared_ptr<ContainerTreeElement>> GetSubTreeByElement(

@@ -6,7 +6,8 @@
 
 namespace QVLibraryUnitySound {
 
-std::shared_ptr<TreeElement> TreeElementExtension::GetCloneTreeElement(const std::shared_ptr<TreeElement>& element) {
+std::shared_ptr<TreeElement> TreeElementExtension::GetCloneTreeElement(
+    const std::shared_ptr<TreeElement>& element) {
   if (!element) return nullptr;
   if (!dynamic_cast<AudioTreeElement*>(element.get()) && !dynamic_cast<EventElement*>(element.get())) {
     SoundLog::Log("clone 节点无效!", LogTag::SystemLog);

@@ -2,11 +2,12 @@
 // Rebuilding tree links from a flat depth-first list with depths, and flattening a tree back.
 // Works on any list of shared pointers to one element kind.
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
 #include "sound/sound_log.h"
 #include "sound/tree_element.h"
 
@@ -55,15 +56,17 @@ class TreeElementUtility {
     ThrowIfEmpty(list);
     if (list[0]->m_Depth != -1)
       throw std::invalid_argument(
-          "list item at index 0 should have a depth of -1 (since this should be the hidden root of the tree). "
+          "list item at index 0 should have a depth of -1 (since this should be the hidden root of the "
+          "tree). "
           "Depth is: " +
           std::to_string(list[0]->m_Depth));
     ThrowIfDepthJumps(list);
     for (size_t i = 1; i < list.size(); ++i) {
       if (list[i]->m_Depth < 0)
-        throw std::invalid_argument(fmt::format(
-            "Invalid depth value for item at index {}. Only the first item (the root) should have depth below 0.{}  {}",
-            i, list[i]->m_Name, list[i]->m_ID));
+        throw std::invalid_argument(
+            fmt::format("Invalid depth value for item at index {}. Only the first item (the root) should "
+                        "have depth below 0.{}  {}",
+                        i, list[i]->m_Name, list[i]->m_ID));
     }
   }
 
@@ -73,8 +76,10 @@ class TreeElementUtility {
     ThrowIfDepthJumps(list);
     for (size_t i = 1; i < list.size(); ++i) {
       if (list[i]->m_Depth < 0)
-        throw std::invalid_argument(fmt::format(
-            "Invalid depth value for item at index {}. Only the first item (the root) should have depth below 0.", i));
+        throw std::invalid_argument(
+            fmt::format("Invalid depth value for item at index {}. Only the first item (the root) should "
+                        "have depth below 0.",
+                        i));
     }
   }
 
@@ -82,7 +87,8 @@ class TreeElementUtility {
   template <class Ptr>
   static void ThrowIfEmpty(const std::vector<Ptr>& list) {
     if (list.empty())
-      throw std::invalid_argument("list should have items, count is 0, check before calling ValidateDepthValues");
+      throw std::invalid_argument(
+          "list should have items, count is 0, check before calling ValidateDepthValues");
   }
 
   template <class Ptr>
@@ -91,10 +97,11 @@ class TreeElementUtility {
       int depth = list[i]->m_Depth;
       int next = list[i + 1]->m_Depth;
       if (next > depth + 1)
-        throw std::invalid_argument(fmt::format(
-            "Invalid depth info in input list. Depth cannot increase more than 1 per row. Index {0} has depth {1} "
-            "while index {2} has depth {3}",
-            i, depth, i + 1, next));
+        throw std::invalid_argument(
+            fmt::format("Invalid depth info in input list. Depth cannot increase more than 1 per row. Index "
+                        "{0} has depth {1} "
+                        "while index {2} has depth {3}",
+                        i, depth, i + 1, next));
     }
   }
 

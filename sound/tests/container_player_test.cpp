@@ -11,7 +11,8 @@ using sound_test::SoundWorld;
 
 namespace {
 
-std::function<void(ContainerBase&)> Random(RandomMode mode, PlayModeType play, int loops = 0, float delay = 0.0f) {
+std::function<void(ContainerBase&)> Random(RandomMode mode, PlayModeType play, int loops = 0,
+                                           float delay = 0.0f) {
   return [=](ContainerBase& c) {
     auto& random = dynamic_cast<RandomContainer&>(c);
     random.mRandomMode = mode;
@@ -42,8 +43,8 @@ class ContainerPlayerTest : public PlayerTest {
     for (const auto& object : spawned) object->Finish();
     Frame();
   }
-  void Group(const std::string& name, ContainerType type, const std::function<void(ContainerBase&)>& configure,
-             int children = 3) {
+  void Group(const std::string& name, ContainerType type,
+             const std::function<void(ContainerBase&)>& configure, int children = 3) {
     world->Add("", name, type, configure);
     for (int i = 0; i < children; ++i) world->AddSfx(name, name + std::to_string(i));
     Event(name, world->Sub(ExecuteSoundType::Play, name));
@@ -64,7 +65,8 @@ TEST_F(ContainerPlayerTest, ARandomContainerInStepModePlaysOneChildAndEnds) {
 TEST_F(ContainerPlayerTest, ContinueModePlaysEveryChildOncePerPassAndLoopsByCount) {
   Group("Rain", ContainerType::RandomContainer, Random(RandomMode::AllowRepeats, PlayModeType::Continue, 2));
   world->Publish();
-  random->ints = {/* probability draw */ 0, 0, 0, 1, 0, 2, /* second pass */ 2, 1, 1, 0};
+  random->ints = {/* probability draw */ 0, 0, 0, 1, 0, 2,
+                  /* second pass */ 2,      1, 1, 0};
   Execute("Rain");
   Frame();
   for (int i = 0; i < 20 && Live("Rain") > 0; ++i) FinishPlaying();
@@ -108,8 +110,8 @@ TEST_F(ContainerPlayerTest, AReverseSequencePicksTheLastChildFirst) {
 }
 
 TEST_F(ContainerPlayerTest, TheStartDelayComesOnceAndTheClipAlsoInheritsIt) {
-  Group("Delayed", ContainerType::RandomContainer,
-        Random(RandomMode::Order, PlayModeType::Continue, 0, 1.0f), 2);
+  Group("Delayed", ContainerType::RandomContainer, Random(RandomMode::Order, PlayModeType::Continue, 0, 1.0f),
+        2);
   world->Publish();
   Execute("Delayed");
   Frame();  // the play acts and starts its delay
@@ -156,7 +158,8 @@ TEST_F(ContainerPlayerTest, ABlendContainerEndsAfterAllItsChildren) {
 }
 
 TEST_F(ContainerPlayerTest, SilentChildrenOfAnEndlessContainerNeitherHangNorHoldForever) {
-  world->Add("", "Loop", ContainerType::RandomContainer, Random(RandomMode::Order, PlayModeType::Continue, -1));
+  world->Add("", "Loop", ContainerType::RandomContainer,
+             Random(RandomMode::Order, PlayModeType::Continue, -1));
   world->Add("Loop", "Hole", ContainerType::SoundSFX);  // no clip at all
   Event("Loop", world->Sub(ExecuteSoundType::Play, "Loop"));
   Event("Stop", world->Sub(ExecuteSoundType::Stop, "Loop"));
@@ -188,9 +191,10 @@ TEST_F(ContainerPlayerTest, A3DSoundFollowsItsTransformOnlyWhenGivenOne) {
     dynamic_cast<QVSoundConfig&>(c).mSoundSourceConfig3D.mIsSound3D = true;
   });
   world->AddSfx("", "Flat");
-  world->AddSfx("", "Theme", 60.0f, [](ContainerBase& c) {
-    dynamic_cast<QVSoundConfig&>(c).mSoundSourceConfig3D.mIsSound3D = true;
-  }, ContainerType::BGM);
+  world->AddSfx(
+      "", "Theme", 60.0f,
+      [](ContainerBase& c) { dynamic_cast<QVSoundConfig&>(c).mSoundSourceConfig3D.mIsSound3D = true; },
+      ContainerType::BGM);
   Event("Bee", world->Sub(ExecuteSoundType::Play, "Bee"));
   Event("Flat", world->Sub(ExecuteSoundType::Play, "Flat"));
   Event("Theme", world->Sub(ExecuteSoundType::Play, "Theme"));

@@ -107,8 +107,8 @@ TEST_F(ContainerTest, RandomAdditionsFollowTheirRange) {
     float expected;
   };
   const std::vector<Case> cases = {
-      {0.2f, 0.4f, false, 0.0f},   // not random
-      {0.4f, 0.2f, true, 0.0f},    // inverted range
+      {0.2f, 0.4f, false, 0.0f},     // not random
+      {0.4f, 0.2f, true, 0.0f},      // inverted range
       {0.2f, 0.205f, true, 0.205f},  // a range of 0.01 or less gives its maximum
   };
   for (const Case& c : cases) {
@@ -220,7 +220,8 @@ TEST_F(ContainerTest, VoicesFollowTheLanguageAndFallBackToEnglishOnlyInPlay) {
   ASSERT_EQ(voice->mReferenceMultiAudioClipBox.clipInfoList.size(), 1u);
   EXPECT_EQ(voice->mReferenceMultiAudioClipBox.clipInfoList[0].language, SoundSystemLanguage::French);
   voice->mReferenceMultiAudioClipBox.Init(SoundSystemLanguage::English);
-  auto& english = *voice->mReferenceMultiAudioClipBox.GetReferenceAudioClipBoxByLanguage(SoundSystemLanguage::English);
+  auto& english =
+      *voice->mReferenceMultiAudioClipBox.GetReferenceAudioClipBoxByLanguage(SoundSystemLanguage::English);
   english.AddEmpty();
   english.clipInfoList[0].nameStr = "hello_en";
   english.clipInfoList[0].audioClipFullPath = "vo/hello_en.wav";
@@ -255,7 +256,8 @@ TEST_F(ContainerTest, ContainersRoundTripThroughTheirJsonAssets) {
   original->mReferenceAudioClipBox.clipInfoList[0].audioClipInfo->fadeInTime = 0.5f;
   loader->assets["x/Door.asset"] = original->WriteJson().dump();
 
-  auto loaded = std::dynamic_pointer_cast<SoundSfxContainer>(SoundManager::LoadAsset<ContainerBase>("x/Door.asset"));
+  auto loaded =
+      std::dynamic_pointer_cast<SoundSfxContainer>(SoundManager::LoadAsset<ContainerBase>("x/Door.asset"));
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->GetName(), "Door");
   EXPECT_EQ(loaded->ContainerDelay(), 0.25f);
@@ -267,7 +269,8 @@ TEST_F(ContainerTest, ContainersRoundTripThroughTheirJsonAssets) {
   EXPECT_EQ(loaded->mReferenceAudioClipBox.clipInfoList[0].audioClipInfo->fadeInTime, 0.5f);
 
   loader->assets["x/Music.asset"] = Make<BGMContainer>(ContainerType::BGM)->WriteJson().dump();
-  EXPECT_TRUE(std::dynamic_pointer_cast<BGMContainer>(SoundManager::LoadAsset<ContainerBase>("x/Music.asset")));
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<BGMContainer>(SoundManager::LoadAsset<ContainerBase>("x/Music.asset")));
   loader->assets["x/Odd.asset"] = R"({"mContainerType": 10})";
   EXPECT_EQ(SoundManager::LoadAsset<ContainerBase>("x/Odd.asset"), nullptr);
   EXPECT_TRUE(log.Contains("has an unknown kind"));
@@ -293,8 +296,13 @@ TEST(RuntimeUtils, NullClipNamesAndLimits) {
     const char* text;
     bool empty;
   };
-  for (const Case& c : std::vector<Case>{{"", true}, {"null", true}, {"NULL", true}, {"Null", true},
-                                        {" null", false}, {"nulls", false}, {"door", false}}) {
+  for (const Case& c : std::vector<Case>{{"", true},
+                                         {"null", true},
+                                         {"NULL", true},
+                                         {"Null", true},
+                                         {" null", false},
+                                         {"nulls", false},
+                                         {"door", false}}) {
     EXPECT_EQ(RuntimeUtils::IsNullOrEmpty(c.text), c.empty) << '"' << c.text << '"';
   }
   EXPECT_EQ(RuntimeUtils::GetTheLimitValue(5.0f, 0.0f, 3.0f), 3.0f);

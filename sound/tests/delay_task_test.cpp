@@ -10,7 +10,8 @@ using namespace QVLibraryUnitySound;
 TEST(QVSoundTimeSystem, AZeroSecondTaskFiresInTheSecondUpdateAfterItWasAdded) {
   QVSoundTimeSystem timer;
   int fired = 0;
-  timer.AddDelayTask(0.0f, [&] { ++fired; }, false, "", "");
+  timer.AddDelayTask(
+      0.0f, [&] { ++fired; }, false, "", "");
   timer.OnUpdate(0.016f);
   EXPECT_EQ(fired, 0);
   timer.OnUpdate(0.016f);
@@ -23,8 +24,10 @@ TEST(QVSoundTimeSystem, AZeroSecondTaskFiresInTheSecondUpdateAfterItWasAdded) {
 TEST(QVSoundTimeSystem, TasksDueInOneUpdateFireInTheOrderAdded) {
   QVSoundTimeSystem timer;
   std::vector<std::string> order;
-  auto a = timer.AddDelayTask(1.0f, [&] { order.push_back("a"); }, false, "", "");
-  timer.AddDelayTask(1.0f, [&] { order.push_back("b"); }, false, "", "");
+  auto a = timer.AddDelayTask(
+      1.0f, [&] { order.push_back("a"); }, false, "", "");
+  timer.AddDelayTask(
+      1.0f, [&] { order.push_back("b"); }, false, "", "");
   timer.OnUpdate(0.0f);
   timer.OnUpdate(0.5f);
   EXPECT_TRUE(order.empty());
@@ -40,13 +43,19 @@ TEST(QVSoundTimeSystem, ACallbackMayAddOrRemoveTasks) {
   QVSoundTimeSystem timer;
   std::vector<std::string> order;
   std::shared_ptr<DelayTask> victim;
-  timer.AddDelayTask(0.0f, [&] {
-    order.push_back("first");
-    timer.RemoveDelayTime(victim);
-    timer.AddDelayTask(0.0f, [&] { order.push_back("added"); }, false, "", "");
-  }, false, "", "");
-  victim = timer.AddDelayTask(0.0f, [&] { order.push_back("victim"); }, false, "", "");
-  auto last = timer.AddDelayTask(0.0f, [&] { order.push_back("last"); }, false, "", "");
+  timer.AddDelayTask(
+      0.0f,
+      [&] {
+        order.push_back("first");
+        timer.RemoveDelayTime(victim);
+        timer.AddDelayTask(
+            0.0f, [&] { order.push_back("added"); }, false, "", "");
+      },
+      false, "", "");
+  victim = timer.AddDelayTask(
+      0.0f, [&] { order.push_back("victim"); }, false, "", "");
+  auto last = timer.AddDelayTask(
+      0.0f, [&] { order.push_back("last"); }, false, "", "");
   timer.OnUpdate(0.1f);  // all start
   timer.OnUpdate(0.1f);  // first fires, removes the victim; the added task starts in this walk
   EXPECT_EQ(order, (std::vector<std::string>{"first", "last"}));
@@ -62,9 +71,12 @@ TEST(CacheDelayTaskSystem, DroppingAMixerDropsThePendingTasksOfItsWholeBranch) {
   child->MutableChildren().push_back(grandChild);
   CacheDelayTaskSystem tasks;
   int fired = 0;
-  tasks.AddDelayTask(2, 0.5f, [&] { ++fired; }, true, "", "");
-  tasks.AddDelayTask(3, 0.5f, [&] { ++fired; }, true, "", "");
-  tasks.AddDelayTask(9, 0.5f, [&] { fired += 100; }, true, "", "");
+  tasks.AddDelayTask(
+      2, 0.5f, [&] { ++fired; }, true, "", "");
+  tasks.AddDelayTask(
+      3, 0.5f, [&] { ++fired; }, true, "", "");
+  tasks.AddDelayTask(
+      9, 0.5f, [&] { fired += 100; }, true, "", "");
   tasks.RemoveDelayTime(*mixer);
   EXPECT_EQ(tasks.PendingCount(2), 0u);
   EXPECT_EQ(tasks.PendingCount(3), 0u);
@@ -76,7 +88,8 @@ TEST(CacheDelayTaskSystem, DroppingAMixerDropsThePendingTasksOfItsWholeBranch) {
 TEST(CacheDelayTaskSystem, RemovingATaskCallsNothingAndKeepsTheListOfMinusOne) {
   CacheDelayTaskSystem tasks;
   int fired = 0;
-  auto task = tasks.AddDelayTask(-1, 0.0f, [&] { ++fired; }, false, "Ev", "Door");
+  auto task = tasks.AddDelayTask(
+      -1, 0.0f, [&] { ++fired; }, false, "Ev", "Door");
   EXPECT_EQ(task->subEventName, "Ev");
   EXPECT_EQ(task->containerNmae, "Door");
   tasks.RemoveDelayTime(task);
@@ -84,7 +97,8 @@ TEST(CacheDelayTaskSystem, RemovingATaskCallsNothingAndKeepsTheListOfMinusOne) {
   tasks.OnUpdate(0.1f);
   EXPECT_EQ(fired, 0);
   EXPECT_EQ(tasks.TimeSystem().Count(), 0u);
-  tasks.AddDelayTask(4, 0.0f, [&] { ++fired; }, false, "", "");
+  tasks.AddDelayTask(
+      4, 0.0f, [&] { ++fired; }, false, "", "");
   tasks.RemoveAllDelayTime();
   tasks.OnUpdate(0.1f);
   tasks.OnUpdate(0.1f);
@@ -95,8 +109,10 @@ TEST(CodeEventManager, RegistersACallbackOnceAndCallsTheLastRegisteredFirst) {
   engine::LogCapture log;
   QVLibraryUnitySound::SoundLog::SetEnabled(true);
   std::vector<std::string> calls;
-  auto a = std::make_shared<std::function<void(const CodeEventArg*)>>([&](const CodeEventArg*) { calls.push_back("a"); });
-  auto b = std::make_shared<std::function<void(const CodeEventArg*)>>([&](const CodeEventArg*) { calls.push_back("b"); });
+  auto a = std::make_shared<std::function<void(const CodeEventArg*)>>(
+      [&](const CodeEventArg*) { calls.push_back("a"); });
+  auto b = std::make_shared<std::function<void(const CodeEventArg*)>>(
+      [&](const CodeEventArg*) { calls.push_back("b"); });
   auto& bus = CodeEventManager::Instance();
   bus.RegisterEvent(CodeEventType::RefreshSoundTree, a);
   bus.RegisterEvent(CodeEventType::RefreshSoundTree, a);

@@ -27,7 +27,8 @@ class EventExecutionTest : public PlayerTest {};
 TEST_F(EventExecutionTest, NothingActsInsideTheCallAndTheRecordHoldsThePlayIds) {
   world->AddSfx("", "Door");
   world->AddSfx("", "Bell");
-  world->AddEvent("Ring", {world->Sub(ExecuteSoundType::Play, "Door"), world->Sub(ExecuteSoundType::Play, "Bell")});
+  world->AddEvent("Ring",
+                  {world->Sub(ExecuteSoundType::Play, "Door"), world->Sub(ExecuteSoundType::Play, "Bell")});
   world->Publish();
 
   std::optional<ExecuteSoundEventReturnData> record = Execute("Ring");
@@ -59,7 +60,8 @@ TEST_F(EventExecutionTest, AProbabilityOfZeroGivesAnEmptyRecordAndPlaysNothing) 
 
 TEST_F(EventExecutionTest, TwoPlaysOfOneContainerRecordTheFirstIdAndBothPlay) {
   world->AddSfx("", "Door");
-  world->AddEvent("Twice", {world->Sub(ExecuteSoundType::Play, "Door"), world->Sub(ExecuteSoundType::Play, "Door")});
+  world->AddEvent("Twice",
+                  {world->Sub(ExecuteSoundType::Play, "Door"), world->Sub(ExecuteSoundType::Play, "Door")});
   world->Publish();
   std::optional<ExecuteSoundEventReturnData> record = Execute("Twice");
   EXPECT_EQ(record->Items().size(), 1u);
@@ -200,7 +202,8 @@ TEST_F(PlayLimitTest, NewMusicIsRefusedWhileOnePlays) {
 
 class ValueActionTest : public PlayerTest {
  protected:
-  SubSoundEvent Value(ExecuteSoundType type, float value, SetValueType valueType, const std::string& target = "Door") {
+  SubSoundEvent Value(ExecuteSoundType type, float value, SetValueType valueType,
+                      const std::string& target = "Door") {
     SubSoundEvent sub = world->Sub(type, target);
     sub.mSetData = value;
     sub.valueType = valueType;
@@ -216,16 +219,15 @@ TEST_F(ValueActionTest, SetVolumeWorksInDecibels) {
     float expected;
   };
   const std::vector<Case> cases = {
-      {0.5f, 6.0f, SetValueType::Relative, 0.9976f},
-      {0.5f, -100.0f, SetValueType::Relative, 0.0f},
-      {0.5f, 3.0f, SetValueType::Absolute, 1.0f},
-      {0.5f, -6.0f, SetValueType::Absolute, 0.5012f},
+      {0.5f, 6.0f, SetValueType::Relative, 0.9976f}, {0.5f, -100.0f, SetValueType::Relative, 0.0f},
+      {0.5f, 3.0f, SetValueType::Absolute, 1.0f},    {0.5f, -6.0f, SetValueType::Absolute, 0.5012f},
       {0.0f, 6.0f, SetValueType::Relative, 0.0f},
   };
   int n = 0;
   for (const Case& c : cases) {
     std::string name = "V" + std::to_string(n++);
-    world->AddSfx("", name, 1.0f, [&](ContainerBase& container) { container.mSoundSourceConfig.mVolume = c.start; });
+    world->AddSfx("", name, 1.0f,
+                  [&](ContainerBase& container) { container.mSoundSourceConfig.mVolume = c.start; });
     Event("Set" + name, Value(ExecuteSoundType::SetVolume, c.db, c.type, name));
   }
   world->Publish();
@@ -234,8 +236,8 @@ TEST_F(ValueActionTest, SetVolumeWorksInDecibels) {
     std::string name = "V" + std::to_string(n++);
     Execute("Set" + name);
     Frame();
-    EXPECT_NEAR(manager->GetGameSaveCache().GetContainerVolume(sound_test::SoundWorld::Element(name)), c.expected,
-                1e-3)
+    EXPECT_NEAR(manager->GetGameSaveCache().GetContainerVolume(sound_test::SoundWorld::Element(name)),
+                c.expected, 1e-3)
         << c.start << " " << c.db;
   }
 }
@@ -252,7 +254,8 @@ TEST_F(ValueActionTest, SetPitchIsLimitedAndOnlyToldWhenItChanges) {
   auto door = host.Of("Door")[0];
   Execute("Up");
   Frame();
-  EXPECT_FLOAT_EQ(manager->GetGameSaveCache().GetContainerPitch(sound_test::SoundWorld::Element("Door")), 3.0f);
+  EXPECT_FLOAT_EQ(manager->GetGameSaveCache().GetContainerPitch(sound_test::SoundWorld::Element("Door")),
+                  3.0f);
   EXPECT_EQ(std::count(door->calls.begin(), door->calls.end(), "SetPitch"), 1);
   Execute("Same");
   Frame();
@@ -278,10 +281,12 @@ TEST_F(ValueActionTest, FiltersAreSetOnlyWhenTheyChangeAndResetOnlyWhenSet) {
   PassFilterCache& filters = manager->GetGameSaveCache().GetPassFilterCache();
   Execute("Muffle");
   Frame();
-  EXPECT_EQ(filters.GetLowPassFilter(sound_test::SoundWorld::Element("Door"), false, 0.0f, false).second, 40.0f);
+  EXPECT_EQ(filters.GetLowPassFilter(sound_test::SoundWorld::Element("Door"), false, 0.0f, false).second,
+            40.0f);
   Execute("More");
   Frame();
-  EXPECT_EQ(filters.GetLowPassFilter(sound_test::SoundWorld::Element("Door"), false, 0.0f, false).second, 100.0f);
+  EXPECT_EQ(filters.GetLowPassFilter(sound_test::SoundWorld::Element("Door"), false, 0.0f, false).second,
+            100.0f);
   EXPECT_EQ(std::count(door->calls.begin(), door->calls.end(), "SetLpf"), 2);
   Execute("Clear");
   Execute("Clear");

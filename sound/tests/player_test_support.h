@@ -21,8 +21,9 @@ class FakeAudioObject : public IAudioObject {
  public:
   explicit FakeAudioObject(const IAudioClock& clock) : clock_(clock) {}
 
-  void SetAudioObjectInfo(const std::shared_ptr<ContainerTreeElement>& e, const std::shared_ptr<QVSoundConfig>& c,
-                          std::function<void()> onOver, GameSaveCache* cache) override {
+  void SetAudioObjectInfo(const std::shared_ptr<ContainerTreeElement>& e,
+                          const std::shared_ptr<QVSoundConfig>& c, std::function<void()> onOver,
+                          GameSaveCache* cache) override {
     element = e;
     container = c;
     onPlayOver = std::move(onOver);
@@ -75,7 +76,9 @@ class FakeAudioObject : public IAudioObject {
     playing = false;
     if (onPlayOver) onPlayOver();
   }
-  bool Called(const std::string& name) const { return std::find(calls.begin(), calls.end(), name) != calls.end(); }
+  bool Called(const std::string& name) const {
+    return std::find(calls.begin(), calls.end(), name) != calls.end();
+  }
 
   std::shared_ptr<ContainerTreeElement> element;
   std::shared_ptr<QVSoundConfig> container;
@@ -104,7 +107,8 @@ class FakeSoundHost : public ISoundPlayerHost {
     spawned.push_back(object);
     return object;
   }
-  std::shared_ptr<DelayTask> AddDelayTime(int elementId, float seconds, std::function<void()> callback) override {
+  std::shared_ptr<DelayTask> AddDelayTime(int elementId, float seconds,
+                                          std::function<void()> callback) override {
     return tasks.AddDelayTask(elementId, seconds, std::move(callback), true, "", "");
   }
   void RemoveDelayTime(const std::shared_ptr<DelayTask>& task) override { tasks.RemoveDelayTime(task); }

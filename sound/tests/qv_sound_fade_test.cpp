@@ -1,6 +1,7 @@
+#include "sound/qv_sound_fade.h"
+
 #include <gtest/gtest.h>
 
-#include "sound/qv_sound_fade.h"
 #include "sound/runtime_utils.h"
 #include "sound_test_support.h"
 
@@ -313,9 +314,9 @@ TEST_F(QVSoundFadeTest, UnmuteRampsBackToTheTarget) {
 }
 
 TEST(RuntimeUtilsEvaluateIn, CurvesRunFromZeroToOne) {
-  const std::vector<CurveEase> curves = {CurveEase::Logarithmic1, CurveEase::Sine,         CurveEase::Logarithmic2,
-                                         CurveEase::Linear,       CurveEase::SCurve,       CurveEase::Exponential1,
-                                         CurveEase::ReciprocalSine, CurveEase::Exponential2};
+  const std::vector<CurveEase> curves = {
+      CurveEase::Logarithmic1, CurveEase::Sine,         CurveEase::Logarithmic2,   CurveEase::Linear,
+      CurveEase::SCurve,       CurveEase::Exponential1, CurveEase::ReciprocalSine, CurveEase::Exponential2};
   for (CurveEase ease : curves) {
     EXPECT_EQ(RuntimeUtils::EvaluateIn(ease, 1.0f, 1.0f), 1.0f);
     EXPECT_EQ(RuntimeUtils::EvaluateIn(ease, 2.0f, 1.0f), 1.0f);

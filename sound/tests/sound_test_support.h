@@ -68,7 +68,8 @@ class MemorySoundAssetLoader : public ISoundAssetLoader {
     auto it = clips.find(path);
     return it == clips.end() ? nullptr : it->second;
   }
-  std::shared_ptr<IAudioMixerGroup> LoadMixerGroup(const std::string& mixerPath, const std::string& group) override {
+  std::shared_ptr<IAudioMixerGroup> LoadMixerGroup(const std::string& mixerPath,
+                                                   const std::string& group) override {
     mixerRequests.push_back(mixerPath + "#" + group);
     auto it = mixerGroups.find(group);
     return it == mixerGroups.end() ? nullptr : it->second;
@@ -110,8 +111,8 @@ class ScriptedRandom : public IRandomSource {
 };
 
 inline std::filesystem::path FreshFolder(const std::string& name) {
-  std::filesystem::path p = std::filesystem::temp_directory_path() /
-                            ("mossfold_sound_" + name + "_" + std::to_string(::getpid()));
+  std::filesystem::path p =
+      std::filesystem::temp_directory_path() / ("mossfold_sound_" + name + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(p);
   std::filesystem::create_directories(p);
   return p;
@@ -183,14 +184,16 @@ class SoundWorld {
 
   // A sound-effect leaf whose one clip (of the given length) is in use.
   int AddSfx(const std::string& parent, const std::string& name, float clipLength = 1.0f,
-             const std::function<void(ContainerBase&)>& configure = {}, ContainerType type = ContainerType::SoundSFX) {
+             const std::function<void(ContainerBase&)>& configure = {},
+             ContainerType type = ContainerType::SoundSFX) {
     std::string clipPath = std::string(kRootPath) + "Clips/" + name + ".wav";
     loader_.clips[clipPath] = std::make_shared<FakeClip>(name, clipLength);
     return Add(parent, name, type, [&](ContainerBase& c) {
       ReferenceAudioClipBox* box = nullptr;
       if (auto* voice = dynamic_cast<SoundVoiceContainer*>(&c)) {
         voice->mReferenceMultiAudioClipBox.AddEmptyAudioClip(SoundSystemLanguage::English);
-        box = voice->mReferenceMultiAudioClipBox.GetReferenceAudioClipBoxByLanguage(SoundSystemLanguage::English);
+        box = voice->mReferenceMultiAudioClipBox.GetReferenceAudioClipBoxByLanguage(
+            SoundSystemLanguage::English);
       } else {
         auto& sfx = dynamic_cast<SoundSfxContainer&>(c);
         sfx.AddEmptyAudioClip();
@@ -204,7 +207,8 @@ class SoundWorld {
 
   void AddEvent(const std::string& name, const std::vector<SubSoundEvent>& subEvents) {
     SoundEvent event;
-    for (const SubSoundEvent& sub : subEvents) event.elementList.push_back(std::make_shared<SubSoundEvent>(sub));
+    for (const SubSoundEvent& sub : subEvents)
+      event.elementList.push_back(std::make_shared<SubSoundEvent>(sub));
     loader_.assets[SoundFileUtil::GetEventFolder() + name + ".asset"] = event.WriteJson().dump();
     events_.push_back(name);
   }
@@ -232,7 +236,8 @@ class SoundWorld {
     AppendRows(0, 0, resources.mTreeAsset->treeElements);
     auto mixers = std::make_shared<MixerListAsset>();
     mixers->mixerList.push_back(std::make_shared<MixerTreeElement>("Mixer", 0, 900, AudioMixerType::Root));
-    mixers->mixerList.push_back(std::make_shared<MixerTreeElement>("Master", 1, 901, AudioMixerType::GroupMaster));
+    mixers->mixerList.push_back(
+        std::make_shared<MixerTreeElement>("Master", 1, 901, AudioMixerType::GroupMaster));
     mixers->mixerList.push_back(std::make_shared<MixerTreeElement>("BGM", 2, 902, AudioMixerType::Group));
     mixers->mixerList.push_back(std::make_shared<MixerTreeElement>("SFX", 2, 903, AudioMixerType::Group));
     resources.mMixerListAsset = mixers;
@@ -277,7 +282,8 @@ class SoundWorld {
     element->audioTreeType = AudioTreeType::Containers;
     rows.push_back(element);
     if (node.container)
-      loader_.assets[SoundFileUtil::GetContainerFolder() + node.name + ".asset"] = node.container->WriteJson().dump();
+      loader_.assets[SoundFileUtil::GetContainerFolder() + node.name + ".asset"] =
+          node.container->WriteJson().dump();
     for (size_t i = 0; i < nodes_.size(); ++i)
       if (nodes_[i].parent == index) AppendRows(static_cast<int>(i), depth + 1, rows);
   }

@@ -87,7 +87,8 @@ TEST_F(StateCacheTest, VolumeIsTheProductOfEveryLevelWithANewDrawEachTime) {
 
 TEST_F(StateCacheTest, PitchIsAProductToo) {
   SoundWorld world(*loader);
-  world.Add("", "Scene", ContainerType::ActorMixer, [](ContainerBase& c) { c.mSoundSourceConfig.mPitch = 2.0f; });
+  world.Add("", "Scene", ContainerType::ActorMixer,
+            [](ContainerBase& c) { c.mSoundSourceConfig.mPitch = 2.0f; });
   world.AddSfx("Scene", "Door", 1.0f, [](ContainerBase& c) { c.mSoundSourceConfig.mPitch = 0.75f; });
   world.Publish();
   GameSaveCache cache;
@@ -164,7 +165,8 @@ TEST_F(StateCacheTest, EffectiveFilterTakesTheStrongestLevelThatIsOn) {
     EXPECT_EQ(alone, c.childAuthored);
     filters.ResetLowPassFilter("Scene");
     EXPECT_FALSE(filters.ContainerHasSetLpf("Scene"));
-    EXPECT_EQ(filters.GetLowPassFilter(SoundWorld::Element("Door"), false, 0.0f, true).first, c.childAuthored);
+    EXPECT_EQ(filters.GetLowPassFilter(SoundWorld::Element("Door"), false, 0.0f, true).first,
+              c.childAuthored);
     EXPECT_FALSE(filters.GetHighPassFilter(SoundWorld::Element("Door"), false, 0.0f, true).first);
   }
 }

@@ -74,15 +74,22 @@ TEST(TreeElementUtility, ReportsBadDepthsWithTheirMessages) {
   const std::vector<Case> cases = {
       {{}, false, "list should have items, count is 0, check before calling ValidateDepthValues"},
       {{}, true, "list should have items, count is 0, check before calling ValidateDepthValues"},
-      {{-1, 0, 2}, false,
-       "Invalid depth info in input list. Depth cannot increase more than 1 per row. Index 1 has depth 0 while "
+      {{-1, 0, 2},
+       false,
+       "Invalid depth info in input list. Depth cannot increase more than 1 per row. Index 1 has depth 0 "
+       "while "
        "index 2 has depth 2"},
-      {{0, 1}, false,
-       "list item at index 0 should have a depth of -1 (since this should be the hidden root of the tree). Depth "
+      {{0, 1},
+       false,
+       "list item at index 0 should have a depth of -1 (since this should be the hidden root of the tree). "
+       "Depth "
        "is: 0"},
-      {{-1, 0, -1}, false,
-       "Invalid depth value for item at index 2. Only the first item (the root) should have depth below 0.e2  2"},
-      {{0, 1, -1}, true,
+      {{-1, 0, -1},
+       false,
+       "Invalid depth value for item at index 2. Only the first item (the root) should have depth below 0.e2 "
+       " 2"},
+      {{0, 1, -1},
+       true,
        "Invalid depth value for item at index 2. Only the first item (the root) should have depth below 0."},
   };
   for (const Case& c : cases) {
@@ -169,13 +176,15 @@ TEST_F(TreeAssetTest, AnElementWhoseCachedContainerHasAnotherNameLoadsItsOwnAgai
 TEST_F(TreeAssetTest, NameChecksDifferInCaseSensitivity) {
   TreeAsset tree;
   tree.Init();
-  tree.treeElements.push_back(std::make_shared<ContainerTreeElement>("Master", 1, 5, ContainerType::ActorMixer));
+  tree.treeElements.push_back(
+      std::make_shared<ContainerTreeElement>("Master", 1, 5, ContainerType::ActorMixer));
   MixerListAsset mixers;
   mixers.mixerList.push_back(std::make_shared<MixerTreeElement>("Mixer", 0, 1, AudioMixerType::Root));
   mixers.mixerList.push_back(std::make_shared<MixerTreeElement>("Master", 1, 2, AudioMixerType::GroupMaster));
   EventListAsset events;
   events.Init();
-  events.soundEventList.push_back(std::make_shared<EventElement>(nullptr, SoundEventType::SoundEvent, "Door", 0, 3));
+  events.soundEventList.push_back(
+      std::make_shared<EventElement>(nullptr, SoundEventType::SoundEvent, "Door", 0, 3));
 
   EXPECT_TRUE(mixers.IsRepeatName("master"));
   EXPECT_FALSE(tree.IsRepeatName("master"));
@@ -192,7 +201,8 @@ TEST_F(TreeAssetTest, MasterIdNeedsMasterAtDepthOneInSecondPlace) {
   for (const Case& c : std::vector<Case>{{"Master", 1, 2}, {"Master", 2, -1}, {"Main", 1, -1}}) {
     MixerListAsset mixers;
     mixers.mixerList.push_back(std::make_shared<MixerTreeElement>("Mixer", 0, 1, AudioMixerType::Root));
-    mixers.mixerList.push_back(std::make_shared<MixerTreeElement>(c.name, c.depth, 2, AudioMixerType::GroupMaster));
+    mixers.mixerList.push_back(
+        std::make_shared<MixerTreeElement>(c.name, c.depth, 2, AudioMixerType::GroupMaster));
     EXPECT_EQ(mixers.GetMasterID(), c.expected) << c.name << " " << c.depth;
   }
   EXPECT_TRUE(log.Contains("Master的名字或者depth不正确 name:Master  depth:2"));
@@ -205,7 +215,8 @@ TEST_F(TreeAssetTest, SubTreeListingExpandsLeavesIntoOneRowPerClip) {
   auto mixer = tree.AddContainerInRoot(ContainerType::ActorMixer, "Ui");
   auto random = tree.AddContainer(mixer, ContainerType::RandomContainer, "Steps");
   auto step = tree.AddContainer(random, ContainerType::SoundSFX, "Step");
-  auto& box = std::dynamic_pointer_cast<SoundSfxContainer>(step->referenceContainer())->mReferenceAudioClipBox;
+  auto& box =
+      std::dynamic_pointer_cast<SoundSfxContainer>(step->referenceContainer())->mReferenceAudioClipBox;
   box.AddEmpty();
   box.AddEmpty();
   int maxId = tree.GetCurMaxID();
