@@ -39,10 +39,8 @@ void SoundContainerPlayer::PlayContainer() {
     CurPlayOver();
     return;
   }
-  mAudioObject->SetAudioObjectInfo(
-      mElement, config,
-      WeakCall(static_cast<void (ContainerPlayerBase::*)()>(&ContainerPlayerBase::CurPlayOver)),
-      mGameSaveCache);
+  mAudioObject->SetAudioObjectInfo(mElement, config, WeakCall(&ContainerPlayerBase::CurPlayOver),
+                                   mGameSaveCache);
   mAudioObject->SetSubEventFadeInfo(mSubEventDataInArg);
   mAudioObject->Play();
 }
