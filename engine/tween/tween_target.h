@@ -1,0 +1,17 @@
+#pragma once
+// What a tween acts on: a key to find and kill its tweens by, and a liveness check. A tween whose
+// target is gone stops at its next step, killed without completing.
+
+#include <functional>
+
+namespace engine {
+
+struct TweenTarget {
+  const void* key = nullptr;
+  // Empty: the target never goes away.
+  std::function<bool()> alive;
+
+  bool Alive() const { return !alive || alive(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/tween/tweens.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/tween/sequence_node.h"
+
+namespace engine {
+namespace {
+
+using NodePtr = std::shared_ptr<detail::TweenNode>;
+
+struct Registry {
+  std::vector<NodePtr> running;
+  // Made since the last step began; they join the running list at the next one.
+  std::vector<NodePtr> waiting;
+};
+
+Registry& State() {
+  static Registry registry;
+  return registry;
+}
+
+bool IsTopLevelLive(const detail::TweenNode& node) { return !node.Killed() && !node.Nested(); }
+bool IsTopLevelLive(const NodePtr& node) { return IsTopLevelLive(*node); }
+
+void Prune(std::vector<NodePtr>& nodes) {
+  std::erase_if(nodes, [](const NodePtr& n) { return !IsTopLevelLive(n); });
+}
+
+// Every live top-level tween, in the order they were made.
+std::vector<NodePtr> LiveTweens() {
+  Registry& r = State();
+  std::vector<NodePtr> all;
+  all.reserve(r.running.size() + r.waiting.size());
+  for (const NodePtr& n : r.running)
+    if (IsTopLevelLive(n)) all.push_back(n);
+  for (const NodePtr& n : r.waiting)
+    if (IsTopLevelLive(n)) all.push_back(n);
+  return all;
+}
+
+template <class Match>
+int KillMatching(Match match, bool complete) {
+  int count = 0;
+  for (const NodePtr& node : LiveTweens()) {
+    if (!IsTopLevelLive(node) || !match(*node)) continue;  // an earlier kill's callbacks may have killed it
+    Tween(node).Kill(complete);
+    ++count;
+  }
+  return count;
+}
+
+void StepOne(detail::TweenNode& node, double deltaTime) {
+  if (!IsTopLevelLive(node) || node.paused || node.Complete()) return;
+  double d = deltaTime * node.timeScale;
+  if (!node.delayDone) {
+    node.delayElapsed += d;
+    if (node.delayElapsed < node.delay) return;
+    // The part of the frame left after the delay already moves the tween.
+    d = node.delayElapsed - node.delay;
+    node.delayDone = true;
+  }
+  if (!node.target.Alive()) {
+    node.KillTree();
+    return;
+  }
+  uint64_t generation = node.Generation();
+  node.MoveTo(node.Elapsed() + d, false);
+  if (node.Killed() || node.Generation() != generation) return;
+  if (node.Complete() && node.autoKill) node.KillTree();
+}
+
+}  // namespace
+
+void detail::RegisterTween(std::shared_ptr<TweenNode> node) { State().waiting.push_back(std::move(node)); }
+
+Sequence Tweens::Sequence() {
+  auto node = std::make_shared<detail::SequenceNode>();
+  detail::RegisterTween(node);
+  return engine::Sequence(node);
+}
+
+void Tweens::Step(float deltaTime) {
+  Registry& r = State();
+  Prune(r.running);
+  for (NodePtr& n : r.waiting) r.running.push_back(std::move(n));
+  r.waiting.clear();
+  Prune(r.running);
+  double dt = std::max(0.0f, deltaTime);
+  // A copy: callbacks may make and kill tweens while the step runs.
+  std::vector<NodePtr> stepping = r.running;
+  for (const NodePtr& node : stepping) StepOne(*node, dt);
+  Prune(r.running);
+}
+
+int Tweens::Kill(std::string_view id, bool complete) {
+  return KillMatching([id](const detail::TweenNode& n) { return n.id == id; }, complete);
+}
+
+int Tweens::KillTarget(const void* targetKey, bool complete) {
+  if (!targetKey) return 0;
+  return KillMatching([targetKey](const detail::TweenNode& n) { return n.target.key == targetKey; },
+                      complete);
+}
+
+int Tweens::KillAll(bool complete) {
+  return KillMatching([](const detail::TweenNode&) { return true; }, complete);
+}
+
+bool Tweens::IsTweening(std::string_view id) {
+  for (const NodePtr& n : LiveTweens())
+    if (n->id == id && !n->Complete()) return true;
+  return false;
+}
+
+bool Tweens::IsPlaying(std::string_view id) {
+  for (const NodePtr& n : LiveTweens())
+    if (n->id == id && !n->Complete() && !n->paused) return true;
+  return false;
+}
+
+int Tweens::ActiveCount() { return static_cast<int>(LiveTweens().size()); }
+
+void Tweens::Clear() {
+  Registry& r = State();
+  std::vector<NodePtr> all = std::move(r.running);
+  all.insert(all.end(), r.waiting.begin(), r.waiting.end());
+  r.running.clear();
+  r.waiting.clear();
+  for (const NodePtr& n : all) n->KillTree(false);
+}
+
+}  // namespace engine
