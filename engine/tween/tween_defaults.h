@@ -13,5 +13,9 @@ inline constexpr Ease kDefaultSequenceEase = Ease::Linear;
 inline constexpr float kDefaultEaseOvershoot = 1.70158f;
 // 0 picks each elastic ease's standard period.
 inline constexpr float kDefaultEasePeriod = 0.0f;
+// Punches and shakes.
+inline constexpr int kDefaultVibrato = 10;
+inline constexpr float kDefaultElasticity = 1.0f;
+inline constexpr float kDefaultShakeRandomness = 90.0f;
 
 }  // namespace engine

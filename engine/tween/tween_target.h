@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "engine/core/object.h"
+
 namespace engine {
 
 struct TweenTarget {
@@ -12,6 +14,12 @@ struct TweenTarget {
   std::function<bool()> alive;
 
   bool Alive() const { return !alive || alive(); }
+
+  // An engine object: found by its address, gone when it is destroyed.
+  static TweenTarget Of(const Object* object) {
+    if (!object) return {};
+    return {static_cast<const void*>(object), [handle = object->Handle()] { return handle.IsAlive(); }};
+  }
 };
 
 }  // namespace engine

@@ -3,17 +3,25 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/tween/sequence_node.h"
+#include "engine/tween/tween_runner.h"
 
 namespace engine {
 namespace {
 
 using NodePtr = std::shared_ptr<detail::TweenNode>;
 
+struct Waiting {
+  NodePtr node;
+  int64_t frame;  // the engine frame it was made in
+};
+
 struct Registry {
   std::vector<NodePtr> running;
   // Made since the last step began; they join the running list at the next one.
-  std::vector<NodePtr> waiting;
+  std::vector<Waiting> waiting;
 };
 
 Registry& State() {
@@ -35,8 +43,8 @@ std::vector<NodePtr> LiveTweens() {
   all.reserve(r.running.size() + r.waiting.size());
   for (const NodePtr& n : r.running)
     if (IsTopLevelLive(n)) all.push_back(n);
-  for (const NodePtr& n : r.waiting)
-    if (IsTopLevelLive(n)) all.push_back(n);
+  for (const Waiting& w : r.waiting)
+    if (IsTopLevelLive(w.node)) all.push_back(w.node);
   return all;
 }
 
@@ -73,7 +81,10 @@ void StepOne(detail::TweenNode& node, double deltaTime) {
 
 }  // namespace
 
-void detail::RegisterTween(std::shared_ptr<TweenNode> node) { State().waiting.push_back(std::move(node)); }
+void detail::RegisterTween(std::shared_ptr<TweenNode> node) {
+  State().waiting.push_back({std::move(node), Time::FrameCount()});
+  TweenRunner::EnsureRunning();
+}
 
 Sequence Tweens::Sequence() {
   auto node = std::make_shared<detail::SequenceNode>();
@@ -84,8 +95,18 @@ Sequence Tweens::Sequence() {
 void Tweens::Step(float deltaTime) {
   Registry& r = State();
   Prune(r.running);
-  for (NodePtr& n : r.waiting) r.running.push_back(std::move(n));
-  r.waiting.clear();
+  // Inside an engine frame, what that frame made waits for the next one, wherever in the frame
+  // the tweens are stepped; a step by hand takes everything made before it.
+  bool inFrame = Engine::InFrame();
+  int64_t frame = Time::FrameCount();
+  std::vector<Waiting> later;
+  for (Waiting& w : r.waiting) {
+    if (inFrame && w.frame >= frame)
+      later.push_back(std::move(w));
+    else
+      r.running.push_back(std::move(w.node));
+  }
+  r.waiting = std::move(later);
   Prune(r.running);
   double dt = std::max(0.0f, deltaTime);
   // A copy: callbacks may make and kill tweens while the step runs.
@@ -125,7 +146,7 @@ int Tweens::ActiveCount() { return static_cast<int>(LiveTweens().size()); }
 void Tweens::Clear() {
   Registry& r = State();
   std::vector<NodePtr> all = std::move(r.running);
-  all.insert(all.end(), r.waiting.begin(), r.waiting.end());
+  for (const Waiting& w : r.waiting) all.push_back(w.node);
   r.running.clear();
   r.waiting.clear();
   for (const NodePtr& n : all) n->KillTree(false);

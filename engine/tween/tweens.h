@@ -49,6 +49,10 @@ class Tweens {
   // were made; with `complete` each jumps to its end first. Answer how many were killed.
   static int Kill(std::string_view id, bool complete = false);
   static int KillTarget(const void* targetKey, bool complete = false);
+  // The tweens of an engine object (those made for a transform target the transform).
+  static int KillTarget(const Object* target, bool complete = false) {
+    return KillTarget(static_cast<const void*>(target), complete);
+  }
   static int KillAll(bool complete = false);
 
   // Some live top-level tween with this id has not reached its end (paused ones count).
