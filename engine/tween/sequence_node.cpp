@@ -88,15 +88,18 @@ bool SequenceNode::Backward(double from, double to, bool includeFrom, bool silen
   return BackwardSpan(from, to, includeFrom, silent);
 }
 
+bool SequenceNode::RunCallback(const std::function<void()>& callback) {
+  if (!callback) return true;
+  uint64_t generation = Generation();
+  callback();
+  return !Killed() && Generation() == generation;
+}
+
 bool SequenceNode::ForwardSpan(double from, double to, bool includeFrom, bool silent) {
   for (const Part& p : parts_) {
     if (!p.tween) {
       bool passed = p.start <= to && (p.start > from || (includeFrom && p.start == from));
-      if (passed && !silent && p.callback) {
-        uint64_t generation = Generation();
-        p.callback();
-        if (Killed() || Generation() != generation) return false;
-      }
+      if (passed && !silent && !RunCallback(p.callback)) return false;
       continue;
     }
     TweenNode& t = *p.tween;
@@ -115,11 +118,7 @@ bool SequenceNode::BackwardSpan(double from, double to, bool includeFrom, bool s
     const Part& p = *it;
     if (!p.tween) {
       bool passed = p.start >= to && (p.start < from || (includeFrom && p.start == from));
-      if (passed && !silent && p.callback) {
-        uint64_t generation = Generation();
-        p.callback();
-        if (Killed() || Generation() != generation) return false;
-      }
+      if (passed && !silent && !RunCallback(p.callback)) return false;
       continue;
     }
     TweenNode& t = *p.tween;

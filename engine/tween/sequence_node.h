@@ -44,6 +44,8 @@ class SequenceNode final : public TweenNode {
   bool Backward(double from, double to, bool includeFrom, bool silent);
   bool ForwardSpan(double from, double to, bool includeFrom, bool silent);
   bool BackwardSpan(double from, double to, bool includeFrom, bool silent);
+  // False when the callback killed or moved the tree.
+  bool RunCallback(const std::function<void()>& callback);
   // The moments strictly between `low` and `high` where some part begins or ends, ascending.
   std::vector<double> Breakpoints(double low, double high) const;
 

@@ -161,22 +161,30 @@ void Tween::Rewind() {
   node_->paused = true;
 }
 
+// Both work on a copy of the handle's pointer: a callback may destroy whatever holds this handle.
 void Tween::Complete() {
   if (!Controllable("complete") || node_->loops < 0) return;
-  std::shared_ptr<detail::TweenNode> keep = node_;  // a callback may drop the last other handle
-  keep->BumpGeneration();
-  keep->delayDone = true;
-  uint64_t generation = keep->Generation();
-  keep->MoveTo(keep->FullDuration(), false);
-  if (!keep->Killed() && keep->Generation() == generation && keep->Complete() && keep->autoKill)
-    keep->KillTree();
+  std::shared_ptr<detail::TweenNode> node = node_;
+  if (node->Driving()) {
+    node->RequestComplete(false);
+    return;
+  }
+  node->BumpGeneration();
+  node->delayDone = true;
+  node->Drive(node->FullDuration());
 }
 
 void Tween::Kill(bool complete) {
   if (!Controllable("kill")) return;
-  std::shared_ptr<detail::TweenNode> keep = node_;
-  if (complete) Complete();
-  keep->KillTree();
+  std::shared_ptr<detail::TweenNode> node = node_;
+  if (complete && node->loops >= 0) {
+    if (node->Driving()) {
+      node->RequestComplete(true);
+      return;
+    }
+    Complete();
+  }
+  node->KillTree();
 }
 
 }  // namespace engine

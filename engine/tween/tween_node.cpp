@@ -96,6 +96,26 @@ bool TweenNode::MoveTo(double position, bool silent) {
   return ok && FinishMove(silent);
 }
 
+void TweenNode::Drive(double position) {
+  std::shared_ptr<TweenNode> keep = shared_from_this();  // a callback may drop every handle to it
+  uint64_t generation = Generation();
+  ++driving_;
+  MoveTo(position, false);
+  // A completion asked for by a callback continues from where this move got to, so nothing on
+  // the way runs twice.
+  while (!killed_ && completeRequested_ && !complete_ && loops >= 0) {
+    completeRequested_ = false;
+    delayDone = true;
+    MoveTo(FullDuration(), false);
+  }
+  --driving_;
+  completeRequested_ = false;
+  bool kill = killRequested_;
+  killRequested_ = false;
+  if (killed_) return;
+  if (kill || (Generation() == generation && complete_ && autoKill)) KillTree();
+}
+
 bool TweenNode::MoveForward(double position, bool silent) {
   const double d = LoopDuration();
   bool includeFrom = atStart_;

@@ -76,6 +76,18 @@ class TweenNode : public std::enable_shared_from_this<TweenNode> {
   // Puts the node back before its first moment: start values shown, its end armed again.
   bool MoveBeforeStart(bool silent);
 
+  // Moves a top-level tween (a frame step, or a jump to its end), then does what its callbacks
+  // asked of it meanwhile, and kills it at its end when it auto-kills.
+  void Drive(double position);
+  // True while Drive runs: a callback of the tween itself is running.
+  bool Driving() const { return driving_ > 0; }
+  // Asked from the tween's own callback: the running move goes on, then jumps to the end (and
+  // kills it, with `thenKill`).
+  void RequestComplete(bool thenKill) {
+    completeRequested_ = true;
+    killRequested_ = killRequested_ || thenKill;
+  }
+
   // Kills this node and everything nested in it; the kill callbacks (unless dropped without them)
   // run inner parts first.
   void KillTree(bool runCallbacks = true);
@@ -124,6 +136,9 @@ class TweenNode : public std::enable_shared_from_this<TweenNode> {
   int64_t loop_ = 0;
   double pos_ = 0.0;  // seconds into the current loop, counted forwards
   uint64_t generation_ = 0;
+  int driving_ = 0;
+  bool completeRequested_ = false;
+  bool killRequested_ = false;
 
   friend class SequenceNode;
 };

@@ -73,10 +73,7 @@ void StepOne(detail::TweenNode& node, double deltaTime) {
     node.KillTree();
     return;
   }
-  uint64_t generation = node.Generation();
-  node.MoveTo(node.Elapsed() + d, false);
-  if (node.Killed() || node.Generation() != generation) return;
-  if (node.Complete() && node.autoKill) node.KillTree();
+  node.Drive(node.Elapsed() + d);
 }
 
 }  // namespace

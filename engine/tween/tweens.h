@@ -1,10 +1,11 @@
 #pragma once
-// The tween manager: makes value tweens and sequences, steps every running tween once per engine
-// frame (tests step it by hand), and finds tweens by id or target to kill or query them.
+// The tween manager: makes value tweens and sequences, steps every running tween (the engine does
+// once per frame through TweenRunner; tests without an engine call Step by hand), and finds tweens
+// by id or target to kill or query them. Main thread only.
 //
-// A tween made at any time (inside a step or outside) first moves on the next Step. Tweens step in
-// the order they were made. Only top-level tweens are found by id or target; a tween inside a
-// sequence goes with its sequence.
+// A new tween first moves on the next step: one made during an engine frame waits for the next
+// frame, one made outside frames for the next Step. Tweens step in the order they were made. Only
+// top-level tweens are found by id or target; a tween inside a sequence goes with its sequence.
 
 #include <functional>
 #include <memory>

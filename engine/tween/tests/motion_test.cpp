@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/tween/linear_path.h"
 #include "engine/tween/tween_motion.h"
 
 namespace engine {
@@ -61,6 +62,24 @@ TEST(JumpArc, RisesAndFallsOncePerJump) {
   EXPECT_FLOAT_EQ(JumpArc(0.25f, 2), 1.0f);
   EXPECT_FLOAT_EQ(JumpArc(0.5f, 2), 0.0f);
   EXPECT_FLOAT_EQ(JumpArc(0.25f, 1), 0.75f);
+}
+
+TEST(LinearPath, WalksItsLengthAtConstantSpeed) {
+  LinearPath path({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 3, 0}});
+  EXPECT_FLOAT_EQ(path.Length(), 4.0f);
+  EXPECT_EQ(path.PointAt(0.0f), Vector3(0, 0, 0));
+  EXPECT_EQ(path.PointAt(0.125f), Vector3(0.5f, 0, 0));
+  EXPECT_EQ(path.PointAt(0.25f), Vector3(1, 0, 0));
+  EXPECT_EQ(path.PointAt(0.5f), Vector3(1, 1, 0));
+  EXPECT_EQ(path.PointAt(1.0f), Vector3(1, 3, 0));
+  EXPECT_EQ(path.PointAt(2.0f), Vector3(1, 3, 0));
+}
+
+TEST(LinearPath, DegeneratePaths) {
+  EXPECT_EQ(LinearPath().PointAt(0.5f), Vector3::Zero());
+  LinearPath still({{2, 2, 0}, {2, 2, 0}});
+  EXPECT_EQ(still.PointAt(0.5f), Vector3(2, 2, 0));
+  EXPECT_EQ(still.PointAt(1.0f), Vector3(2, 2, 0));
 }
 
 }  // namespace

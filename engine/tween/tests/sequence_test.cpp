@@ -227,6 +227,36 @@ TEST_F(TweenTest, CallbackKillingItsOwnSequenceStopsTheRest) {
   EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(TweenTest, CallbackKillingItsOwnSequenceCompletingRunsTheRestOnce) {
+  float a = 0.0f;
+  Sequence s = Tweens::Sequence();
+  s.AppendCallback(Note("first"))
+      .AppendCallback([&] {
+        events.push_back("second");
+        Tweens::Kill("self", true);
+      })
+      .Append(LinearTo(a, 1.0f, 1.0f).OnComplete(Note("a")))
+      .AppendCallback(Note("last"))
+      .SetId("self")
+      .OnComplete(Note("complete"))
+      .OnKill(Note("kill"));
+  Tweens::Step(0.1f);
+  EXPECT_EQ(events, (Events{"first", "second", "a", "last", "complete", "kill"}));
+  EXPECT_FLOAT_EQ(a, 1.0f);
+}
+
+TEST_F(TweenTest, CompletingFromItsOwnUpdateFinishesOnce) {
+  float v = 0.0f;
+  Tween t;
+  t = LinearTo(v, 1.0f, 1.0f)
+          .OnUpdate([&] { t.Complete(); })
+          .OnComplete(Note("complete"))
+          .OnKill(Note("kill"));
+  Tweens::Step(0.1f);
+  EXPECT_FLOAT_EQ(v, 1.0f);
+  EXPECT_EQ(events, (Events{"complete", "kill"}));
+}
+
 TEST_F(TweenTest, LostTargetInsideASequenceKillsTheSequence) {
   bool alive = true;
   float a = 0.0f;

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 #include "engine/tween/tests/tween_fixture.h"
 
 namespace engine {
@@ -307,6 +310,23 @@ TEST_F(TweenTest, CustomCurveEase) {
   FloatTo(v, 10.0f, 1.0f).SetEase([](float t) { return t * t * t; });
   Tweens::Step(0.5f);
   EXPECT_FLOAT_EQ(v, 1.25f);
+}
+
+TEST_F(TweenTest, VectorAndColourValues) {
+  Vector2 anchored(0, 10);
+  Vector3 position(1, 1, 1);
+  Color tint(0, 0, 0, 1);
+  Tweens::To<Vector2>([&] { return anchored; }, [&](const Vector2& v) { anchored = v; }, Vector2(4, 0), 1.0f)
+      .SetEase(Ease::Linear);
+  Tweens::To<Vector3>([&] { return position; }, [&](const Vector3& v) { position = v; }, Vector3(3, 1, -1),
+                      1.0f)
+      .SetEase(Ease::Linear);
+  Tweens::To<Color>([&] { return tint; }, [&](const Color& c) { tint = c; }, Color(1, 0.5f, 0, 0), 1.0f)
+      .SetEase(Ease::Linear);
+  Tweens::Step(0.25f);
+  EXPECT_EQ(anchored, Vector2(1, 7.5f));
+  EXPECT_EQ(position, Vector3(1.5f, 1, 0.5f));
+  EXPECT_EQ(tint, Color(0.25f, 0.125f, 0, 0.75f));
 }
 
 TEST_F(TweenTest, WholeNumbersRound) {
