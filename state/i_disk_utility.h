@@ -1,0 +1,11 @@
+#pragma once
+// Measures the free space of the volume that holds the application's data.
+
+#include <cstdint>
+
+class IDiskUtility {
+ public:
+  virtual ~IDiskUtility() = default;
+  // The free space in MiB.
+  virtual int32_t CheckAvailableSpace() = 0;
+};
