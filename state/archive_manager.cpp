@@ -1,10 +1,13 @@
 #include "state/archive_manager.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "state/archive_data_setting.h"
+#include "state/archive_path_provider.h"
+#include "state/i_prefs.h"
 #include "state/persistent_data_path.h"
 
 namespace {
@@ -40,3 +43,32 @@ const std::string& ArchiveManager::RootPath() {
 }
 
 void ArchiveManager::ResetRootPath() { StoredRootPath().clear(); }
+
+void ArchiveManager::OnInit() {
+  _instance = this;
+  auto* prefs = GetUtility<IPrefs>();
+  if (prefs == nullptr) throw std::logic_error("[ArchiveManager]注册需在[IPrefs]之后");
+  _persistentFileTool = GetUtility<IPersistentFile>();
+  if (_persistentFileTool == nullptr) throw std::logic_error("[ArchiveManager]注册需在[IPersistentFile]之后");
+  auto provider = std::make_shared<ArchivePathProvider>();
+  prefs->SetPathProvider(provider);
+  _persistentFileTool->SetPathProvider(provider);
+}
+
+void ArchiveManager::OnDeinit() {
+  if (_instance == this) _instance = nullptr;
+}
+
+std::pair<std::vector<IManagedModel*>, std::vector<IManagedCollectionDataModel*>>
+ArchiveManager::GetAllModels() {
+  if (!modelsListed_) {
+    modelsListed_ = true;
+    for (engine::arch::IModel* model : GetArchitecture()->GetAllModels()) {
+      if (auto* managed = dynamic_cast<IManagedModel*>(model))
+        _managedModels.push_back(managed);
+      else if (auto* collection = dynamic_cast<IManagedCollectionDataModel*>(model))
+        _managedCollectionModels.push_back(collection);
+    }
+  }
+  return {_managedModels, _managedCollectionModels};
+}

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
-class IDiskUtility {
+#include "engine/arch/interfaces.h"
+
+class IDiskUtility : public engine::arch::IUtility {
  public:
   virtual ~IDiskUtility() = default;
   // The free space in MiB.

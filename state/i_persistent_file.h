@@ -5,11 +5,12 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/arch/interfaces.h"
 #include "engine/nrbf/field_mapping.h"
 #include "engine/nrbf/object.h"
 #include "state/i_path_provider.h"
 
-class IPersistentFile {
+class IPersistentFile : public engine::arch::IUtility {
  public:
   virtual ~IPersistentFile() = default;
   virtual void SetPathProvider(std::shared_ptr<IPathProvider> provider) = 0;

@@ -3,9 +3,10 @@
 
 #include <memory>
 
+#include "engine/arch/interfaces.h"
 #include "state/i_path_provider.h"
 
-class IPrefs {
+class IPrefs : public engine::arch::IUtility {
  public:
   virtual ~IPrefs() = default;
   // Writes the whole store.

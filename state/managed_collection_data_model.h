@@ -11,6 +11,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/arch/abstract_model.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/nrbf/deserializer.h"
@@ -26,14 +27,14 @@ struct SerializeTypeNameOf {
 };
 
 template <class T>
-class ManagedCollectionDataModel : public IManagedCollectionDataModel {
+class ManagedCollectionDataModel : public engine::arch::AbstractModel, public IManagedCollectionDataModel {
  public:
   static constexpr const char* kFileExtension = ".dat";
 
   virtual ~ManagedCollectionDataModel() = default;
 
   // The container's initialisation hook: starts with an empty collection.
-  virtual void OnInit() { collectionSerializer.Clear(); }
+  void OnInit() override { collectionSerializer.Clear(); }
 
   std::optional<std::vector<KeyJson>> ToJson() override { return std::nullopt; }
   void FromJson(const std::string&, const std::string&) override {}
