@@ -5,10 +5,10 @@
 
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "state/app_environment.h"
 #include "state/archive_data_setting.h"
 #include "state/archive_path_provider.h"
 #include "state/i_prefs.h"
-#include "state/persistent_data_path.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ const std::string& ArchiveManager::RootPath() {
           kTag, "archiveRoot '" + name + "' is not a plain folder name; using '" + kDefaultRoot + "'");
       name = kDefaultRoot;
     }
-    root = PersistentDataPath::Get() + "/" + name + "/";
+    root = AppEnvironment::persistentDataPath() + "/" + name + "/";
   }
   std::error_code ec;
   if (!std::filesystem::is_directory(root, ec)) {

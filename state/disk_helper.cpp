@@ -8,13 +8,13 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
-#include "state/persistent_data_path.h"
+#include "state/app_environment.h"
 
 int32_t DiskHelper::CheckAvailableSpace() { return Check(); }
 
 int32_t DiskHelper::Check() { return CheckPath(GetCheckPath()); }
 
-std::string DiskHelper::GetCheckPath() { return PersistentDataPath::Get(); }
+std::string DiskHelper::GetCheckPath() { return AppEnvironment::persistentDataPath(); }
 
 int32_t DiskHelper::CheckPath(const std::string& path) {
   std::error_code ec;

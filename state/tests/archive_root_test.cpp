@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "state/app_environment.h"
 #include "state/archive_data_setting.h"
 #include "state/archive_manager.h"
 #include "state/archive_path_provider.h"
-#include "state/persistent_data_path.h"
 #include "state/tests/test_folder.h"
 
 namespace fs = std::filesystem;
@@ -16,7 +16,7 @@ namespace {
 class ArchiveRootTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PersistentDataPath::Set(folder.string());
+    AppEnvironment::SetPersistentDataPath(folder.string());
     ArchiveDataSetting::SetSource(nullptr);
     ArchiveManager::ResetRootPath();
   }

@@ -2,9 +2,9 @@
 
 #include <climits>
 
+#include "state/app_environment.h"
 #include "state/disk_helper.h"
 #include "state/disk_utility.h"
-#include "state/persistent_data_path.h"
 #include "state/tests/test_folder.h"
 
 TEST(DiskHelper, MeasuresWholeMebibytes) {
@@ -30,7 +30,7 @@ TEST(DiskHelper, MeasuresTheVolumeOfAPathNotCreatedYet) {
 
 TEST(DiskUtility, KeepsTheLastMeasure) {
   const auto folder = FreshTestFolder();
-  PersistentDataPath::Set(folder.string() + "/");
+  AppEnvironment::SetPersistentDataPath(folder.string() + "/");
   EXPECT_EQ(DiskHelper::GetCheckPath(), folder.string());
   DiskUtility disk;
   EXPECT_EQ(disk.availableSpace(), -2147483647);

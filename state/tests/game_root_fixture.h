@@ -7,19 +7,19 @@
 #include <filesystem>
 
 #include "engine/core/prefs.h"
+#include "state/app_environment.h"
 #include "state/archive_data_setting.h"
 #include "state/archive_manager.h"
 #include "state/game_architecture.h"
 #include "state/mossfold.h"
 #include "state/mossfold_dhe.h"
-#include "state/persistent_data_path.h"
 #include "state/tests/test_folder.h"
 
 class GameRootTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset();
-    PersistentDataPath::Set(folder.string());
+    AppEnvironment::SetPersistentDataPath(folder.string());
     engine::Prefs::Open(folder / "prefs.json");
   }
   void TearDown() override { Reset(); }

@@ -6,8 +6,8 @@
 
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "state/app_environment.h"
 #include "state/archive_data_setting.h"
-#include "state/persistent_data_path.h"
 #include "state/tests/test_folder.h"
 
 namespace fs = std::filesystem;
@@ -32,7 +32,7 @@ class StickerModel : public ManagedCollectionDataModel<Sticker> {};
 class ManagedCollectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PersistentDataPath::Set(folder.string());
+    AppEnvironment::SetPersistentDataPath(folder.string());
     ArchiveDataSetting::SetSource(nullptr);
     ArchiveManager::ResetRootPath();
     model.OnInit();

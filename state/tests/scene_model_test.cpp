@@ -1,7 +1,8 @@
+#include "state/scene_model.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/prefs.h"
-#include "state/scene_model.h"
 #include "state/tests/game_root_fixture.h"
 
 namespace {
