@@ -8,23 +8,13 @@
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/nrbf/tests/hex.h"
 #include "state/tests/test_folder.h"
 #include "state/unity_prefs.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Hex(std::string_view bytes) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (!out.empty()) out += ' ';
-    out += digits[c >> 4];
-    out += digits[c & 15];
-  }
-  return out;
-}
 
 class FilePrefsTest : public ::testing::Test {
  protected:

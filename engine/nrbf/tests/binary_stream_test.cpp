@@ -4,24 +4,10 @@
 
 #include "engine/nrbf/binary_reader.h"
 #include "engine/nrbf/binary_writer.h"
+#include "engine/nrbf/tests/hex.h"
 
 using engine::nrbf::BinaryReader;
 using engine::nrbf::BinaryWriter;
-
-namespace {
-
-std::string Hex(const std::string& bytes) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (!out.empty()) out += ' ';
-    out += digits[c >> 4];
-    out += digits[c & 15];
-  }
-  return out;
-}
-
-}  // namespace
 
 TEST(BinaryStream, SevenBitCountsRoundTrip) {
   struct Case {

@@ -5,6 +5,7 @@
 #include "engine/nrbf/deserializer.h"
 #include "engine/nrbf/field_mapping.h"
 #include "engine/nrbf/serializer.h"
+#include "engine/nrbf/tests/hex.h"
 
 namespace nrbf = engine::nrbf;
 using nrbf::BinaryType;
@@ -85,17 +86,6 @@ Profile FullProfile() {
   p.favourite = {"ball", 1.5f};
   p.spare = Toy{"kite", 0.75f};
   return p;
-}
-
-std::string Hex(const std::string& bytes) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (!out.empty()) out += ' ';
-    out += digits[c >> 4];
-    out += digits[c & 15];
-  }
-  return out;
 }
 
 // Hand-built streams for the reader's refusals: the header, then whatever the case appends.
