@@ -1,22 +1,7 @@
 #include "state/archive_data_setting.h"
 
-#include <memory>
-
-#include "engine/core/json_fields.h"
-
-namespace {
-
-struct Cache {
-  ArchiveDataSetting::Source source;
-  std::unique_ptr<ArchiveDataSetting> asset;
-};
-
-Cache& TheCache() {
-  static Cache cache;
-  return cache;
-}
-
-}  // namespace
+#include "engine/core/ref.h"
+#include "engine/core/resources.h"
 
 std::optional<std::string_view> DataTypeName(DataType type) {
   switch (type) {
@@ -35,18 +20,10 @@ std::optional<DataType> ParseDataType(std::string_view name) {
 }
 
 ArchiveDataSetting& ArchiveDataSetting::Get() {
-  Cache& cache = TheCache();
-  if (!cache.asset) {
-    cache.asset = std::make_unique<ArchiveDataSetting>();
-    if (cache.source) {
-      if (std::optional<std::string> text = cache.source(FILE_NAME))
-        engine::OverwriteFromJsonText(*text, *cache.asset, FILE_NAME);
-    }
+  static engine::Ref<ArchiveDataSetting> cached;
+  if (!cached) {
+    ArchiveDataSetting* asset = engine::Resources::Load<ArchiveDataSetting>(FILE_NAME);
+    cached = asset != nullptr ? asset : CreateInstance<ArchiveDataSetting>();
   }
-  return *cache.asset;
-}
-
-void ArchiveDataSetting::SetSource(Source source) {
-  TheCache().source = std::move(source);
-  TheCache().asset.reset();
+  return *cached;
 }

@@ -1,15 +1,16 @@
 #pragma once
 // The settings of the archive: the archive root's folder name and the archive service (URLs,
-// cipher key and IV, game number, packing of the progress). The asset is content; it is loaded
-// once by the resource name "ArchiveDataSetting" and kept. The key and IV are secrets: nothing
-// logs them.
+// cipher key and IV, game number, packing of the progress). The asset is content, the built-in
+// resource "ArchiveDataSetting"; it is loaded on first use and kept. The key and IV are secrets:
+// nothing logs them.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/scriptable_object.h"
 
 // How a progress is packed for the archive service.
 enum class DataType : int32_t { json = 0, binary = 1 };
@@ -30,7 +31,8 @@ struct ModelInfo {
   }
 };
 
-struct ArchiveDataSetting {
+class ArchiveDataSetting : public engine::ScriptableObject {
+ public:
   static constexpr const char* FILE_NAME = "ArchiveDataSetting";
 
   std::string uploadUrl;
@@ -54,12 +56,7 @@ struct ArchiveDataSetting {
     v("modelInfos", modelInfos);
   }
 
-  // The JSON text of a settings asset by its resource name, or none when there is no such asset.
-  using Source = std::function<std::optional<std::string>(std::string_view name)>;
-
-  // The asset, loaded through the source on first use (fields the asset does not set keep the
-  // defaults above; with no source or no asset every field has its default) and then cached.
+  // The asset: the resource, loaded on first use and again once the loaded one is gone; a new
+  // asset with the defaults above when there is no such resource.
   static ArchiveDataSetting& Get();
-  // Installs where assets come from and drops the cached asset, so the next Get loads again.
-  static void SetSource(Source source);
 };

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/application.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
-#include "state/app_environment.h"
 #include "state/archive_data_setting.h"
 #include "state/archive_path_provider.h"
 #include "state/i_prefs.h"
@@ -32,7 +32,7 @@ const std::string& ArchiveManager::RootPath() {
           kTag, "archiveRoot '" + name + "' is not a plain folder name; using '" + kDefaultRoot + "'");
       name = kDefaultRoot;
     }
-    root = AppEnvironment::persistentDataPath() + "/" + name + "/";
+    root = engine::Application::PersistentDataPath() + "/" + name + "/";
   }
   std::error_code ec;
   if (!std::filesystem::is_directory(root, ec)) {

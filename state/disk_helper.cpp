@@ -7,14 +7,14 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
-#include "state/app_environment.h"
 
 int32_t DiskHelper::CheckAvailableSpace() { return Check(); }
 
 int32_t DiskHelper::Check() { return CheckPath(GetCheckPath()); }
 
-std::string DiskHelper::GetCheckPath() { return AppEnvironment::persistentDataPath(); }
+std::string DiskHelper::GetCheckPath() { return engine::Application::PersistentDataPath(); }
 
 int32_t DiskHelper::CheckPath(const std::string& path) {
   std::error_code ec;

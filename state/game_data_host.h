@@ -1,41 +1,19 @@
 #pragma once
-// The host on which the archive's request routines run: it owns the HTTP transport and the waits
-// between attempts, counted in game time as Update advances it. It lives for the whole run, so a
-// page change never drops a request that is still running.
+// The scene component on which the archive's request routines run, on the object "GameHost". It
+// is kept across page changes (a request still running when the page changes would otherwise be
+// dropped without its callback). Requests go through the installed HTTP transport.
 
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <vector>
 
+#include "engine/core/behaviour.h"
 #include "state/i_archive_transport.h"
 
-class GameDataHost {
+class GameDataHost : public engine::Behaviour {
  public:
-  static GameDataHost& Instance();
+  // The cached host; made (with its object) when it is missing.
+  static GameDataHost* Instance();
 
   // The transport requests go through; without one every request meets an unreachable network.
-  void SetTransport(std::shared_ptr<IArchiveTransport> transport);
-  IArchiveTransport& Transport();
-
-  // Runs the action once `seconds` of game time have passed (on the Update that reaches them).
-  void Delay(float seconds, std::function<void()> action);
-  // Advances game time; runs the waits that are due, in the order they fall due.
-  void Update(float deltaSeconds);
-  size_t WaitingCount() const { return waits_.size(); }
-
-  // Drops the transport and every wait (a new run, in tests).
-  void Reset();
-
- private:
-  struct Wait {
-    double due;
-    uint64_t order;
-    std::function<void()> action;
-  };
-
-  std::shared_ptr<IArchiveTransport> transport_;
-  std::vector<Wait> waits_;
-  double now_ = 0;
-  uint64_t nextOrder_ = 0;
+  static void SetTransport(std::shared_ptr<IArchiveTransport> transport);
+  static IArchiveTransport& Transport();
 };

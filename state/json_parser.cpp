@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/arch/type_name.h"
+#include "engine/core/application.h"
 #include "engine/core/log.h"
-#include "state/app_environment.h"
 #include "state/archive_manager.h"
 #include "state/archive_utils.h"
 #include "state/i_prefs.h"
@@ -149,7 +149,7 @@ std::optional<std::string> JsonParser::CompactJson() {
   auto add = [&out](std::string_view key, std::string_view value) {
     out.append(kRecordSeparator).append(key).append(kValueSeparator).append(value);
   };
-  add(kSaveVersion, AppEnvironment::version());
+  add(kSaveVersion, engine::Application::Version());
   add(kPrefsSaveInt, ToJsonObject(values->intValues()));
   add(kPrefsSaveFloat, ToJsonObject(values->floatValues()));
   add(kPrefsSaveString, ToJsonObject(values->stringValues()));

@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
-#include "state/app_environment.h"
+#include "engine/core/resources.h"
+#include "engine/testing/test_host.h"
 #include "state/archive_data_setting.h"
 #include "state/archive_manager.h"
 #include "state/archive_path_provider.h"
-#include "state/tests/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -15,16 +15,10 @@ namespace {
 
 class ArchiveRootTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    AppEnvironment::SetPersistentDataPath(folder.string());
-    ArchiveDataSetting::SetSource(nullptr);
-    ArchiveManager::ResetRootPath();
-  }
-  void TearDown() override {
-    ArchiveDataSetting::SetSource(nullptr);
-    ArchiveManager::ResetRootPath();
-  }
-  fs::path folder = FreshTestFolder();
+  ArchiveRootTest() { ArchiveManager::ResetRootPath(); }
+  ~ArchiveRootTest() override { ArchiveManager::ResetRootPath(); }
+  std::string Data() const { return host.Paths().persistentDataPath; }
+  engine::testing::TestHost host;
 };
 
 }  // namespace
@@ -35,20 +29,19 @@ TEST_F(ArchiveRootTest, ANewSettingsAssetHoldsTheDefaults) {
   EXPECT_EQ(s.dataType, DataType::binary);
   EXPECT_EQ(s.gameId, 0);
   EXPECT_TRUE(s.uploadUrl.empty() && s.downloadUrl.empty() && s.pw.empty() && s.iv.empty());
-  EXPECT_EQ(ArchiveManager::RootPath(), folder.string() + "/game/");
+  EXPECT_TRUE(s.modelInfos.empty());
+  EXPECT_EQ(ArchiveManager::RootPath(), Data() + "/game/");
 }
 
-TEST_F(ArchiveRootTest, TheAssetIsLoadedOnceByItsResourceName) {
-  int loads = 0;
-  ArchiveDataSetting::SetSource([&](std::string_view name) -> std::optional<std::string> {
-    ++loads;
-    if (name != "ArchiveDataSetting") return std::nullopt;
-    return R"({"archiveRoot": "saves", "gameId": 12, "dataType": 0})";
-  });
-  EXPECT_EQ(ArchiveDataSetting::Get().gameId, 12);
-  EXPECT_EQ(ArchiveDataSetting::Get().dataType, DataType::json);
-  EXPECT_EQ(ArchiveManager::RootPath(), folder.string() + "/saves/");
-  EXPECT_EQ(loads, 1);
+TEST_F(ArchiveRootTest, TheAssetIsTheResourceOfItsNameLoadedOnce) {
+  host.WriteResource("ArchiveDataSetting.json", R"({"archiveRoot": "saves", "gameId": 12, "dataType": 0})");
+  ArchiveDataSetting& first = ArchiveDataSetting::Get();
+  EXPECT_EQ(first.gameId, 12);
+  EXPECT_EQ(first.dataType, DataType::json);
+  EXPECT_EQ(&ArchiveDataSetting::Get(), &first);
+  EXPECT_EQ(ArchiveManager::RootPath(), Data() + "/saves/");
+  engine::Resources::UnloadAll();
+  EXPECT_EQ(ArchiveDataSetting::Get().gameId, 12) << "loaded again once the cached one is gone";
 }
 
 TEST_F(ArchiveRootTest, TheRootIsFixedByItsFirstUseAndCreatedAgainWhenDeleted) {
@@ -64,10 +57,9 @@ TEST_F(ArchiveRootTest, TheRootIsFixedByItsFirstUseAndCreatedAgainWhenDeleted) {
 }
 
 TEST_F(ArchiveRootTest, ARootNameThatLeavesTheDataFolderIsRefused) {
-  ArchiveDataSetting::SetSource(
-      [](std::string_view) { return std::optional<std::string>(R"({"archiveRoot": "../up"})"); });
+  host.WriteResource("ArchiveDataSetting.json", R"({"archiveRoot": "../up"})");
   engine::LogCapture capture;
-  EXPECT_EQ(ArchiveManager::RootPath(), folder.string() + "/game/");
+  EXPECT_EQ(ArchiveManager::RootPath(), Data() + "/game/");
   EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
 }
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "state/app_environment.h"
+#include "engine/testing/test_host.h"
 #include "state/disk_helper.h"
 #include "state/disk_utility.h"
 #include "state/tests/test_folder.h"
@@ -29,9 +29,8 @@ TEST(DiskHelper, MeasuresTheVolumeOfAPathNotCreatedYet) {
 }
 
 TEST(DiskUtility, KeepsTheLastMeasure) {
-  const auto folder = FreshTestFolder();
-  AppEnvironment::SetPersistentDataPath(folder.string() + "/");
-  EXPECT_EQ(DiskHelper::GetCheckPath(), folder.string());
+  engine::testing::TestHost host;
+  EXPECT_EQ(DiskHelper::GetCheckPath(), host.Paths().persistentDataPath);
   DiskUtility disk;
   EXPECT_EQ(disk.availableSpace(), -2147483647);
   const int32_t measured = disk.CheckAvailableSpace();

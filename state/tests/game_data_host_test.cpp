@@ -2,33 +2,38 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "engine/core/scene_manager.h"
+#include "engine/testing/test_host.h"
 
-TEST(GameDataHost, RunsWaitsWhenTheirGameTimeHasPassed) {
-  GameDataHost& host = GameDataHost::Instance();
-  host.Reset();
-  std::vector<std::string> ran;
-  host.Delay(1.0f, [&] { ran.push_back("b"); });
-  host.Delay(0.5f, [&] { ran.push_back("a"); });
-  host.Delay(1.0f, [&] {
-    ran.push_back("c");
-    host.Delay(0.0f, [&] { ran.push_back("later"); });
-  });
-  host.Update(0.4f);
-  EXPECT_TRUE(ran.empty());
-  host.Update(0.7f);
-  EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "c"}));
-  EXPECT_EQ(host.WaitingCount(), 1u) << "a wait added by an action runs on a later update";
-  host.Update(0.0f);
-  EXPECT_EQ(ran.back(), "later");
-  host.Reset();
+TEST(GameDataHost, OneHostOutlivesPageChanges) {
+  engine::testing::TestHost host;
+  engine::SceneManager::RegisterScene("Page", [](engine::Scene) {});
+  GameDataHost* first = GameDataHost::Instance();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->gameObject()->Name(), "GameHost");
+  EXPECT_EQ(GameDataHost::Instance(), first);
+  int ticks = 0;
+  first->StartCoroutine([](int& t) -> engine::Routine {
+    for (;;) {
+      co_await engine::NextFrame{};
+      ++t;
+    }
+  }(ticks));
+  engine::SceneManager::LoadScene("Page");
+  host.Step(3);
+  EXPECT_EQ(GameDataHost::Instance(), first) << "kept across the page change";
+  EXPECT_GE(ticks, 2) << "its routines keep running";
+
+  engine::Object::DestroyImmediate(first->gameObject());
+  GameDataHost* second = GameDataHost::Instance();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(engine::Ref<GameDataHost>(second).Get(), nullptr);
 }
 
 TEST(GameDataHost, WithoutATransportTheNetworkIsUnreachable) {
-  GameDataHost& host = GameDataHost::Instance();
-  host.Reset();
-  EXPECT_EQ(host.Transport().Reachability(), NetworkReachability::NotReachable);
+  GameDataHost::SetTransport(nullptr);
+  EXPECT_EQ(GameDataHost::Transport().Reachability(), NetworkReachability::NotReachable);
   EXPECT_EQ(NetworkReachabilityName(NetworkReachability::NotReachable), "NotReachable");
-  host.Reset();
+  EXPECT_EQ(NetworkReachabilityName(NetworkReachability::ReachableViaLocalAreaNetwork),
+            "ReachableViaLocalAreaNetwork");
 }

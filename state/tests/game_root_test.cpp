@@ -11,6 +11,7 @@
 #include "state/i_persistent_file.h"
 #include "state/scene_model.h"
 #include "state/tests/game_root_fixture.h"
+#include "state/tests/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -49,7 +50,7 @@ TEST_F(GameRootTest, TheFixedRootRegistersTheFileUtilitiesBeforeTheArchive) {
   ASSERT_NE(ArchiveManager::Instance(), nullptr);
   EXPECT_EQ(ArchiveManager::Instance(), arch->GetSystem<ArchiveManager>());
   prefs->Save();
-  EXPECT_TRUE(fs::exists(folder / "game" / "filePrefs_int.dat"));
+  EXPECT_TRUE(fs::exists(DataFolder() / "game" / "filePrefs_int.dat"));
   EXPECT_TRUE(arch->GetAllModels().empty()) << "the fixed root registers no models";
 }
 
@@ -86,7 +87,7 @@ TEST_F(GameRootTest, TheArchiveNeedsBothFileUtilitiesFirst) {
   }
   Reset();
   arch = GameArchitecture::Interface();
-  arch->RegisterUtility<IPrefs>(std::make_unique<FilePrefs>(std::make_shared<FolderProvider>(folder)));
+  arch->RegisterUtility<IPrefs>(std::make_unique<FilePrefs>(std::make_shared<FolderProvider>(DataFolder())));
   try {
     arch->RegisterSystem(std::make_unique<ArchiveManager>());
     FAIL() << "no exception";

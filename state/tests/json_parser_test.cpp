@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/arch/abstract_model.h"
+#include "engine/core/application.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
-#include "state/app_environment.h"
 #include "state/file_prefs.h"
 #include "state/tests/game_root_fixture.h"
 
@@ -34,7 +34,7 @@ class JsonParserTest : public GameRootTest {
  protected:
   void SetUp() override {
     GameRootTest::SetUp();
-    AppEnvironment::SetVersion("1.2");
+    engine::Application::SetVersion("1.2");
     arch = Mossfold::Interface();
     prefs = dynamic_cast<FilePrefs*>(arch->GetUtility<IPrefs>());
     auto model = std::make_unique<ArchiveNoteModel>();

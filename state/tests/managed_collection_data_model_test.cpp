@@ -6,9 +6,8 @@
 
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
-#include "state/app_environment.h"
+#include "engine/testing/test_host.h"
 #include "state/archive_data_setting.h"
-#include "state/tests/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -32,8 +31,6 @@ class StickerModel : public ManagedCollectionDataModel<Sticker> {};
 class ManagedCollectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AppEnvironment::SetPersistentDataPath(folder.string());
-    ArchiveDataSetting::SetSource(nullptr);
     ArchiveManager::ResetRootPath();
     model.OnInit();
   }
@@ -43,7 +40,8 @@ class ManagedCollectionTest : public ::testing::Test {
     model.collectionSerializer.Set(key, std::make_shared<Sticker>(s));
   }
 
-  fs::path folder = FreshTestFolder();
+  engine::testing::TestHost host;
+  fs::path folder = host.Paths().persistentDataPath;
   StickerModel model;
 };
 
