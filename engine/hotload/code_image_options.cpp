@@ -67,7 +67,8 @@ std::optional<CodeImageOptions::Signature> CodeImageOptions::Sign(std::string_vi
 
 bool CodeImageOptions::Verify(std::string_view image, const Signature& signature,
                               std::span<const uint8_t> publicKey) {
-  ENGINE_FAIL_COND_V_MSG(publicKey.size() != kPublicKeySize, false, kTag, "the public key does not have 32 bytes");
+  ENGINE_FAIL_COND_V_MSG(publicKey.size() != kPublicKeySize, false, kTag,
+                         "the public key does not have 32 bytes");
   PkeyPtr key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, publicKey.data(), publicKey.size()));
   MdCtxPtr ctx(EVP_MD_CTX_new());
   ENGINE_FAIL_COND_V_MSG(!key || !ctx, false, kTag, "the public key is unusable");

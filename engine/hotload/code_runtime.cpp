@@ -114,7 +114,8 @@ std::optional<CodeImageError> CodeRuntime::OpenFromMemoryFile(std::string_view i
 CodeImageError CodeRuntime::OpenFromPrivateFolder(std::string_view image, void*& handle) const {
   std::string pattern = (options_.tempRoot / "mossfold-code-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) {
-    Log::Error(kTag, "could not make a private folder for the code image: " + std::string(std::strerror(errno)));
+    Log::Error(kTag,
+               "could not make a private folder for the code image: " + std::string(std::strerror(errno)));
     return CodeImageError::PrivateFileFailed;
   }
   std::filesystem::path folder = pattern;
@@ -124,7 +125,8 @@ CodeImageError CodeRuntime::OpenFromPrivateFolder(std::string_view image, void*&
   bool written = fd >= 0 && WriteAll(fd, image);
   if (fd >= 0) written = ::close(fd) == 0 && written;
   if (!written) {
-    Log::Error(kTag, "could not write the code image to its private file: " + std::string(std::strerror(errno)));
+    Log::Error(kTag,
+               "could not write the code image to its private file: " + std::string(std::strerror(errno)));
     error = CodeImageError::PrivateFileFailed;
   } else {
     handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -25,7 +25,7 @@ enum class CodeImageError : int {
   OpenFailed = 3,         // the dynamic loader rejected the image
   Refused = 4,            // a verified load without a valid signature under the public key
   EntryPointMissing = 5,
-  EntryPointFailed = 6,   // the entry point answered non-zero
+  EntryPointFailed = 6,  // the entry point answered non-zero
 };
 
 class CodeRuntime {

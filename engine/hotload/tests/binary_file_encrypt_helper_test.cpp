@@ -12,7 +12,8 @@ using engine::BinaryFileEncryptHelper;
 const std::string kKey = "0123456789abcdefghijklmnopqrstuv";
 
 std::string Flag() {
-  return std::string(BinaryFileEncryptHelper::ENCRYPT_FLAG.begin(), BinaryFileEncryptHelper::ENCRYPT_FLAG.end());
+  return std::string(BinaryFileEncryptHelper::ENCRYPT_FLAG.begin(),
+                     BinaryFileEncryptHelper::ENCRYPT_FLAG.end());
 }
 
 TEST(BinaryFileEncryptHelper, ScrambledDataComesBackWhole) {
@@ -49,8 +50,7 @@ TEST(BinaryFileEncryptHelper, DataWithoutTheFlagIsReturnedUnchanged) {
       {"flag not at the end", Flag() + "x"},
       {"last flag byte differs", "abc" + Flag().substr(0, 2) + "z"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(BinaryFileEncryptHelper::DecryptData(c.data, kKey), c.data) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(BinaryFileEncryptHelper::DecryptData(c.data, kKey), c.data) << c.name;
 }
 
 TEST(BinaryFileEncryptHelper, TheFlagAloneUnscramblesToNothing) {

@@ -30,7 +30,7 @@ struct KeyPair {
 
   KeyPair() {
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"),
-                                                             &EVP_PKEY_free);
+                                                            &EVP_PKEY_free);
     size_t privLen = privateKey.size(), pubLen = publicKey.size();
     if (!key || EVP_PKEY_get_raw_private_key(key.get(), privateKey.data(), &privLen) != 1 ||
         EVP_PKEY_get_raw_public_key(key.get(), publicKey.data(), &pubLen) != 1)
@@ -101,7 +101,8 @@ TEST_F(CodeRuntimeTest, UpdatesWithoutAMatchingSignatureAreRefusedBeforeOpening)
     log.Clear();
     std::optional<std::string_view> options;
     if (c.options) options = *c.options;
-    EXPECT_EQ(runtime.LoadDifferentialAssembly(c.image, options, true), static_cast<int>(CodeImageError::Refused))
+    EXPECT_EQ(runtime.LoadDifferentialAssembly(c.image, options, true),
+              static_cast<int>(CodeImageError::Refused))
         << c.name;
     EXPECT_TRUE(log.Contains(c.logged)) << c.name;
   }
@@ -163,7 +164,8 @@ TEST_F(CodeRuntimeTest, LoadFailuresAnswerTheirCodes) {
   const Case cases[] = {
       {"empty image", [&] { return runtime.LoadDifferentialAssembly("", std::nullopt, false); },
        CodeImageError::EmptyImage},
-      {"not a shared library", [&] { return runtime.LoadDifferentialAssembly("garbage", std::nullopt, false); },
+      {"not a shared library",
+       [&] { return runtime.LoadDifferentialAssembly("garbage", std::nullopt, false); },
        CodeImageError::OpenFailed},
       {"missing entry point", [&] { return otherEntry.LoadDifferentialAssembly(image, std::nullopt, false); },
        CodeImageError::EntryPointMissing},
@@ -194,7 +196,8 @@ TEST(CodeImageOptions, OptionDataCarriesExactlyOneSignature) {
     s[at] = to;
     return s;
   };
-  for (const std::string& bad : {changed(0, 'X'), changed(4, 2), changed(5, 9), encoded + "x", encoded.substr(1)})
+  for (const std::string& bad :
+       {changed(0, 'X'), changed(4, 2), changed(5, 9), encoded + "x", encoded.substr(1)})
     EXPECT_FALSE(CodeImageOptions::Parse(bad));
 }
 
