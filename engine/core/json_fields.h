@@ -11,6 +11,7 @@
 // file overrides a built-in asset field by field. Fields of a wrong JSON type are logged and
 // skipped; the object is never left half-converted within one field.
 
+#include <concepts>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -18,6 +19,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/field_traits.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -26,28 +28,25 @@ using Json = nlohmann::json;
 
 namespace json_detail {
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsStringMap : std::false_type {};
-template <class T, class C, class A>
-struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
-
-struct ProbeVisitor {
-  template <class F>
-  void operator()(const char*, F&) {}
-};
-
-template <class T>
-concept Visitable = requires(T& t, ProbeVisitor& v) { t.VisitFields(v); };
+using field_traits::IsOptional;
+using field_traits::IsStringMap;
+using field_traits::IsVector;
+using field_traits::ProbeVisitor;
+using field_traits::Visitable;
 
 }  // namespace json_detail
+
+// A type with a JSON form of its own (not a field list) specialises JsonAdapter with
+//   static bool Read(const Json& j, T& out);  // false when `j` has the wrong shape
+//   static Json Write(const T& value);
+template <class T>
+struct JsonAdapter;
+
+template <class T>
+concept HasJsonAdapter = requires(const Json& j, T& t) {
+  { JsonAdapter<T>::Read(j, t) } -> std::same_as<bool>;
+  { JsonAdapter<T>::Write(t) } -> std::same_as<Json>;
+};
 
 template <class T>
 bool ReadJsonValue(const Json& j, T& out);
@@ -89,7 +88,9 @@ class JsonWriteVisitor {
 template <class T>
 bool ReadJsonValue(const Json& j, T& out) {
   using namespace json_detail;
-  if constexpr (std::is_same_v<T, bool>) {
+  if constexpr (HasJsonAdapter<T>) {
+    return JsonAdapter<T>::Read(j, out);
+  } else if constexpr (std::is_same_v<T, bool>) {
     if (!j.is_boolean()) return false;
     out = j.get<bool>();
   } else if constexpr (std::is_enum_v<T>) {
@@ -143,7 +144,9 @@ bool ReadJsonValue(const Json& j, T& out) {
 template <class T>
 Json WriteJsonValue(const T& value) {
   using namespace json_detail;
-  if constexpr (std::is_enum_v<T>) {
+  if constexpr (HasJsonAdapter<T>) {
+    return JsonAdapter<T>::Write(value);
+  } else if constexpr (std::is_enum_v<T>) {
     return Json(static_cast<std::underlying_type_t<T>>(value));
   } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
     return Json(value);

@@ -19,6 +19,7 @@ struct TimeState {
   float unscaledTime = 0.0f;
   int64_t frame = 0;
   float fixedStep = kDefaultFixedStep;
+  bool inFixedStep = false;
 };
 
 TimeState& State() {
@@ -50,7 +51,7 @@ const ClockSource& Time::Clock() {
   return State().source ? *State().source : static_cast<const ClockSource&>(DefaultClock());
 }
 
-float Time::DeltaTime() { return State().delta; }
+float Time::DeltaTime() { return State().inFixedStep ? State().fixedStep : State().delta; }
 float Time::UnscaledDeltaTime() { return State().unscaledDelta; }
 float Time::TimeScale() { return State().scale; }
 void Time::SetTimeScale(float scale) { State().scale = std::max(0.0f, scale); }
@@ -64,6 +65,8 @@ void Time::SetFixedDeltaTime(float step) {
   if (step > 0.0f) State().fixedStep = step;
 }
 float Time::MaximumDeltaTime() { return kMaximumDelta; }
+bool Time::InFixedTimeStep() { return State().inFixedStep; }
+void Time::SetInFixedTimeStep(bool inFixedStep) { State().inFixedStep = inFixedStep; }
 
 void Time::BeginFrame(float unscaledDelta) {
   TimeState& s = State();

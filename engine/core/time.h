@@ -47,7 +47,7 @@ class Time {
   static void SetClockSource(ClockSource* source);
   static const ClockSource& Clock();
 
-  static float DeltaTime();          // scaled time of the current frame
+  static float DeltaTime();          // scaled time of the current frame; the fixed step inside fixed updates
   static float UnscaledDeltaTime();  // real time of the current frame
   static float TimeScale();
   static void SetTimeScale(float scale);
@@ -61,9 +61,14 @@ class Time {
   // The largest delta a frame reports, however long it really took.
   static float MaximumDeltaTime();
 
+  // True while the engine runs the fixed-step updates of a frame.
+  static bool InFixedTimeStep();
+
   // Called by the engine's frame step: starts a new frame with the real time elapsed since the
   // previous one.
   static void BeginFrame(float unscaledDelta);
+  // Called by the engine's frame step around its fixed-step updates.
+  static void SetInFixedTimeStep(bool inFixedStep);
   // Back to the state of a fresh start (frame 0, scale 1); the clock source is kept.
   static void Reset();
 };

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -98,8 +97,8 @@ TEST(FileIo, PlainNamesAndContainedPaths) {
     bool contained;
   };
   const Case cases[] = {
-      {"scene.bytes", true, true}, {"..", false, false},     {"a/b", false, true},
-      {"a/../b", false, false},    {"/etc", false, false},   {"", false, false},
+      {"scene.bytes", true, true}, {"..", false, false},          {"a/b", false, true},
+      {"a/../b", false, false},    {"/etc", false, false},        {"", false, false},
       {"a//b", false, false},      {"back\\slash", false, false},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,94 @@
+#include "assets/bundle_file_tree.h"
+
+namespace VirtualTree {
+
+BundleFileTree::BundleFileTree() : TreeNode(nullptr) { _root = this; }
+
+std::unique_ptr<BundleFileTree> BundleFileTree::FromBytes(OSTREL::Addressable::ByteReader& reader) {
+  auto tree = std::make_unique<BundleFileTree>();
+  tree->treeName = reader.ReadString();
+  tree->activeVariant = reader.ReadUInt32();
+  int32_t count = reader.ReadInt32();
+  for (int32_t i = 0; i < count && reader.Ok(); ++i) {
+    OSTREL::Addressable::GroupManifest m = OSTREL::Addressable::GroupManifest::FromBytes(reader);
+    if (reader.Ok()) tree->manifests.push_back(std::move(m));
+  }
+  if (!reader.Ok()) return nullptr;
+  std::unique_ptr<TreeNode> rootNode = TreeNode::ReadFromBytes(reader, tree.get(), nullptr);
+  if (!rootNode || !reader.Ok()) return nullptr;
+  tree->CopyFrom(*rootNode);
+  return tree;
+}
+
+void BundleFileTree::WriteTreeToBytes(OSTREL::Addressable::ByteWriter& writer) const {
+  writer.WriteString(treeName);
+  writer.WriteUInt32(activeVariant);
+  writer.WriteInt32(static_cast<int32_t>(manifests.size()));
+  for (const auto& m : manifests) m.ToBytes(writer);
+  WriteToBytes(writer);
+}
+
+void BundleFileTree::AddToAll(TreeNode* node) {
+  std::string path = node->GetFullPath();
+  allNodeDict[path] = node;
+  if (node->IsFileNode()) allFileNodeDict[path] = node;
+}
+
+void BundleFileTree::AddSceneNode(SceneNode* node) { sceneNodeDict[node->SceneName()] = node; }
+
+bool BundleFileTree::TryGetNode(std::string_view rawPath, TreeNode*& node) {
+  node = nullptr;
+  std::string path(rawPath);
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  if (auto it = cachedFileNodeDict.find(path); it != cachedFileNodeDict.end()) {
+    node = it->second;
+    return true;
+  }
+  if (auto it = allFileNodeDict.find(path); it != allFileNodeDict.end()) {
+    node = it->second;
+    return true;
+  }
+  std::vector<std::string> elements;
+  for (size_t start = 0;;) {
+    size_t slash = path.find('/', start);
+    elements.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  TreeNode* found = RecursiveFindFile(elements, this, 0);
+  if (!found) return false;
+  cachedFileNodeDict[path] = found;
+  node = found;
+  return true;
+}
+
+TreeNode* BundleFileTree::RecursiveFindFile(const std::vector<std::string>& elements, TreeNode* node, size_t index) {
+  const std::string& e = elements[index];
+  if (index + 1 == elements.size()) {
+    if (!node->IsFileNode()) return nullptr;
+    return static_cast<FileNode*>(node)->IsMatchFileName(e) ? node : nullptr;
+  }
+  if (node->NodeName() != e || !node->childrenNodes) return nullptr;
+  for (auto& child : *node->childrenNodes)
+    if (TreeNode* match = RecursiveFindFile(elements, child.get(), index + 1)) return match;
+  return nullptr;
+}
+
+bool BundleFileTree::TryGetFile(std::string_view path, const VariantValue*& value, uint32_t variant) {
+  value = nullptr;
+  TreeNode* node = nullptr;
+  if (!TryGetNode(path, node)) return false;
+  value = node->TryGetVariantResult(variant);
+  return true;
+}
+
+bool BundleFileTree::TryGetScene(const std::string& sceneName, const VariantValue*& value, uint32_t variant) {
+  value = nullptr;
+  auto it = sceneNodeDict.find(sceneName);
+  if (it == sceneNodeDict.end()) return false;
+  value = it->second->TryGetVariantResult(variant);
+  return true;
+}
+
+}  // namespace VirtualTree

@@ -1,0 +1,48 @@
+#pragma once
+// The virtual file tree of a content manifest: the tree object is its own root node, and maps
+// asset paths (with or without extension) and scene names to the bundles that hold them.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "assets/group_manifest.h"
+#include "assets/tree_node.h"
+
+namespace VirtualTree {
+
+class BundleFileTree : public TreeNode {
+ public:
+  BundleFileTree();
+
+  std::string treeName = "VirtualFileTree";
+  std::vector<OSTREL::Addressable::GroupManifest> manifests;
+  uint32_t activeVariant = 0;
+  std::unordered_map<std::string, TreeNode*> allNodeDict;
+  std::unordered_map<std::string, TreeNode*> allFileNodeDict;
+  std::unordered_map<std::string, TreeNode*> cachedFileNodeDict;
+  std::unordered_map<std::string, SceneNode*> sceneNodeDict;
+
+  BundleFileTree* Root() const override { return const_cast<BundleFileTree*>(this); }
+
+  // Reads the tree part of a manifest; none (logged) when the bytes are malformed or cut short.
+  static std::unique_ptr<BundleFileTree> FromBytes(OSTREL::Addressable::ByteReader& reader);
+  void WriteTreeToBytes(OSTREL::Addressable::ByteWriter& writer) const;
+
+  void AddToAll(TreeNode* node);
+  void AddSceneNode(SceneNode* node);
+
+  // Exact full paths first (either separator), then a search by name, cached per path.
+  bool TryGetNode(std::string_view path, TreeNode*& node);
+  // True when a node is found, even when it has no value for the variant (value none then).
+  bool TryGetFile(std::string_view path, const VariantValue*& value, uint32_t variant);
+  bool TryGetScene(const std::string& sceneName, const VariantValue*& value, uint32_t variant);
+
+ private:
+  static TreeNode* RecursiveFindFile(const std::vector<std::string>& elements, TreeNode* node, size_t index);
+};
+
+}  // namespace VirtualTree

@@ -1,0 +1,17 @@
+#pragma once
+// Reports the starts, successes and failures of downloads to the host's tracking hook.
+
+#include <string>
+
+namespace OSTREL::Addressable {
+
+class Downloader;
+
+class DownloaderUtility {
+ public:
+  void TrackDownloadStart(const Downloader& downloader);
+  void TrackDownloadSucceed(const Downloader& downloader);
+  void TrackDownloadFailed(const Downloader& downloader, const std::string& failedReason);
+};
+
+}  // namespace OSTREL::Addressable

@@ -1,0 +1,320 @@
+#include "assets/http_request_downloader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <condition_variable>
+#include <mutex>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "assets/addressable_hooks.h"
+#include "assets/addressable_settings.h"
+#include "assets/constants.h"
+#include "assets/downloader_utility.h"
+#include "engine/core/log.h"
+#include "engine/net/http_client.h"
+
+namespace OSTREL::Addressable {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kTag = "Addressable";
+constexpr double kSpeedSamplePeriodSeconds = 1.0;
+
+int64_t MaxBytePerSecond() {
+  AddressableSettings* settings = AddressableSettings::Instance();
+  return settings ? settings->maxDownloadBytePerSecond : 10485760;
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+// One attempt against one domain, shared by the main thread, the transfer thread and the sampler.
+struct HttpRequestDownloader::Attempt {
+  engine::CancelToken cancel;
+  engine::CancelToken stopSampler;
+  std::thread sampler;
+  int fd = -1;
+  int64_t start = 0;
+  std::string rangeHeader;
+  bool started = false;  // the transfer was handed to the HTTP client
+  bool completed = false;
+  engine::HttpResult result;
+  // Set by the transfer thread before the attempt completes.
+  bool badRangeStart = false;
+  int64_t answeredRangeStart = -1;
+  int writeErrno = 0;
+  // Set on the transfer thread once it no longer touches the downloader.
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool transferEnded = false;
+
+  void WaitForTransferEnd() {
+    std::unique_lock lock(mutex);
+    ended.wait(lock, [&] { return transferEnded; });
+  }
+
+  ~Attempt() {
+    stopSampler.Cancel();
+    if (sampler.joinable()) sampler.join();
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+HttpRequestDownloader::~HttpRequestDownloader() {
+  // The transfer thread writes into this object's byte count, so it must be done first.
+  if (!_attempt || !_attempt->started) return;
+  _attempt->cancel.Cancel();
+  _attempt->WaitForTransferEnd();
+}
+
+void HttpRequestDownloader::Initialize(IDownloadTask& downloadTask, IDownloaderSystem& downloaderSystem) {
+  Downloader::Initialize(downloadTask, downloaderSystem);
+  _tempFileSavePath = downloadTask.localPath() + std::string(kTempSuffix);
+}
+
+class HttpRequestDownloader::RequestRoutine : public FrameRoutine {
+ public:
+  explicit RequestRoutine(HttpRequestDownloader& d) : d_(d) {}
+
+  bool MoveNext() override {
+    switch (step_) {
+      case Step::Start:
+        d_.BeginRequest();
+        d_.errorCode = EErrorCode::None;
+        d_.failedException.reset();
+        d_.DownloadAsync();
+        step_ = Step::Transfer;
+        [[fallthrough]];
+      case Step::Transfer:
+        if (!d_._attempt->completed) {
+          if (d_.task->totalByteCount() >= 1) d_.task->OnProgress(d_.downloadedByteCount.load());
+          return true;
+        }
+        d_.FinishAttempt();
+        if (d_.isFaulted && !d_.isCanceled && d_.errorCode == EErrorCode::NetProblem && d_.HasNextDomain()) {
+          // Network trouble moves on to the next domain, which resumes from the same partial file.
+          d_.system->Utility().TrackDownloadFailed(d_, d_.failedException->message);
+          d_.isFaulted = false;
+          d_.isStarted = false;
+          d_.domainIndex += 1;
+          nested_ = d_.system->Download(*d_.task);
+          step_ = Step::NextDomain;
+        } else {
+          step_ = Step::End;
+        }
+        return MoveNext();
+      case Step::NextDomain:
+        if (nested_ && nested_->MoveNext()) return true;
+        nested_.reset();
+        step_ = Step::End;
+        [[fallthrough]];
+      case Step::End:
+        d_.EndRequest();
+        step_ = Step::Done;
+        return false;
+      case Step::Done:
+        return false;
+    }
+    return false;
+  }
+
+ private:
+  enum class Step { Start, Transfer, NextDomain, End, Done };
+  HttpRequestDownloader& d_;
+  Step step_ = Step::Start;
+  std::unique_ptr<FrameRoutine> nested_;
+};
+
+bool HttpRequestDownloader::HasNextDomain() const {
+  const auto& domains = task->serverDomains();
+  return domains && domainIndex + 1 < static_cast<int>(domains->size());
+}
+
+std::unique_ptr<FrameRoutine> HttpRequestDownloader::SendRequest() { return std::make_unique<RequestRoutine>(*this); }
+
+void HttpRequestDownloader::DownloadAsync() {
+  auto attempt = std::make_shared<Attempt>();
+  _attempt = attempt;
+  std::error_code ec;
+  if (fs::exists(_tempFileSavePath, ec)) {
+    attempt->start = static_cast<int64_t>(fs::file_size(_tempFileSavePath, ec));
+  } else {
+    if (fs::exists(task->localPath(), ec)) fs::remove(task->localPath(), ec);
+    attempt->start = 0;
+  }
+  downloadedByteCount = attempt->start;
+  int64_t remaining = task->totalByteCount() - attempt->start;
+  if (remaining >= 1 && !AddressableHooks::RequireSpace(remaining)) {
+    MarkFailed(EErrorCode::DiskFull, {"IOException", std::string(Constants::DISK_FULL)});
+    attempt->completed = true;
+    return;
+  }
+  attempt->fd = ::open(_tempFileSavePath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (attempt->fd < 0 || ::lseek(attempt->fd, attempt->start, SEEK_SET) < 0) {
+    MarkFailed(EErrorCode::NetProblem, {"IOException", "cannot open " + _tempFileSavePath + ": " + std::strerror(errno)});
+    attempt->completed = true;
+    return;
+  }
+
+  engine::HttpRequest request;
+  request.url = Url();
+  request.rangeStart = attempt->start;
+  attempt->rangeHeader = "bytes=" + std::to_string(attempt->start) + "-";
+  // An idle time-out rather than a bound on the whole exchange: a large file on a slow line
+  // must be able to finish, and a stalled one still ends.
+  request.idleTimeoutSeconds = AddressableHooks::Timeout();
+  request.connectTimeoutSeconds = AddressableHooks::Timeout();
+
+  Attempt* a = attempt.get();
+  IDownloaderSystem* queue = system;
+  std::atomic<int64_t>* counter = &downloadedByteCount;
+  int64_t maxRate = MaxBytePerSecond();
+
+  engine::HttpHandlers handlers;
+  handlers.onResponse = [a, counter](const engine::HttpResponse& head) {
+    if (!head.IsSuccess()) return false;  // the closing steps report the status; the body is not kept
+    if (head.status == 206) {
+      int64_t answered = head.ContentRangeStart().value_or(-1);
+      if (answered != a->start) {
+        a->badRangeStart = true;
+        a->answeredRangeStart = answered;
+        return false;
+      }
+    } else if (a->start > 0) {
+      // A 200 answer carries the whole file: the bytes already on disk are not a prefix of it.
+      if (::ftruncate(a->fd, 0) != 0 || ::lseek(a->fd, 0, SEEK_SET) < 0) {
+        a->writeErrno = errno;
+        return false;
+      }
+      *counter = 0;
+    }
+    return true;
+  };
+  handlers.onData = [a, queue, counter, maxRate](std::string_view data) {
+    for (size_t at = 0; at < data.size(); at += kBlockBytes) {
+      size_t n = std::min(kBlockBytes, data.size() - at);
+      int running = queue->DownloadingTaskCount();
+      double rate = static_cast<double>(maxRate);
+      if (running > 0) rate /= running;
+      int pauseMs = maxRate == 0 ? INT_MAX : static_cast<int>(1000.0 / rate * static_cast<double>(n));
+      if (pauseMs > 0 && !a->cancel.WaitFor(pauseMs / 1000.0)) return false;
+      if (!WriteAll(a->fd, data.data() + at, n)) {
+        a->writeErrno = errno;
+        return false;
+      }
+      *counter += static_cast<int64_t>(n);
+    }
+    return true;
+  };
+  engine::HttpClient& client = system->Client();
+  // Runs on the transfer thread; the outcome reaches the request routine through the client's
+  // main-thread queue.
+  handlers.onComplete = [attempt, &client](const engine::HttpResult& result) {
+    attempt->stopSampler.Cancel();
+    if (attempt->sampler.joinable()) attempt->sampler.join();
+    {
+      std::lock_guard lock(attempt->mutex);
+      attempt->result = result;
+      attempt->transferEnded = true;
+    }
+    attempt->ended.notify_all();
+    client.Post([attempt] { attempt->completed = true; });
+  };
+
+  int64_t pre = attempt->start;
+  attempt->sampler = std::thread([a, queue, counter, pre]() mutable {
+    while (a->stopSampler.WaitFor(kSpeedSamplePeriodSeconds)) {
+      int64_t now = counter->load();
+      queue->SendSpeedUpdate(now - pre);
+      pre = now;
+    }
+    queue->SendSpeedUpdate(counter->load() - pre);
+  });
+  attempt->started = true;
+  client.Start(std::move(request), std::move(handlers), attempt->cancel, /*completeOnWorker=*/true);
+}
+
+void HttpRequestDownloader::FinishAttempt() {
+  Attempt& a = *_attempt;
+  const engine::HttpResponse& head = a.result.response;
+  if (a.fd >= 0) {
+    engine::Log::Message(kTag, "下载结束，开始写入文件：" + task->localPath());
+    ::close(a.fd);
+    a.fd = -1;
+    engine::Log::Message(kTag, "写入文件成功：" + task->localPath());
+  }
+  if (isCanceled || isFaulted) return;  // cancelled, or failed before the transfer started
+
+  std::error_code ec;
+  if (head.status == 416) {
+    engine::Log::Error(kTag, "产生416错误：" + Url() + "，头：" + a.rangeHeader + "，总大小：");
+    fs::remove(_tempFileSavePath, ec);
+    if (ec) engine::Log::Error(kTag, "416错误处理产生的错误：" + ec.message());
+    MarkFailed(EErrorCode::NetProblem, {"HttpRequestException", head.StatusText()});
+    return;
+  }
+  if (head.status != 0 && !head.IsSuccess()) {
+    MarkFailed(EErrorCode::NetProblem, {"HttpRequestException", head.StatusText()});
+    return;
+  }
+  if (a.badRangeStart) {
+    MarkFailed(EErrorCode::NetProblem, {"HttpRequestException", "206 answer starts at byte " +
+                                                                     std::to_string(a.answeredRangeStart) +
+                                                                     " instead of " + std::to_string(a.start)});
+    return;
+  }
+  if (a.writeErrno != 0) {
+    bool full = a.writeErrno == ENOSPC || a.writeErrno == EDQUOT;
+    MarkFailed(full ? EErrorCode::DiskFull : EErrorCode::NetProblem,
+               {"IOException", full ? std::string(Constants::DISK_FULL) : std::string(std::strerror(a.writeErrno))});
+    return;
+  }
+  if (!a.result.Ok()) {
+    MarkFailed(EErrorCode::NetProblem,
+               {a.result.error == engine::HttpError::TimedOut ? "TimeoutException" : "HttpRequestException",
+                a.result.errorText});
+    return;
+  }
+  int64_t total = task->totalByteCount();
+  int64_t got = downloadedByteCount.load();
+  if (total >= 1 && got != total) {
+    // A complete answer of another size is not the file the manifest describes.
+    MarkFailed(EErrorCode::NetProblem, {"IOException", "received " + std::to_string(got) + " bytes instead of " +
+                                                           std::to_string(total) + ": " + Url()});
+    return;
+  }
+  fs::rename(_tempFileSavePath, task->localPath(), ec);
+  if (ec) {
+    MarkFailed(EErrorCode::NetProblem,
+               {"IOException", "cannot move " + _tempFileSavePath + " to " + task->localPath() + ": " + ec.message()});
+  }
+}
+
+void HttpRequestDownloader::MarkCancel(EErrorCode code, DownloadError error) {
+  if (isCanceled) return;
+  std::string text = error.ToString();
+  failedException = std::move(error);
+  isCanceled = true;
+  errorCode = code;
+  engine::Log::Message(kTag, std::string(isStarted ? "下载过程中被取消：" : "等待队列中被取消：") + Url() + "，原因是：" + text);
+  if (_attempt) _attempt->cancel.Cancel();
+}
+
+}  // namespace OSTREL::Addressable

@@ -1,0 +1,42 @@
+#pragma once
+// Downloads one file from the server domains in turn: a GET with an open Range from the bytes
+// already in "<localPath>.qv", the body written block by block to that file on a transfer thread
+// under the shared byte-rate limit, the file moved to localPath once complete.
+
+#include <memory>
+#include <string>
+
+#include "assets/downloader.h"
+
+namespace OSTREL::Addressable {
+
+class HttpRequestDownloader : public Downloader {
+ public:
+  static constexpr size_t kBlockBytes = 4096;
+  static constexpr std::string_view kTempSuffix = ".qv";
+
+  ~HttpRequestDownloader() override;
+
+  void Initialize(IDownloadTask& downloadTask, IDownloaderSystem& downloaderSystem) override;
+  std::unique_ptr<FrameRoutine> SendRequest() override;
+  void MarkCancel(EErrorCode code, DownloadError error) override;
+
+  const std::string& TempFileSavePath() const { return _tempFileSavePath; }
+
+  struct Attempt;
+
+ private:
+  class RequestRoutine;
+
+  // Starts one attempt against the current domain; the attempt completes in a later Poll of the
+  // HTTP client (at once when the space check refuses).
+  void DownloadAsync();
+  // The closing steps of an attempt, on the main thread once its transfer has ended.
+  void FinishAttempt();
+  bool HasNextDomain() const;
+
+  std::string _tempFileSavePath;
+  std::shared_ptr<Attempt> _attempt;
+};
+
+}  // namespace OSTREL::Addressable

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include "assets/main_manifest.h"
+#include "assets/manifest_writer.h"
+#include "assets/variant_helper.h"
+#include "engine/core/log.h"
+
+using OSTREL::Addressable::GroupManifest;
+using OSTREL::Addressable::MainManifest;
+using OSTREL::Addressable::ManifestWriter;
+using VirtualTree::VariantItem;
+
+namespace {
+
+GroupManifest Bundle(std::string name, uint32_t crc, std::vector<std::string> deps = {}) {
+  GroupManifest m;
+  m.name = std::move(name);
+  m.crc = crc;
+  m.size = 1000 + crc;
+  m.variant = 0;
+  m.beforeGame = crc % 2 == 0;
+  m.dependencies = std::move(deps);
+  return m;
+}
+
+std::vector<VariantItem> One(std::string path, std::string bundle) {
+  return {{0, {std::move(path), std::move(bundle)}}};
+}
+
+// assets/ holds ui/button.png, ui/logo.a.b.png, b/z.png, x.png, scenes/Farm.unity, empty.txt
+// (no data) and a variant file; the bundles are ui_assets, ui_scenes, farm_scenes and shared.
+std::string SampleBytes() {
+  ManifestWriter w;
+  w.resourceVersion = "1.0.7";
+  w.unityVersion = "2021.3";
+  w.appVersion = "2.1";
+  w.AddBundle(Bundle("ui_assets", 11, {"shared"}));
+  w.AddBundle(Bundle("ui_scenes", 12));
+  w.AddBundle(Bundle("farm_scenes", 13, {"shared", "ui_assets"}));
+  w.AddBundle(Bundle("shared", 14));
+  EXPECT_TRUE(w.AddFile("assets/ui/button.png", One("Assets/UI/button.png", "ui_assets")));
+  EXPECT_TRUE(w.AddFile("assets/ui/logo.a.b.png", One("Assets/UI/logo.a.b.png", "ui_assets")));
+  EXPECT_TRUE(w.AddFile("assets/b/z.png", One("Assets/b/z.png", "shared")));
+  EXPECT_TRUE(w.AddFile("assets/x.png", One("Assets/x.png", "shared")));
+  EXPECT_TRUE(w.AddFile("assets/scenes/Farm.unity", One("Assets/Scenes/Farm.unity", "farm_scenes"), true));
+  EXPECT_TRUE(w.AddFile("assets/empty.txt", std::nullopt));
+  EXPECT_TRUE(w.AddFile("assets/missing.png", One("Assets/missing.png", "not_a_bundle")));
+  EXPECT_TRUE(w.AddFile("assets/v/item.png",
+                        std::vector<VariantItem>{{0x00000000, {"v0", "shared"}},
+                                                 {0x00000001, {"v1", "shared"}},
+                                                 {0x00000021, {"v21", "shared"}}}));
+  return w.ToBytes();
+}
+
+}  // namespace
+
+TEST(Manifest, RoundTripsThroughWriterAndReader) {
+  std::string bytes = SampleBytes();
+  auto manifest = MainManifest::FromBytes(bytes);
+  ASSERT_TRUE(manifest);
+  EXPECT_EQ(manifest->resourceVersion, "1.0.7");
+  EXPECT_EQ(manifest->unityVersion, "2021.3");
+  EXPECT_EQ(manifest->appVersion, "2.1");
+  ASSERT_EQ(manifest->ManifestTree()->manifests.size(), 4u);
+  EXPECT_EQ(manifest->ManifestTree()->manifests[2], Bundle("farm_scenes", 13, {"shared", "ui_assets"}));
+  EXPECT_EQ(manifest->ManifestTree()->NodeName(), "assets");
+  EXPECT_TRUE(manifest->IsTreeManifestValid());
+  EXPECT_EQ(manifest->manifestMap.size(), 4u);
+  // Writing what was read gives the same bytes.
+  EXPECT_EQ(manifest->ToBytes(), bytes);
+}
+
+TEST(Manifest, MalformedAndTruncatedBytesAreRefused) {
+  engine::LogCapture capture;
+  std::string bytes = SampleBytes();
+  // Every cut of the file fails cleanly.
+  for (size_t n = 0; n < bytes.size(); ++n) {
+    ASSERT_EQ(MainManifest::FromBytes(std::string_view(bytes).substr(0, n)), nullptr) << "cut at " << n;
+  }
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* log;
+  };
+  std::string badKind = bytes, badMarker = bytes;
+  // The root node follows the four bundle records; find its "NDS"/"ND" marker by the root name.
+  size_t root = bytes.find("\x06" "assets");
+  ASSERT_NE(root, std::string::npos);
+  badKind[root + 7] = 9;
+  badMarker[root + 9] = 'X';  // "ND" -> "XD"
+  const Case cases[] = {
+      {"unknown node kind", badKind, "Error Bytes Parsing"},
+      {"unknown data marker", badMarker, "Error Bytes Parsing"},
+      {"random bytes", std::string("\x03" "abc\xff\xff\xff\xff\x7f", 9), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    capture.Clear();
+    EXPECT_EQ(MainManifest::FromBytes(c.bytes), nullptr);
+    if (*c.log) {
+      EXPECT_TRUE(capture.Contains(c.log));
+    }
+  }
+}
+
+TEST(Manifest, ChildrenUnderAFileFailTheParse) {
+  engine::LogCapture capture;
+  OSTREL::Addressable::ByteWriter w;
+  w.WriteString("1");
+  w.WriteString("u");
+  w.WriteString("a");
+  w.WriteInt32(MainManifest::kMarker);
+  w.WriteString("VirtualFileTree");
+  w.WriteUInt32(0);
+  w.WriteInt32(0);
+  w.WriteString("assets");  // root directory with one file child that has a child
+  w.WriteByte(0);
+  w.WriteString("ND");
+  w.WriteString("NCS");
+  w.WriteInt32(1);
+  w.WriteString("f.png");
+  w.WriteByte(2);
+  w.WriteString("ND");
+  w.WriteString("NCS");
+  w.WriteInt32(1);
+  w.WriteString("c");
+  w.WriteByte(0);
+  w.WriteString("ND");
+  w.WriteString("NC");
+  EXPECT_EQ(MainManifest::FromBytes(w.Bytes()), nullptr);
+  EXPECT_TRUE(capture.Contains("f.png(FileNode) Adding c is Invalid"));
+}
+
+TEST(Manifest, WrongMarkerAndEndByteAreLoggedButRead) {
+  engine::LogCapture capture;
+  std::string bytes = SampleBytes();
+  size_t marker = bytes.find(std::string("\x52\xBF\x01\x00", 4));  // 114514 little-endian
+  ASSERT_NE(marker, std::string::npos);
+  bytes[marker] = 0;
+  size_t end = bytes.find(std::string("\x06shared\x2B", 8));  // dependency "shared" then end byte 43
+  ASSERT_NE(end, std::string::npos);
+  bytes[end + 7] = 44;
+  auto manifest = MainManifest::FromBytes(bytes);
+  ASSERT_TRUE(manifest);
+  EXPECT_TRUE(capture.Contains("无效数据"));
+  EXPECT_TRUE(capture.Contains("Error Format ui_assets"));
+}
+
+TEST(Manifest, ManifestWithoutBundlesIsNotValid) {
+  ManifestWriter w;
+  w.resourceVersion = "1";
+  ASSERT_TRUE(w.AddFile("assets/a.png", One("a", "x")));
+  auto manifest = MainManifest::FromBytes(w.ToBytes());
+  ASSERT_TRUE(manifest);
+  EXPECT_FALSE(manifest->IsTreeManifestValid());
+  EXPECT_TRUE(manifest->manifestMap.empty());
+}
+
+TEST(Manifest, LaterRecordOfANameWinsTheMap) {
+  ManifestWriter w;
+  w.AddBundle(Bundle("a_assets", 1));
+  w.AddBundle(Bundle("a_assets", 2));
+  ASSERT_TRUE(w.AddFile("assets/a.png", One("a", "a_assets")));
+  auto manifest = MainManifest::FromBytes(w.ToBytes());
+  ASSERT_TRUE(manifest);
+  EXPECT_EQ(manifest->ManifestTree()->manifests.size(), 2u);
+  EXPECT_EQ(manifest->manifestMap.at("a_assets")->crc, 2u);
+}
+
+TEST(Manifest, PathLookupsWithAndWithoutExtension) {
+  auto manifest = MainManifest::FromBytes(SampleBytes());
+  ASSERT_TRUE(manifest);
+  struct Case {
+    std::string path;
+    bool found;
+    std::string bundle;  // empty: no bundle
+  };
+  const Case cases[] = {
+      {"assets/ui/button.png", true, "ui_assets"},
+      {"assets\\ui\\button.png", true, "ui_assets"},
+      {"assets/ui/button", true, "ui_assets"},
+      {"assets/ui/logo.a.b", true, "ui_assets"},
+      {"assets/ui/logo.a.b.png", true, "ui_assets"},
+      {"assets/b/x.png", false, ""},
+      {"assets/x", true, "shared"},
+      {"assets", false, ""},
+      {"assets/ui", false, ""},
+      {"other/ui/button.png", false, ""},
+      {"assets/empty.txt", true, ""},
+      {"assets/missing.png", true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(manifest->ContainsAssetPath(0, c.path), c.found);
+    const GroupManifest* m = nullptr;
+    EXPECT_EQ(manifest->TryGetManifestByAssetPathAndVariant(c.path, 0, m), !c.bundle.empty());
+    EXPECT_EQ(m ? m->name : "", c.bundle);
+  }
+  // The name search result is cached per lookup path.
+  auto* tree = manifest->ManifestTree();
+  EXPECT_TRUE(tree->cachedFileNodeDict.contains("assets/ui/button"));
+  EXPECT_FALSE(tree->cachedFileNodeDict.contains("assets/ui/button.png"));
+  MainManifest::VariantValue value;
+  ASSERT_TRUE(manifest->TryGetValueByAssetPathAndVariant("assets/ui/button", 0, value));
+  EXPECT_EQ(value.assetPath, "Assets/UI/button.png");
+  EXPECT_EQ(value.manifest->name, "ui_assets");
+}
+
+TEST(Manifest, NodeWithoutDataIsFoundWithoutValue) {
+  auto manifest = MainManifest::FromBytes(SampleBytes());
+  ASSERT_TRUE(manifest);
+  const VirtualTree::VariantValue* value = reinterpret_cast<const VirtualTree::VariantValue*>(1);
+  EXPECT_TRUE(manifest->ManifestTree()->TryGetFile("assets/empty.txt", value, 0));
+  EXPECT_EQ(value, nullptr);
+  engine::LogCapture capture;
+  const GroupManifest* m = nullptr;
+  EXPECT_FALSE(manifest->TryGetManifestByAssetPathAndVariant("assets/missing.png", 0, m));
+  EXPECT_TRUE(capture.Contains("FileTree返回的AssetBundle不存在"));
+}
+
+TEST(Manifest, ScenesAndGroupNames) {
+  auto manifest = MainManifest::FromBytes(SampleBytes());
+  ASSERT_TRUE(manifest);
+  EXPECT_TRUE(manifest->ContainsSceneName(0, "Farm"));
+  EXPECT_FALSE(manifest->ContainsSceneName(0, "Farm.unity"));
+  const GroupManifest* scene = nullptr;
+  ASSERT_TRUE(manifest->TryGetManifestBySceneNameAndVariant("Farm", 0, scene));
+  EXPECT_EQ(scene->name, "farm_scenes");
+
+  const GroupManifest *assets = nullptr, *scenes = nullptr;
+  EXPECT_TRUE(manifest->TryGetManifestByName("ui", assets, scenes));
+  EXPECT_EQ(assets->name, "ui_assets");
+  EXPECT_EQ(scenes->name, "ui_scenes");
+  EXPECT_TRUE(manifest->TryGetManifestByName("ui_scenes", assets, scenes));
+  EXPECT_EQ(assets, nullptr);
+  EXPECT_EQ(scenes->name, "ui_scenes");
+  EXPECT_FALSE(manifest->TryGetManifestByName("nothing", assets, scenes));
+  EXPECT_TRUE(manifest->ContainsManifest("shared"));
+}
+
+TEST(Manifest, VariantChoice) {
+  auto manifest = MainManifest::FromBytes(SampleBytes());
+  ASSERT_TRUE(manifest);
+  struct Case {
+    uint32_t global;
+    const char* path;  // empty: none
+  };
+  const Case cases[] = {{0x00000000, "v0"}, {0x00000021, "v21"}, {0x00000031, "v1"},
+                        {0x00000001, "v1"}, {0x00000002, "v0"},  {0x00000011, "v1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.global);
+    const VirtualTree::VariantValue* value = nullptr;
+    ASSERT_TRUE(manifest->ManifestTree()->TryGetFile("assets/v/item.png", value, c.global));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->assetPath, c.path);
+  }
+}
+
+TEST(VariantHelper, ExactAndCompatibleKeys) {
+  struct Case {
+    uint32_t item;
+    bool exact, compatible;
+  };
+  const Case cases[] = {{0x00000021, true, true},  {0x00000001, false, true}, {0x00000000, false, true},
+                        {0x00000020, false, false}, {0x00000011, false, false}, {0x10000001, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    auto m = VirtualTree::VariantHelper::IsMatch(0x00000021, c.item);
+    EXPECT_EQ(m.exact, c.exact);
+    EXPECT_EQ(m.compatible, c.compatible);
+  }
+  // Key 0 takes the first item even when a later item has key 0.
+  VirtualTree::NodeData data{{{5, {"first", "b"}}, {0, {"zero", "b"}}}};
+  EXPECT_EQ(data.TryGetVariantResult(0)->assetPath, "first");
+  EXPECT_EQ(VirtualTree::NodeData{}.TryGetVariantResult(0), nullptr);
+}
+
+TEST(FileNode, NamesSplitIntoExtensionAndBareName) {
+  struct Case {
+    const char* name;
+    const char* extension;
+    const char* bare;
+  };
+  const Case cases[] = {{"a.b.png", "png", "a.b"}, {"plain", "plain", "plain"}, {"x.png.png", "png", "x"}};
+  for (const Case& c : cases) {
+    VirtualTree::FileNode node(nullptr);
+    node.SetNodeName(c.name);
+    EXPECT_EQ(node.fileExtension, c.extension);
+    EXPECT_EQ(node.fileNameWithOutExtension, c.bare);
+  }
+}

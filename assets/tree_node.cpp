@@ -1,0 +1,156 @@
+#include "assets/tree_node.h"
+
+#include "assets/bundle_file_tree.h"
+#include "engine/core/log.h"
+
+namespace VirtualTree {
+namespace {
+
+// Deeper trees are refused rather than read by unbounded recursion.
+constexpr int kMaxDepth = 256;
+
+constexpr const char* kNoData = "ND";
+constexpr const char* kData = "NDS";
+constexpr const char* kNoChildren = "NC";
+constexpr const char* kChildren = "NCS";
+
+void ParseError() { engine::Log::Error("Addressable", "Error Bytes Parsing"); }
+
+}  // namespace
+
+TreeNode::TreeNode(BundleFileTree* root) : childrenNodes(std::vector<std::unique_ptr<TreeNode>>()), _root(root) {}
+
+bool TreeNode::AddChild(std::unique_ptr<TreeNode> child) {
+  child->SetRoot(Root());
+  child->parentNode = this;
+  if (!childrenNodes) childrenNodes.emplace();
+  if (Root()) Root()->AddToAll(child.get());
+  childrenNodes->push_back(std::move(child));
+  return true;
+}
+
+std::string TreeNode::GetFullPath() const {
+  if (!parentNode) return NodeName();
+  return parentNode->GetFullPath() + "/" + NodeName();
+}
+
+int TreeNode::Count() {
+  if (!childrenNodes) childrenNodes.emplace();
+  return static_cast<int>(childrenNodes->size());
+}
+
+TreeNode* TreeNode::operator[](int i) {
+  if (!childrenNodes || i < 0 || i >= static_cast<int>(childrenNodes->size())) return nullptr;
+  return (*childrenNodes)[static_cast<size_t>(i)].get();
+}
+
+void TreeNode::CopyFrom(TreeNode& other) {
+  SetNodeName(other.NodeName());
+  data = std::move(other.data);
+  childrenNodes = std::move(other.childrenNodes);
+  other.childrenNodes.reset();
+  parentNode = other.parentNode;
+  if (childrenNodes)
+    for (auto& child : *childrenNodes) child->parentNode = this;
+}
+
+const VariantValue* TreeNode::TryGetVariantResult(uint32_t variant) const {
+  return data ? data->TryGetVariantResult(variant) : nullptr;
+}
+
+void TreeNode::WriteToBytes(OSTREL::Addressable::ByteWriter& writer) const {
+  writer.WriteString(NodeName());
+  writer.WriteByte(static_cast<uint8_t>(Kind()));
+  if (data) {
+    writer.WriteString(kData);
+    data->WriteToBytes(writer);
+  } else {
+    writer.WriteString(kNoData);
+  }
+  if (!childrenNodes) {
+    writer.WriteString(kNoChildren);
+    return;
+  }
+  writer.WriteString(kChildren);
+  writer.WriteInt32(static_cast<int32_t>(childrenNodes->size()));
+  for (const auto& child : *childrenNodes) child->WriteToBytes(writer);
+}
+
+std::unique_ptr<TreeNode> TreeNode::ReadFromBytes(OSTREL::Addressable::ByteReader& reader, BundleFileTree* tree,
+                                                  TreeNode* parent, int depth) {
+  if (depth > kMaxDepth) {
+    engine::Log::Error("Addressable", "Error Bytes Parsing: the tree is nested too deeply");
+    reader.Fail();
+    return nullptr;
+  }
+  std::string name = reader.ReadString();
+  uint8_t kind = reader.ReadByte();
+  if (!reader.Ok()) return nullptr;
+  std::unique_ptr<TreeNode> node;
+  switch (kind) {
+    case 0:
+    case 1: node = std::make_unique<DirectoryNode>(tree); break;
+    case 2: node = std::make_unique<FileNode>(tree); break;
+    case 3: node = std::make_unique<SceneNode>(tree); break;
+    default:
+      ParseError();
+      reader.Fail();
+      return nullptr;
+  }
+  node->SetNodeName(std::move(name));
+  node->parentNode = parent;
+  node->childrenNodes.reset();
+  if (kind == 3 && tree) tree->AddSceneNode(static_cast<SceneNode*>(node.get()));
+
+  std::string dataMarker = reader.ReadString();
+  if (dataMarker == kData) {
+    node->data = NodeData::ReadFromBytes(reader);
+  } else if (dataMarker != kNoData) {
+    if (reader.Ok()) ParseError();
+    reader.Fail();
+  }
+  std::string childrenMarker = reader.ReadString();
+  if (!reader.Ok()) return nullptr;
+  if (childrenMarker == kNoChildren) return node;
+  if (childrenMarker != kChildren) {
+    ParseError();
+    reader.Fail();
+    return nullptr;
+  }
+  node->childrenNodes.emplace();
+  int32_t count = reader.ReadInt32();
+  for (int32_t i = 0; i < count && reader.Ok(); ++i) {
+    std::unique_ptr<TreeNode> child = ReadFromBytes(reader, tree, node.get(), depth + 1);
+    if (!child || !node->AddChild(std::move(child))) {
+      reader.Fail();
+      return nullptr;
+    }
+  }
+  if (!reader.Ok()) return nullptr;
+  return node;
+}
+
+void FileNode::SetNodeName(std::string name) {
+  _nodeName = std::move(name);
+  size_t dot = _nodeName.rfind('.');
+  fileExtension = dot == std::string::npos ? _nodeName : _nodeName.substr(dot + 1);
+  if (dot == std::string::npos) {
+    fileNameWithOutExtension = _nodeName;
+    return;
+  }
+  std::string suffix = "." + fileExtension;
+  std::string bare = _nodeName;
+  for (size_t at; (at = bare.find(suffix)) != std::string::npos;) bare.erase(at, suffix.size());
+  fileNameWithOutExtension = bare;
+}
+
+bool FileNode::AddChild(std::unique_ptr<TreeNode> child) {
+  engine::Log::Error("Addressable", NodeName() + "(FileNode) Adding " + child->NodeName() + " is Invalid");
+  return false;
+}
+
+bool FileNode::IsMatchFileName(const std::string& element) const {
+  return element == NodeName() || element + "." + fileExtension == NodeName();
+}
+
+}  // namespace VirtualTree

@@ -1,0 +1,98 @@
+#include "sound/sound_enums.h"
+
+#include <array>
+
+namespace QVLibraryUnitySound {
+namespace {
+
+template <size_t N>
+std::string_view NameAt(const std::array<std::string_view, N>& names, int32_t value) {
+  if (value < 0 || static_cast<size_t>(value) >= N) return {};
+  return names[static_cast<size_t>(value)];
+}
+
+constexpr std::array<std::string_view, 5> kLogTagNames = {"All", "SystemLog", "EventLog", "SoundLog",
+                                                          "TestLog"};
+
+constexpr std::array<std::string_view, 11> kContainerTypeNames = {"Root",
+                                                                  "ActorMixer",
+                                                                  "SwitchContainer",
+                                                                  "RandomContainer",
+                                                                  "SequenceContainer",
+                                                                  "BlendContainer",
+                                                                  "SoundSFX",
+                                                                  "SoundVoice",
+                                                                  "SoundEmpty",
+                                                                  "BGM",
+                                                                  "AudioClipContainer"};
+
+constexpr std::array<std::string_view, 2> kDiscardTypeNames = {"DiscardOldest", "DiscardNewest"};
+
+constexpr std::array<std::string_view, 28> kExecuteSoundTypeNames = {
+    "Play",   "Stop",      "StopAll",     "Pause",          "PauseAll",  "Resume",      "ResumeAll",
+    "Break",  "SetVolume", "ResetVolume", "ResetVolumeAll", "SetPitch",  "ResetPitch",  "ResetPitchAll",
+    "Mute",   "UnMute",    "UnMuteAll",   "MuteBGM",        "UnMuteBGM", "MuteOther",   "UnMuteOther",
+    "SetLPF", "ResetLPF",  "ResetLPFAll", "SetHPF",         "ResetHPF",  "ResetHPFAll", "Null"};
+
+constexpr std::array<std::string_view, kSoundSystemLanguageMemberCount> kLanguageNames = {
+    "Afrikaans",
+    "Arabic",
+    "Basque",
+    "Belarusian",
+    "Bulgarian",
+    "Catalan",
+    "Chinese",
+    "Czech",
+    "Danish",
+    "Dutch",
+    "English",
+    "Estonian",
+    "Faroese",
+    "Finnish",
+    "French",
+    "German",
+    "Greek",
+    "Hebrew",
+    "Hungarian",
+    "Icelandic",
+    "Indonesian",
+    "Italian",
+    "Japanese",
+    "Korean",
+    "Latvian",
+    "Lithuanian",
+    "Norwegian",
+    "Polish",
+    "Portuguese",
+    "Romanian",
+    "Russian",
+    "SerboCroatian",
+    "Slovak",
+    "Slovenian",
+    "Spanish",
+    "Swedish",
+    "Thai",
+    "Turkish",
+    "Ukrainian",
+    "Vietnamese",
+    "ChineseSimplified",
+    "ChineseTraditional",
+    "Unknown"};
+
+}  // namespace
+
+std::string_view EnumName(LogTag value) { return NameAt(kLogTagNames, static_cast<int32_t>(value)); }
+std::string_view EnumName(ContainerType value) {
+  return NameAt(kContainerTypeNames, static_cast<int32_t>(value));
+}
+std::string_view EnumName(DiscardType value) {
+  return NameAt(kDiscardTypeNames, static_cast<int32_t>(value));
+}
+std::string_view EnumName(ExecuteSoundType value) {
+  return NameAt(kExecuteSoundTypeNames, static_cast<int32_t>(value));
+}
+std::string_view EnumName(SoundSystemLanguage value) {
+  return NameAt(kLanguageNames, static_cast<int32_t>(value));
+}
+
+}  // namespace QVLibraryUnitySound

@@ -1,0 +1,25 @@
+#pragma once
+// What the container players take from the sound host: pooled audio objects and the delay timer
+// for the start delays of grouping containers. The library's host object fills it.
+
+#include <functional>
+#include <memory>
+
+#include "sound/delay_task.h"
+#include "sound/sound_transform.h"
+
+namespace QVLibraryUnitySound {
+
+class IAudioObject;
+
+class ISoundPlayerHost {
+ public:
+  virtual ~ISoundPlayerHost() = default;
+  // An audio object under `parent` (outside the host, for 3D sounds) or, for none, under the host.
+  virtual std::shared_ptr<IAudioObject> SpawnAudioObject(const SoundTransformPtr& parent, bool outside) = 0;
+  virtual std::shared_ptr<DelayTask> AddDelayTime(int elementId, float seconds,
+                                                  std::function<void()> callback) = 0;
+  virtual void RemoveDelayTime(const std::shared_ptr<DelayTask>& task) = 0;
+};
+
+}  // namespace QVLibraryUnitySound
