@@ -17,6 +17,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kTag = "CodeRuntime";
+// Images load in dependency order, and a later one may link against an earlier one's symbols.
+constexpr int kOpenFlags = RTLD_NOW | RTLD_GLOBAL;
 
 int Code(CodeImageError e) { return static_cast<int>(e); }
 
@@ -101,7 +103,7 @@ std::optional<CodeImageError> CodeRuntime::OpenFromMemoryFile(std::string_view i
     return CodeImageError::PrivateFileFailed;
   }
   std::string path = "/proc/self/fd/" + std::to_string(fd);
-  handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  handle = ::dlopen(path.c_str(), kOpenFlags);
   if (!handle) {
     Log::Error(kTag, "the code image could not be opened: " + LoaderError());
     ::close(fd);
@@ -129,7 +131,7 @@ CodeImageError CodeRuntime::OpenFromPrivateFolder(std::string_view image, void*&
                "could not write the code image to its private file: " + std::string(std::strerror(errno)));
     error = CodeImageError::PrivateFileFailed;
   } else {
-    handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    handle = ::dlopen(file.c_str(), kOpenFlags);
     if (!handle) {
       Log::Error(kTag, "the code image could not be opened: " + LoaderError());
       error = CodeImageError::OpenFailed;
