@@ -15,12 +15,6 @@ using engine::Screen;
 using engine::Vector3;
 using namespace render_test;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 // The usual 2D set-up: a camera ten units behind the scene, looking along +z, half-height 5, on a
 // 1920 x 1080 screen (half-width 5 x 16 / 9).
 class CameraTest : public RenderTest {

@@ -8,6 +8,7 @@
 
 #include "engine/core/asset_store.h"
 #include "engine/core/log.h"
+#include "engine/math/vector3.h"
 #include "engine/render/gl.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture_2d.h"
@@ -21,6 +22,12 @@ inline constexpr engine::Color32 kBlue{0, 0, 255, 255};
 inline constexpr engine::Color32 kWhite{255, 255, 255, 255};
 inline constexpr engine::Color32 kBlack{0, 0, 0, 255};
 inline constexpr engine::Color32 kClear{0, 0, 0, 0};
+
+inline void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected, float tolerance = 1e-3f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
 
 class RenderTest : public ::testing::Test {
  protected:

@@ -24,12 +24,6 @@ using engine::Vector2;
 using engine::Vector3;
 using namespace render_test;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-
 class RendererTest : public RenderTest {
  protected:
   ~RendererTest() override { SortingLayer::Reset(); }
