@@ -13,6 +13,7 @@
 
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "engine/hotload/binary_file_encrypt_helper.h"
 #include "engine/hotload/code_image_options.h"
 
 namespace fs = std::filesystem;
@@ -71,6 +72,18 @@ TEST_F(CodeRuntimeTest, PackagedImageLoadsWithoutSignature) {
   EXPECT_EQ(runtime.LoadDifferentialAssembly(image, std::nullopt, false), 0);
   EXPECT_EQ(EntryCalls(), 1);
   EXPECT_EQ(runtime.LoadedCount(), 1);
+}
+
+// The packaged image ships scrambled; unscrambled with the build's key it loads as it is.
+TEST_F(CodeRuntimeTest, PackagedImageLoadsOnceUnscrambled) {
+  const std::string key = "0123456789abcdefghijklmnopqrstuv";
+  std::string packed = engine::BinaryFileEncryptHelper::EncryptData(image, key);
+  EXPECT_EQ(runtime.LoadDifferentialAssembly(packed, std::nullopt, false),
+            static_cast<int>(CodeImageError::OpenFailed));
+  EXPECT_EQ(runtime.LoadDifferentialAssembly(engine::BinaryFileEncryptHelper::DecryptData(packed, key),
+                                             std::nullopt, false),
+            0);
+  EXPECT_EQ(EntryCalls(), 1);
 }
 
 TEST_F(CodeRuntimeTest, SignedUpdateLoads) {
