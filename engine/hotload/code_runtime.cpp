@@ -1,0 +1,145 @@
+#include "engine/hotload/code_runtime.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/hotload/code_image_options.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kTag = "CodeRuntime";
+// Images load in dependency order, and a later one may link against an earlier one's symbols.
+constexpr int kOpenFlags = RTLD_NOW | RTLD_GLOBAL;
+
+int Code(CodeImageError e) { return static_cast<int>(e); }
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+std::string LoaderError() {
+  const char* e = ::dlerror();
+  return e ? e : "unknown error";
+}
+
+}  // namespace
+
+CodeRuntime::CodeRuntime() : CodeRuntime(Options{}) {}
+
+CodeRuntime::CodeRuntime(Options options) : options_(std::move(options)) {}
+
+bool CodeRuntime::SetPublicKey(std::span<const uint8_t> publicKey) {
+  ENGINE_FAIL_COND_V_MSG(publicKey.size() != CodeImageOptions::kPublicKeySize, false, kTag,
+                         "the code image public key must have 32 bytes");
+  publicKey_.assign(publicKey.begin(), publicKey.end());
+  return true;
+}
+
+int CodeRuntime::LoadDifferentialAssembly(std::string_view image, std::optional<std::string_view> options,
+                                          bool verify) {
+  ENGINE_FAIL_COND_V_MSG(image.empty(), Code(CodeImageError::EmptyImage), kTag, "the code image is empty");
+  if (verify && !SignatureMatches(image, options)) return Code(CodeImageError::Refused);
+
+  void* handle = nullptr;
+  if (CodeImageError error = OpenImage(image, handle); error != CodeImageError::None) return Code(error);
+  auto entry = reinterpret_cast<int (*)()>(::dlsym(handle, options_.entryPoint.c_str()));
+  ENGINE_FAIL_COND_V_MSG(!entry, Code(CodeImageError::EntryPointMissing), kTag,
+                         "the code image has no entry point " + options_.entryPoint);
+  int result = entry();
+  ENGINE_FAIL_COND_V_MSG(result != 0, Code(CodeImageError::EntryPointFailed), kTag,
+                         "the code image's entry point failed with " + std::to_string(result));
+  ++loadedCount_;
+  Log::Message(kTag, "code image loaded (" + std::to_string(image.size()) + " bytes" +
+                         (verify ? ", signature verified)" : ", packaged)"));
+  return 0;
+}
+
+bool CodeRuntime::SignatureMatches(std::string_view image, std::optional<std::string_view> options) const {
+  ENGINE_FAIL_COND_V_MSG(publicKey_.empty(), false, kTag, "refused a code image: no public key is set");
+  ENGINE_FAIL_COND_V_MSG(!options, false, kTag, "refused a code image without a signature");
+  std::optional<CodeImageOptions::Signature> signature = CodeImageOptions::Parse(*options);
+  ENGINE_FAIL_COND_V_MSG(!signature, false, kTag, "refused a code image with unreadable option data");
+  ENGINE_FAIL_COND_V_MSG(!CodeImageOptions::Verify(image, *signature, publicKey_), false, kTag,
+                         "refused a code image whose signature does not match");
+  return true;
+}
+
+CodeImageError CodeRuntime::OpenImage(std::string_view image, void*& handle) const {
+  if (options_.useMemoryFile)
+    if (std::optional<CodeImageError> error = OpenFromMemoryFile(image, handle)) return *error;
+  return OpenFromPrivateFolder(image, handle);
+}
+
+// The memory file is sealed before it is opened, so the bytes that were verified are the bytes
+// that get mapped. Its descriptor stays open on success: the loader knows the image by the name
+// "/proc/self/fd/N" and would hand back this image for a later one opened under the same number.
+std::optional<CodeImageError> CodeRuntime::OpenFromMemoryFile(std::string_view image, void*& handle) const {
+  int fd = ::memfd_create("mossfold-code-image", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+  if (fd < 0) {
+    Log::Warning(kTag, std::string("no memory file for the code image (") + std::strerror(errno) +
+                           "), using a private folder");
+    return std::nullopt;
+  }
+  bool written = WriteAll(fd, image) &&
+                 ::fcntl(fd, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) == 0;
+  if (!written) {
+    Log::Error(kTag, std::string("could not write the code image to a memory file: ") + std::strerror(errno));
+    ::close(fd);
+    return CodeImageError::PrivateFileFailed;
+  }
+  std::string path = "/proc/self/fd/" + std::to_string(fd);
+  handle = ::dlopen(path.c_str(), kOpenFlags);
+  if (!handle) {
+    Log::Error(kTag, "the code image could not be opened: " + LoaderError());
+    ::close(fd);
+    return CodeImageError::OpenFailed;
+  }
+  return CodeImageError::None;
+}
+
+// A folder only this user can enter, removed again once the loader has mapped the image.
+CodeImageError CodeRuntime::OpenFromPrivateFolder(std::string_view image, void*& handle) const {
+  std::string pattern = (options_.tempRoot / "mossfold-code-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) {
+    Log::Error(kTag,
+               "could not make a private folder for the code image: " + std::string(std::strerror(errno)));
+    return CodeImageError::PrivateFileFailed;
+  }
+  std::filesystem::path folder = pattern;
+  std::string file = (folder / "image.so").string();
+  CodeImageError error = CodeImageError::None;
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700);
+  bool written = fd >= 0 && WriteAll(fd, image);
+  if (fd >= 0) written = ::close(fd) == 0 && written;
+  if (!written) {
+    Log::Error(kTag,
+               "could not write the code image to its private file: " + std::string(std::strerror(errno)));
+    error = CodeImageError::PrivateFileFailed;
+  } else {
+    handle = ::dlopen(file.c_str(), kOpenFlags);
+    if (!handle) {
+      Log::Error(kTag, "the code image could not be opened: " + LoaderError());
+      error = CodeImageError::OpenFailed;
+    }
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  return error;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/render/material.h"
+
+namespace engine {
+
+namespace {
+
+const int kMainTex = Shader::PropertyToID("_MainTex");
+const int kColor = Shader::PropertyToID("_Color");
+
+template <class Map>
+auto Lookup(const Map& map, int id, typename Map::mapped_type fallback) {
+  auto it = map.find(id);
+  return it == map.end() ? fallback : it->second;
+}
+
+}  // namespace
+
+Material::Material(Shader* shader) : shader_(shader) { colors_[kColor] = Color::White(); }
+
+Material::Material(const Material& source)
+    : Object(), shader_(source.shader_), renderQueue_(source.renderQueue_) {
+  SetName(source.Name());
+  CopyPropertiesFromMaterial(source);
+}
+
+Texture* Material::MainTexture() const { return GetTexture(kMainTex); }
+void Material::SetMainTexture(Texture* texture) { SetTexture(kMainTex, texture); }
+Color Material::GetColor() const { return GetColor(kColor); }
+void Material::SetColor(const Color& color) { SetColor(kColor, color); }
+
+Texture* Material::GetTexture(int id) const { return Lookup(textures_, id, Ref<Texture>()).Get(); }
+Color Material::GetColor(int id) const { return Lookup(colors_, id, Color::Clear()); }
+float Material::GetFloat(int id) const { return Lookup(floats_, id, 0.0f); }
+Vector4 Material::GetVector(int id) const { return Lookup(vectors_, id, Vector4::Zero()); }
+
+bool Material::HasProperty(int id) const {
+  return textures_.contains(id) || colors_.contains(id) || floats_.contains(id) || vectors_.contains(id);
+}
+
+void Material::CopyPropertiesFromMaterial(const Material& other) {
+  if (&other == this) return;
+  textures_ = other.textures_;
+  colors_ = other.colors_;
+  floats_ = other.floats_;
+  vectors_ = other.vectors_;
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/render/mesh.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kTag = "Mesh";
+
+}  // namespace
+
+Mesh::Mesh(const Mesh& source)
+    : Object(),
+      vertices_(source.vertices_),
+      uv_(source.uv_),
+      colors_(source.colors_),
+      normals_(source.normals_),
+      subMeshes_(source.subMeshes_),
+      bounds_(source.bounds_) {
+  SetName(source.Name());
+}
+
+void Mesh::SetVertices(std::vector<Vector3> vertices) {
+  vertices_ = std::move(vertices);
+  for (std::vector<int>& list : subMeshes_) {
+    bool fits = std::all_of(list.begin(), list.end(), [&](int i) { return i < VertexCount(); });
+    if (!fits) {
+      Log::Error(kTag, "triangles name vertices that are gone; the submesh was emptied");
+      list.clear();
+    }
+  }
+  RecalculateBounds();
+}
+
+void Mesh::SetSubMeshCount(int count) { subMeshes_.resize(static_cast<size_t>(std::max(count, 1))); }
+
+std::vector<int> Mesh::Triangles() const {
+  std::vector<int> all;
+  for (const std::vector<int>& list : subMeshes_) all.insert(all.end(), list.begin(), list.end());
+  return all;
+}
+
+void Mesh::SetTriangles(std::vector<int> triangles) {
+  subMeshes_.assign(1, {});
+  SetTriangles(std::move(triangles), 0);
+}
+
+bool Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
+  ENGINE_FAIL_COND_V_MSG(subMesh < 0 || subMesh >= SubMeshCount(), false, kTag,
+                         "submesh " + std::to_string(subMesh) + " does not exist");
+  ENGINE_FAIL_COND_V_MSG(triangles.size() % 3 != 0, false, kTag, "triangle indices come in threes");
+  bool valid =
+      std::all_of(triangles.begin(), triangles.end(), [&](int i) { return i >= 0 && i < VertexCount(); });
+  ENGINE_FAIL_COND_V_MSG(!valid, false, kTag, "a triangle names a vertex the mesh does not have");
+  subMeshes_[static_cast<size_t>(subMesh)] = std::move(triangles);
+  return true;
+}
+
+std::vector<int> Mesh::GetTriangles(int subMesh) const {
+  if (subMesh < 0 || subMesh >= SubMeshCount()) return {};
+  return subMeshes_[static_cast<size_t>(subMesh)];
+}
+
+void Mesh::RecalculateBounds() {
+  if (vertices_.empty()) {
+    bounds_ = Bounds();
+    return;
+  }
+  Vector3 lo = vertices_.front(), hi = vertices_.front();
+  for (const Vector3& v : vertices_) {
+    lo = Vector3::Min(lo, v);
+    hi = Vector3::Max(hi, v);
+  }
+  bounds_.SetMinMax(lo, hi);
+}
+
+void Mesh::RecalculateNormals() {
+  normals_.assign(vertices_.size(), Vector3::Zero());
+  for (const std::vector<int>& list : subMeshes_) {
+    for (size_t t = 0; t + 2 < list.size(); t += 3) {
+      const Vector3& a = vertices_[list[t]];
+      Vector3 face = Vector3::Cross(vertices_[list[t + 1]] - a, vertices_[list[t + 2]] - a);
+      for (int k = 0; k < 3; ++k) normals_[list[t + k]] += face;
+    }
+  }
+  for (Vector3& n : normals_) n = n.Normalized();
+}
+
+void Mesh::Clear() {
+  vertices_.clear();
+  uv_.clear();
+  colors_.clear();
+  normals_.clear();
+  subMeshes_.assign(1, {});
+  bounds_ = Bounds();
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/render/render_texture.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/core/asset_store.h"
+#include "engine/core/log.h"
+#include "engine/core/ref.h"
+#include "engine/render/png_codec.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kTag = "RenderTexture";
+
+Ref<RenderTexture>& ActiveRef() {
+  static Ref<RenderTexture> active;
+  return active;
+}
+
+std::deque<Ref<RenderTexture>>& FreePool() {
+  static std::deque<Ref<RenderTexture>> pool;
+  return pool;
+}
+
+int ClampedSide(int side) {
+  if (side >= 1 && side <= PngCodec::kMaxSide) return side;
+  Log::Error(kTag, "render texture side " + std::to_string(side) + " is outside 1.." +
+                       std::to_string(PngCodec::kMaxSide));
+  return std::clamp(side, 1, PngCodec::kMaxSide);
+}
+
+}  // namespace
+
+RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
+    : Texture(ClampedSide(width), ClampedSide(height)), depth_(depth), format_(format) {
+  SetWrapMode(TextureWrapMode::Clamp);
+}
+
+RenderTexture::~RenderTexture() {
+  if (ActiveRef().Get() == this) ActiveRef().Reset();
+}
+
+bool RenderTexture::Create() {
+  if (!created_) {
+    ResetBuffer(Width(), Height());
+    created_ = true;
+  }
+  return true;
+}
+
+void RenderTexture::Release() {
+  std::fill(pixels_.begin(), pixels_.end(), Color32());
+  created_ = false;
+}
+
+std::vector<Color32>& RenderTexture::MutablePixels() {
+  Create();
+  return pixels_;
+}
+
+RenderTexture* RenderTexture::Active() { return ActiveRef().Get(); }
+
+void RenderTexture::SetActive(RenderTexture* target) {
+  if (target) target->Create();
+  ActiveRef() = target;
+}
+
+RenderTexture* RenderTexture::GetTemporary(int width, int height, int depth, RenderTextureFormat format) {
+  auto& pool = FreePool();
+  std::erase_if(pool, [](const Ref<RenderTexture>& r) { return !r; });
+  for (auto it = pool.begin(); it != pool.end(); ++it) {
+    RenderTexture* t = it->Get();
+    if (t->Width() == width && t->Height() == height && t->depth_ == depth && t->format_ == format) {
+      pool.erase(it);
+      t->inPool_ = false;
+      return t;
+    }
+  }
+  auto* t = AssetStore::Create<RenderTexture>(width, height, depth, format);
+  t->SetName("TempBuffer " + std::to_string(t->GetInstanceID()));
+  t->temporary_ = true;
+  return t;
+}
+
+void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
+  if (!texture) return;
+  ENGINE_FAIL_COND_MSG(!texture->temporary_, kTag,
+                       "'" + texture->Name() + "' was not made by GetTemporary and is not pooled");
+  if (texture->inPool_) return;
+  texture->inPool_ = true;
+  texture->SetFilterMode(FilterMode::Bilinear);
+  texture->SetWrapMode(TextureWrapMode::Clamp);
+  auto& pool = FreePool();
+  pool.push_back(texture);
+  while (pool.size() > kMaxFreeTemporaries) {
+    if (RenderTexture* oldest = pool.front().Get()) Object::DestroyImmediate(oldest);
+    pool.pop_front();
+  }
+}
+
+void RenderTexture::ReleaseUnusedTemporaries() {
+  auto& pool = FreePool();
+  for (Ref<RenderTexture>& r : pool)
+    if (RenderTexture* t = r.Get()) Object::DestroyImmediate(t);
+  pool.clear();
+}
+
+}  // namespace engine

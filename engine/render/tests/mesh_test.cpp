@@ -1,0 +1,71 @@
+#include "engine/render/mesh.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/tests/render_fixture.h"
+
+namespace {
+
+using engine::Mesh;
+using engine::Vector3;
+using namespace render_test;
+
+class MeshTest : public RenderTest {
+ protected:
+  Mesh* quad = engine::AssetStore::Create<Mesh>();
+  MeshTest() {
+    quad->SetVertices({{1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {-1, 1, 0}});
+    quad->SetTriangles({0, 1, 2, 2, 3, 0});
+  }
+};
+
+TEST_F(MeshTest, SubmeshesKeepTheirOwnTriangles) {
+  quad->SetSubMeshCount(2);
+  EXPECT_TRUE(quad->SetTriangles({0, 1, 2}, 0));
+  EXPECT_TRUE(quad->SetTriangles({2, 3, 0}, 1));
+  EXPECT_EQ(quad->GetTriangles(1), (std::vector<int>{2, 3, 0}));
+  EXPECT_EQ(quad->Triangles(), (std::vector<int>{0, 1, 2, 2, 3, 0}));
+  EXPECT_TRUE(quad->GetTriangles(2).empty());
+}
+
+TEST_F(MeshTest, RefusesTrianglesThatDoNotFit) {
+  struct Case {
+    const char* name;
+    std::vector<int> triangles;
+    int subMesh;
+  };
+  const Case cases[] = {
+      {"not in threes", {0, 1}, 0},
+      {"a vertex it lacks", {0, 1, 4}, 0},
+      {"negative index", {0, -1, 2}, 0},
+      {"no such submesh", {0, 1, 2}, 1},
+  };
+  for (const Case& c : cases) EXPECT_FALSE(quad->SetTriangles(c.triangles, c.subMesh)) << c.name;
+  EXPECT_EQ(quad->Triangles().size(), 6u);
+  quad->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});  // vertex 3 is gone
+  EXPECT_TRUE(quad->Triangles().empty());
+}
+
+TEST_F(MeshTest, BoundsAndNormalsFromTheVertices) {
+  EXPECT_EQ(quad->bounds().Size(), Vector3(2, 2, 0));
+  quad->RecalculateNormals();
+  ASSERT_EQ(quad->Normals().size(), 4u);
+  for (const Vector3& n : quad->Normals()) EXPECT_EQ(n, Vector3(0, 0, -1));
+  quad->Clear();
+  EXPECT_EQ(quad->VertexCount(), 0);
+  EXPECT_EQ(quad->bounds().Size(), Vector3::Zero());
+}
+
+TEST_F(MeshTest, TheFiltersOwnMeshIsACopy) {
+  quad->SetName("Quad");
+  auto* filter = engine::GameObject::Create("Cloth")->AddComponent<engine::MeshFilter>();
+  filter->SetSharedMesh(quad);
+  Mesh* own = filter->mesh();
+  EXPECT_NE(own, quad);
+  EXPECT_EQ(own->Name(), "Quad Instance");
+  EXPECT_EQ(filter->mesh(), own);
+  own->SetVertices({{0, 0, 0}});
+  EXPECT_EQ(quad->VertexCount(), 4);
+}
+
+}  // namespace
