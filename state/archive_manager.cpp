@@ -199,7 +199,9 @@ engine::Routine ArchiveManager::Post(std::string url, std::string bytes, OnFinis
       request.headers = {{"game_id", std::to_string(ArchiveDataSetting::Get().gameId)}};
       if (timeout > 0) request.totalTimeoutSeconds = timeout;
       std::shared_ptr<const GameDataHost::Reply> reply = GameDataHost::Instance()->Send(std::move(request));
-      co_await engine::WaitUntil{[reply] { return reply->done; }};
+      // Named, not a temporary of the await expression: g++ 12 destroys such temporaries twice.
+      engine::WaitUntil replied{[reply] { return reply->done; }};
+      co_await std::move(replied);
       const engine::HttpResult& result = reply->result;
       if (result.Ok() && result.response.status < 400) {
         HandleResponseData(true, reply->body, callback);
