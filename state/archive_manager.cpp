@@ -123,7 +123,8 @@ std::optional<std::string> ArchiveManager::ComposeData() {
   return std::string();
 }
 
-std::optional<std::string> ArchiveManager::GetRequestData(const std::string& userId, const std::string& channel,
+std::optional<std::string> ArchiveManager::GetRequestData(const std::string& userId,
+                                                          const std::string& channel,
                                                           const std::string& deviceId, int32_t loginState,
                                                           const std::string& data) {
   const ArchiveDataSetting& settings = ArchiveDataSetting::Get();
@@ -144,10 +145,9 @@ std::optional<std::string> ArchiveManager::GetRequestData(const std::string& use
   return body;
 }
 
-std::optional<engine::RoutineHandle> ArchiveManager::UploadData(const std::string& userId, const std::string& channel,
-                                                                const std::string& deviceId, int32_t loginState,
-                                                                int32_t timeout, int32_t retryMax, float retryInterval,
-                                                                OnFinished onFinished) {
+std::optional<engine::RoutineHandle> ArchiveManager::UploadData(
+    const std::string& userId, const std::string& channel, const std::string& deviceId, int32_t loginState,
+    int32_t timeout, int32_t retryMax, float retryInterval, OnFinished onFinished) {
   std::optional<std::string> data = ComposeData();
   if (!data) {
     Utils::LogError("the progress cannot be packed; nothing was uploaded");
@@ -161,13 +161,15 @@ std::optional<engine::RoutineHandle> ArchiveManager::UploadData(const std::strin
     if (onFinished) onFinished(success, message, archive);
   };
   return GameDataHost::Instance()->StartCoroutine(Post(ArchiveDataSetting::Get().uploadUrl, std::move(*body),
-                                                       std::move(callback), timeout, retryMax, 0, retryInterval));
+                                                       std::move(callback), timeout, retryMax, 0,
+                                                       retryInterval));
 }
 
 std::optional<engine::RoutineHandle> ArchiveManager::DownloadData(const std::string& userId,
-                                                                  const std::string& channel, int32_t loginState,
-                                                                  int32_t timeout, int32_t retryMax,
-                                                                  float retryInterval, OnFinished onFinished) {
+                                                                  const std::string& channel,
+                                                                  int32_t loginState, int32_t timeout,
+                                                                  int32_t retryMax, float retryInterval,
+                                                                  OnFinished onFinished) {
   std::optional<std::string> body = GetRequestData(userId, channel, "", loginState, "");
   if (!body) return std::nullopt;
   OnFinished callback = [onFinished = std::move(onFinished)](bool success, const std::string& message,
@@ -178,8 +180,9 @@ std::optional<engine::RoutineHandle> ArchiveManager::DownloadData(const std::str
     // The routine may outlive the container that started it.
     if (ArchiveManager* manager = Instance()) manager->DecomposeData(*archive);
   };
-  return GameDataHost::Instance()->StartCoroutine(Post(ArchiveDataSetting::Get().downloadUrl, std::move(*body),
-                                                       std::move(callback), timeout, retryMax, 0, retryInterval));
+  return GameDataHost::Instance()->StartCoroutine(Post(ArchiveDataSetting::Get().downloadUrl,
+                                                       std::move(*body), std::move(callback), timeout,
+                                                       retryMax, 0, retryInterval));
 }
 
 engine::Routine ArchiveManager::Post(std::string url, std::string bytes, OnFinished callback, int32_t timeout,
@@ -189,7 +192,8 @@ engine::Routine ArchiveManager::Post(std::string url, std::string bytes, OnFinis
   for (int32_t attempt = currentRetryCount;; ++attempt) {
     const NetworkReachability reachability = GameDataHost::Reachability();
     if (reachability == NetworkReachability::NotReachable) {
-      HandleResponseData(false, std::string(kPostUnreachable) + std::string(NetworkReachabilityName(reachability)),
+      HandleResponseData(false,
+                         std::string(kPostUnreachable) + std::string(NetworkReachabilityName(reachability)),
                          callback);
     } else {
       engine::HttpRequest request;
@@ -215,7 +219,8 @@ engine::Routine ArchiveManager::Post(std::string url, std::string bytes, OnFinis
   }
 }
 
-void ArchiveManager::HandleResponseData(bool isSucceed, const std::string& msgOrData, const OnFinished& callback) {
+void ArchiveManager::HandleResponseData(bool isSucceed, const std::string& msgOrData,
+                                        const OnFinished& callback) {
   auto fail = [&callback](const std::string& message) {
     if (callback) callback(false, message, std::nullopt);
   };
@@ -228,7 +233,8 @@ void ArchiveManager::HandleResponseData(bool isSucceed, const std::string& msgOr
   std::optional<std::string> text =
       CryptUtils::Decrypt(msgOrData, settings.pw, settings.iv, CryptUtils::EncryptType::T);
   if (!text) {
-    const std::string message = "the reply cannot be deciphered (" + std::to_string(msgOrData.size()) + " bytes)";
+    const std::string message =
+        "the reply cannot be deciphered (" + std::to_string(msgOrData.size()) + " bytes)";
     Utils::LogError(message);
     fail(message);
     return;
@@ -255,7 +261,8 @@ void ArchiveManager::HandleResponseData(bool isSucceed, const std::string& msgOr
     if (data->contains("update_time")) archive.update_time = JsonText((*data)["update_time"]);
     if (data->contains("type")) {
       archive.dataType = ParseDataType(JsonText((*data)["type"])).value_or(kUnknownDataType);
-      if (archive.dataType == kUnknownDataType) Utils::LogError("the archive data names a type this version does not know");
+      if (archive.dataType == kUnknownDataType)
+        Utils::LogError("the archive data names a type this version does not know");
     }
   }
   if (callback) callback(true, "", archive);

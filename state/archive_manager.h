@@ -43,8 +43,9 @@ class ArchiveManager : public engine::arch::AbstractSystem {
   // before onFinished runs. None (logged) when the progress or the request cannot be made; no
   // request is made then.
   std::optional<engine::RoutineHandle> UploadData(const std::string& userId, const std::string& channel,
-                                                  const std::string& deviceId, int32_t loginState, int32_t timeout,
-                                                  int32_t retryMax, float retryInterval, OnFinished onFinished);
+                                                  const std::string& deviceId, int32_t loginState,
+                                                  int32_t timeout, int32_t retryMax, float retryInterval,
+                                                  OnFinished onFinished);
   // Posts the download request to the settings' downloadUrl. onFinished runs first; then archive
   // data that came with a success is unpacked. None (logged) when the request cannot be made.
   std::optional<engine::RoutineHandle> DownloadData(const std::string& userId, const std::string& channel,

@@ -18,7 +18,8 @@ constexpr std::string_view kSceneSuffix = ".bytes";
 
 IPrefsRaw* RawPrefs() {
   ArchiveManager* archive = ArchiveManager::Instance();
-  return archive != nullptr ? dynamic_cast<IPrefsRaw*>(archive->GetArchitecture()->GetUtility<IPrefs>()) : nullptr;
+  return archive != nullptr ? dynamic_cast<IPrefsRaw*>(archive->GetArchitecture()->GetUtility<IPrefs>())
+                            : nullptr;
 }
 
 // The three preference dictionaries as they were, to put back.
@@ -30,7 +31,8 @@ struct PrefsSnapshot {
 
   static PrefsSnapshot Take() {
     PrefsSnapshot snapshot;
-    snapshot.values = dynamic_cast<IPrefsValue*>(ArchiveManager::Instance()->GetArchitecture()->GetUtility<IPrefs>());
+    snapshot.values =
+        dynamic_cast<IPrefsValue*>(ArchiveManager::Instance()->GetArchitecture()->GetUtility<IPrefs>());
     if (snapshot.values != nullptr) {
       snapshot.intValues = snapshot.values->intValues();
       snapshot.floatValues = snapshot.values->floatValues();
@@ -54,7 +56,8 @@ std::string KeyForEntry(IManagedCollectionDataModel& model, std::string_view ent
   const std::string path = ArchiveManager::RootPath() + std::string(entry);
   if (model.GetSavePath(fileName) == path) return fileName;
   const size_t dot = fileName.rfind('.');
-  if (dot != std::string::npos && model.GetSavePath(fileName.substr(0, dot)) == path) return fileName.substr(0, dot);
+  if (dot != std::string::npos && model.GetSavePath(fileName.substr(0, dot)) == path)
+    return fileName.substr(0, dot);
   return fileName;
 }
 
@@ -155,7 +158,8 @@ bool ZipParser::HandleZipBytes(std::string_view bytes) {
       taken = prefs->ReadStringValues(entry.data);
     } else {
       for (IManagedModel* model : managed)
-        if (taken && model->GetSavePath().find(entry.name) != std::string::npos) taken = model->FromBytes(entry.data);
+        if (taken && model->GetSavePath().find(entry.name) != std::string::npos)
+          taken = model->FromBytes(entry.data);
       for (IManagedCollectionDataModel* model : collections) {
         const std::string folder = RelativeToRoot(model->GetSaveFolder());
         const size_t at = entry.name.find(folder);

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's HTTP client on libcurl: GET and POST exchanges with the answer's body streamed to
-// the caller as it arrives, run on worker threads, with their outcomes handed to the main thread through a queue
-// that the frame drains (Poll). Certificates are always checked against the system's trust store.
+// the caller as it arrives, run on worker threads, with their outcomes handed to the main thread
+// through a queue that the frame drains (Poll). Certificates are always checked against the
+// system's trust store.
 
 #include <functional>
 #include <memory>

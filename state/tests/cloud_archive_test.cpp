@@ -91,7 +91,8 @@ class CloudArchiveTest : public GameRootTest {
 
   // The member names of a request the server received, in order.
   std::vector<std::string> MemberNames(size_t request) {
-    const nlohmann::ordered_json sent = nlohmann::ordered_json::parse(Decipher(server.Requests().at(request).body));
+    const nlohmann::ordered_json sent =
+        nlohmann::ordered_json::parse(Decipher(server.Requests().at(request).body));
     std::vector<std::string> names;
     for (auto it = sent.begin(); it != sent.end(); ++it) names.push_back(it.key());
     return names;
@@ -131,7 +132,8 @@ TEST_F(CloudArchiveTest, ADownloadRequestHoldsOnlyTheFourIdentityMembers) {
                                    [](const auto& header) { return header.first == "game_id"; });
   ASSERT_NE(gameId, request.headers.end());
   EXPECT_EQ(gameId->second, "7");
-  EXPECT_EQ(Decipher(request.body), R"({"player_id":"player","account_source":2,"channel":"huawei","game_id":7})");
+  EXPECT_EQ(Decipher(request.body),
+            R"({"player_id":"player","account_source":2,"channel":"huawei","game_id":7})");
 }
 
 TEST_F(CloudArchiveTest, AnUploadNamesItsMembersInOrder) {
@@ -301,8 +303,9 @@ TEST_F(CloudArchiveTest, TheZipProgressListsTheModelEntriesThenThePreferences) {
   ASSERT_TRUE(entries);
   std::vector<std::string> names;
   for (const auto& e : *entries) names.push_back(e.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"ObjectSerializeDatas/ObjectSerializeDatas_P102.bytes", "filePrefs_int.dat",
-                                             "filePrefs_float.dat", "filePrefs_string.dat"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"ObjectSerializeDatas/ObjectSerializeDatas_P102.bytes",
+                                      "filePrefs_int.dat", "filePrefs_float.dat", "filePrefs_string.dat"}));
   EXPECT_EQ((*entries)[1].data, prefs->SaveIntValue(false));
   EXPECT_EQ((*entries)[3].data, prefs->SaveStringValue(false));
 }
@@ -319,10 +322,12 @@ TEST_F(CloudArchiveTest, AnUploadedProgressComesBackWithTheDownload) {
     prefs->DeleteAll();
     prefs->intValues().Set("stale", 1);
     scenes->collectionSerializer.Clear();
-    nlohmann::ordered_json reply = {
-        {"code", "0"},
-        {"data",
-         {{"progress", upload["progress"]}, {"update_time", 1700000000}, {"type", typeName}, {"device_id", "dev"}}}};
+    nlohmann::ordered_json reply = {{"code", "0"},
+                                    {"data",
+                                     {{"progress", upload["progress"]},
+                                      {"update_time", 1700000000},
+                                      {"type", typeName},
+                                      {"device_id", "dev"}}}};
     Reply("/download", reply.dump());
     const int eventsBefore = readyEvents;
     engine::LogCapture capture;
@@ -354,12 +359,16 @@ TEST_F(CloudArchiveTest, ADownloadedArchiveWithAForeignEntryNameIsRefusedWhole) 
                            "filePrefs_int.dat.bak",
                            "Stickers/a.dat"};
   for (const char* name : hostile) {
-    std::optional<std::string> zip = ZipHelper::CreateZip(
-        "", {{"filePrefs_int.dat", std::string("\x01" "x\x05\x00\x00\x00", 6)}, {name, "payload"}});
+    std::optional<std::string> zip =
+        ZipHelper::CreateZip("", {{"filePrefs_int.dat", std::string("\x01"
+                                                                    "x\x05\x00\x00\x00",
+                                                                    6)},
+                                  {name, "payload"}});
     ASSERT_TRUE(zip) << name;
     engine::LogCapture capture;
     EXPECT_FALSE(ZipParser::HandleZipBytes(*zip)) << name;
-    EXPECT_EQ(prefs->intValues(), (OrderedDictionary<int32_t>{{"coins", 12}})) << name << ": nothing was taken";
+    EXPECT_EQ(prefs->intValues(), (OrderedDictionary<int32_t>{{"coins", 12}}))
+        << name << ": nothing was taken";
     EXPECT_TRUE(capture.Contains("refused")) << name;
   }
   for (const char* name : {"ObjectSerializeDatas/ProjectObjectSerializeDatas_Human.bytes",
@@ -368,9 +377,12 @@ TEST_F(CloudArchiveTest, ADownloadedArchiveWithAForeignEntryNameIsRefusedWhole) 
 }
 
 TEST_F(CloudArchiveTest, ADamagedPreferenceEntryLeavesThePreferencesAsTheyWere) {
-  std::optional<std::string> zip = ZipHelper::CreateZip(
-      "", {{"filePrefs_string.dat", std::string("\x01" "t\x01u", 4)},
-           {"filePrefs_int.dat", std::string("\x01" "x\x05\x00", 4)}});
+  std::optional<std::string> zip = ZipHelper::CreateZip("", {{"filePrefs_string.dat", std::string("\x01"
+                                                                                                  "t\x01u",
+                                                                                                  4)},
+                                                             {"filePrefs_int.dat", std::string("\x01"
+                                                                                               "x\x05\x00",
+                                                                                               4)}});
   ASSERT_TRUE(zip);
   engine::LogCapture capture;
   EXPECT_FALSE(ZipParser::HandleZipBytes(*zip));

@@ -35,14 +35,7 @@ class HttpTestServerTest : public ::testing::Test {
     engine::HttpRequest request;
     request.url = server_->BaseUrl() + path;
     request.rangeStart = range;
-    std::string body;
-    engine::HttpHandlers h;
-    h.onData = [&](std::string_view d) {
-      body.append(d);
-      return true;
-    };
-    engine::HttpResult result = client_.Perform(request, h, {});
-    return {result.response.status, body};
+    return Exchange(request);
   }
 
   std::pair<int, std::string> Post(const std::string& path, const std::string& sent) {
@@ -51,6 +44,11 @@ class HttpTestServerTest : public ::testing::Test {
     request.postBody = sent;
     request.contentType = "application/json";
     request.headers = {{"game_id", "7"}};
+    return Exchange(request);
+  }
+
+  // The status and the body of the answer.
+  std::pair<int, std::string> Exchange(const engine::HttpRequest& request) {
     std::string body;
     engine::HttpHandlers h;
     h.onData = [&](std::string_view d) {
