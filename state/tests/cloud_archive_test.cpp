@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
 #include "engine/httptest/http_test_server.h"
 #include "foundation/crypt_utils.h"
 #include "foundation/zip_helper.h"
@@ -401,4 +402,15 @@ TEST_F(CloudArchiveTest, NoRequestIsMadeWhenTheProgressOrTheRequestCannotBeMade)
   EXPECT_TRUE(calls.empty());
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_FALSE(capture.Contains("short key")) << "the key is never logged";
+}
+
+TEST_F(CloudArchiveTest, ARequestRunningAcrossAPageChangeStillReportsItsEnd) {
+  engine::SceneManager::RegisterScene("Page", [](engine::Scene) {});
+  Reply("/download", R"({"code":"0","data":null})");
+  std::optional<engine::RoutineHandle> routine =
+      archive->DownloadData("player", "huawei", 1, 5, 0, 1.0f, Record());
+  engine::SceneManager::LoadScene("Page");
+  Finish(routine);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_TRUE(calls[0].success);
 }
