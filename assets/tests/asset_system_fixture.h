@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,32 @@ namespace OSTREL::Addressable::test {
 
 class TestArchitecture : public engine::arch::Architecture<TestArchitecture> {
   void Init() override {}
+};
+
+// A downloader whose transfer ends when the test says so.
+class HeldDownloader : public Downloader {
+ public:
+  bool release = false;
+  std::optional<DownloadError> failWith;
+  EErrorCode failCode = EErrorCode::None;
+  bool resumedAfterCancel = false;
+
+  engine::Routine SendRequest() override {
+    BeginRequest();
+    while (!release) {
+      co_await engine::NextFrame{};
+      if (isCanceled) resumedAfterCancel = true;
+    }
+    if (failWith) MarkFailed(failCode, *failWith);
+    EndRequest();
+  }
+
+  void MarkCancel(EErrorCode code, DownloadError error) override {
+    if (isCanceled) return;
+    failedException = std::move(error);
+    isCanceled = true;
+    errorCode = code;
+  }
 };
 
 // Ends as the load scheduler does: the first download outcome of a task ends it.

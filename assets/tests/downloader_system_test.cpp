@@ -14,34 +14,9 @@
 using namespace OSTREL::Addressable;
 using OSTREL::Addressable::test::AssetSystemFixture;
 using OSTREL::Addressable::test::FakeLoadTask;
+using OSTREL::Addressable::test::HeldDownloader;
 
 namespace {
-
-// A downloader whose transfer ends when the test says so.
-class HeldDownloader : public Downloader {
- public:
-  bool release = false;
-  std::optional<DownloadError> failWith;
-  EErrorCode failCode = EErrorCode::None;
-  bool resumedAfterCancel = false;
-
-  engine::Routine SendRequest() override {
-    BeginRequest();
-    while (!release) {
-      co_await engine::NextFrame{};
-      if (isCanceled) resumedAfterCancel = true;
-    }
-    if (failWith) MarkFailed(failCode, *failWith);
-    EndRequest();
-  }
-
-  void MarkCancel(EErrorCode code, DownloadError error) override {
-    if (isCanceled) return;
-    failedException = std::move(error);
-    isCanceled = true;
-    errorCode = code;
-  }
-};
 
 class DownloaderSystemTest : public AssetSystemFixture {
  protected:
