@@ -125,7 +125,9 @@ engine::Routine DownloaderSystem::Download(std::shared_ptr<SingleFileLoadTask> t
     co_return;
   }
   SendEvent(DownloadEvents::StartedEvent{task});
-  co_await d->SendRequest();
+  // Named: this compiler mishandles temporaries with destructors in a co_await operand.
+  engine::Routine request = d->SendRequest();
+  co_await std::move(request);
   if (!d->isFaulted) {
     SendEvent(DownloadEvents::SucceedEvent{task});
     co_return;

@@ -109,7 +109,8 @@ engine::Routine HttpRequestDownloader::SendRequest() {
     isFaulted = false;
     isStarted = false;
     domainIndex += 1;
-    co_await system->Download(task->shared_from_this());
+    engine::Routine nextDomain = system->Download(task->shared_from_this());
+    co_await std::move(nextDomain);
   }
   EndRequest();
 }
