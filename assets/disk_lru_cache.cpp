@@ -145,42 +145,36 @@ std::optional<std::string> DiskLRUCache::ReadFile(const std::string& path, bool 
     if (_map.Remove(key)) SaveMap();
     return std::nullopt;
   }
-  FileInfo info;
-  if (_map.TryGetValue(key, info)) {
-    if (info.fileVersion != CurrentBuild() && !ignoreVersion) {
-      DeleteFile(key);
-      return std::nullopt;
-    }
-    info.accessTime = Now();
-    _map.Set(key, info);
-    SaveMap();
-  }
-  return engine::ReadFile(*file);
+  return ReadIndexed(key, *file, ignoreVersion);
 }
 
 std::optional<std::string> DiskLRUCache::ReadFileString(const std::string& path, bool ignoreVersion) {
   std::string key = GetFilePath(path);
-  FileInfo info;
   if (key == FILE_NAME() && engine::Prefs::HasKey(FILE_NAME())) {
-    if (_map.TryGetValue(key, info)) {
-      info.accessTime = Now();
-      _map.Set(key, info);
-      SaveMap();
-    }
+    if (FileInfo info; _map.TryGetValue(key, info)) Touch(info);
     return engine::Prefs::GetString(FILE_NAME());
   }
   std::optional<fs::path> file = FileOf(key);
   if (!file || !Exists(*file)) return std::nullopt;
-  if (_map.TryGetValue(key, info)) {
+  return ReadIndexed(key, *file, ignoreVersion);
+}
+
+std::optional<std::string> DiskLRUCache::ReadIndexed(const std::string& key, const fs::path& file,
+                                                     bool ignoreVersion) {
+  if (FileInfo info; _map.TryGetValue(key, info)) {
     if (info.fileVersion != CurrentBuild() && !ignoreVersion) {
       DeleteFile(key);
       return std::nullopt;
     }
-    info.accessTime = Now();
-    _map.Set(key, info);
-    SaveMap();
+    Touch(info);
   }
-  return engine::ReadFile(*file);
+  return engine::ReadFile(file);
+}
+
+void DiskLRUCache::Touch(FileInfo info) {
+  info.accessTime = Now();
+  _map.Set(info.fileName, info);
+  SaveMap();
 }
 
 void DiskLRUCache::WriteFile(const std::string& path, std::string_view bytes) {

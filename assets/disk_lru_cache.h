@@ -5,6 +5,7 @@
 // check on drops a file written under another build.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,6 +65,11 @@ class DiskLRUCache {
   static int64_t SafeSizeOf(const FileInfo& info);
   void EntryEvicted(const std::string& key);
   void Write(const std::string& path, std::string_view content, int64_t size, bool text);
+  // The file's bytes; an indexed file is touched, or deleted when it fails the version check.
+  std::optional<std::string> ReadIndexed(const std::string& key, const std::filesystem::path& file,
+                                         bool ignoreVersion);
+  // Stamps the access time and stores the entry at the tail.
+  void Touch(FileInfo info);
 
   OrderedDictionary<std::string, FileInfo> _map;
   int64_t maxSize = 0;

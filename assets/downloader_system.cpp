@@ -152,6 +152,7 @@ void DownloaderSystem::CancelAll(EErrorCode code, const DownloadError& error) {
 void DownloaderSystem::OnDestroy() { CancelAll(EErrorCode::NetProblem, NewError(Constants::USER_ABORTED)); }
 
 void DownloaderSystem::OnStarted(const DownloadEvents::StartedEvent& e) {
+  if (!e.task || !e.task->downloader) return;
   Log("[Addressable]开始下载任务：" + e.task->downloader->Url());
   if (Utility) Utility->TrackDownloadStart(*e.task->downloader);
 }
@@ -180,6 +181,7 @@ void DownloaderSystem::OnSpeedUpdateEvent(const DownloadEvents::SpeedUpdateEvent
 }
 
 void DownloaderSystem::ExecuteCancel(const DownloadEvents::ExecuteCancelEvent& e) {
+  if (!e.task || !e.task->downloader) return;
   Downloader& d = *e.task->downloader;
   d.MarkCancel(e.errorCode, e.cancelReason);
   if (d.isStarted) {
