@@ -1,54 +1,21 @@
 #include "assets/hot_assembly_loader.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
-#include <cstdlib>
-
+#include "assets/tests/code_image_fixture.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
-#include "engine/hotload/code_image_options.h"
 #include "engine/net/http_client.h"
 #include "engine/testing/test_host.h"
-
-// The loader test image, linked into this test so that its file can be found and read.
-extern "C" int MossfoldGameImageEntry();
 
 namespace {
 
 using OSTREL::Addressable::AssetBundle;
 using OSTREL::Addressable::HotAssemblyLoader;
-
-std::string TestImage() {
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&MossfoldGameImageEntry), &info) == 0 || !info.dli_fname) return {};
-  return engine::ReadFile(info.dli_fname).value_or("");
-}
-
-int EntryCalls() {
-  const char* calls = std::getenv("HOTLOAD_TEST_IMAGE_CALLS");
-  return calls ? std::atoi(calls) : 0;
-}
-
-// A release key made for the test run.
-struct ReleaseKey {
-  std::vector<uint8_t> privateKey = std::vector<uint8_t>(32);
-  std::vector<uint8_t> publicKey = std::vector<uint8_t>(32);
-
-  ReleaseKey() {
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"),
-                                                            &EVP_PKEY_free);
-    size_t privLen = privateKey.size(), pubLen = publicKey.size();
-    if (!key || EVP_PKEY_get_raw_private_key(key.get(), privateKey.data(), &privLen) != 1 ||
-        EVP_PKEY_get_raw_public_key(key.get(), publicKey.data(), &pubLen) != 1)
-      throw std::runtime_error("test key generation failed");
-  }
-  std::string OptionsFor(const std::string& image) const {
-    return engine::CodeImageOptions::Encode(*engine::CodeImageOptions::Sign(image, privateKey));
-  }
-};
+using OSTREL::Addressable::test::EntryCalls;
+using OSTREL::Addressable::test::ReleaseKey;
+using OSTREL::Addressable::test::TestImage;
 
 class Host : public engine::Behaviour {};
 
