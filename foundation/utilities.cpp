@@ -13,11 +13,6 @@ Utilities::AssetAccess& Access() {
   return access;
 }
 
-Utilities::DiskCache& CacheSlot() {
-  static Utilities::DiskCache cache;
-  return cache;
-}
-
 // The text with every character but digits and points deleted, when what is left is digits with
 // at most one point; none otherwise.
 std::optional<std::string> KeptNumber(std::string_view str) {
@@ -38,8 +33,6 @@ std::optional<std::string> KeptNumber(std::string_view str) {
 }  // namespace
 
 void Utilities::SetAssetAccess(AssetAccess access) { Access() = std::move(access); }
-void Utilities::SetDiskCache(DiskCache cache) { CacheSlot() = std::move(cache); }
-const Utilities::DiskCache& Utilities::Cache() { return CacheSlot(); }
 
 engine::Object* Utilities::Load(std::string_view assetName, std::string_view subAssetName,
                                 std::type_index type) {

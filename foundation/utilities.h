@@ -4,8 +4,8 @@
 // over a transform tree, and textures kept in the disk cache.
 //
 // Asset delivery sits above this library, so it installs how content paths are served
-// (SetAssetAccess) and the disk cache (SetDiskCache) at start-up; until then loads answer none.
-// The texture helpers are built with asset delivery, which owns the disk cache and the pictures.
+// (SetAssetAccess) at start-up; until then loads answer none. The texture helpers are built with
+// asset delivery, which owns the disk cache (assets/utilities_textures.cpp).
 
 #include <cstdint>
 #include <functional>
@@ -37,15 +37,7 @@ class Utilities {
         load;
     std::function<bool(std::string_view assetName)> contains;
   };
-  // The size-bounded disk cache of written files.
-  struct DiskCache {
-    std::function<bool(const std::string& path)> hasKey;
-    std::function<std::optional<std::string>(const std::string& path, bool ignoreVersion)> readFile;
-    std::function<void(const std::string& path, const std::string& bytes)> writeFile;
-  };
-
   static void SetAssetAccess(AssetAccess access);
-  static void SetDiskCache(DiskCache cache);
 
   // The asset at the content path ("Materials/Wave/Wave_Lit.mat"), or none.
   template <class T>
@@ -112,7 +104,7 @@ class Utilities {
   static engine::Vector3 Bezier3(float t, engine::Vector3 startPos, engine::Vector3 controlPos1,
                                  engine::Vector3 controlPos2, engine::Vector3 endPos);
 
-  // Texture helpers, built with asset delivery (assets/utilities_textures.cpp).
+  // Texture helpers on the disk cache, built with asset delivery.
   static engine::Texture2D* CreateTexture2DByRenderTexture(engine::RenderTexture* rt);
   // Writes the texture as PNG to "<writable folder of directory>/<name>.png" through the disk cache.
   static void SaveTextureToDisk(const engine::Texture2D* tex, const std::string& directory,
@@ -120,9 +112,6 @@ class Utilities {
   static engine::Texture2D* GetTextureFromDisk(const std::string& directory, const std::string& name);
   // The cached picture, or none when it is not cached, unreadable, or 64 pixels or less on a side.
   static engine::Texture2D* GetTextureFromDisk(const std::string& path);
-
-  // The installed disk cache (every member empty before SetDiskCache).
-  static const DiskCache& Cache();
 
  private:
   static engine::Object* Load(std::string_view assetName, std::string_view subAssetName,

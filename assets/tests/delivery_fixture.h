@@ -91,6 +91,7 @@ class DeliveryFixture : public ::testing::Test {
     LoadSystem::Install();
     engine::arch::IArchitecture* architecture = TestArchitecture::Interface();
     architecture->RegisterSystem(std::make_unique<TimerSystem>());
+    BeforeAssetSystem(*architecture);
     architecture->RegisterSystem(std::make_unique<AddressableSystem>());
     system_ = architecture->GetSystem<AddressableSystem>();
     loader_ = dynamic_cast<LoadSystem*>(system_->loadSystem.get());
@@ -110,6 +111,8 @@ class DeliveryFixture : public ::testing::Test {
   }
 
   virtual void Customize(AddressableSettings& settings) { (void)settings; }
+  // Handlers registered here see each event before the asset system's own.
+  virtual void BeforeAssetSystem(engine::arch::IArchitecture& architecture) { (void)architecture; }
 
   // The bytes of each bundle file and the manifest of a version over them.
   struct Built {
