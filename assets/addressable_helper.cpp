@@ -355,7 +355,8 @@ engine::Routine AddressableHelper::WaitUtilSceneIsReady(std::string sceneName,
             }
             // The scenes of the scene bundle become loadable by name.
             for (const std::shared_ptr<AssetBundle>& bundle : bundles)
-              if (bundle && bundle->Name() == bundleName) AssetBundleAssets::RegisterScenes(bundle);
+              if (bundle && bundle->Name() == bundleName)
+                AssetBundleAssets::RegisterScenes(bundle, sceneName);
             ready = true;
           },
           onProgress);

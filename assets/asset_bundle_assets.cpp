@@ -1,5 +1,7 @@
 #include "assets/asset_bundle_assets.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <unordered_map>
 
@@ -68,6 +70,12 @@ std::vector<engine::Object*> DecodePicture(const std::shared_ptr<AssetBundle>& b
   for (QVLibraryUnityDynamicTexture::SpriteInfo& info : sprites)
     if (engine::Sprite* sprite = info.CreateSprite(texture, true)) made.push_back(sprite);
   return made;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
 }  // namespace
@@ -168,14 +176,15 @@ size_t AssetBundleAssets::LoadedObjectCount(const AssetBundle& bundle) {
   return count;
 }
 
-std::vector<std::string> AssetBundleAssets::RegisterScenes(const std::shared_ptr<AssetBundle>& bundle) {
+std::vector<std::string> AssetBundleAssets::RegisterScenes(const std::shared_ptr<AssetBundle>& bundle,
+                                                           std::string_view requestedName) {
   ENGINE_FAIL_COND_V_MSG(!bundle, {}, kTag, "no scene bundle to register");
   std::vector<std::string> names;
   std::weak_ptr<AssetBundle> weak = bundle;
   for (const std::string& path : bundle->GetAllAssetNames()) {
     std::string sceneName = FileStem(path);
     if (sceneName.empty()) continue;
-    engine::SceneManager::RegisterScene(sceneName, [weak, path, sceneName](engine::Scene) {
+    auto build = [weak, path, sceneName](engine::Scene) {
       std::shared_ptr<AssetBundle> owner = weak.lock();
       const std::string* bytes = owner ? owner->LoadAsset(path) : nullptr;
       if (!bytes) {
@@ -194,7 +203,10 @@ std::vector<std::string> AssetBundleAssets::RegisterScenes(const std::shared_ptr
         if (copy) copy->SetName(model->Name());
         engine::Object::DestroyImmediate(model);
       }
-    });
+    };
+    engine::SceneManager::RegisterScene(sceneName, build);
+    if (!requestedName.empty() && requestedName != sceneName && SameLetters(requestedName, sceneName))
+      engine::SceneManager::RegisterScene(requestedName, build);
     names.push_back(sceneName);
   }
   return names;

@@ -59,8 +59,11 @@ class AssetBundleAssets {
   static void Unload(const AssetBundle& bundle, bool unloadAllLoadedObjects);
 
   // Registers a builder for every scene the bundle holds; the builders read the scene from the
-  // bundle while it is loaded. Answers the scene names.
-  static std::vector<std::string> RegisterScenes(const std::shared_ptr<AssetBundle>& bundle);
+  // bundle while it is loaded. Stored names are lower-case: `requestedName`, the name a caller
+  // loads the scene by, is registered too for the scene it names in any letter case. Answers the
+  // stored scene names.
+  static std::vector<std::string> RegisterScenes(const std::shared_ptr<AssetBundle>& bundle,
+                                                 std::string_view requestedName = {});
 
   // The objects made so far from the bundle (for tests and diagnostics).
   static size_t LoadedObjectCount(const AssetBundle& bundle);

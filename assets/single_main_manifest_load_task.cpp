@@ -84,8 +84,7 @@ engine::Routine SingleMainManifestLoadTask::LoadFromApplication() {
     OnSucceed();
     co_return;
   }
-  if (received || !error.empty())
-    system->LogError("[Addressable]从本地解析清单文件失败：" + localPath + "，错误为：" + error);
+  if (received) system->LogError("[Addressable]从本地解析清单文件失败：" + localPath + "，错误为：" + error);
   OnLoadFromApplicationFailed(EErrorCode::FileLost);
 }
 

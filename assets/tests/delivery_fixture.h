@@ -95,7 +95,9 @@ class DeliveryFixture : public ::testing::Test {
     architecture->RegisterSystem(std::make_unique<AddressableSystem>());
     system_ = architecture->GetSystem<AddressableSystem>();
     loader_ = dynamic_cast<LoadSystem*>(system_->loadSystem.get());
-    runner_ = engine::GameObject::Create("Launcher")->AddComponent<RoutineHost>();
+    engine::GameObject* launcher = engine::GameObject::Create("Launcher");
+    engine::Object::DontDestroyOnLoad(launcher);
+    runner_ = launcher->AddComponent<RoutineHost>();
   }
 
   void TearDown() override {
