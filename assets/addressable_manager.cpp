@@ -400,63 +400,64 @@ const std::vector<const GroupManifest*>& AddressableManager::GetBeforeGameManife
   return cache.set;
 }
 
-engine::Routine AddressableManager::LoadBeforeCodeAssetBundles(std::shared_ptr<MainManifest> manifest,
-                                                               OnFinished onFinished, OnProgress onProgress) {
-  EErrorCode code = EErrorCode::None;
-  const std::vector<const GroupManifest*>& set = GetBeforeCodeManifests(manifest);
+engine::Routine AddressableManager::LoadEarlyBundles(std::shared_ptr<MainManifest> manifest,
+                                                     std::vector<const GroupManifest*> set,
+                                                     bool allowDownload, const char* emptyText,
+                                                     std::function<EErrorCode(EErrorCode)> judge,
+                                                     OnFinished onFinished, OnProgress onProgress) {
   if (set.empty()) {
-    if (onProgress) onProgress("没有超前资源需要加载", 1.0f);
+    if (onProgress) onProgress(emptyText, 1.0f);
     if (onFinished) onFinished(EErrorCode::None);
     co_return;
   }
-  engine::Routine load = AddressableHelper::LoadAssetBundles(
-      false, manifest, set,
-      [&code](EErrorCode received, const AddressableHelper::Bundles&) {
-        if (received == EErrorCode::None) return;
-        if (received == EErrorCode::NetProblem) {
-          engine::Log::Error(kTag, "[Addressable]超前加载的资源不应该触发下载");
-          code = EErrorCode::BeforeCodeAssetBundleLost;
-          return;
-        }
-        engine::Log::Error(
-            kTag, std::string("[Addressable]加载超前加载资源时发生错误，错误为：") + ToString(received));
-        code =
-            received == EErrorCode::DiskFull ? EErrorCode::DiskFull : EErrorCode::BeforeCodeAssetBundleLost;
-      },
-      [&onProgress](const std::string& name, int64_t loaded, int64_t total) {
-        if (onProgress) onProgress("加载资源 " + name, total > 0 ? static_cast<float>(loaded) / total : 1.0f);
-      });
-  co_await std::move(load);
-  if (onFinished) onFinished(code);
-}
-
-engine::Routine AddressableManager::LoadBeforeGameAssetBundles(std::shared_ptr<MainManifest> manifest,
-                                                               OnFinished onFinished, OnProgress onProgress) {
   EErrorCode code = EErrorCode::None;
-  const std::vector<const GroupManifest*>& set = GetBeforeGameManifests(manifest);
-  if (set.empty()) {
-    if (onProgress) onProgress("没有必要资源需要加载", 1.0f);
-    if (onFinished) onFinished(EErrorCode::None);
-    co_return;
-  }
   AddressableHelper::OnBytesProgress progress;
   if (onProgress)
     progress = [onProgress](const std::string& name, int64_t loaded, int64_t total) {
-      onProgress("加载资源 " + name, total > 0 ? static_cast<float>(loaded) / total : 1.0f);
+      onProgress("加载资源 " + name,
+                 total > 0 ? static_cast<float>(loaded) / static_cast<float>(total) : 1.0f);
     };
   engine::Routine load = AddressableHelper::LoadAssetBundles(
-      true, manifest, set,
-      [&code](EErrorCode received, const AddressableHelper::Bundles&) {
-        if (received == EErrorCode::None) return;
-        engine::Log::Error(
-            kTag, std::string("[Addressable]加载游戏前资源时发生错误，错误为：") + ToString(received));
-        code = received == EErrorCode::NetProblem || received == EErrorCode::DiskFull
-                   ? received
-                   : EErrorCode::BeforeGameAssetBundleLost;
+      allowDownload, manifest, set,
+      [&code, &judge](EErrorCode received, const AddressableHelper::Bundles&) {
+        if (received != EErrorCode::None) code = judge(received);
       },
       progress);
   co_await std::move(load);
   if (onFinished) onFinished(code);
+}
+
+engine::Routine AddressableManager::LoadBeforeCodeAssetBundles(std::shared_ptr<MainManifest> manifest,
+                                                               OnFinished onFinished, OnProgress onProgress) {
+  const std::vector<const GroupManifest*>& set = GetBeforeCodeManifests(manifest);
+  return LoadEarlyBundles(
+      manifest, set, false, "没有超前资源需要加载",
+      [](EErrorCode received) {
+        if (received == EErrorCode::NetProblem) {
+          engine::Log::Error(kTag, "[Addressable]超前加载的资源不应该触发下载");
+          return EErrorCode::BeforeCodeAssetBundleLost;
+        }
+        engine::Log::Error(
+            kTag, std::string("[Addressable]加载超前加载资源时发生错误，错误为：") + ToString(received));
+        return received == EErrorCode::DiskFull ? EErrorCode::DiskFull
+                                                : EErrorCode::BeforeCodeAssetBundleLost;
+      },
+      std::move(onFinished), std::move(onProgress));
+}
+
+engine::Routine AddressableManager::LoadBeforeGameAssetBundles(std::shared_ptr<MainManifest> manifest,
+                                                               OnFinished onFinished, OnProgress onProgress) {
+  const std::vector<const GroupManifest*>& set = GetBeforeGameManifests(manifest);
+  return LoadEarlyBundles(
+      manifest, set, true, "没有必要资源需要加载",
+      [](EErrorCode received) {
+        engine::Log::Error(
+            kTag, std::string("[Addressable]加载游戏前资源时发生错误，错误为：") + ToString(received));
+        return received == EErrorCode::NetProblem || received == EErrorCode::DiskFull
+                   ? received
+                   : EErrorCode::BeforeGameAssetBundleLost;
+      },
+      std::move(onFinished), std::move(onProgress));
 }
 
 // ---- the update service ----------------------------------------------------------------------

@@ -81,6 +81,11 @@ class AddressableManager {
                                                     OnFinished onFinished, OnProgress onProgress);
   static engine::Routine LoadBeforeGameAssetBundles(std::shared_ptr<MainManifest> manifest,
                                                     OnFinished onFinished, OnProgress onProgress);
+  // Loads an early bundle set; `judge` turns a failure code into the step's code (and logs it).
+  static engine::Routine LoadEarlyBundles(std::shared_ptr<MainManifest> manifest,
+                                          std::vector<const GroupManifest*> set, bool allowDownload,
+                                          const char* emptyText, std::function<EErrorCode(EErrorCode)> judge,
+                                          OnFinished onFinished, OnProgress onProgress);
   // GET with the time-out; the body, empty for any failure.
   static engine::Routine Get(std::string url, std::shared_ptr<std::string> body);
   // The query shared by both requests, values escaped; `shown` gets the same without the device id.

@@ -253,20 +253,27 @@ void LoadSystem::EndSucceeded(SingleFileLoadTask& task) {
   task.system->SendEvent(SingleFileLoadEvents::SucceedEvent{task.shared_from_this()});
 }
 
-void LoadSystem::EndFaulted(SingleFileLoadTask& task, EErrorCode code) {
-  if (task.isCompleted) return;
+void LoadSystem::MarkFaulted(SingleFileLoadTask& task, EErrorCode code) {
   task.errorCode = code;
   task.isFaulted = true;
   task.isCompleted = true;
   task.isCompletedSuccessfully = false;
+}
+
+void LoadSystem::ReportProgress(SingleFileLoadTask& task, int64_t loadedBytes) {
+  task.loadedByteCount = loadedBytes;
+  task.system->SendEvent(SingleFileProgressEvent{task.shared_from_this()});
+}
+
+void LoadSystem::EndFaulted(SingleFileLoadTask& task, EErrorCode code) {
+  if (task.isCompleted) return;
+  MarkFaulted(task, code);
   task.system->SendEvent(SingleFileLoadEvents::FailedEvent{task.shared_from_this()});
 }
 
 void LoadSystem::EndCanceled(SingleFileLoadTask& task, EErrorCode code) {
   if (task.isCompleted) return;
-  task.errorCode = code;
-  task.isCompleted = true;
-  task.isCompletedSuccessfully = false;
+  MarkFaulted(task, code);
   task.isFaulted = false;
   task.isCanceled = true;
   for (const auto& [step, handle] : task.coroutineMap) task.system->StopCoroutine(handle);

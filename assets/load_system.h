@@ -81,6 +81,9 @@ class LoadSystem : public SubSystem, public ILoadSystem {
   static void EndSucceeded(SingleFileLoadTask& task);
   static void EndFaulted(SingleFileLoadTask& task, EErrorCode code);
   static void EndCanceled(SingleFileLoadTask& task, EErrorCode code);
+  // Marks the task failed with the code without announcing it.
+  static void MarkFaulted(SingleFileLoadTask& task, EErrorCode code);
+  static void ReportProgress(SingleFileLoadTask& task, int64_t loadedBytes);
 
  private:
   engine::Routine RunStep(std::shared_ptr<ObstructedCoroutine> step);

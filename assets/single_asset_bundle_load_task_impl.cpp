@@ -102,8 +102,7 @@ engine::Routine SingleAssetBundleLoadTask::LoadFromApplication() {
 void SingleAssetBundleLoadTask::OnSucceed() { LoadSystem::EndSucceeded(*this); }
 
 void SingleAssetBundleLoadTask::OnProgress(int64_t loadedBytes) {
-  loadedByteCount = loadedBytes;
-  system->SendEvent(SingleFileProgressEvent{shared_from_this()});
+  LoadSystem::ReportProgress(*this, loadedBytes);
 }
 
 void SingleAssetBundleLoadTask::OnLoadFromMemoryFailed() {
@@ -118,12 +117,7 @@ void SingleAssetBundleLoadTask::OnLoadFromFileFailed(EErrorCode code) {
 }
 
 void SingleAssetBundleLoadTask::OnLoadFromApplicationFailed(EErrorCode code) {
-  if (!isCompleted && (code == EErrorCode::DiskFull || !allowDownload)) {
-    errorCode = code;
-    isFaulted = true;
-    isCompleted = true;
-    isCompletedSuccessfully = false;
-  }
+  if (!isCompleted && (code == EErrorCode::DiskFull || !allowDownload)) LoadSystem::MarkFaulted(*this, code);
   system->SendEvent(SingleFileLoadEvents::FromApplicationFailedEvent{shared_from_this()});
 }
 

@@ -91,30 +91,22 @@ engine::Routine SingleMainManifestLoadTask::LoadFromApplication() {
 void SingleMainManifestLoadTask::OnSucceed() { LoadSystem::EndSucceeded(*this); }
 
 void SingleMainManifestLoadTask::OnProgress(int64_t loadedBytes) {
-  loadedByteCount = loadedBytes;
-  system->SendEvent(SingleFileProgressEvent{shared_from_this()});
+  LoadSystem::ReportProgress(*this, loadedBytes);
 }
 
+// The memory step of a manifest fails at once and keeps the error code as it is.
 void SingleMainManifestLoadTask::OnLoadFromMemoryFailed() {
-  isFaulted = true;
-  isCompleted = true;
-  isCompletedSuccessfully = false;
+  LoadSystem::MarkFaulted(*this, errorCode);
   system->SendEvent(SingleFileLoadEvents::FromMemoryFailedEvent{shared_from_this()});
 }
 
 void SingleMainManifestLoadTask::OnLoadFromFileFailed(EErrorCode code) {
-  errorCode = code;
-  isFaulted = true;
-  isCompleted = true;
-  isCompletedSuccessfully = false;
+  LoadSystem::MarkFaulted(*this, code);
   system->SendEvent(SingleFileLoadEvents::FromFileFailedEvent{shared_from_this()});
 }
 
 void SingleMainManifestLoadTask::OnLoadFromApplicationFailed(EErrorCode code) {
-  errorCode = code;
-  isFaulted = true;
-  isCompleted = true;
-  isCompletedSuccessfully = false;
+  LoadSystem::MarkFaulted(*this, code);
   system->SendEvent(SingleFileLoadEvents::FromApplicationFailedEvent{shared_from_this()});
 }
 

@@ -104,8 +104,8 @@ TEST_F(LoadSystemTest, AStaleBundleInMemoryIsUnloadedWithItsStaleDependenciesAnd
   PutLocal("1", "ui_assets");
 
   const AssetBundleInfo* info = nullptr;
-  SingleAssetBundleLoadTask* task = dynamic_cast<SingleAssetBundleLoadTask*>(
-      loader_->GetLoadAssetBundleWithoutDependenciesTask(true, *manifest, *ui, nullptr).get());
+  auto task = std::dynamic_pointer_cast<SingleAssetBundleLoadTask>(
+      loader_->GetLoadAssetBundleWithoutDependenciesTask(true, *manifest, *ui, nullptr));
   ASSERT_NE(task, nullptr);
   task->Start();
   EXPECT_TRUE(log_.Contains("[Addressable]内存中AB包不匹配，它自己和它的依赖都进行卸载：ui_assets"));
