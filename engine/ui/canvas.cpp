@@ -118,7 +118,10 @@ void Canvas::UpdateRootPlacement() {
   if (!(rect->SizeDelta() == size)) rect->SetSizeDelta(size);
 }
 
-void Canvas::OnEnable() { UpdateRootPlacement(); }
+void Canvas::OnEnable() {
+  GetOrAddComponent<RectTransform>();
+  UpdateRootPlacement();
+}
 void Canvas::Update() { UpdateRootPlacement(); }
 
 }  // namespace engine

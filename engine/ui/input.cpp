@@ -100,7 +100,8 @@ void SimulateMouse(InputState& s) {
   }
 }
 
-// Moves what was fed into the current frame, once per engine frame, at the frame's first read.
+// Moves what was fed into the current frame, once per engine frame: at the frame's first read, or
+// before the first feed after it (what is fed then belongs to the next frame).
 void ShowFrame() {
   InputState& s = State();
   int64_t frame = Time::FrameCount();
@@ -234,6 +235,7 @@ bool Input::SimulateMouseWithTouches() { return State().simulateMouse; }
 void Input::SetSimulateMouseWithTouches(bool simulate) { State().simulateMouse = simulate; }
 
 void Input::TouchDown(int fingerId, Vector2 position, TouchType type) {
+  ShowFrame();
   if (FedTouch* existing = FindFed(fingerId)) {
     Log::Warning(kTag, "finger " + std::to_string(fingerId) + " went down again before a frame saw it lift");
     existing->touch = Touch{fingerId, position, Vector2::Zero(), TouchPhase::Began, type};
@@ -247,6 +249,7 @@ void Input::TouchDown(int fingerId, Vector2 position, TouchType type) {
 }
 
 void Input::TouchMove(int fingerId, Vector2 position) {
+  ShowFrame();
   FedTouch* fed = FindFed(fingerId);
   ENGINE_FAIL_COND_MSG(!fed || IsFinished(fed->touch.phase), kTag,
                        "finger " + std::to_string(fingerId) + " moved without being down");
@@ -255,6 +258,7 @@ void Input::TouchMove(int fingerId, Vector2 position) {
 }
 
 void Input::TouchUp(int fingerId, Vector2 position) {
+  ShowFrame();
   FedTouch* fed = FindFed(fingerId);
   ENGINE_FAIL_COND_MSG(!fed || IsFinished(fed->touch.phase), kTag,
                        "finger " + std::to_string(fingerId) + " lifted without being down");
@@ -263,6 +267,7 @@ void Input::TouchUp(int fingerId, Vector2 position) {
 }
 
 void Input::TouchCancel(int fingerId) {
+  ShowFrame();
   FedTouch* fed = FindFed(fingerId);
   ENGINE_FAIL_COND_MSG(!fed || IsFinished(fed->touch.phase), kTag,
                        "finger " + std::to_string(fingerId) + " was cancelled without being down");
@@ -271,16 +276,26 @@ void Input::TouchCancel(int fingerId) {
 
 void Input::SetTouchSupported(bool supported) { State().touchSupported = supported; }
 void Input::SetMousePresent(bool present) { State().mousePresent = present; }
-void Input::SetMousePosition(Vector2 position) { State().fedMousePosition = position; }
+void Input::SetMousePosition(Vector2 position) {
+  ShowFrame();
+  State().fedMousePosition = position;
+}
 
 void Input::SetMouseButton(int button, bool held) {
+  ShowFrame();
   if (!ValidButton(button)) return;
   State().fedButtons[button].Set(held);
 }
 
-void Input::AddMouseScroll(Vector2 delta) { State().fedScroll += delta; }
+void Input::AddMouseScroll(Vector2 delta) {
+  ShowFrame();
+  State().fedScroll += delta;
+}
 
-void Input::SetKey(KeyCode key, bool held) { State().fedKeys[key].Set(held); }
+void Input::SetKey(KeyCode key, bool held) {
+  ShowFrame();
+  State().fedKeys[key].Set(held);
+}
 
 void Input::Reset() { State() = InputState{}; }
 
