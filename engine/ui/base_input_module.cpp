@@ -40,7 +40,8 @@ GameObject* BaseInputModule::FindCommonRoot(GameObject* g1, GameObject* g2) {
   return nullptr;
 }
 
-void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& currentPointerData, GameObject* newEnterTarget) {
+void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& currentPointerData,
+                                                GameObject* newEnterTarget) {
   GameObject* oldTarget = currentPointerData.pointerEnter.Get();
   if (!newEnterTarget || !oldTarget) {
     // Copied first: an exit handler may move the hover again.
@@ -61,7 +62,8 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& currentPointer
       GameObject* go = t->gameObject();
       if (go == commonRoot) break;
       ExecuteEvents::Execute(go, currentPointerData, ExecuteEvents::pointerExitHandler);
-      std::erase_if(currentPointerData.hovered, [go](const Ref<GameObject>& h) { return !h || h.Get() == go; });
+      std::erase_if(currentPointerData.hovered,
+                    [go](const Ref<GameObject>& h) { return !h || h.Get() == go; });
     }
   }
   currentPointerData.pointerEnter = newEnterTarget;

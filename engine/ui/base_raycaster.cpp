@@ -36,12 +36,11 @@ void BaseRaycaster::OnDisable() {
   std::erase_if(Registered(), [this](const Ref<BaseRaycaster>& r) { return !r || r.Get() == this; });
 }
 
-std::vector<BaseRaycaster*> BaseRaycaster::ActiveRaycasters() {
+void BaseRaycaster::GetActiveRaycasters(std::vector<BaseRaycaster*>& out) {
   Prune();
-  std::vector<BaseRaycaster*> active;
+  out.clear();
   for (const Ref<BaseRaycaster>& r : Registered())
-    if (r->IsActiveAndEnabled()) active.push_back(r.Get());
-  return active;
+    if (r->IsActiveAndEnabled()) out.push_back(r.Get());
 }
 
 }  // namespace engine

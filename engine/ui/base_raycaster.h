@@ -35,7 +35,7 @@ class BaseRaycaster : public Behaviour {
   void OnDisable() override;
 
   // The enabled raycasters in the order they were enabled.
-  static std::vector<BaseRaycaster*> ActiveRaycasters();
+  static void GetActiveRaycasters(std::vector<BaseRaycaster*>& out);
 };
 
 }  // namespace engine

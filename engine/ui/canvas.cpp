@@ -75,7 +75,8 @@ int Canvas::RenderOrder() const {
   if (root->renderMode != RenderMode::ScreenSpaceOverlay) return -1;
   std::vector<Canvas*> roots;
   for (Canvas* c : Object::FindObjectsOfType<Canvas>())
-    if (c->Enabled() && c->renderMode == RenderMode::ScreenSpaceOverlay && c->IsRootCanvas()) roots.push_back(c);
+    if (c->Enabled() && c->renderMode == RenderMode::ScreenSpaceOverlay && c->IsRootCanvas())
+      roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   auto it = std::find(roots.begin(), roots.end(), root);

@@ -14,7 +14,7 @@ class CanvasScaler : public Behaviour {
   enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
   ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
-  float scaleFactor = 1.0f;                    // the factor of ConstantPixelSize
+  float scaleFactor = 1.0f;                     // the factor of ConstantPixelSize
   Vector2 referenceResolution{800.0f, 600.0f};  // the design's screen in pixels
   ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0.0f;  // 0 matches the width, 1 the height

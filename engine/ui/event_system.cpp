@@ -37,9 +37,10 @@ struct SortKey {
   float index;
 
   auto Tuple() const {
-    return std::make_tuple(-static_cast<int64_t>(sortOrderPriority), -static_cast<int64_t>(renderOrderPriority),
-                           -static_cast<int64_t>(sortingLayer), -static_cast<int64_t>(sortingOrder), rootDistance,
-                           rootRank, -static_cast<int64_t>(depth), distance, index);
+    return std::make_tuple(-static_cast<int64_t>(sortOrderPriority),
+                           -static_cast<int64_t>(renderOrderPriority), -static_cast<int64_t>(sortingLayer),
+                           -static_cast<int64_t>(sortingOrder), rootDistance, rootRank,
+                           -static_cast<int64_t>(depth), distance, index);
   }
 };
 
@@ -120,7 +121,9 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 
 void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastResult>& raycastResults) {
   raycastResults.clear();
-  for (BaseRaycaster* raycaster : BaseRaycaster::ActiveRaycasters()) raycaster->Raycast(eventData, raycastResults);
+  BaseRaycaster::GetActiveRaycasters(raycasters_);
+  for (BaseRaycaster* raycaster : raycasters_)
+    if (raycaster->IsAlive()) raycaster->Raycast(eventData, raycastResults);
   SortFrontmostFirst(raycastResults);
 }
 

@@ -18,6 +18,7 @@
 namespace engine {
 
 class BaseInputModule;
+class BaseRaycaster;
 
 class EventSystem : public Behaviour {
  public:
@@ -64,7 +65,9 @@ class EventSystem : public Behaviour {
 
   Ref<BaseInputModule> currentInputModule_;
   Ref<GameObject> currentSelected_;
-  std::vector<BaseInputModule*> modules_;  // refreshed each frame, never kept across frames
+  // Refreshed at each use, never kept across frames.
+  std::vector<BaseInputModule*> modules_;
+  std::vector<BaseRaycaster*> raycasters_;
   std::shared_ptr<BaseEventData> dummyData_;
   bool selecting_ = false;
 };

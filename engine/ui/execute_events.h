@@ -32,42 +32,58 @@ class ExecuteEvents {
     return *typed;
   }
 
-  static constexpr EventFunction<IPointerEnterHandler> pointerEnterHandler =
-      [](IPointerEnterHandler& h, BaseEventData& d) { h.OnPointerEnter(ValidateEventData<PointerEventData>(d)); };
-  static constexpr EventFunction<IPointerExitHandler> pointerExitHandler =
-      [](IPointerExitHandler& h, BaseEventData& d) { h.OnPointerExit(ValidateEventData<PointerEventData>(d)); };
-  static constexpr EventFunction<IPointerDownHandler> pointerDownHandler =
-      [](IPointerDownHandler& h, BaseEventData& d) { h.OnPointerDown(ValidateEventData<PointerEventData>(d)); };
+  static constexpr EventFunction<IPointerEnterHandler> pointerEnterHandler = [](IPointerEnterHandler& h,
+                                                                                BaseEventData& d) {
+    h.OnPointerEnter(ValidateEventData<PointerEventData>(d));
+  };
+  static constexpr EventFunction<IPointerExitHandler> pointerExitHandler = [](IPointerExitHandler& h,
+                                                                              BaseEventData& d) {
+    h.OnPointerExit(ValidateEventData<PointerEventData>(d));
+  };
+  static constexpr EventFunction<IPointerDownHandler> pointerDownHandler = [](IPointerDownHandler& h,
+                                                                              BaseEventData& d) {
+    h.OnPointerDown(ValidateEventData<PointerEventData>(d));
+  };
   static constexpr EventFunction<IPointerUpHandler> pointerUpHandler =
       [](IPointerUpHandler& h, BaseEventData& d) { h.OnPointerUp(ValidateEventData<PointerEventData>(d)); };
-  static constexpr EventFunction<IPointerClickHandler> pointerClickHandler =
-      [](IPointerClickHandler& h, BaseEventData& d) { h.OnPointerClick(ValidateEventData<PointerEventData>(d)); };
+  static constexpr EventFunction<IPointerClickHandler> pointerClickHandler = [](IPointerClickHandler& h,
+                                                                                BaseEventData& d) {
+    h.OnPointerClick(ValidateEventData<PointerEventData>(d));
+  };
   static constexpr EventFunction<IInitializePotentialDragHandler> initializePotentialDrag =
       [](IInitializePotentialDragHandler& h, BaseEventData& d) {
         h.OnInitializePotentialDrag(ValidateEventData<PointerEventData>(d));
       };
   static constexpr EventFunction<IBeginDragHandler> beginDragHandler =
       [](IBeginDragHandler& h, BaseEventData& d) { h.OnBeginDrag(ValidateEventData<PointerEventData>(d)); };
-  static constexpr EventFunction<IDragHandler> dragHandler =
-      [](IDragHandler& h, BaseEventData& d) { h.OnDrag(ValidateEventData<PointerEventData>(d)); };
-  static constexpr EventFunction<IEndDragHandler> endDragHandler =
-      [](IEndDragHandler& h, BaseEventData& d) { h.OnEndDrag(ValidateEventData<PointerEventData>(d)); };
-  static constexpr EventFunction<IDropHandler> dropHandler =
-      [](IDropHandler& h, BaseEventData& d) { h.OnDrop(ValidateEventData<PointerEventData>(d)); };
-  static constexpr EventFunction<IScrollHandler> scrollHandler =
-      [](IScrollHandler& h, BaseEventData& d) { h.OnScroll(ValidateEventData<PointerEventData>(d)); };
+  static constexpr EventFunction<IDragHandler> dragHandler = [](IDragHandler& h, BaseEventData& d) {
+    h.OnDrag(ValidateEventData<PointerEventData>(d));
+  };
+  static constexpr EventFunction<IEndDragHandler> endDragHandler = [](IEndDragHandler& h, BaseEventData& d) {
+    h.OnEndDrag(ValidateEventData<PointerEventData>(d));
+  };
+  static constexpr EventFunction<IDropHandler> dropHandler = [](IDropHandler& h, BaseEventData& d) {
+    h.OnDrop(ValidateEventData<PointerEventData>(d));
+  };
+  static constexpr EventFunction<IScrollHandler> scrollHandler = [](IScrollHandler& h, BaseEventData& d) {
+    h.OnScroll(ValidateEventData<PointerEventData>(d));
+  };
   static constexpr EventFunction<IUpdateSelectedHandler> updateSelectedHandler =
       [](IUpdateSelectedHandler& h, BaseEventData& d) { h.OnUpdateSelected(d); };
-  static constexpr EventFunction<ISelectHandler> selectHandler =
-      [](ISelectHandler& h, BaseEventData& d) { h.OnSelect(d); };
+  static constexpr EventFunction<ISelectHandler> selectHandler = [](ISelectHandler& h, BaseEventData& d) {
+    h.OnSelect(d);
+  };
   static constexpr EventFunction<IDeselectHandler> deselectHandler =
       [](IDeselectHandler& h, BaseEventData& d) { h.OnDeselect(d); };
-  static constexpr EventFunction<IMoveHandler> moveHandler =
-      [](IMoveHandler& h, BaseEventData& d) { h.OnMove(ValidateEventData<AxisEventData>(d)); };
-  static constexpr EventFunction<ISubmitHandler> submitHandler =
-      [](ISubmitHandler& h, BaseEventData& d) { h.OnSubmit(d); };
-  static constexpr EventFunction<ICancelHandler> cancelHandler =
-      [](ICancelHandler& h, BaseEventData& d) { h.OnCancel(d); };
+  static constexpr EventFunction<IMoveHandler> moveHandler = [](IMoveHandler& h, BaseEventData& d) {
+    h.OnMove(ValidateEventData<AxisEventData>(d));
+  };
+  static constexpr EventFunction<ISubmitHandler> submitHandler = [](ISubmitHandler& h, BaseEventData& d) {
+    h.OnSubmit(d);
+  };
+  static constexpr EventFunction<ICancelHandler> cancelHandler = [](ICancelHandler& h, BaseEventData& d) {
+    h.OnCancel(d);
+  };
 
   // Runs the event on every handler of `target`; true when there was at least one.
   template <class Handler>

@@ -24,13 +24,15 @@ IScreenCamera* GraphicRaycaster::EventCamera() const {
 
 int GraphicRaycaster::SortOrderPriority() const {
   Canvas* c = canvas();
-  if (!c || c->RootCanvas()->renderMode != RenderMode::ScreenSpaceOverlay) return BaseRaycaster::SortOrderPriority();
+  if (!c || c->RootCanvas()->renderMode != RenderMode::ScreenSpaceOverlay)
+    return BaseRaycaster::SortOrderPriority();
   return c->SortingCanvas()->sortingOrder;
 }
 
 int GraphicRaycaster::RenderOrderPriority() const {
   Canvas* c = canvas();
-  if (!c || c->RootCanvas()->renderMode != RenderMode::ScreenSpaceOverlay) return BaseRaycaster::RenderOrderPriority();
+  if (!c || c->RootCanvas()->renderMode != RenderMode::ScreenSpaceOverlay)
+    return BaseRaycaster::RenderOrderPriority();
   return c->RenderOrder();
 }
 
@@ -42,25 +44,20 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
   const Canvas* sorting = own->SortingCanvas();
   Vector2 position = eventData.position;
 
-  struct Hit {
-    Graphic* graphic;
-    int depth;
-  };
-  std::vector<Graphic*> drawn;
-  sorting->GetGraphicsInDrawOrder(drawn);
-  std::vector<Hit> hits;
-  for (size_t i = 0; i < drawn.size(); ++i) {
-    Graphic* g = drawn[i];
+  sorting->GetGraphicsInDrawOrder(drawn_);
+  hits_.clear();
+  for (size_t i = 0; i < drawn_.size(); ++i) {
+    Graphic* g = drawn_[i];
     if (!g->raycastTarget || g->canvas() != own) continue;
     if (!RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), position, camera)) continue;
     if (!g->Raycast(position, camera)) continue;
-    hits.push_back({g, static_cast<int>(i)});
+    hits_.push_back({g, static_cast<int>(i)});
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.depth > b.depth; });
+  std::stable_sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) { return a.depth > b.depth; });
 
   Vector3 origin, direction;
   RectTransformUtility::ScreenPointToRay(camera, position, origin, direction);
-  for (const Hit& hit : hits) {
+  for (const Hit& hit : hits_) {
     Transform* t = hit.graphic->transform();
     Vector3 forward = t->Forward();
     if (ignoreReversedGraphics && Vector3::Dot(direction, forward) <= 0.0f) continue;

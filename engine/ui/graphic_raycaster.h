@@ -9,6 +9,7 @@
 namespace engine {
 
 class Canvas;
+class Graphic;
 
 class GraphicRaycaster : public BaseRaycaster {
  public:
@@ -28,7 +29,16 @@ class GraphicRaycaster : public BaseRaycaster {
   int RenderOrderPriority() const override;
 
  private:
+  struct Hit {
+    Graphic* graphic;
+    int depth;
+  };
+
   Canvas* canvas() const;
+
+  // Reused from one raycast to the next.
+  std::vector<Graphic*> drawn_;
+  std::vector<Hit> hits_;
 };
 
 }  // namespace engine

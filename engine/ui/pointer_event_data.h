@@ -49,9 +49,9 @@ class PointerEventData : public BaseEventData {
   std::vector<Ref<GameObject>> hovered;  // the hover target and its ancestors that got the enter
   bool eligibleForClick = false;
   int pointerId = -1;
-  Vector2 position;       // screen pixels
-  Vector2 delta;          // since the previous frame
-  Vector2 pressPosition;  // where the press began
+  Vector2 position;        // screen pixels
+  Vector2 delta;           // since the previous frame
+  Vector2 pressPosition;   // where the press began
   float clickTime = 0.0f;  // unscaled time of the last press
   int clickCount = 0;
   Vector2 scrollDelta;

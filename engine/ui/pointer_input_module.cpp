@@ -60,7 +60,9 @@ bool PointerInputModule::GetPointerData(int id, std::shared_ptr<PointerEventData
   return true;
 }
 
-void PointerInputModule::RemovePointerData(const PointerEventData& data) { pointerData_.erase(data.pointerId); }
+void PointerInputModule::RemovePointerData(const PointerEventData& data) {
+  pointerData_.erase(data.pointerId);
+}
 
 void PointerInputModule::Raycast(PointerEventData& data) {
   if (EventSystem* system = GetEventSystem()) {
@@ -72,7 +74,8 @@ void PointerInputModule::Raycast(PointerEventData& data) {
   }
 }
 
-PointerEventData& PointerInputModule::GetTouchPointerEventData(const Touch& input, bool& pressed, bool& released) {
+PointerEventData& PointerInputModule::GetTouchPointerEventData(const Touch& input, bool& pressed,
+                                                               bool& released) {
   std::shared_ptr<PointerEventData> data;
   bool created = GetPointerData(input.fingerId, data, true);
   data->Reset();
@@ -157,9 +160,10 @@ void PointerInputModule::ProcessMove(PointerEventData& pointerEvent) {
 void PointerInputModule::ProcessDrag(PointerEventData& pointerEvent) {
   if (!pointerEvent.IsPointerMoving() || !pointerEvent.pointerDrag) return;
   EventSystem* system = GetEventSystem();
-  float threshold = system ? static_cast<float>(system->pixelDragThreshold) : EventSystem::kDefaultDragThreshold;
-  if (!pointerEvent.dragging &&
-      ShouldStartDrag(pointerEvent.pressPosition, pointerEvent.position, threshold, pointerEvent.useDragThreshold)) {
+  float threshold =
+      system ? static_cast<float>(system->pixelDragThreshold) : EventSystem::kDefaultDragThreshold;
+  if (!pointerEvent.dragging && ShouldStartDrag(pointerEvent.pressPosition, pointerEvent.position, threshold,
+                                                pointerEvent.useDragThreshold)) {
     ExecuteEvents::Execute(pointerEvent.pointerDrag.Get(), pointerEvent, ExecuteEvents::beginDragHandler);
     pointerEvent.dragging = true;
   }
@@ -187,7 +191,8 @@ void PointerInputModule::DeselectIfSelectionChanged(GameObject* currentOverGo, B
   EventSystem* system = GetEventSystem();
   if (!system) return;
   GameObject* selectHandlerGo = ExecuteEvents::GetEventHandler<ISelectHandler>(currentOverGo);
-  if (selectHandlerGo != system->CurrentSelectedGameObject()) system->SetSelectedGameObject(nullptr, pointerEvent);
+  if (selectHandlerGo != system->CurrentSelectedGameObject())
+    system->SetSelectedGameObject(nullptr, pointerEvent);
 }
 
 }  // namespace engine

@@ -35,7 +35,8 @@ class PointerInputModule : public BaseInputModule {
     bool AnyPressesThisFrame() const;
     bool AnyReleasesThisFrame() const;
     MouseButtonEventData& GetButtonState(PointerEventData::InputButton button);
-    void SetButtonState(PointerEventData::InputButton button, PointerEventData::FramePressState stateForMouseButton,
+    void SetButtonState(PointerEventData::InputButton button,
+                        PointerEventData::FramePressState stateForMouseButton,
                         std::shared_ptr<PointerEventData> data);
 
    private:

@@ -65,7 +65,8 @@ void ScrollRect::UpdateBounds() {
     return;
   }
   Matrix4x4 toView = view->transform()->WorldToLocalMatrix();
-  Vector3 lo(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+  Vector3 lo(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+             std::numeric_limits<float>::max());
   Vector3 hi = -lo;
   for (const Vector3& corner : c->GetWorldCorners()) {
     Vector3 p = toView.MultiplyPoint3x4(corner);
@@ -97,7 +98,8 @@ float ScrollRect::NormalizedOnAxis(int axis) {
   float viewSize = Axis(viewBounds_.Size(), axis);
   float contentMin = Axis(contentBounds_.Min(), axis);
   float viewMin = Axis(viewBounds_.Min(), axis);
-  if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize)) return viewMin > contentMin ? 1.0f : 0.0f;
+  if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize))
+    return viewMin > contentMin ? 1.0f : 0.0f;
   return (viewMin - contentMin) / (contentSize - viewSize);
 }
 
@@ -116,7 +118,9 @@ void ScrollRect::SetNormalizedOnAxis(float value, int axis) {
   UpdateBounds();
 }
 
-Vector2 ScrollRect::NormalizedPosition() { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
+Vector2 ScrollRect::NormalizedPosition() {
+  return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+}
 void ScrollRect::SetNormalizedPosition(Vector2 value) {
   SetNormalizedOnAxis(value.x, 0);
   SetNormalizedOnAxis(value.y, 1);
@@ -163,14 +167,15 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !content) return;
   UpdateBounds();
   pointerStartLocalCursor_ = Vector2::Zero();
-  RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.position,
-                                                           eventData.PressEventCamera(), pointerStartLocalCursor_);
+  RectTransformUtility::ScreenPointToLocalPointInRectangle(
+      ViewRect(), eventData.position, eventData.PressEventCamera(), pointerStartLocalCursor_);
   contentStartPosition_ = content->AnchoredPosition();
   dragging_ = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-  if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !content)
+  if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() ||
+      !content)
     return;
   Vector2 localCursor;
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.position,
@@ -209,7 +214,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     delta.y = 0.0f;
   }
   Vector2 position = content->AnchoredPosition() + delta * scrollSensitivity;
-  if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->AnchoredPosition());
+  if (movementType == MovementType::Clamped)
+    position += CalculateOffset(position - content->AnchoredPosition());
   SetContentAnchoredPosition(position);
 }
 
@@ -230,8 +236,8 @@ void ScrollRect::LateUpdate() {
     for (int axis = 0; axis < 2; ++axis) {
       float& speed = Axis(velocity_, axis);
       if (movementType == MovementType::Elastic && Axis(offset, axis) != 0.0f) {
-        Axis(position, axis) = SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis), speed,
-                                          elasticity, deltaTime);
+        Axis(position, axis) = SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis),
+                                          speed, elasticity, deltaTime);
         if (Mathf::Abs(speed) < kStopSpeed) speed = 0.0f;
       } else if (inertia) {
         speed *= std::pow(decelerationRate, deltaTime);
@@ -248,7 +254,8 @@ void ScrollRect::LateUpdate() {
     Vector2 dragged = (c->AnchoredPosition() - prevPosition_) / deltaTime;
     velocity_ = Vector2::Lerp(velocity_, dragged, deltaTime * kVelocityFollow);
   }
-  if (viewBounds_ != prevViewBounds_ || contentBounds_ != prevContentBounds_ || c->AnchoredPosition() != prevPosition_) {
+  if (viewBounds_ != prevViewBounds_ || contentBounds_ != prevContentBounds_ ||
+      c->AnchoredPosition() != prevPosition_) {
     UpdatePrevData();
     onValueChanged.Invoke(NormalizedPosition());
   }

@@ -33,7 +33,7 @@ class ScrollRect : public Behaviour,
   bool horizontal = true;
   bool vertical = true;
   MovementType movementType = MovementType::Elastic;
-  float elasticity = 0.1f;         // seconds the spring takes back into the viewport
+  float elasticity = 0.1f;  // seconds the spring takes back into the viewport
   bool inertia = true;
   float decelerationRate = 0.135f;  // the share of the speed kept after one second
   float scrollSensitivity = 1.0f;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::GroupsAllowInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+  return interactable && CanvasGroup::GroupsAllowInteraction(gameObject());
+}
 
 void Selectable::Select() {
   EventSystem* system = EventSystem::Current();

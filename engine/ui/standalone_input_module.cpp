@@ -129,7 +129,8 @@ GameObject* StandaloneInputModule::BeginPress(PointerEventData& pointerEvent, bo
     pointerEvent.pointerEnter = currentOverGo;
   }
 
-  GameObject* newPressed = ExecuteEvents::ExecuteHierarchy(currentOverGo, pointerEvent, ExecuteEvents::pointerDownHandler);
+  GameObject* newPressed =
+      ExecuteEvents::ExecuteHierarchy(currentOverGo, pointerEvent, ExecuteEvents::pointerDownHandler);
   if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
   float time = Time::UnscaledTimeSinceStart();
   if (newPressed == pointerEvent.LastPress() && time - pointerEvent.clickTime < kClickInterval)
@@ -145,7 +146,8 @@ GameObject* StandaloneInputModule::BeginPress(PointerEventData& pointerEvent, bo
 void StandaloneInputModule::EndPress(PointerEventData& pointerEvent, GameObject* currentOverGo) {
   ExecuteEvents::Execute(pointerEvent.PointerPress(), pointerEvent, ExecuteEvents::pointerUpHandler);
   GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
-  if (pointerEvent.PointerPress() && pointerEvent.PointerPress() == clickHandler && pointerEvent.eligibleForClick)
+  if (pointerEvent.PointerPress() && pointerEvent.PointerPress() == clickHandler &&
+      pointerEvent.eligibleForClick)
     ExecuteEvents::Execute(pointerEvent.PointerPress(), pointerEvent, ExecuteEvents::pointerClickHandler);
   else if (pointerEvent.pointerDrag && pointerEvent.dragging)
     ExecuteEvents::ExecuteHierarchy(currentOverGo, pointerEvent, ExecuteEvents::dropHandler);
@@ -165,12 +167,14 @@ void StandaloneInputModule::ProcessTouchPress(PointerEventData& pointerEvent, bo
     BeginPress(pointerEvent, true);
     pointerEvent.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(currentOverGo);
     if (pointerEvent.pointerDrag)
-      ExecuteEvents::Execute(pointerEvent.pointerDrag.Get(), pointerEvent, ExecuteEvents::initializePotentialDrag);
+      ExecuteEvents::Execute(pointerEvent.pointerDrag.Get(), pointerEvent,
+                             ExecuteEvents::initializePotentialDrag);
     inputPointerEvent_ = pointerEvent.SharedFromThis();
   }
   if (released) {
     EndPress(pointerEvent, currentOverGo);
-    ExecuteEvents::ExecuteHierarchy(pointerEvent.pointerEnter.Get(), pointerEvent, ExecuteEvents::pointerExitHandler);
+    ExecuteEvents::ExecuteHierarchy(pointerEvent.pointerEnter.Get(), pointerEvent,
+                                    ExecuteEvents::pointerExitHandler);
     pointerEvent.pointerEnter.Reset();
     inputPointerEvent_ = pointerEvent.SharedFromThis();
   }
@@ -207,7 +211,8 @@ void StandaloneInputModule::ProcessMousePress(MouseButtonEventData& data) {
     BeginPress(pointerEvent, false);
     pointerEvent.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(currentOverGo);
     if (pointerEvent.pointerDrag)
-      ExecuteEvents::Execute(pointerEvent.pointerDrag.Get(), pointerEvent, ExecuteEvents::initializePotentialDrag);
+      ExecuteEvents::Execute(pointerEvent.pointerDrag.Get(), pointerEvent,
+                             ExecuteEvents::initializePotentialDrag);
     inputPointerEvent_ = pointerEvent.SharedFromThis();
   }
   if (data.ReleasedThisFrame()) ReleaseMouse(pointerEvent, currentOverGo);
@@ -272,8 +277,10 @@ bool StandaloneInputModule::SendSubmitEventToSelectedObject() {
   if (!selected) return false;
   BaseEventData& data = GetBaseEventData();
   BaseInput* input = GetInput();
-  if (input->GetButtonDown(submitButton)) ExecuteEvents::Execute(selected, data, ExecuteEvents::submitHandler);
-  if (input->GetButtonDown(cancelButton)) ExecuteEvents::Execute(selected, data, ExecuteEvents::cancelHandler);
+  if (input->GetButtonDown(submitButton))
+    ExecuteEvents::Execute(selected, data, ExecuteEvents::submitHandler);
+  if (input->GetButtonDown(cancelButton))
+    ExecuteEvents::Execute(selected, data, ExecuteEvents::cancelHandler);
   return data.Used();
 }
 

@@ -114,23 +114,31 @@ TEST_F(ControlsTest, EventTriggerRunsTheEntriesOfEachKind) {
     std::function<void()> send;
   };
   const Case cases[] = {
-      {EventTriggerType::PointerEnter, [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::pointerEnterHandler); }},
-      {EventTriggerType::PointerExit, [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::pointerExitHandler); }},
-      {EventTriggerType::PointerDown, [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::pointerDownHandler); }},
-      {EventTriggerType::PointerUp, [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::pointerUpHandler); }},
-      {EventTriggerType::PointerClick, [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::pointerClickHandler); }},
+      {EventTriggerType::PointerEnter,
+       [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::pointerEnterHandler); }},
+      {EventTriggerType::PointerExit,
+       [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::pointerExitHandler); }},
+      {EventTriggerType::PointerDown,
+       [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::pointerDownHandler); }},
+      {EventTriggerType::PointerUp,
+       [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::pointerUpHandler); }},
+      {EventTriggerType::PointerClick,
+       [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::pointerClickHandler); }},
       {EventTriggerType::Drag, [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::dragHandler); }},
       {EventTriggerType::Drop, [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::dropHandler); }},
       {EventTriggerType::Scroll, [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::scrollHandler); }},
       {EventTriggerType::UpdateSelected,
        [&] { ExecuteEvents::Execute(go, *base, ExecuteEvents::updateSelectedHandler); }},
       {EventTriggerType::Select, [&] { ExecuteEvents::Execute(go, *base, ExecuteEvents::selectHandler); }},
-      {EventTriggerType::Deselect, [&] { ExecuteEvents::Execute(go, *base, ExecuteEvents::deselectHandler); }},
+      {EventTriggerType::Deselect,
+       [&] { ExecuteEvents::Execute(go, *base, ExecuteEvents::deselectHandler); }},
       {EventTriggerType::Move, [&] { ExecuteEvents::Execute(go, *axis, ExecuteEvents::moveHandler); }},
       {EventTriggerType::InitializePotentialDrag,
        [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::initializePotentialDrag); }},
-      {EventTriggerType::BeginDrag, [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::beginDragHandler); }},
-      {EventTriggerType::EndDrag, [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::endDragHandler); }},
+      {EventTriggerType::BeginDrag,
+       [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::beginDragHandler); }},
+      {EventTriggerType::EndDrag,
+       [&] { ExecuteEvents::Execute(go, *pointer, ExecuteEvents::endDragHandler); }},
       {EventTriggerType::Submit, [&] { ExecuteEvents::Execute(go, *base, ExecuteEvents::submitHandler); }},
       {EventTriggerType::Cancel, [&] { ExecuteEvents::Execute(go, *base, ExecuteEvents::cancelHandler); }},
   };
@@ -151,7 +159,8 @@ TEST_F(ControlsTest, EventTriggerRunsTheEntriesOfEachKind) {
   for (const Case& c : cases) {
     ran.clear();
     c.send();
-    EXPECT_EQ(ran, (std::vector<std::pair<int, int>>{{static_cast<int>(c.type), 0}, {static_cast<int>(c.type), 1}}))
+    EXPECT_EQ(
+        ran, (std::vector<std::pair<int, int>>{{static_cast<int>(c.type), 0}, {static_cast<int>(c.type), 1}}))
         << "kind " << static_cast<int>(c.type);
     EXPECT_NE(lastData, nullptr);
   }

@@ -28,7 +28,8 @@ class MoveProbe : public engine::Behaviour,
                   public engine::ICancelHandler {
  public:
   void OnMove(engine::AxisEventData& e) override {
-    Note(this, "move" + std::to_string(static_cast<int>(e.moveDir)) + "@" + std::to_string(engine::Time::FrameCount()));
+    Note(this, "move" + std::to_string(static_cast<int>(e.moveDir)) + "@" +
+                   std::to_string(engine::Time::FrameCount()));
   }
   void OnSelect(engine::BaseEventData&) override { Note(this, "select"); }
   void OnDeselect(engine::BaseEventData&) override { Note(this, "deselect"); }
@@ -71,8 +72,8 @@ TEST_F(EventSystemTest, TwoFingersPressClickDragAndDropEndToEnd) {
   Input::TouchDown(0, {400, 540});
   Input::TouchDown(1, {960, 540});
   host.Step();
-  EXPECT_EQ(Take(), (Lines{"Button.enter#0", "Panel.enter#0", "Button.down#0", "Card.enter#1", "Panel.enter#1",
-                           "Card.down#1", "Card.initDrag#1"}));
+  EXPECT_EQ(Take(), (Lines{"Button.enter#0", "Panel.enter#0", "Button.down#0", "Card.enter#1",
+                           "Panel.enter#1", "Card.down#1", "Card.initDrag#1"}));
 
   // Finger 1 moves 6 pixels: inside the drag threshold of 10, nothing begins.
   Input::TouchMove(1, {966, 540});
@@ -112,8 +113,8 @@ TEST_F(EventSystemTest, TouchPressedAndReleasedInOneFrameStillClicks) {
   Input::TouchDown(3, {400, 540});
   Input::TouchUp(3, {400, 540});
   host.Step();
-  EXPECT_EQ(Take(), (Lines{"Button.enter#3", "Panel.enter#3", "Button.down#3", "Button.up#3", "Button.click1#3",
-                           "Button.exit#3"}));
+  EXPECT_EQ(Take(), (Lines{"Button.enter#3", "Panel.enter#3", "Button.down#3", "Button.up#3",
+                           "Button.click1#3", "Button.exit#3"}));
 }
 
 TEST_F(EventSystemTest, DragReleasedOverNothingEndsWithoutDropOrClick) {
@@ -135,8 +136,8 @@ TEST_F(EventSystemTest, DraggingAnObjectOtherThanThePressedOneCancelsTheClick) {
   Input::TouchMove(0, {400, 560});
   host.Step();
   Lines lines = Take();
-  EXPECT_EQ(lines, (Lines{"Button.enter#0", "Panel.enter#0", "Button.down#0", "Panel.initDrag#0", "Panel.beginDrag#0",
-                          "Button.up#0", "Panel.drag#0"}));
+  EXPECT_EQ(lines, (Lines{"Button.enter#0", "Panel.enter#0", "Button.down#0", "Panel.initDrag#0",
+                          "Panel.beginDrag#0", "Button.up#0", "Panel.drag#0"}));
   Input::TouchUp(0, {400, 540});
   host.Step();
   EXPECT_EQ(Take(), (Lines{"Panel.endDrag#0", "Button.exit#0"}));
@@ -266,7 +267,8 @@ TEST_F(EventSystemTest, HeldDirectionMovesAtOnceThenAfterTheDelayThenAtTheRate) 
   Input::SetKey(KeyCode::RightArrow, true);
   host.StepSeconds(0.75f);
   std::vector<int64_t> frames;
-  for (const std::string& line : Take()) frames.push_back(std::stoll(line.substr(line.find('@') + 1)) - start);
+  for (const std::string& line : Take())
+    frames.push_back(std::stoll(line.substr(line.find('@') + 1)) - start);
   // Frames of 1/64 s: at once, then past 0.5 s (frame 33), then past each further 0.1 s (7 frames).
   EXPECT_EQ(frames, (std::vector<int64_t>{0, 33, 40, 47}));
 
@@ -297,7 +299,8 @@ TEST_F(EventSystemTest, DesktopWithoutFocusStopsAndPhoneGoesOn) {
     engine::RuntimePlatform platform;
     bool processes;
   };
-  for (const Case& c : {Case{engine::RuntimePlatform::LinuxPlayer, false}, Case{engine::RuntimePlatform::Android, true}}) {
+  for (const Case& c :
+       {Case{engine::RuntimePlatform::LinuxPlayer, false}, Case{engine::RuntimePlatform::Android, true}}) {
     engine::Application::SetPlatform(c.platform);
     engine::Engine::SetApplicationFocus(false);
     Input::TouchDown(0, {400, 540});

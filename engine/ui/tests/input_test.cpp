@@ -23,11 +23,36 @@ TEST_F(InputTest, TouchPhasesFollowTheFeedFrameByFrame) {
     Vector2 position, delta;
   };
   const Frame frames[] = {
-      {[] { Input::TouchDown(7, {10, 20}); }, 1, TouchPhase::Began, {10, 20}, {0, 0}},
+      {[] {
+         Input::TouchDown(7, {10, 20});
+       },
+       1,
+       TouchPhase::Began,
+       {10, 20},
+       {0, 0}},
       {[] {}, 1, TouchPhase::Stationary, {10, 20}, {0, 0}},
-      {[] { Input::TouchMove(7, {15, 22}); }, 1, TouchPhase::Moved, {15, 22}, {5, 2}},
-      {[] { Input::TouchMove(7, {16, 22}); Input::TouchMove(7, {18, 30}); }, 1, TouchPhase::Moved, {18, 30}, {3, 8}},
-      {[] { Input::TouchUp(7, {19, 30}); }, 1, TouchPhase::Ended, {19, 30}, {1, 0}},
+      {[] {
+         Input::TouchMove(7, {15, 22});
+       },
+       1,
+       TouchPhase::Moved,
+       {15, 22},
+       {5, 2}},
+      {[] {
+         Input::TouchMove(7, {16, 22});
+         Input::TouchMove(7, {18, 30});
+       },
+       1,
+       TouchPhase::Moved,
+       {18, 30},
+       {3, 8}},
+      {[] {
+         Input::TouchUp(7, {19, 30});
+       },
+       1,
+       TouchPhase::Ended,
+       {19, 30},
+       {1, 0}},
       {[] {}, 0, TouchPhase::Began, {}, {}},
   };
   int index = 0;

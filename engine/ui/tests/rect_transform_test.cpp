@@ -50,7 +50,14 @@ TEST_F(RectTransformTest, RectFollowsAnchorsPivotAndSizeDelta) {
   };
   const Case cases[] = {
       // Anchors together in the middle: the size is the size delta, placed from the centre.
-      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, 20}, {-50, -25, 100, 50}, {10, 20}},
+      {"centred",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {100, 50},
+       {10, 20},
+       {-50, -25, 100, 50},
+       {10, 20}},
       // Stretched over the parent: the size delta is what it adds to the parent's size.
       {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -10}, {0, 0}, {-190, -95, 380, 190}, {0, 0}},
       // Anchored at the parent's lower-left corner, pivot at its own lower-left corner.

@@ -40,7 +40,9 @@ inline std::vector<std::string> Take() {
   return lines;
 }
 
-inline void Note(const engine::Component* c, const std::string& what) { Journal().push_back(c->Name() + "." + what); }
+inline void Note(const engine::Component* c, const std::string& what) {
+  Journal().push_back(c->Name() + "." + what);
+}
 inline void Note(const engine::Component* c, const std::string& what, const engine::PointerEventData& e) {
   Journal().push_back(c->Name() + "." + what + "#" + std::to_string(e.pointerId));
 }
@@ -57,7 +59,9 @@ class PressProbe : public engine::Behaviour,
   }
 };
 
-class HoverProbe : public engine::Behaviour, public engine::IPointerEnterHandler, public engine::IPointerExitHandler {
+class HoverProbe : public engine::Behaviour,
+                   public engine::IPointerEnterHandler,
+                   public engine::IPointerExitHandler {
  public:
   void OnPointerEnter(engine::PointerEventData& e) override { Note(this, "enter", e); }
   void OnPointerExit(engine::PointerEventData& e) override { Note(this, "exit", e); }
