@@ -7,15 +7,8 @@ namespace engine {
 
 using detail::PhysicsWorld2D;
 
-namespace {
-uint64_t NextColliderSerial() {
-  static uint64_t next = 0;
-  return ++next;
-}
-}  // namespace
-
 Collider2D::Collider2D() : state_(std::make_unique<detail::ColliderState2D>()) {
-  state_->serial = NextColliderSerial();
+  state_->serial = PhysicsWorld2D::NextSerial();
 }
 
 Collider2D::~Collider2D() { PhysicsWorld2D::Get().Remove(this); }

@@ -79,6 +79,11 @@ PhysicsWorld2D& PhysicsWorld2D::Get() {
   return *world;
 }
 
+uint64_t PhysicsWorld2D::NextSerial() {
+  static uint64_t next = 0;
+  return ++next;
+}
+
 PhysicsWorld2D::PhysicsWorld2D() : world_(b2Vec2(kDefaultGravity.x, kDefaultGravity.y)) {
   world_.SetDestructionListener(this);
   b2BodyDef def;
@@ -305,6 +310,9 @@ void PhysicsWorld2D::ApplyMass(Rigidbody2D* body) {
     float aboutCenter = data.I - data.mass * centerSquared;
     if (aboutCenter > 0.0f) inertia = aboutCenter * (mass / data.mass) + mass * centerSquared;
   }
+  // Box2D takes the inertia about the origin and subtracts the centre's share again; a result
+  // that rounding leaves at zero or below would break it, so such a body does not turn instead.
+  if (!(inertia - mass * centerSquared > 0.0f)) inertia = 0.0f;
   data.mass = mass;
   data.I = inertia;
   s.body->SetMassData(&data);

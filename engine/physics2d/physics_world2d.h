@@ -69,6 +69,8 @@ struct JointState2D {
 class PhysicsWorld2D final : public b2DestructionListener {
  public:
   static PhysicsWorld2D& Get();
+  // The creation order of colliders and bodies.
+  static uint64_t NextSerial();
 
   void Add(Collider2D* collider);
   void Remove(Collider2D* collider);

@@ -9,15 +9,11 @@ namespace engine {
 using detail::PhysicsWorld2D;
 
 namespace {
-uint64_t NextBodySerial() {
-  static uint64_t next = 0;
-  return ++next;
-}
 constexpr float kMinimumMass = 0.0001f;
 }  // namespace
 
 Rigidbody2D::Rigidbody2D() : state_(std::make_unique<detail::BodyState2D>()) {
-  state_->serial = NextBodySerial();
+  state_->serial = PhysicsWorld2D::NextSerial();
 }
 
 Rigidbody2D::~Rigidbody2D() { PhysicsWorld2D::Get().Remove(this); }
