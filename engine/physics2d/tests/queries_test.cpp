@@ -196,6 +196,12 @@ TEST_F(Queries, QueriesSeeTransformsMovedSinceTheLastStep) {
   EXPECT_EQ(Vector2(b.center), Vector2(5, 0));
   EXPECT_NEAR(b.Size().x, 1.0f, 1e-5f);
   EXPECT_NEAR(b.Size().y, 2.0f, 1e-5f);
+  parent->transform()->SetRotation(Quaternion::Euler(0, 180, 0));
+  parent->transform()->SetLocalScale(Vector3::One());
+  box->SetOffset({1, 0});
+  EXPECT_EQ(Physics2D::OverlapPoint({4, 0}), box) << "mirrored by a turn about y, its offset too";
+  EXPECT_EQ(Physics2D::OverlapPoint({6, 0}), nullptr);
+
   box->SetEnabled(false);
   EXPECT_EQ(box->bounds().Size(), Vector3::Zero()) << "a collider taking no part has an empty box";
 }

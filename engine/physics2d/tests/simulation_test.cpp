@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
@@ -175,6 +176,26 @@ TEST_F(Simulation, ConstraintsAndTheMassOfABody) {
   host.StepSeconds(3.0f);
   EXPECT_NEAR(heavy->velocity().x, 1.5f, 0.1f);
   EXPECT_NEAR(light->velocity().x, 1.5f, 0.1f);
+}
+
+TEST_F(Simulation, CollidersBelowABodyTurnWithIt) {
+  Physics2D::SetGravity({0, 0});
+  Rigidbody2D* body = Ball("Body", {0, 0, 0});
+  std::vector<CircleCollider2D*> tips;
+  for (float x : {2.0f, -2.0f}) {  // balanced, so that the body turns about its origin
+    GameObject* arm = GameObject::Create("Arm", body->transform());
+    arm->transform()->SetLocalPosition({x, 0, 0});
+    tips.push_back(arm->AddComponent<CircleCollider2D>());
+    tips.back()->SetRadius(0.25f);
+  }
+  body->SetAngularVelocity(90);
+  host.StepSeconds(1.0f);
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 2}), tips[0]);
+  EXPECT_EQ(Physics2D::OverlapPoint({0, -2}), tips[1]);
+  EXPECT_EQ(Physics2D::OverlapPoint({2, 0}), nullptr);
+  Vector3 p = tips[0]->transform()->Position();
+  EXPECT_NEAR(p.x, 0.0f, 0.02f);
+  EXPECT_NEAR(p.y, 2.0f, 0.02f);
 }
 
 TEST_F(Simulation, AHingeKeepsWithinItsLimits) {
