@@ -5,7 +5,8 @@
 // trigger colliders included. Overlap queries report colliders in creation order; ray and line
 // queries report one hit per collider, nearest first, equal distances in creation order. A layer
 // mask selects colliders by their object's layer; the depth range by their transform's world z.
-// Without a mask argument, a query skips the "Ignore Raycast" layer.
+// A layer mask left at its default takes every layer but "Ignore Raycast"; a ContactFilter2D
+// selects only by the switches it has on.
 //
 //   std::vector<engine::Collider2D*> found;
 //   engine::ContactFilter2D filter;
