@@ -15,7 +15,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
-#include "engine/ui/screen_camera.h"
+#include "engine/core/screen_camera.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/screen_camera.h"
+#include "engine/core/screen_camera.h"
 
 namespace engine {
 namespace {

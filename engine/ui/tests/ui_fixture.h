@@ -19,7 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/screen_camera.h"
+#include "engine/core/screen_camera.h"
 #include "engine/ui/standalone_input_module.h"
 
 namespace ui_test {
