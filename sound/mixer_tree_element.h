@@ -5,7 +5,7 @@
 #include <string>
 
 #include "sound/audio_tree_element.h"
-#include "sound/sound_asset_loader.h"
+#include "engine/audio/audio_mixer_group.h"
 
 namespace QVLibraryUnitySound {
 
@@ -16,7 +16,7 @@ class MixerTreeElement : public AudioTreeElement {
 
   AudioMixerType audioMixerType = AudioMixerType::Root;
   std::string fullPath;                            // run time: the mixer asset's path
-  std::shared_ptr<IAudioMixerGroup> m_AudioGroup;  // run time
+  std::shared_ptr<engine::AudioMixerGroup> m_AudioGroup;  // run time
 
   void RefreshFullPath();
   std::shared_ptr<TreeElement> Clone() const override;

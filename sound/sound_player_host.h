@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "sound/delay_task.h"
-#include "sound/sound_transform.h"
+#include "engine/core/transform.h"
 
 namespace QVLibraryUnitySound {
 
@@ -16,7 +16,7 @@ class ISoundPlayerHost {
  public:
   virtual ~ISoundPlayerHost() = default;
   // An audio object under `parent` (outside the host, for 3D sounds) or, for none, under the host.
-  virtual std::shared_ptr<IAudioObject> SpawnAudioObject(const SoundTransformPtr& parent, bool outside) = 0;
+  virtual std::shared_ptr<IAudioObject> SpawnAudioObject(const engine::Ref<engine::Transform>& parent, bool outside) = 0;
   virtual std::shared_ptr<DelayTask> AddDelayTime(int elementId, float seconds,
                                                   std::function<void()> callback) = 0;
   virtual void RemoveDelayTime(const std::shared_ptr<DelayTask>& task) = 0;
