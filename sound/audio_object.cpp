@@ -97,7 +97,8 @@ void AudioObject::SetSoundSetting() {
   }
   ResetPassFilter();
   if (_passFilterCache) {
-    std::tie(_useLowPassFilter, _cutOffHighPercent) = _passFilterCache->GetLowPassFilter(mElement, false, 0.0f, true);
+    std::tie(_useLowPassFilter, _cutOffHighPercent) =
+        _passFilterCache->GetLowPassFilter(mElement, false, 0.0f, true);
     std::tie(_useHighPassFilter, _cutOffLowPercent) =
         _passFilterCache->GetHighPassFilter(mElement, false, 0.0f, true);
   }
@@ -114,7 +115,8 @@ void AudioObject::SetSoundSetting3D() {
   source->SetRolloffMode(engine::AudioRolloffMode::Linear);
   source->SetSpread(mSoundContainer ? mSoundContainer->GetSpread() : 0.0f);
   source->SetDopplerLevel(0.0f);
-  std::shared_ptr<engine::AudioMixerGroup> group = mSoundContainer ? mSoundContainer->GetMixerGroup() : nullptr;
+  std::shared_ptr<engine::AudioMixerGroup> group =
+      mSoundContainer ? mSoundContainer->GetMixerGroup() : nullptr;
   if (!group) SoundLog::LogError("当前声音的mixer为空", LogTag::SystemLog);
   source->SetOutputAudioMixerGroup(std::move(group));
 }
@@ -145,6 +147,14 @@ void AudioObject::PlayFade() {
     return;
   }
   const AudioClipInfo& info = item->GetAudioClipInfo();
+  if (info.endTime - info.startTime + info.endBlankLength <= 0.0f) {
+    // A clip that is missing or empty has passes of no length: a loop of them would never end.
+    SoundLog::LogError(
+        "the clip of " + (mElement ? mElement->m_Name : std::string()) + " is missing or empty",
+        LogTag::SystemLog);
+    ReleaseAudioObject();
+    return;
+  }
   float delay = mGameSaveCache ? mGameSaveCache->GetDelay(mElement, 0.0f) : 0.0f;
   bool isLoop = mSoundContainer && mSoundContainer->IsLoop();
   mQVSoundFade = std::make_unique<QVSoundFade>(mSubEventDataArg, sourceAdapter_, delay, info, isLoop,
@@ -163,7 +173,8 @@ void AudioObject::PlayFade() {
 
 void AudioObject::OnUpdate() {
   if (mQVSoundFade) mQVSoundFade->OnUpdate();
-  for (std::unique_ptr<SoundTween>* tween : {&_soundTweenLpf, &_soundTweenHpf, &_soundTweenPitch, &_soundTweenStop})
+  for (std::unique_ptr<SoundTween>* tween :
+       {&_soundTweenLpf, &_soundTweenHpf, &_soundTweenPitch, &_soundTweenStop})
     if (*tween) (*tween)->OnUpdate();
 }
 
@@ -222,7 +233,8 @@ void AudioObject::ReleaseAudioObject() {
   // An object whose scene object is being destroyed goes back too; the pool drops it when it
   // comes up for reuse.
   if (pool_ && self) pool_->UnSpawn(self);
-  if (mElement && mElement->containerType == ContainerType::BGM) SoundManager::UnLoadAsset(mAudioSource.Get());
+  if (mElement && mElement->containerType == ContainerType::BGM)
+    SoundManager::UnLoadAsset(mAudioSource.Get());
 }
 
 void AudioObject::OnDestroyCall() {
@@ -321,7 +333,8 @@ void AudioObject::ResetPitch(const SubEventDataArg& arg) {
   if (_soundTweenPitch && _soundTweenPitch->Name() == kResetPitchName) return;
   if (!mQVSoundFade || !mAudioSource || !mGameSaveCache) return;
   float target = mGameSaveCache->GetPitch(mElement);
-  SoundTween& tween = GetSoundTween(_soundTweenPitch, mAudioSource->pitch(), target, arg.timeLength, arg.ease);
+  SoundTween& tween =
+      GetSoundTween(_soundTweenPitch, mAudioSource->pitch(), target, arg.timeLength, arg.ease);
   tween.SetName(kResetPitchName);
   std::weak_ptr<AudioObject> weak = weak_from_this();
   tween.Start(
@@ -349,8 +362,8 @@ float AudioObject::PercentToCutOffLowFrequency(float percent) {
   return percent * 220.0f;
 }
 
-SoundTween& AudioObject::GetSoundTween(std::unique_ptr<SoundTween>& slot, float start, float end, float duration,
-                                       CurveEase ease) {
+SoundTween& AudioObject::GetSoundTween(std::unique_ptr<SoundTween>& slot, float start, float end,
+                                       float duration, CurveEase ease) {
   if (slot)
     slot->SetData(start, end, duration, ease);
   else
@@ -369,11 +382,18 @@ void AudioObject::SetFilter(Filter* filter, std::unique_ptr<SoundTween>& tween, 
   if (filter->Enabled() && filter->cutoffFrequency() == target) return;
   if (tween) tween->Clear();
   if (arg.timeLength > 0.0f) {
-    float from = filter->Enabled() ? filter->cutoffFrequency() : lowPass ? kOpenLowPassCutOff : kOpenHighPassCutOff;
+    float from = filter->Enabled() ? filter->cutoffFrequency()
+                 : lowPass         ? kOpenLowPassCutOff
+                                   : kOpenHighPassCutOff;
     engine::Ref<Filter> ref(filter);
     GetSoundTween(tween, from, target, arg.timeLength, arg.ease)
-        .Start([ref](float hz) { if (ref) ref->SetCutoffFrequency(hz); },
-               [ref, target] { if (ref) ref->SetCutoffFrequency(target); });
+        .Start(
+            [ref](float hz) {
+              if (ref) ref->SetCutoffFrequency(hz);
+            },
+            [ref, target] {
+              if (ref) ref->SetCutoffFrequency(target);
+            });
   } else {
     filter->SetCutoffFrequency(target);
   }
@@ -397,12 +417,15 @@ void AudioObject::ResetFilter(Filter* filter, std::unique_ptr<SoundTween>& tween
   }
   engine::Ref<Filter> ref(filter);
   GetSoundTween(tween, filter->cutoffFrequency(), target, arg.timeLength, arg.ease)
-      .Start([ref](float hz) { if (ref) ref->SetCutoffFrequency(hz); },
-             [ref, target, use = use] {
-               if (!ref) return;
-               ref->SetCutoffFrequency(target);
-               if (!use) ref->SetEnabled(false);
-             });
+      .Start(
+          [ref](float hz) {
+            if (ref) ref->SetCutoffFrequency(hz);
+          },
+          [ref, target, use = use] {
+            if (!ref) return;
+            ref->SetCutoffFrequency(target);
+            if (!use) ref->SetEnabled(false);
+          });
 }
 
 void AudioObject::SetLpf(const SubEventDataArg& arg) {

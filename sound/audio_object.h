@@ -97,10 +97,11 @@ class AudioObject : public IAudioObject, public std::enable_shared_from_this<Aud
   void StopNow();
   // One filter ramp (Algorithms of SetLpf/SetHpf and their resets), for either kind.
   template <class Filter>
-  void SetFilter(Filter* filter, std::unique_ptr<SoundTween>& tween, bool lowPass, const SubEventDataArg& arg);
+  void SetFilter(Filter* filter, std::unique_ptr<SoundTween>& tween, bool lowPass,
+                 const SubEventDataArg& arg);
   template <class Filter>
   void ResetFilter(Filter* filter, std::unique_ptr<SoundTween>& tween, bool lowPass,
-                       const SubEventDataArg& arg);
+                   const SubEventDataArg& arg);
   std::function<void()> WeakCall(void (AudioObject::*method)());
 
   engine::Ref<engine::GameObject> mOwner;

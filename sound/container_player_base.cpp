@@ -11,7 +11,8 @@ namespace QVLibraryUnitySound {
 void ContainerPlayerBase::Initialize(const SubEventDataArg& arg,
                                      const std::shared_ptr<ContainerTreeElement>& element,
                                      ContainerPlayerCallBackArgs callbacks, GameSaveCache* cache,
-                                     const engine::Ref<engine::Transform>& parentTrans, ISoundPlayerHost* host) {
+                                     const engine::Ref<engine::Transform>& parentTrans,
+                                     ISoundPlayerHost* host) {
   mSubEventDataInArg = arg;
   playerChildrenList.clear();
   containerName_ = element ? element->m_Name : std::string();

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "sound/sound_enums.h"
 #include "engine/core/transform.h"
+#include "sound/sound_enums.h"
 #include "sound/sub_event_data_arg.h"
 
 namespace QVLibraryUnitySound {
@@ -23,7 +23,8 @@ class ISoundPlayerHost;
 
 // (record, play id, parent transform, element, parent-over callback) -> the new player or none
 using RecursionCreatePlayer = std::function<std::shared_ptr<ContainerPlayerBase>(
-    const SubEventDataArg&, int, const engine::Ref<engine::Transform>&, const std::shared_ptr<ContainerTreeElement>&,
+    const SubEventDataArg&, int, const engine::Ref<engine::Transform>&,
+    const std::shared_ptr<ContainerTreeElement>&,
     std::function<void(const std::shared_ptr<ContainerPlayerBase>&)>)>;
 
 struct ContainerPlayerCallBackArgs {

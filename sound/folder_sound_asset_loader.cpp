@@ -42,8 +42,8 @@ std::shared_ptr<engine::AudioClip> FolderSoundAssetLoader::LoadAudioClip(const s
   return clip;
 }
 
-std::shared_ptr<engine::AudioMixerGroup> FolderSoundAssetLoader::LoadMixerGroup(const std::string&,
-                                                                               const std::string& groupName) {
+std::shared_ptr<engine::AudioMixerGroup> FolderSoundAssetLoader::LoadMixerGroup(
+    const std::string&, const std::string& groupName) {
   return engine::AudioSettings::Mixer().FindGroup(groupName);
 }
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "sound/audio_tree_element.h"
 #include "engine/audio/audio_mixer_group.h"
+#include "sound/audio_tree_element.h"
 
 namespace QVLibraryUnitySound {
 
@@ -15,7 +15,7 @@ class MixerTreeElement : public AudioTreeElement {
   MixerTreeElement(std::string name, int depth, int id, AudioMixerType mixerType);
 
   AudioMixerType audioMixerType = AudioMixerType::Root;
-  std::string fullPath;                            // run time: the mixer asset's path
+  std::string fullPath;                                   // run time: the mixer asset's path
   std::shared_ptr<engine::AudioMixerGroup> m_AudioGroup;  // run time
 
   void RefreshFullPath();

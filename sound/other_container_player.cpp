@@ -12,7 +12,8 @@ namespace QVLibraryUnitySound {
 void OtherContainerPlayer::Initialize(const SubEventDataArg& arg,
                                       const std::shared_ptr<ContainerTreeElement>& element,
                                       ContainerPlayerCallBackArgs callbacks, GameSaveCache* cache,
-                                      const engine::Ref<engine::Transform>& parentTrans, ISoundPlayerHost* host) {
+                                      const engine::Ref<engine::Transform>& parentTrans,
+                                      ISoundPlayerHost* host) {
   ContainerPlayerBase::Initialize(arg, element, std::move(callbacks), cache, parentTrans, host);
   mPlayedChildIDList.clear();
   mIsOtherContainerPlayDelay = false;

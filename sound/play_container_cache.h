@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "sound/sound_enums.h"
 #include "engine/core/transform.h"
+#include "sound/sound_enums.h"
 #include "sound/sub_event_data_arg.h"
 
 namespace QVLibraryUnitySound {
@@ -29,8 +29,9 @@ class PlayContainerCache {
 
   explicit PlayContainerCache(std::string name) : containerName(std::move(name)) {}
 
-  void AddPlayCacheData(const std::shared_ptr<ContainerBase>& container, const engine::Ref<engine::Transform>& parent,
-                        int playId, const std::shared_ptr<ContainerPlayerBase>& player);
+  void AddPlayCacheData(const std::shared_ptr<ContainerBase>& container,
+                        const engine::Ref<engine::Transform>& parent, int playId,
+                        const std::shared_ptr<ContainerPlayerBase>& player);
   // Files the record of that id for removal at the end of the next frame step.
   void Remove(int playId);
   std::shared_ptr<PlayContainerCacheData> GetContainerCacheData(int playId) const;

@@ -110,7 +110,8 @@ void PlayContainerManager::ExecuteSubSoundEvent(const SubEventDataArg& arg,
 void PlayContainerManager::ExecuteSoundByType(const SubEventDataArg& arg,
                                               const std::shared_ptr<SubSoundEvent>& subEvent,
                                               const std::shared_ptr<ContainerTreeElement>& element,
-                                              int playId, const engine::Ref<engine::Transform>& transform, bool isEvent) {
+                                              int playId, const engine::Ref<engine::Transform>& transform,
+                                              bool isEvent) {
   const SubEventDataArg noFade{};
   switch (subEvent->executeSoundType) {
     case ExecuteSoundType::Play:
@@ -462,8 +463,8 @@ std::shared_ptr<PlayContainerCache> PlayContainerManager::FindOrCreatePlayContai
   return m_PlayContainerCacheList.back();
 }
 
-engine::Ref<engine::Transform> PlayContainerManager::FindParentByContainerNameAndTempID(const std::string& name,
-                                                                           int playId) const {
+engine::Ref<engine::Transform> PlayContainerManager::FindParentByContainerNameAndTempID(
+    const std::string& name, int playId) const {
   std::shared_ptr<PlayContainerCache> set = FindPlayContainerCache(name);
   if (!set) return nullptr;
   std::shared_ptr<PlayContainerCacheData> record = set->GetContainerCacheData(playId);

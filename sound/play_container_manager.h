@@ -10,10 +10,10 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/transform.h"
 #include "sound/execute_sound_event_return_data.h"
 #include "sound/game_save_cache.h"
 #include "sound/play_container_cache.h"
-#include "engine/core/transform.h"
 #include "sound/sub_event_cache.h"
 #include "sound/sub_sound_event.h"
 
@@ -30,9 +30,9 @@ class PlayContainerManager {
 
   // Queues one timed unit per taking-part sub-event and answers at once with the play ids it handed
   // out; nothing acts before the next frame update. An earlier record addresses its instances.
-  std::optional<ExecuteSoundEventReturnData> ExecuteSoundEvent(const std::shared_ptr<SoundEvent>& event,
-                                                               const ExecuteSoundEventReturnData* returnData,
-                                                               const engine::Ref<engine::Transform>& transform);
+  std::optional<ExecuteSoundEventReturnData> ExecuteSoundEvent(
+      const std::shared_ptr<SoundEvent>& event, const ExecuteSoundEventReturnData* returnData,
+      const engine::Ref<engine::Transform>& transform);
   // Plays the sub-event's container without the event tests (no mutual exclusion).
   void PlayContainer(const std::string& eventName, const std::shared_ptr<SubSoundEvent>& subEvent);
   void ExecuteSubSoundEvent(const SubEventDataArg& arg, const std::shared_ptr<SubSoundEvent>& subEvent,
@@ -58,7 +58,8 @@ class PlayContainerManager {
   void RemovePlayCache(int playId);
   std::shared_ptr<PlayContainerCache> FindPlayContainerCache(const std::string& containerName) const;
   std::shared_ptr<PlayContainerCache> FindOrCreatePlayContainerCache(const std::string& containerName);
-  engine::Ref<engine::Transform> FindParentByContainerNameAndTempID(const std::string& containerName, int playId) const;
+  engine::Ref<engine::Transform> FindParentByContainerNameAndTempID(const std::string& containerName,
+                                                                    int playId) const;
   bool HasPauseContainerPlayer(const std::shared_ptr<ContainerTreeElement>& element) const;
 
   // (limited, count, discard type) of the element's limit box, or of an ancestor's stricter one.

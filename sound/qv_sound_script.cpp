@@ -116,6 +116,8 @@ void QVSoundScript::RemoveAllDelayTime() {
 bool QVSoundScript::IsBGMMute() const { return mContainerManager && mContainerManager->IsBGMMute(); }
 bool QVSoundScript::IsOtherMute() const { return mContainerManager && mContainerManager->IsOtherMute(); }
 
-void QVSoundScript::SetVoiceLanguage(SoundSystemLanguage language) { SoundEnvironment::SetVoiceLanguage(language); }
+void QVSoundScript::SetVoiceLanguage(SoundSystemLanguage language) {
+  SoundEnvironment::SetVoiceLanguage(language);
+}
 
 }  // namespace QVLibraryUnitySound

@@ -55,7 +55,8 @@ class QVSoundScript : public engine::Behaviour, public ISoundPlayerHost {
   std::shared_ptr<DelayTask> AddDelayTime(const std::string& eventName, const ReferenceContainerBox& box,
                                           float seconds, std::function<void()> callback);
   // A start delay of a grouping container.
-  std::shared_ptr<DelayTask> AddDelayTime(int elementId, float seconds, std::function<void()> callback) override;
+  std::shared_ptr<DelayTask> AddDelayTime(int elementId, float seconds,
+                                          std::function<void()> callback) override;
   void RemoveDelayTime(const std::shared_ptr<DelayTask>& task) override;
   void RemoveDelayTime(const TreeElement& element);
   void RemoveAllDelayTime();

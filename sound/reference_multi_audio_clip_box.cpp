@@ -41,8 +41,8 @@ std::vector<std::string> ReferenceMultiAudioClipBox::GetAllReferenceAudioClipNam
   return box ? box->GetAllReferenceAudioClipNameList() : std::vector<std::string>();
 }
 
-std::shared_ptr<engine::AudioClip> ReferenceMultiAudioClipBox::GetAudioClipByIndex(SoundSystemLanguage language,
-                                                                            int index) const {
+std::shared_ptr<engine::AudioClip> ReferenceMultiAudioClipBox::GetAudioClipByIndex(
+    SoundSystemLanguage language, int index) const {
   const ReferenceAudioClipBox* box = GetReferenceAudioClipBoxByLanguage(language);
   return box ? box->GetAudioClipByIndex(index) : nullptr;
 }

@@ -36,7 +36,8 @@ class ReferenceMultiAudioClipBox {
   float GetClipLength(SoundSystemLanguage language) const;
   std::vector<std::string> GetAllReferenceAudioClipNameList(SoundSystemLanguage language) const;
   std::shared_ptr<engine::AudioClip> GetAudioClipByIndex(SoundSystemLanguage language, int index) const;
-  void SetAudioClipByIndex(SoundSystemLanguage language, int index, const std::shared_ptr<engine::AudioClip>& clip);
+  void SetAudioClipByIndex(SoundSystemLanguage language, int index,
+                           const std::shared_ptr<engine::AudioClip>& clip);
   std::string GetAudioClipName(SoundSystemLanguage language, int index) const;
   int GetUseIndex(SoundSystemLanguage language) const;
   void SetUseIndex(SoundSystemLanguage language, int index);

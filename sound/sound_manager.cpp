@@ -81,7 +81,8 @@ std::optional<ExecuteSoundEventReturnData> SoundManager::ExecuteEvent(
   return host->ExecuteSoundEvent(event, parent, returnData);
 }
 
-std::shared_ptr<engine::AudioClip> SoundManager::LoadAudioClip(const std::string& path, engine::AudioSource*) {
+std::shared_ptr<engine::AudioClip> SoundManager::LoadAudioClip(const std::string& path,
+                                                               engine::AudioSource*) {
   return LoadAudioClip(path);
 }
 

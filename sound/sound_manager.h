@@ -66,7 +66,8 @@ class SoundManager {
 
   // None for an empty path. The source it is meant for plays no part.
   static std::shared_ptr<engine::AudioClip> LoadAudioClip(const std::string& path);
-  static std::shared_ptr<engine::AudioClip> LoadAudioClip(const std::string& path, engine::AudioSource* source);
+  static std::shared_ptr<engine::AudioClip> LoadAudioClip(const std::string& path,
+                                                          engine::AudioSource* source);
   // The named group inside the mixer asset at the path.
   static std::shared_ptr<engine::AudioMixerGroup> GetAssetBundleSubAssetByPathAndName(
       const std::string& path, const std::string& subAssetName);

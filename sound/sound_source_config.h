@@ -56,7 +56,7 @@ struct AudioMixerGroupBox {
   bool overrideParent = false;
   std::string selfReferenceMixerName;
   std::string audioGroupName;
-  std::string fullPath;                           // run time: path of the mixer asset
+  std::string fullPath;                                  // run time: path of the mixer asset
   std::shared_ptr<engine::AudioMixerGroup> mAudioGroup;  // run time: the resolved group
 
   // Resolves (and caches) the mixer group named audioGroupName inside the mixer asset.

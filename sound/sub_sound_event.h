@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "sound/reference_container_box.h"
 #include "engine/core/transform.h"
+#include "sound/reference_container_box.h"
 #include "sound/sub_event_data_arg.h"
 
 namespace QVLibraryUnitySound {
@@ -16,9 +16,9 @@ namespace QVLibraryUnitySound {
 class SubSoundEvent;
 
 // (record, sub-event, event name, target element, play id, parent transform, from an event)
-using ExecuteSubSoundEventCallBack =
-    std::function<void(const SubEventDataArg&, const std::shared_ptr<SubSoundEvent>&, const std::string&,
-                       const std::shared_ptr<ContainerTreeElement>&, int, const engine::Ref<engine::Transform>&, bool)>;
+using ExecuteSubSoundEventCallBack = std::function<void(
+    const SubEventDataArg&, const std::shared_ptr<SubSoundEvent>&, const std::string&,
+    const std::shared_ptr<ContainerTreeElement>&, int, const engine::Ref<engine::Transform>&, bool)>;
 
 class SubSoundEvent : public std::enable_shared_from_this<SubSoundEvent> {
  public:

@@ -34,7 +34,9 @@ class FakeAudioObject : public IAudioObject {
     calls.push_back("Play");
   }
   void OnUpdate() override {}
-  float GetAudioPlayLengthRemain() const override { return static_cast<float>(engine::AudioSettings::dspTime() - startedAt); }
+  float GetAudioPlayLengthRemain() const override {
+    return static_cast<float>(engine::AudioSettings::dspTime() - startedAt);
+  }
   void FadeStop(const SubEventDataArg& a) override {
     calls.push_back("FadeStop");
     stopFade = a.timeLength;
@@ -95,7 +97,8 @@ class FakeAudioObject : public IAudioObject {
 
 class FakeSoundHost : public ISoundPlayerHost {
  public:
-  std::shared_ptr<IAudioObject> SpawnAudioObject(const engine::Ref<engine::Transform>& parent, bool outside) override {
+  std::shared_ptr<IAudioObject> SpawnAudioObject(const engine::Ref<engine::Transform>& parent,
+                                                 bool outside) override {
     auto object = std::make_shared<FakeAudioObject>();
     object->parent = parent;
     object->outside = outside;
@@ -151,9 +154,9 @@ class PlayerTest : public SoundTest {
     for (int i = 0; i < count; ++i) Frame(dt);
   }
 
-  std::optional<ExecuteSoundEventReturnData> Execute(const std::string& eventName,
-                                                     const ExecuteSoundEventReturnData* data = nullptr,
-                                                     const engine::Ref<engine::Transform>& transform = nullptr) {
+  std::optional<ExecuteSoundEventReturnData> Execute(
+      const std::string& eventName, const ExecuteSoundEventReturnData* data = nullptr,
+      const engine::Ref<engine::Transform>& transform = nullptr) {
     std::shared_ptr<SoundEvent> event = QVSoundResources::instance()->GetSoundEventByName(eventName);
     EXPECT_TRUE(event) << eventName;
     return manager->ExecuteSoundEvent(event, data, transform);

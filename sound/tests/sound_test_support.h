@@ -63,7 +63,7 @@ class MemorySoundAssetLoader : public ISoundAssetLoader {
     return it == clips.end() ? nullptr : it->second;
   }
   std::shared_ptr<engine::AudioMixerGroup> LoadMixerGroup(const std::string& mixerPath,
-                                                   const std::string& group) override {
+                                                          const std::string& group) override {
     mixerRequests.push_back(mixerPath + "#" + group);
     auto it = mixerGroups.find(group);
     return it == mixerGroups.end() ? nullptr : it->second;
@@ -178,7 +178,7 @@ class SoundWorld {
   int AddSfx(const std::string& parent, const std::string& name, float clipLength = 1.0f,
              const std::function<void(ContainerBase&)>& configure = {},
              ContainerType type = ContainerType::SoundSFX) {
-    std::string clipPath = std::string(kRootPath) + "Clips/" + name + ".wav";
+    std::string clipPath = ClipPath(name);
     loader_.clips[clipPath] = SilentClip(name, clipLength);
     return Add(parent, name, type, [&](ContainerBase& c) {
       ReferenceAudioClipBox* box = nullptr;
@@ -195,6 +195,11 @@ class SoundWorld {
       box->clipInfoList.back().audioClipFullPath = clipPath;
       if (configure) configure(c);
     });
+  }
+
+  // The content path of the clip of a leaf added with AddSfx.
+  static std::string ClipPath(const std::string& leaf) {
+    return std::string(kRootPath) + "Clips/" + leaf + ".wav";
   }
 
   void AddEvent(const std::string& name, const std::vector<SubSoundEvent>& subEvents) {
