@@ -311,40 +311,31 @@ void AudioObject::ResetVolume(const SubEventDataArg& arg) {
 void AudioObject::SetPitch(const SubEventDataArg& arg) {
   if (!mQVSoundFade || !mAudioSource || !mGameSaveCache) return;
   float target = mGameSaveCache->GetPitch(mElement);
-  float current = mAudioSource->pitch();
-  if (target == current) return;
-  SoundTween& tween = GetSoundTween(_soundTweenPitch, current, target, arg.timeLength, arg.ease);
-  tween.SetName(kSetPitchName);
-  std::weak_ptr<AudioObject> weak = weak_from_this();
-  tween.Start(
-      [weak](float pitch) {
-        std::shared_ptr<AudioObject> self = weak.lock();
-        if (self && self->mQVSoundFade) self->mQVSoundFade->SetPitch(pitch);
-      },
-      [weak, target] {
-        std::shared_ptr<AudioObject> self = weak.lock();
-        if (!self) return;
-        if (self->mAudioSource) self->mAudioSource->SetPitch(target);
-        if (self->mQVSoundFade) self->mQVSoundFade->SetOtherAudioSourcePitch(target);
-      });
+  if (target == mAudioSource->pitch()) return;
+  RampPitch(arg, target, kSetPitchName, true);
 }
 
 void AudioObject::ResetPitch(const SubEventDataArg& arg) {
   if (_soundTweenPitch && _soundTweenPitch->Name() == kResetPitchName) return;
   if (!mQVSoundFade || !mAudioSource || !mGameSaveCache) return;
-  float target = mGameSaveCache->GetPitch(mElement);
+  RampPitch(arg, mGameSaveCache->GetPitch(mElement), kResetPitchName, false);
+}
+
+void AudioObject::RampPitch(const SubEventDataArg& arg, float target, const char* name, bool setSourceAtEnd) {
   SoundTween& tween =
       GetSoundTween(_soundTweenPitch, mAudioSource->pitch(), target, arg.timeLength, arg.ease);
-  tween.SetName(kResetPitchName);
+  tween.SetName(name);
   std::weak_ptr<AudioObject> weak = weak_from_this();
   tween.Start(
       [weak](float pitch) {
         std::shared_ptr<AudioObject> self = weak.lock();
         if (self && self->mQVSoundFade) self->mQVSoundFade->SetPitch(pitch);
       },
-      [weak, target] {
+      [weak, target, setSourceAtEnd] {
         std::shared_ptr<AudioObject> self = weak.lock();
-        if (self && self->mQVSoundFade) self->mQVSoundFade->SetOtherAudioSourcePitch(target);
+        if (!self) return;
+        if (setSourceAtEnd && self->mAudioSource) self->mAudioSource->SetPitch(target);
+        if (self->mQVSoundFade) self->mQVSoundFade->SetOtherAudioSourcePitch(target);
       });
 }
 

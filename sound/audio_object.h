@@ -95,6 +95,9 @@ class AudioObject : public IAudioObject, public std::enable_shared_from_this<Aud
   void PlayFade();
   // Ends the running pass now as the last one.
   void StopNow();
+  // Ramps the pitch (and the fade's phases with it) to the target; at the end the other loop source
+  // takes it, and the source too when asked.
+  void RampPitch(const SubEventDataArg& arg, float target, const char* name, bool setSourceAtEnd);
   // One filter ramp (Algorithms of SetLpf/SetHpf and their resets), for either kind.
   template <class Filter>
   void SetFilter(Filter* filter, std::unique_ptr<SoundTween>& tween, bool lowPass,

@@ -8,16 +8,13 @@
 
 using namespace QVLibraryUnitySound;
 using sound_test::ClipInfoOf;
+using sound_test::ConstantClip;
 using sound_test::HostTest;
 using sound_test::MakeClip;
 using sound_test::RampClip;
 using sound_test::SoundWorld;
 
 namespace {
-
-std::shared_ptr<engine::AudioClip> Constant(const std::string& name, float seconds, float value = 1.0f) {
-  return MakeClip(name, seconds, [value](int) { return value; });
-}
 
 std::function<void(ContainerBase&)> Fades(float fadeIn, float fadeOut) {
   return [=](ContainerBase& c) {
@@ -55,7 +52,7 @@ class AudioObjectTest : public HostTest {
 };
 
 TEST_F(AudioObjectTest, ATwoSecondClipFadesInAndOutOnTheAudioClockAndGoesBackToThePool) {
-  AddLeaf("", "Chime", Constant("Chime", 2.0f), Fades(0.5f, 0.5f));
+  AddLeaf("", "Chime", ConstantClip("Chime", 2.0f), Fades(0.5f, 0.5f));
   Event("Chime", world->Sub(ExecuteSoundType::Play, "Chime"));
   world->Publish();
   StartHost();
@@ -125,7 +122,7 @@ TEST_F(AudioObjectTest, LoopPointsOneToThreeRepeatTheMiddleWithoutAGap) {
 }
 
 TEST_F(AudioObjectTest, AStopWithAFadeRampsToSilenceAndOnlyThenEndsThePlayer) {
-  AddLeaf("", "Hum", Constant("Hum", 5.0f, 0.8f));
+  AddLeaf("", "Hum", ConstantClip("Hum", 5.0f, 0.8f));
   Event("Hum", world->Sub(ExecuteSoundType::Play, "Hum"));
   Event("Hush", Sub(ExecuteSoundType::Stop, "Hum", 0.5f));
   world->Publish();
@@ -171,7 +168,7 @@ TEST_F(AudioObjectTest, ALimitOfOneIsFreeAgainOnceAnInstanceThatCannotSoundHasEn
     random.SetContainerDelay(1.0f);
     random.mSoundSourceConfig.mAudioLimitBox = AudioLimitBox{false, true, 1, DiscardType::DiscardNewest};
   });
-  AddLeaf("Music", "Theme", Constant("Theme", 3.0f), {}, ContainerType::BGM);
+  AddLeaf("Music", "Theme", ConstantClip("Theme", 3.0f), {}, ContainerType::BGM);
   world->AddSfx("", "Lost", 2.0f, {}, ContainerType::BGM);
   loader->clips.erase(SoundWorld::ClipPath("Lost"));
   Event("Music", world->Sub(ExecuteSoundType::Play, "Music"));
@@ -208,8 +205,8 @@ TEST_F(AudioObjectTest, A3DSoundTakesItsDistancesOnlyUnderAnOutsideTransform) {
     config.mSoundSourceConfig3D.mMaxDistance = 50.0f;
     config.mSoundSourceConfig3D.mSpread = 90.0f;
   };
-  AddLeaf("", "Bee", Constant("Bee", 5.0f), threeD);
-  AddLeaf("", "Flat", Constant("Flat", 5.0f));
+  AddLeaf("", "Bee", ConstantClip("Bee", 5.0f), threeD);
+  AddLeaf("", "Flat", ConstantClip("Flat", 5.0f));
   Event("Bee", world->Sub(ExecuteSoundType::Play, "Bee"));
   Event("Flat", world->Sub(ExecuteSoundType::Play, "Flat"));
   world->Publish();
@@ -243,7 +240,7 @@ TEST_F(AudioObjectTest, A3DSoundTakesItsDistancesOnlyUnderAnOutsideTransform) {
 }
 
 TEST_F(AudioObjectTest, DestroyingTheOutsideParentEndsThePlayAndThePoolDropsTheDeadObject) {
-  AddLeaf("", "Bee", Constant("Bee", 5.0f),
+  AddLeaf("", "Bee", ConstantClip("Bee", 5.0f),
           [](ContainerBase& c) { dynamic_cast<QVSoundConfig&>(c).mSoundSourceConfig3D.mIsSound3D = true; });
   Event("Bee", world->Sub(ExecuteSoundType::Play, "Bee"));
   world->Publish();
@@ -269,7 +266,7 @@ TEST_F(AudioObjectTest, DestroyingTheOutsideParentEndsThePlayAndThePoolDropsTheD
 }
 
 TEST_F(AudioObjectTest, ALowPassOfFiftyPercentRampsFromOpenToElevenKilohertz) {
-  AddLeaf("", "Rain", Constant("Rain", 5.0f));
+  AddLeaf("", "Rain", ConstantClip("Rain", 5.0f));
   Event("Rain", world->Sub(ExecuteSoundType::Play, "Rain"));
   Event("Muffle", Sub(ExecuteSoundType::SetLPF, "Rain", 1.0f, 50.0f));
   world->Publish();
@@ -288,7 +285,7 @@ TEST_F(AudioObjectTest, ALowPassOfFiftyPercentRampsFromOpenToElevenKilohertz) {
 }
 
 TEST_F(AudioObjectTest, APauseEndsARunningFilterRampAtItsTargetOnceReached) {
-  AddLeaf("", "Rain", Constant("Rain", 5.0f));
+  AddLeaf("", "Rain", ConstantClip("Rain", 5.0f));
   Event("Rain", world->Sub(ExecuteSoundType::Play, "Rain"));
   Event("Muffle", Sub(ExecuteSoundType::SetLPF, "Rain", 2.0f, 50.0f));
   Event("Hold", Sub(ExecuteSoundType::Pause, "Rain", 0.2f));
@@ -309,7 +306,7 @@ TEST_F(AudioObjectTest, APauseEndsARunningFilterRampAtItsTargetOnceReached) {
 }
 
 TEST_F(AudioObjectTest, VolumeResetsLeaveASourceAtFullVolumeAlone) {
-  AddLeaf("", "Hum", Constant("Hum", 5.0f));
+  AddLeaf("", "Hum", ConstantClip("Hum", 5.0f));
   Event("Hum", world->Sub(ExecuteSoundType::Play, "Hum"));
   world->Publish();
   StartHost();

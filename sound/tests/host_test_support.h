@@ -32,6 +32,11 @@ inline std::shared_ptr<engine::AudioClip> MakeClip(const std::string& name, floa
   return clip;
 }
 
+inline std::shared_ptr<engine::AudioClip> ConstantClip(const std::string& name, float seconds,
+                                                       float value = 1.0f) {
+  return MakeClip(name, seconds, [value](int) { return value; });
+}
+
 // Frame i holds (i + 1) / frames: every frame is told apart and none is silent.
 inline std::shared_ptr<engine::AudioClip> RampClip(const std::string& name, float seconds) {
   int frames = static_cast<int>(std::lround(seconds * 48000.0f));

@@ -6,17 +6,10 @@
 #include "host_test_support.h"
 
 using namespace QVLibraryUnitySound;
+using sound_test::ConstantClip;
 using sound_test::HostTest;
 using sound_test::MakeClip;
 using sound_test::RampClip;
-
-namespace {
-
-std::shared_ptr<engine::AudioClip> Constant(const std::string& name, float seconds, float value) {
-  return MakeClip(name, seconds, [value](int) { return value; });
-}
-
-}  // namespace
 
 class PlayRulesOnMixerTest : public HostTest {
  protected:
@@ -46,8 +39,8 @@ class PlayRulesOnMixerTest : public HostTest {
 };
 
 TEST_F(PlayRulesOnMixerTest, AMutexKeepsASoundOutOnlyWhileTheOtherHasJustStarted) {
-  AddLeaf("", "Meow", Constant("Meow", 3.0f, 0.5f));
-  AddLeaf("", "Bark", Constant("Bark", 3.0f, 0.25f));
+  AddLeaf("", "Meow", ConstantClip("Meow", 3.0f, 0.5f));
+  AddLeaf("", "Bark", ConstantClip("Bark", 3.0f, 0.25f));
   Event("Meow", world->Sub(ExecuteSoundType::Play, "Meow"));
   SubSoundEvent bark = world->Sub(ExecuteSoundType::Play, "Bark");
   MutexContainerElement mutex;
@@ -72,7 +65,7 @@ TEST_F(PlayRulesOnMixerTest, AMutexKeepsASoundOutOnlyWhileTheOtherHasJustStarted
 }
 
 TEST_F(PlayRulesOnMixerTest, ALimitOfTwoStopsTheOldestAtOnce) {
-  Playable("Step", Constant("Step", 3.0f, 0.25f), [](ContainerBase& c) {
+  Playable("Step", ConstantClip("Step", 3.0f, 0.25f), [](ContainerBase& c) {
     c.mSoundSourceConfig.mAudioLimitBox = AudioLimitBox{false, true, 2, DiscardType::DiscardOldest};
   });
   world->Publish();
@@ -91,7 +84,7 @@ TEST_F(PlayRulesOnMixerTest, ALimitOfTwoStopsTheOldestAtOnce) {
 }
 
 TEST_F(PlayRulesOnMixerTest, SixDecibelsMoreOnHalfVolumeSoundsAtAlmostFull) {
-  Playable("Hum", Constant("Hum", 3.0f, 1.0f), [](ContainerBase& c) { c.SetBasicContainerVolume(0.5f); });
+  Playable("Hum", ConstantClip("Hum", 3.0f, 1.0f), [](ContainerBase& c) { c.SetBasicContainerVolume(0.5f); });
   Event("Louder", Sub(ExecuteSoundType::SetVolume, "Hum", 6.0f));
   world->Publish();
   Execute("Hum");

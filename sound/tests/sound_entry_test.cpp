@@ -15,23 +15,16 @@
 #include "sound/runtime_utils.h"
 
 using namespace QVLibraryUnitySound;
+using sound_test::ConstantClip;
 using sound_test::HostTest;
 using sound_test::MakeClip;
-
-namespace {
-
-std::shared_ptr<engine::AudioClip> Constant(const std::string& name, float seconds, float value) {
-  return MakeClip(name, seconds, [value](int) { return value; });
-}
-
-}  // namespace
 
 class SoundEntryTest : public HostTest {
  protected:
   // A leaf of that name playing a constant clip, and an event of the same name playing it.
   void Playable(const std::string& name, float value,
                 const std::function<void(ContainerBase&)>& configure = {}) {
-    AddLeaf("", name, Constant(name, 2.0f, value), configure);
+    AddLeaf("", name, ConstantClip(name, 2.0f, value), configure);
     Event(name, world->Sub(ExecuteSoundType::Play, name));
   }
   float Now() const { return At(DspTime() - kFrame / 2); }
