@@ -362,14 +362,17 @@ SoundTween& AudioObject::GetSoundTween(std::unique_ptr<SoundTween>& slot, float 
   return *slot;
 }
 
+std::pair<bool, float> AudioObject::FilterTarget(bool lowPass) {
+  auto [use, percent] = lowPass ? _passFilterCache->GetLowPassFilter(mElement, false, 0.0f, true)
+                                : _passFilterCache->GetHighPassFilter(mElement, false, 0.0f, true);
+  return {use, lowPass ? PercentToCutOffHighFrequency(percent) : PercentToCutOffLowFrequency(percent)};
+}
+
 template <class Filter>
 void AudioObject::SetFilter(Filter* filter, std::unique_ptr<SoundTween>& tween, bool lowPass,
                             const SubEventDataArg& arg) {
   if (!filter || !_passFilterCache) return;
-  float percent = (lowPass ? _passFilterCache->GetLowPassFilter(mElement, false, 0.0f, true)
-                           : _passFilterCache->GetHighPassFilter(mElement, false, 0.0f, true))
-                      .second;
-  float target = lowPass ? PercentToCutOffHighFrequency(percent) : PercentToCutOffLowFrequency(percent);
+  float target = FilterTarget(lowPass).second;
   if (filter->Enabled() && filter->cutoffFrequency() == target) return;
   if (tween) tween->Clear();
   if (arg.timeLength > 0.0f) {
@@ -396,9 +399,7 @@ void AudioObject::ResetFilter(Filter* filter, std::unique_ptr<SoundTween>& tween
                               const SubEventDataArg& arg) {
   if (!filter || !filter->Enabled() || !_passFilterCache) return;
   // The manager has already removed the override: this is the filter without it.
-  auto [use, percent] = lowPass ? _passFilterCache->GetLowPassFilter(mElement, false, 0.0f, true)
-                                : _passFilterCache->GetHighPassFilter(mElement, false, 0.0f, true);
-  float target = lowPass ? PercentToCutOffHighFrequency(percent) : PercentToCutOffLowFrequency(percent);
+  auto [use, target] = FilterTarget(lowPass);
   if (tween && tween->GetEndValue() == target) return;
   if (tween) tween->Clear();
   if (arg.timeLength <= 0.0f) {
@@ -412,7 +413,7 @@ void AudioObject::ResetFilter(Filter* filter, std::unique_ptr<SoundTween>& tween
           [ref](float hz) {
             if (ref) ref->SetCutoffFrequency(hz);
           },
-          [ref, target, use = use] {
+          [ref, target, use] {
             if (!ref) return;
             ref->SetCutoffFrequency(target);
             if (!use) ref->SetEnabled(false);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/audio/audio_high_pass_filter.h"
 #include "engine/audio/audio_low_pass_filter.h"
@@ -98,7 +99,9 @@ class AudioObject : public IAudioObject, public std::enable_shared_from_this<Aud
   // Ramps the pitch (and the fade's phases with it) to the target; at the end the other loop source
   // takes it, and the source too when asked.
   void RampPitch(const SubEventDataArg& arg, float target, const char* name, bool setSourceAtEnd);
-  // One filter ramp (Algorithms of SetLpf/SetHpf and their resets), for either kind.
+  // (use, cut-off in Hz) of the element's low-pass or high-pass over it and its ancestors.
+  std::pair<bool, float> FilterTarget(bool lowPass);
+  // The filter ramps of a set and a reset, for either kind.
   template <class Filter>
   void SetFilter(Filter* filter, std::unique_ptr<SoundTween>& tween, bool lowPass,
                  const SubEventDataArg& arg);

@@ -265,10 +265,11 @@ TEST_F(AudioObjectTest, DestroyingTheOutsideParentEndsThePlayAndThePoolDropsTheD
   EXPECT_EQ(At(DspTime() - kFrame / 2), 1.0f);
 }
 
-TEST_F(AudioObjectTest, ALowPassOfFiftyPercentRampsFromOpenToElevenKilohertz) {
+TEST_F(AudioObjectTest, ALowPassOfFiftyPercentRampsFromOpenToElevenKilohertzAndBack) {
   AddLeaf("", "Rain", ConstantClip("Rain", 5.0f));
   Event("Rain", world->Sub(ExecuteSoundType::Play, "Rain"));
   Event("Muffle", Sub(ExecuteSoundType::SetLPF, "Rain", 1.0f, 50.0f));
+  Event("Clear", Sub(ExecuteSoundType::ResetLPF, "Rain", 0.5f));
   world->Publish();
   StartHost();
   Execute("Rain");
@@ -282,6 +283,16 @@ TEST_F(AudioObjectTest, ALowPassOfFiftyPercentRampsFromOpenToElevenKilohertz) {
   EXPECT_NEAR(filter->cutoffFrequency(), 16500.0f, 400.0f);
   RunFor(0.6);
   EXPECT_FLOAT_EQ(filter->cutoffFrequency(), 11000.0f);
+
+  // The reset ramps back to open and switches the filter off at the end.
+  Execute("Clear");
+  Frames(2);
+  RunFor(0.25);
+  EXPECT_NEAR(filter->cutoffFrequency(), 16500.0f, 600.0f);
+  EXPECT_TRUE(filter->Enabled());
+  RunFor(0.3);
+  EXPECT_FLOAT_EQ(filter->cutoffFrequency(), 22000.0f);
+  EXPECT_FALSE(filter->Enabled());
 }
 
 TEST_F(AudioObjectTest, APauseEndsARunningFilterRampAtItsTargetOnceReached) {
@@ -324,6 +335,47 @@ TEST_F(AudioObjectTest, VolumeResetsLeaveASourceAtFullVolumeAlone) {
   reset.setData = 0.5f;
   object->ResetVolume(reset);
   EXPECT_EQ(object->Fade()->RampState(), OtherSoundState::ResetVolume);
+}
+
+TEST_F(AudioObjectTest, AReusedObjectCarriesNoRampOfItsLastPlay) {
+  AddLeaf("", "Blip", ConstantClip("Blip", 0.3f));
+  AddLeaf("", "Long", ConstantClip("Long", 3.0f));
+  Event("Blip", world->Sub(ExecuteSoundType::Play, "Blip"));
+  Event("Long", world->Sub(ExecuteSoundType::Play, "Long"));
+  Event("Fade", Sub(ExecuteSoundType::Stop, "Blip", 1.0f));
+  Event("Up", Sub(ExecuteSoundType::SetPitch, "Long", 0.0f, 2.0f));
+  Event("Down", world->Sub(ExecuteSoundType::ResetPitch, "Long"));
+  world->Publish();
+  StartHost();
+
+  // A stop ramp still running when its clip ends by itself must not stop the next play.
+  Execute("Blip");
+  RunFor(0.1);
+  Execute("Fade");
+  RunFor(0.4);
+  EXPECT_EQ(Live("Blip"), 0u);
+  Execute("Long");
+  RunFor(1.2);
+  EXPECT_EQ(Live("Long"), 1u);
+  EXPECT_EQ(script->Pool()->ActiveList().size() + script->Pool()->InactiveList().size(), 1u);
+  EXPECT_GT(At(DspTime() - kFrame / 2), 0.0f);
+
+  // A pitch reset of the last play must not refuse the first reset of the next one.
+  for (const char* event : {"Up", "Down"}) {
+    Execute(event);
+    Frames(3);
+  }
+  script->StopAllSound();
+  Frames(2);
+  Execute("Up");  // nothing plays: only the stored pitch changes
+  Frames(2);
+  Execute("Long");
+  Frames(3);
+  std::shared_ptr<AudioObject> object = AudioObjectOf("Long");
+  EXPECT_FLOAT_EQ(object->GetAudioSource()->pitch(), 2.0f);
+  Execute("Down");
+  Frames(3);
+  EXPECT_FLOAT_EQ(object->GetAudioSource()->pitch(), 1.0f);
 }
 
 TEST(AudioObjectCutOff, PercentsMapToCutOffFrequencies) {
