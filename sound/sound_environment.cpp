@@ -50,7 +50,7 @@ std::string SoundEnvironment::LanguageName() {
   const Services& s = TheServices();
   if (s.language) return s.language();
   const SettingAsset* setting = SettingReader::ScriptableObject();
-  return std::string(SystemLanguageName(setting ? setting->Language : SystemLanguage::English));
+  return std::string(engine::SystemLanguageName(setting ? setting->Language : engine::SystemLanguage::English));
 }
 
 bool SoundEnvironment::IsPlaying() { return engine::Application::IsPlaying(); }
