@@ -1,2 +1,3 @@
 // Entry point of the game's code image, called by the launcher once the image is loaded.
-extern "C" __attribute__((visibility("default"))) int MossfoldGameImageVersion() { return 1; }
+// Answers 0 when the image is ready.
+extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() { return 0; }

@@ -1,12 +1,12 @@
 #include "assets/asset_bundle.h"
 
 #include <zip.h>
-#include <zlib.h>
 
 #include <cstdio>
 
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "foundation/crypt_utils.h"
 
 namespace OSTREL::Addressable {
 namespace {
@@ -20,14 +20,7 @@ struct ZipCloser {
 }  // namespace
 
 uint32_t AssetBundle::Crc32(std::string_view bytes) {
-  uLong crc = crc32(0L, Z_NULL, 0);
-  // zlib takes lengths as 32-bit values; feed large buffers in pieces.
-  const size_t kPiece = 1u << 30;
-  for (size_t at = 0; at < bytes.size(); at += kPiece) {
-    size_t n = std::min(kPiece, bytes.size() - at);
-    crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uInt>(n));
-  }
-  return static_cast<uint32_t>(crc);
+  return static_cast<uint32_t>(CryptUtils::CRC32(bytes));
 }
 
 std::unique_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, uint32_t crc) {
@@ -42,7 +35,8 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
 std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes, uint32_t crc) {
   uint32_t actual = Crc32(bytes);
   if (actual != crc) {
-    engine::Log::Error(kTag, "bundle crc " + std::to_string(actual) + " differs from the expected " + std::to_string(crc));
+    engine::Log::Error(
+        kTag, "bundle crc " + std::to_string(actual) + " differs from the expected " + std::to_string(crc));
     return nullptr;
   }
   zip_error_t error;
@@ -71,15 +65,16 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes,
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
-        !(st.valid & ZIP_STAT_SIZE)) {
+    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
+        !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)) {
       engine::Log::Error(kTag, "unreadable entry in bundle " + bundle->name_);
       return nullptr;
     }
     std::string name = st.name;
     if (name.ends_with("/")) name.pop_back();  // a folder entry
     if (!engine::IsContainedRelativePath(name)) {
-      engine::Log::Error(kTag, "bundle " + bundle->name_ + " holds an entry outside its paths: " + std::string(st.name));
+      engine::Log::Error(
+          kTag, "bundle " + bundle->name_ + " holds an entry outside its paths: " + std::string(st.name));
       return nullptr;
     }
     if (std::string_view(st.name).ends_with("/")) continue;
@@ -102,7 +97,8 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes,
   return bundle;
 }
 
-std::string AssetBundle::Build(std::string_view name, const std::vector<std::pair<std::string, std::string>>& assets) {
+std::string AssetBundle::Build(std::string_view name,
+                               const std::vector<std::pair<std::string, std::string>>& assets) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -155,7 +151,9 @@ std::string AssetBundle::Build(std::string_view name, const std::vector<std::pai
   return bytes;
 }
 
-bool AssetBundle::Contains(std::string_view contentPath) const { return assets_.find(contentPath) != assets_.end(); }
+bool AssetBundle::Contains(std::string_view contentPath) const {
+  return assets_.find(contentPath) != assets_.end();
+}
 
 const std::string* AssetBundle::LoadAsset(std::string_view contentPath) const {
   auto it = assets_.find(contentPath);

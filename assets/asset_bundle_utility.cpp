@@ -87,9 +87,33 @@ bool AssetBundleUtility::RemoveAssetBundleFromMemory(const std::string& assetBun
   return _memoryAssetBundleInfoDic.erase(assetBundleName) > 0;
 }
 
-std::string AssetBundleUtility::GetAssetBundleSavePath(const MainManifest& mainManifest, const GroupManifest& manifest) {
-  ENGINE_FAIL_COND_V_MSG(!engine::IsPlainName(mainManifest.resourceVersion) || !engine::IsPlainName(manifest.name),
-                         "", kTag, "refused a resource version or bundle name that is not a plain name");
+AssetBundleUtility::ManifestMap AssetBundleUtility::GetNeedLoadManifestMap(
+    const MainManifest& mainManifest, const std::vector<const GroupManifest*>& manifests,
+    int64_t& totalByteCount) {
+  totalByteCount = 0;
+  ManifestMap map;
+  auto add = [&](const GroupManifest& m) {
+    for (const auto& entry : map)
+      if (entry.first == m.name) return;
+    map.emplace_back(m.name, &m);
+    totalByteCount += m.size;
+  };
+  for (const GroupManifest* requested : manifests) {
+    if (!requested) continue;
+    for (const std::string& name : requested->dependencies) {
+      const GroupManifest* dependency = nullptr;
+      if (mainManifest.TryGetManifestByName(name, dependency) && dependency) add(*dependency);
+    }
+    add(*requested);
+  }
+  return map;
+}
+
+std::string AssetBundleUtility::GetAssetBundleSavePath(const MainManifest& mainManifest,
+                                                       const GroupManifest& manifest) {
+  ENGINE_FAIL_COND_V_MSG(
+      !engine::IsPlainName(mainManifest.resourceVersion) || !engine::IsPlainName(manifest.name), "", kTag,
+      "refused a resource version or bundle name that is not a plain name");
   std::string root = Constants::LocalFolderPath();
   std::string folder = root + "/" + mainManifest.resourceVersion;
   EnsureFolder(folder);
@@ -126,23 +150,25 @@ bool AssetBundleUtility::IsAssetBundleNeedDownload(const std::string& currentVer
 
 bool AssetBundleUtility::TryLoad(const std::string& path, ISingleAssetBundleLoadTask& task,
                                  const std::string& logFormat, const std::string& version) {
-  const GroupManifest& m = task.Manifest();
+  const GroupManifest& m = task.manifest;
   std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromFile(path, m.crc);
   if (!bundle) {
     Remove(path);
-    engine::Log::Message(kTag, "Crc【" + std::to_string(m.crc) + "】不匹配, 这种情况不应该发生，以防万一把AB包删除了：" + m.name);
+    engine::Log::Message(kTag, "Crc【" + std::to_string(m.crc) +
+                                   "】不匹配, 这种情况不应该发生，以防万一把AB包删除了：" + m.name);
     return false;
   }
-  engine::Log::Message(kTag, "Crc【" + std::to_string(m.crc) + logFormat + version + ", 从本地加载同名AB包：" + m.name);
+  engine::Log::Message(
+      kTag, "Crc【" + std::to_string(m.crc) + logFormat + version + ", 从本地加载同名AB包：" + m.name);
   AddAssetBundleToMemory(bundle, m.crc, task.ResourceVersion());
-  task.SetResult(std::move(bundle));
-  task.OnProgress(task.totalByteCount());
+  task.result = std::move(bundle);
+  task.OnProgress(task.totalByteCount);
   task.OnSucceed();
   return true;
 }
 
 void AssetBundleUtility::LoadFromFile(ISingleAssetBundleLoadTask& task) {
-  const GroupManifest& m = task.Manifest();
+  const GroupManifest& m = task.manifest;
   const std::string& v = task.ResourceVersion();
   if (!engine::IsPlainName(v) || !engine::IsPlainName(m.name)) {
     engine::Log::Error(kTag, "refused a resource version or bundle name that is not a plain name");
@@ -163,9 +189,9 @@ void AssetBundleUtility::LoadFromFile(ISingleAssetBundleLoadTask& task) {
     if (name == v) continue;
     std::string src = root + "/" + name + "/" + file;
     if (!Exists(src)) continue;
-    engine::Log::Message(kTag, "Crc【" + std::to_string(m.crc) + "】逻辑匹配但保存在旧版本" + name + "中，需要转移到使用中版本" +
-                                   v + "中：" + m.name);
-    if (task.totalByteCount() > 0 && !AddressableHooks::RequireSpace(task.totalByteCount())) {
+    engine::Log::Message(kTag, "Crc【" + std::to_string(m.crc) + "】逻辑匹配但保存在旧版本" + name +
+                                   "中，需要转移到使用中版本" + v + "中：" + m.name);
+    if (task.totalByteCount > 0 && !AddressableHooks::RequireSpace(task.totalByteCount)) {
       task.OnLoadFromFileFailed(EErrorCode::DiskFull);
       return;
     }

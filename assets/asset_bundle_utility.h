@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "assets/asset_bundle.h"
 #include "assets/main_manifest.h"
 #include "assets/single_asset_bundle_load_task.h"
+#include "engine/arch/interfaces.h"
 
 namespace OSTREL::Addressable {
 
@@ -21,13 +23,22 @@ struct AssetBundleInfo {
   std::string resourceVersion;
 };
 
-class AssetBundleUtility {
+class AssetBundleUtility : public engine::arch::IUtility {
  public:
+  // Bundle names with their records, in the order first met.
+  using ManifestMap = std::vector<std::pair<std::string, const GroupManifest*>>;
+
   bool TryGetAssetBundleInMemoryJustByName(const std::string& name, const AssetBundleInfo*& info) const;
   bool IsAssetBundleInMemory(const std::string& name, uint32_t crc, const std::string& resourceVersion) const;
   // An entry of the same name stays; otherwise the bundle is stored and leaves the need-download list.
-  void AddAssetBundleToMemory(std::shared_ptr<AssetBundle> bundle, uint32_t crc, const std::string& resourceVersion);
+  void AddAssetBundleToMemory(std::shared_ptr<AssetBundle> bundle, uint32_t crc,
+                              const std::string& resourceVersion);
   bool RemoveAssetBundleFromMemory(const std::string& assetBundleName);
+  // The requested bundles and the bundles their own dependency lists name (known ones only), each
+  // once, dependencies before the bundle; total is the sum of their sizes.
+  static ManifestMap GetNeedLoadManifestMap(const MainManifest& mainManifest,
+                                            const std::vector<const GroupManifest*>& manifests,
+                                            int64_t& totalByteCount);
 
   // "<local folder>/<version>/<name>_<crc>", creating the folders. Empty (logged) when the version
   // or the bundle name is not a plain name: both come from the server.

@@ -9,9 +9,12 @@
 #include <string>
 
 #include "assets/addressable_enums.h"
-#include "assets/download_interfaces.h"
+#include "engine/core/routine.h"
 
 namespace OSTREL::Addressable {
+
+class DownloaderSystem;
+class SingleFileLoadTask;
 
 // The reason of a failure or a cancellation: a kind (as an exception type would name it) and a message.
 struct DownloadError {
@@ -24,8 +27,8 @@ class Downloader {
  public:
   virtual ~Downloader() = default;
 
-  IDownloaderSystem* system = nullptr;
-  IDownloadTask* task = nullptr;
+  DownloaderSystem* system = nullptr;
+  SingleFileLoadTask* task = nullptr;
   int domainIndex = 0;
   // Written by the transfer thread, read by the main thread and the sampling thread.
   std::atomic<int64_t> downloadedByteCount{0};
@@ -40,9 +43,9 @@ class Downloader {
   // The domain at domainIndex followed directly by the task's address, or the address alone.
   std::string Url() const;
 
-  virtual void Initialize(IDownloadTask& downloadTask, IDownloaderSystem& downloaderSystem);
+  virtual void Initialize(SingleFileLoadTask& downloadTask, DownloaderSystem& downloaderSystem);
   // The request routine; it ends with isCompleted set.
-  virtual std::unique_ptr<FrameRoutine> SendRequest() = 0;
+  virtual engine::Routine SendRequest() = 0;
   // The first failure is kept; a second one is logged and ignored.
   virtual void MarkFailed(EErrorCode code, DownloadError error);
   virtual void MarkCancel(EErrorCode code, DownloadError error) = 0;

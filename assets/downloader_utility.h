@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "engine/arch/interfaces.h"
+
 namespace OSTREL::Addressable {
 
 class Downloader;
 
-class DownloaderUtility {
+class DownloaderUtility : public engine::arch::IUtility {
  public:
   void TrackDownloadStart(const Downloader& downloader);
   void TrackDownloadSucceed(const Downloader& downloader);

@@ -6,15 +6,18 @@
 #include <cerrno>
 #include <climits>
 #include <condition_variable>
-#include <mutex>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "assets/addressable_hooks.h"
 #include "assets/addressable_settings.h"
 #include "assets/constants.h"
+#include "assets/download_events.h"
+#include "assets/downloader_system.h"
 #include "assets/downloader_utility.h"
+#include "assets/single_file_load_task.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
 
@@ -84,70 +87,38 @@ HttpRequestDownloader::~HttpRequestDownloader() {
   _attempt->WaitForTransferEnd();
 }
 
-void HttpRequestDownloader::Initialize(IDownloadTask& downloadTask, IDownloaderSystem& downloaderSystem) {
+void HttpRequestDownloader::Initialize(SingleFileLoadTask& downloadTask, DownloaderSystem& downloaderSystem) {
   Downloader::Initialize(downloadTask, downloaderSystem);
-  _tempFileSavePath = downloadTask.localPath() + std::string(kTempSuffix);
+  _tempFileSavePath = downloadTask.localPath + std::string(kTempSuffix);
 }
 
-class HttpRequestDownloader::RequestRoutine : public FrameRoutine {
- public:
-  explicit RequestRoutine(HttpRequestDownloader& d) : d_(d) {}
-
-  bool MoveNext() override {
-    switch (step_) {
-      case Step::Start:
-        d_.BeginRequest();
-        d_.errorCode = EErrorCode::None;
-        d_.failedException.reset();
-        d_.DownloadAsync();
-        step_ = Step::Transfer;
-        [[fallthrough]];
-      case Step::Transfer:
-        if (!d_._attempt->completed) {
-          if (d_.task->totalByteCount() >= 1) d_.task->OnProgress(d_.downloadedByteCount.load());
-          return true;
-        }
-        d_.FinishAttempt();
-        if (d_.isFaulted && !d_.isCanceled && d_.errorCode == EErrorCode::NetProblem && d_.HasNextDomain()) {
-          // Network trouble moves on to the next domain, which resumes from the same partial file.
-          d_.system->Utility().TrackDownloadFailed(d_, d_.failedException->message);
-          d_.isFaulted = false;
-          d_.isStarted = false;
-          d_.domainIndex += 1;
-          nested_ = d_.system->Download(*d_.task);
-          step_ = Step::NextDomain;
-        } else {
-          step_ = Step::End;
-        }
-        return MoveNext();
-      case Step::NextDomain:
-        if (nested_ && nested_->MoveNext()) return true;
-        nested_.reset();
-        step_ = Step::End;
-        [[fallthrough]];
-      case Step::End:
-        d_.EndRequest();
-        step_ = Step::Done;
-        return false;
-      case Step::Done:
-        return false;
-    }
-    return false;
+engine::Routine HttpRequestDownloader::SendRequest() {
+  BeginRequest();
+  errorCode = EErrorCode::None;
+  failedException.reset();
+  DownloadAsync();
+  while (!_attempt->completed) {
+    if (task->totalByteCount >= 1) task->OnProgress(downloadedByteCount.load());
+    co_await engine::NextFrame{};
   }
-
- private:
-  enum class Step { Start, Transfer, NextDomain, End, Done };
-  HttpRequestDownloader& d_;
-  Step step_ = Step::Start;
-  std::unique_ptr<FrameRoutine> nested_;
-};
+  FinishAttempt();
+  if (isFaulted && !isCanceled && errorCode == EErrorCode::NetProblem && HasNextDomain()) {
+    // Network trouble moves on to the next domain, which resumes from the same partial file; the
+    // queue's routine announces the new start and sends the final event.
+    if (system->Utility) system->Utility->TrackDownloadFailed(*this, failedException->message);
+    isFaulted = false;
+    isStarted = false;
+    domainIndex += 1;
+    engine::Routine nextDomain = system->Download(task->shared_from_this());
+    co_await std::move(nextDomain);
+  }
+  EndRequest();
+}
 
 bool HttpRequestDownloader::HasNextDomain() const {
-  const auto& domains = task->serverDomains();
+  const auto& domains = task->serverDomains;
   return domains && domainIndex + 1 < static_cast<int>(domains->size());
 }
-
-std::unique_ptr<FrameRoutine> HttpRequestDownloader::SendRequest() { return std::make_unique<RequestRoutine>(*this); }
 
 void HttpRequestDownloader::DownloadAsync() {
   auto attempt = std::make_shared<Attempt>();
@@ -156,11 +127,11 @@ void HttpRequestDownloader::DownloadAsync() {
   if (fs::exists(_tempFileSavePath, ec)) {
     attempt->start = static_cast<int64_t>(fs::file_size(_tempFileSavePath, ec));
   } else {
-    if (fs::exists(task->localPath(), ec)) fs::remove(task->localPath(), ec);
+    if (fs::exists(task->localPath, ec)) fs::remove(task->localPath, ec);
     attempt->start = 0;
   }
   downloadedByteCount = attempt->start;
-  int64_t remaining = task->totalByteCount() - attempt->start;
+  int64_t remaining = task->totalByteCount - attempt->start;
   if (remaining >= 1 && !AddressableHooks::RequireSpace(remaining)) {
     MarkFailed(EErrorCode::DiskFull, {"IOException", std::string(Constants::DISK_FULL)});
     attempt->completed = true;
@@ -168,7 +139,8 @@ void HttpRequestDownloader::DownloadAsync() {
   }
   attempt->fd = ::open(_tempFileSavePath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (attempt->fd < 0 || ::lseek(attempt->fd, attempt->start, SEEK_SET) < 0) {
-    MarkFailed(EErrorCode::NetProblem, {"IOException", "cannot open " + _tempFileSavePath + ": " + std::strerror(errno)});
+    MarkFailed(EErrorCode::NetProblem,
+               {"IOException", "cannot open " + _tempFileSavePath + ": " + std::strerror(errno)});
     attempt->completed = true;
     return;
   }
@@ -183,7 +155,7 @@ void HttpRequestDownloader::DownloadAsync() {
   request.connectTimeoutSeconds = AddressableHooks::Timeout();
 
   Attempt* a = attempt.get();
-  IDownloaderSystem* queue = system;
+  DownloaderSystem* queue = system;
   std::atomic<int64_t>* counter = &downloadedByteCount;
   int64_t maxRate = MaxBytePerSecond();
 
@@ -226,9 +198,10 @@ void HttpRequestDownloader::DownloadAsync() {
   engine::HttpClient& client = system->Client();
   // Runs on the transfer thread; the outcome reaches the request routine through the client's
   // main-thread queue.
-  handlers.onComplete = [attempt, &client](const engine::HttpResult& result) {
+  handlers.onComplete = [attempt, queue, &client](const engine::HttpResult& result) {
     attempt->stopSampler.Cancel();
     if (attempt->sampler.joinable()) attempt->sampler.join();
+    queue->EndTransfer();  // the last touch of the queue from this thread
     {
       std::lock_guard lock(attempt->mutex);
       attempt->result = result;
@@ -239,13 +212,14 @@ void HttpRequestDownloader::DownloadAsync() {
   };
 
   int64_t pre = attempt->start;
+  queue->BeginTransfer();
   attempt->sampler = std::thread([a, queue, counter, pre]() mutable {
     while (a->stopSampler.WaitFor(kSpeedSamplePeriodSeconds)) {
       int64_t now = counter->load();
-      queue->SendSpeedUpdate(now - pre);
+      queue->SendEvent(DownloadEvents::SpeedUpdateEvent{now - pre});
       pre = now;
     }
-    queue->SendSpeedUpdate(counter->load() - pre);
+    queue->SendEvent(DownloadEvents::SpeedUpdateEvent{counter->load() - pre});
   });
   attempt->started = true;
   client.Start(std::move(request), std::move(handlers), attempt->cancel, /*completeOnWorker=*/true);
@@ -255,10 +229,10 @@ void HttpRequestDownloader::FinishAttempt() {
   Attempt& a = *_attempt;
   const engine::HttpResponse& head = a.result.response;
   if (a.fd >= 0) {
-    engine::Log::Message(kTag, "下载结束，开始写入文件：" + task->localPath());
+    engine::Log::Message(kTag, "下载结束，开始写入文件：" + task->localPath);
     ::close(a.fd);
     a.fd = -1;
-    engine::Log::Message(kTag, "写入文件成功：" + task->localPath());
+    engine::Log::Message(kTag, "写入文件成功：" + task->localPath);
   }
   if (isCanceled || isFaulted) return;  // cancelled, or failed before the transfer started
 
@@ -275,15 +249,16 @@ void HttpRequestDownloader::FinishAttempt() {
     return;
   }
   if (a.badRangeStart) {
-    MarkFailed(EErrorCode::NetProblem, {"HttpRequestException", "206 answer starts at byte " +
-                                                                     std::to_string(a.answeredRangeStart) +
-                                                                     " instead of " + std::to_string(a.start)});
+    MarkFailed(EErrorCode::NetProblem,
+               {"HttpRequestException", "206 answer starts at byte " + std::to_string(a.answeredRangeStart) +
+                                            " instead of " + std::to_string(a.start)});
     return;
   }
   if (a.writeErrno != 0) {
     bool full = a.writeErrno == ENOSPC || a.writeErrno == EDQUOT;
-    MarkFailed(full ? EErrorCode::DiskFull : EErrorCode::NetProblem,
-               {"IOException", full ? std::string(Constants::DISK_FULL) : std::string(std::strerror(a.writeErrno))});
+    MarkFailed(
+        full ? EErrorCode::DiskFull : EErrorCode::NetProblem,
+        {"IOException", full ? std::string(Constants::DISK_FULL) : std::string(std::strerror(a.writeErrno))});
     return;
   }
   if (!a.result.Ok()) {
@@ -292,18 +267,19 @@ void HttpRequestDownloader::FinishAttempt() {
                 a.result.errorText});
     return;
   }
-  int64_t total = task->totalByteCount();
+  int64_t total = task->totalByteCount;
   int64_t got = downloadedByteCount.load();
   if (total >= 1 && got != total) {
     // A complete answer of another size is not the file the manifest describes.
-    MarkFailed(EErrorCode::NetProblem, {"IOException", "received " + std::to_string(got) + " bytes instead of " +
-                                                           std::to_string(total) + ": " + Url()});
+    MarkFailed(EErrorCode::NetProblem,
+               {"IOException", "received " + std::to_string(got) + " bytes instead of " +
+                                   std::to_string(total) + ": " + Url()});
     return;
   }
-  fs::rename(_tempFileSavePath, task->localPath(), ec);
+  fs::rename(_tempFileSavePath, task->localPath, ec);
   if (ec) {
-    MarkFailed(EErrorCode::NetProblem,
-               {"IOException", "cannot move " + _tempFileSavePath + " to " + task->localPath() + ": " + ec.message()});
+    MarkFailed(EErrorCode::NetProblem, {"IOException", "cannot move " + _tempFileSavePath + " to " +
+                                                           task->localPath + ": " + ec.message()});
   }
 }
 
@@ -313,7 +289,8 @@ void HttpRequestDownloader::MarkCancel(EErrorCode code, DownloadError error) {
   failedException = std::move(error);
   isCanceled = true;
   errorCode = code;
-  engine::Log::Message(kTag, std::string(isStarted ? "下载过程中被取消：" : "等待队列中被取消：") + Url() + "，原因是：" + text);
+  engine::Log::Message(kTag, std::string(isStarted ? "下载过程中被取消：" : "等待队列中被取消：") + Url() +
+                                 "，原因是：" + text);
   if (_attempt) _attempt->cancel.Cancel();
 }
 

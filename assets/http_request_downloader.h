@@ -17,8 +17,8 @@ class HttpRequestDownloader : public Downloader {
 
   ~HttpRequestDownloader() override;
 
-  void Initialize(IDownloadTask& downloadTask, IDownloaderSystem& downloaderSystem) override;
-  std::unique_ptr<FrameRoutine> SendRequest() override;
+  void Initialize(SingleFileLoadTask& downloadTask, DownloaderSystem& downloaderSystem) override;
+  engine::Routine SendRequest() override;
   void MarkCancel(EErrorCode code, DownloadError error) override;
 
   const std::string& TempFileSavePath() const { return _tempFileSavePath; }
@@ -26,10 +26,8 @@ class HttpRequestDownloader : public Downloader {
   struct Attempt;
 
  private:
-  class RequestRoutine;
-
   // Starts one attempt against the current domain; the attempt completes in a later Poll of the
-  // HTTP client (at once when the space check refuses).
+  // HTTP client (at once when the space check refuses or the partial file cannot be opened).
   void DownloadAsync();
   // The closing steps of an attempt, on the main thread once its transfer has ended.
   void FinishAttempt();

@@ -1,27 +1,26 @@
 #pragma once
-// What the local-file step of a bundle load needs of its load task: the bundle record, the
-// resource version of its manifest, the expected size and the task's outcome calls.
+// The load of one bundle: the bundle record it loads, and the loaded bundle once it succeeded.
+// The steps of the load (memory, local file, package, download) are its kind's to implement.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "assets/addressable_enums.h"
 #include "assets/asset_bundle.h"
 #include "assets/group_manifest.h"
+#include "assets/single_file_load_task.h"
 
 namespace OSTREL::Addressable {
 
-class ISingleAssetBundleLoadTask {
+class ISingleAssetBundleLoadTask : public SingleFileLoadTask {
  public:
-  virtual ~ISingleAssetBundleLoadTask() = default;
-  virtual const GroupManifest& Manifest() const = 0;
-  virtual const std::string& ResourceVersion() const = 0;
-  virtual int64_t totalByteCount() const = 0;
-  virtual void SetResult(std::shared_ptr<AssetBundle> bundle) = 0;
-  virtual void OnProgress(int64_t bytes) = 0;
-  virtual void OnSucceed() = 0;
-  virtual void OnLoadFromFileFailed(EErrorCode code) = 0;
+  ISingleAssetBundleLoadTask(LoadSystem* system, std::string fileName, const MainManifest* mainManifest,
+                             GroupManifest manifest, bool allowDownload);
+
+  GroupManifest manifest;
+  std::shared_ptr<AssetBundle> result;
+
+  // The resource version of the main manifest the bundle belongs to; empty without one.
+  const std::string& ResourceVersion() const;
 };
 
 }  // namespace OSTREL::Addressable

@@ -2,78 +2,57 @@
 
 #include "assets/addressable_hooks.h"
 #include "assets/constants.h"
+#include "assets/download_events.h"
+#include "assets/downloader_system.h"
+#include "assets/single_file_load_task.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace OSTREL::Addressable {
 
-class UnityWebRequestDownloader::RequestRoutine : public FrameRoutine {
- public:
-  explicit RequestRoutine(UnityWebRequestDownloader& d) : d_(d) {}
-
-  bool MoveNext() override {
-    if (done_) return false;
-    if (!started_) {
-      started_ = true;
-      d_.BeginRequest();
-      d_.failedException.reset();
-      d_.errorCode = EErrorCode::None;
-      int64_t total = d_.task->totalByteCount();
-      if (total >= 1 && !AddressableHooks::RequireSpace(total)) {
-        d_.MarkFailed(EErrorCode::DiskFull, {"IOException", std::string(Constants::DISK_FULL)});
-        return End();
-      }
-      d_._request = std::make_unique<engine::WebRequest>(d_.Url(), d_.system->Client());
-      d_._request->Send();
-    }
-    if (d_._request && !d_._request->IsDone() && !d_.isCanceled) {
-      int64_t received = d_._request->DownloadedBytes();
-      d_.downloadedByteCount = received;
-      int64_t frameBytes = received - previous_;
-      previous_ = received;
-      if (d_.task->totalByteCount() >= 0) d_.task->OnProgress(received);
-      if (timer_ < 1.0f) {
-        timer_ += engine::Time::DeltaTime();
-        accumulated_ += frameBytes;
-      } else {
-        timer_ = 0.0f;
-        d_.system->SendSpeedUpdate(accumulated_);
-        accumulated_ = 0;
-      }
-      return true;
-    }
-    if (d_._request && d_._request->IsDone()) {
-      if (d_._request->GetResult() == engine::WebRequest::Result::Success) {
-        d_.downloadedByteCount = d_._request->DownloadedBytes();
-        if (!engine::WriteFileAtomic(d_.task->localPath(), d_._request->Body()))
-          d_.MarkFailed(EErrorCode::NetProblem, {"IOException", "cannot write " + d_.task->localPath()});
-      } else {
-        d_.MarkFailed(EErrorCode::NetProblem, {"Exception", std::to_string(d_._request->ResponseCode()) + " (" +
-                                                                d_._request->Error() + ")"});
-      }
-    }
-    d_._request.reset();
-    return End();
+engine::Routine UnityWebRequestDownloader::SendRequest() {
+  BeginRequest();
+  failedException.reset();
+  errorCode = EErrorCode::None;
+  int64_t total = task->totalByteCount;
+  if (total >= 1 && !AddressableHooks::RequireSpace(total)) {
+    MarkFailed(EErrorCode::DiskFull, {"IOException", std::string(Constants::DISK_FULL)});
+    EndRequest();
+    co_return;
   }
-
- private:
-  bool End() {
-    d_.EndRequest();
-    done_ = true;
-    return false;
+  _request = std::make_unique<engine::WebRequest>(Url(), system->Client());
+  _request->Send();
+  float timer = 0.0f;
+  int64_t accumulated = 0;
+  int64_t previous = 0;
+  while (!_request->IsDone() && !isCanceled) {
+    downloadedByteCount = _request->DownloadedBytes();
+    int64_t frameBytes = downloadedByteCount - previous;
+    previous = downloadedByteCount;
+    co_await engine::NextFrame{};
+    if (task->totalByteCount >= 0) task->OnProgress(downloadedByteCount);
+    // A sample about once a second of frame time, as the queue's speed tick expects.
+    if (timer < 1.0f) {
+      timer += engine::Time::DeltaTime();
+      accumulated += frameBytes;
+    } else {
+      timer = 0.0f;
+      system->SendEvent(DownloadEvents::SpeedUpdateEvent{accumulated});
+      accumulated = 0;
+    }
   }
-
-  UnityWebRequestDownloader& d_;
-  bool started_ = false;
-  bool done_ = false;
-  float timer_ = 0.0f;
-  int64_t accumulated_ = 0;
-  int64_t previous_ = 0;
-};
-
-std::unique_ptr<FrameRoutine> UnityWebRequestDownloader::SendRequest() {
-  return std::make_unique<RequestRoutine>(*this);
+  if (_request->IsDone()) {
+    if (_request->GetResult() == engine::WebRequest::Result::Success) {
+      if (!engine::WriteFileAtomic(task->localPath, _request->Body()))
+        MarkFailed(EErrorCode::NetProblem, {"IOException", "cannot write " + task->localPath});
+    } else {
+      MarkFailed(EErrorCode::NetProblem,
+                 {"Exception", std::to_string(_request->ResponseCode()) + " (" + _request->Error() + ")"});
+    }
+  }
+  _request.reset();
+  EndRequest();
 }
 
 void UnityWebRequestDownloader::MarkCancel(EErrorCode code, DownloadError error) {
@@ -82,8 +61,8 @@ void UnityWebRequestDownloader::MarkCancel(EErrorCode code, DownloadError error)
   failedException = std::move(error);
   isCanceled = true;
   errorCode = code;
-  engine::Log::Message("Addressable",
-                       std::string(isStarted ? "下载过程中被取消：" : "等待队列中被取消：") + Url() + "，原因是：" + message);
+  engine::Log::Message("Addressable", std::string(isStarted ? "下载过程中被取消：" : "等待队列中被取消：") +
+                                          Url() + "，原因是：" + message);
   if (_request) _request->Abort();
 }
 

@@ -11,11 +11,10 @@ namespace OSTREL::Addressable {
 
 class UnityWebRequestDownloader : public Downloader {
  public:
-  std::unique_ptr<FrameRoutine> SendRequest() override;
+  engine::Routine SendRequest() override;
   void MarkCancel(EErrorCode code, DownloadError error) override;
 
  private:
-  class RequestRoutine;
   std::unique_ptr<engine::WebRequest> _request;
 };
 

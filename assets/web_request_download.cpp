@@ -63,7 +63,8 @@ struct WebRequestDownload::ContentDownload {
       if (fd >= 0) ReadLastModified();
     }
     if (fd >= 0) return;
-    engine::Log::Error(kTag, std::string("WebRequestDownload - OpenFile:") + std::strerror(errno) + "\n" + tempFileFullName);
+    engine::Log::Error(
+        kTag, std::string("WebRequestDownload - OpenFile:") + std::strerror(errno) + "\n" + tempFileFullName);
     fs::remove(tempFileFullName, ec);
     if (failedRetry) OpenFile(true, false);
   }
@@ -148,17 +149,28 @@ WebRequestDownload::~WebRequestDownload() {
 
 const char* WebRequestDownload::ToString(ErrorCodeEnum code) {
   switch (code) {
-    case ErrorCodeEnum::None: return "None";
-    case ErrorCodeEnum::Cancel: return "Cancel";
-    case ErrorCodeEnum::NoResponse: return "NoResponse";
-    case ErrorCodeEnum::DownloadError: return "DownloadError";
-    case ErrorCodeEnum::TimeOut: return "TimeOut";
-    case ErrorCodeEnum::Abort: return "Abort";
-    case ErrorCodeEnum::NotFound: return "NotFound";
-    case ErrorCodeEnum::Forbidden: return "Forbidden";
-    case ErrorCodeEnum::SpaceNotEnough: return "SpaceNotEnough";
-    case ErrorCodeEnum::FileMissing: return "FileMissing";
-    case ErrorCodeEnum::UnmatchedLength: return "UnmatchedLength";
+    case ErrorCodeEnum::None:
+      return "None";
+    case ErrorCodeEnum::Cancel:
+      return "Cancel";
+    case ErrorCodeEnum::NoResponse:
+      return "NoResponse";
+    case ErrorCodeEnum::DownloadError:
+      return "DownloadError";
+    case ErrorCodeEnum::TimeOut:
+      return "TimeOut";
+    case ErrorCodeEnum::Abort:
+      return "Abort";
+    case ErrorCodeEnum::NotFound:
+      return "NotFound";
+    case ErrorCodeEnum::Forbidden:
+      return "Forbidden";
+    case ErrorCodeEnum::SpaceNotEnough:
+      return "SpaceNotEnough";
+    case ErrorCodeEnum::FileMissing:
+      return "FileMissing";
+    case ErrorCodeEnum::UnmatchedLength:
+      return "UnmatchedLength";
   }
   return "Unknown";
 }
@@ -176,7 +188,8 @@ WebRequestDownload::ErrorCodeEnum WebRequestDownload::errorCode() const {
 float WebRequestDownload::progress() const {
   std::lock_guard lock(lock_obj_);
   if (!contentFile_ || totalSize_ <= 0) return 0.0f;
-  return static_cast<float>(completedSize_ + contentFile_->lastTimeCompletedLength) / static_cast<float>(totalSize_);
+  return static_cast<float>(completedSize_ + contentFile_->lastTimeCompletedLength) /
+         static_cast<float>(totalSize_);
 }
 
 int64_t WebRequestDownload::length() const {
@@ -223,20 +236,11 @@ void WebRequestDownload::Start(const std::string& root, const std::string& local
   Download(0);
 }
 
-class StartYieldRoutine : public OSTREL::Addressable::FrameRoutine {
- public:
-  explicit StartYieldRoutine(WebRequestDownload& d) : d_(d) {}
-  bool MoveNext() override { return !d_.isDone(); }
-
- private:
-  WebRequestDownload& d_;
-};
-
-std::unique_ptr<OSTREL::Addressable::FrameRoutine> WebRequestDownload::StartYield(
-    const std::string& root, const std::string& localFileName, int64_t fullLength, UpdateCallback notify,
-    ErrorCallback error, int64_t speedLimit) {
+engine::Routine WebRequestDownload::StartYield(std::string root, std::string localFileName,
+                                               int64_t fullLength, UpdateCallback notify, ErrorCallback error,
+                                               int64_t speedLimit) {
   Start(root, localFileName, fullLength, std::move(notify), std::move(error), speedLimit);
-  return std::make_unique<StartYieldRoutine>(*this);
+  while (!isDone()) co_await engine::NextFrame{};
 }
 
 void WebRequestDownload::Abort() {
@@ -266,7 +270,9 @@ void WebRequestDownload::Download(int64_t range) {
   int run = run_;
   ++transfers_;
   engine::HttpHandlers handlers;
-  handlers.onResponse = [this, run, ranged](const engine::HttpResponse& head) { return OnResponse(run, ranged, head); };
+  handlers.onResponse = [this, run, ranged](const engine::HttpResponse& head) {
+    return OnResponse(run, ranged, head);
+  };
   handlers.onData = [this, run](std::string_view data) { return OnData(run, data); };
   handlers.onComplete = [this, run](const engine::HttpResult& result) {
     OnComplete(run, result);
@@ -294,7 +300,8 @@ bool WebRequestDownload::OnResponse(int run, bool ranged, const engine::HttpResp
     case 206:
       if (head.ContentRangeStart() != contentFile_->lastTimeCompletedLength) {
         // Appending bytes from another offset would corrupt the file.
-        engine::Log::Error(kTag, "WebRequestDownload - \"" + localName_ + "\" answered a range from another offset");
+        engine::Log::Error(
+            kTag, "WebRequestDownload - \"" + localName_ + "\" answered a range from another offset");
         OnFailed(ErrorCodeEnum::DownloadError);
         return false;
       }
@@ -308,9 +315,15 @@ bool WebRequestDownload::OnResponse(int run, bool ranged, const engine::HttpResp
         OnFailed(ErrorCodeEnum::Abort);
       }
       return false;
-    case 404: OnFailed(ErrorCodeEnum::NotFound); return false;
-    case 403: OnFailed(ErrorCodeEnum::Forbidden); return false;
-    default: OnFailed(ErrorCodeEnum::NoResponse); return false;
+    case 404:
+      OnFailed(ErrorCodeEnum::NotFound);
+      return false;
+    case 403:
+      OnFailed(ErrorCodeEnum::Forbidden);
+      return false;
+    default:
+      OnFailed(ErrorCodeEnum::NoResponse);
+      return false;
   }
 }
 
@@ -330,7 +343,8 @@ bool WebRequestDownload::OnData(int run, std::string_view data) {
     }
     if (::pwrite(contentFile_->fd, data.data() + at, n, contentFile_->written) != static_cast<ssize_t>(n)) {
       int err = errno;
-      engine::Log::Error(kTag, "WebRequestDownload - \"" + localName_ + "\" download failed!\nMessage:" + std::strerror(err));
+      engine::Log::Error(kTag, "WebRequestDownload - \"" + localName_ +
+                                   "\" download failed!\nMessage:" + std::strerror(err));
       OnFailed(err == ENOSPC || err == EDQUOT ? ErrorCodeEnum::SpaceNotEnough : ErrorCodeEnum::DownloadError);
       return false;
     }
@@ -358,7 +372,8 @@ void WebRequestDownload::OnComplete(int run, const engine::HttpResult& result) {
     if (onDownloadUpdate_) onDownloadUpdate_(*this, 0, 0.0f, 1.0f);
     return;
   }
-  engine::Log::Error(kTag, "WebRequestDownload - \"" + localName_ + "\" download failed!\nMessage:" + result.errorText);
+  engine::Log::Error(
+      kTag, "WebRequestDownload - \"" + localName_ + "\" download failed!\nMessage:" + result.errorText);
   if (result.error == engine::HttpError::TimedOut && result.response.status == 0) {
     OnFailed(ErrorCodeEnum::TimeOut);
   } else if (result.error == engine::HttpError::Invalid) {

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "assets/frame_routine.h"
+#include "engine/core/routine.h"
 #include "engine/net/http_client.h"
 
 namespace AssetBundleBrowser {
@@ -35,7 +35,8 @@ class WebRequestDownload {
     UnmatchedLength = 10,
   };
 
-  using UpdateCallback = std::function<void(WebRequestDownload&, int64_t bytes, float speedKBs, float progress)>;
+  using UpdateCallback =
+      std::function<void(WebRequestDownload&, int64_t bytes, float speedKBs, float progress)>;
   using ErrorCallback = std::function<void(WebRequestDownload&)>;
 
   explicit WebRequestDownload(std::string url, engine::HttpClient& client = engine::HttpClient::Default());
@@ -46,13 +47,11 @@ class WebRequestDownload {
 
   // Downloads url + localFileName into root/localFileName, aborting an earlier run first.
   // `fullLength` is not used; `speedLimit` is in KB/s, 0 or less for none.
-  void Start(const std::string& root, const std::string& localFileName, int64_t fullLength, UpdateCallback notify,
-             ErrorCallback error, int64_t speedLimit);
-  // Start, then a routine that runs until isDone.
-  std::unique_ptr<OSTREL::Addressable::FrameRoutine> StartYield(const std::string& root,
-                                                               const std::string& localFileName, int64_t fullLength,
-                                                               UpdateCallback notify, ErrorCallback error,
-                                                               int64_t speedLimit);
+  void Start(const std::string& root, const std::string& localFileName, int64_t fullLength,
+             UpdateCallback notify, ErrorCallback error, int64_t speedLimit);
+  // A routine that runs Start and then waits until isDone.
+  engine::Routine StartYield(std::string root, std::string localFileName, int64_t fullLength,
+                             UpdateCallback notify, ErrorCallback error, int64_t speedLimit);
   // Fails the current run with Abort when a file is being downloaded.
   void Abort();
 

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/md5.h>
+#include <zlib.h>
 
 #include <array>
 #include <memory>
@@ -12,18 +13,6 @@
 namespace {
 
 constexpr std::string_view kTag = "CryptUtils";
-
-constexpr std::array<uint32_t, 256> BuildCrcTable() {
-  std::array<uint32_t, 256> table{};
-  for (uint32_t n = 0; n < 256; ++n) {
-    uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? (0xEDB88320u ^ (c >> 1)) : (c >> 1);
-    table[n] = c;
-  }
-  return table;
-}
-
-constexpr std::array<uint32_t, 256> crcTable = BuildCrcTable();
 
 std::mutex lastMd5Mutex;
 std::string lastMd5Value;
@@ -207,9 +196,10 @@ std::string CryptUtils::Md5(std::string_view bytes) {
 std::string CryptUtils::Md5(std::string_view text, TextEncoding encoding) { return Md5(EncodeText(text, encoding)); }
 
 int32_t CryptUtils::CRC32(std::string_view bytes) {
-  uint32_t crc = 0xFFFFFFFFu;
-  for (char ch : bytes) crc = crcTable[(crc ^ static_cast<unsigned char>(ch)) & 0xFF] ^ (crc >> 8);
-  return static_cast<int32_t>(crc ^ 0xFFFFFFFFu);
+  // IEEE, reflected, through zlib's sliced tables: bundles are checked whole on every load.
+  uLong crc = crc32_z(0L, Z_NULL, 0);
+  crc = crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+  return static_cast<int32_t>(static_cast<uint32_t>(crc));
 }
 
 std::optional<std::string> CryptUtils::Encrypt(std::string_view content, std::string_view pw, std::string_view iv,

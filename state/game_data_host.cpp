@@ -4,21 +4,9 @@
 
 namespace {
 
-class NoNetworkTransport : public IArchiveTransport {
- public:
-  NetworkReachability Reachability() override { return NetworkReachability::NotReachable; }
-  void Post(const std::string&, const Headers&, std::string, int32_t,
-            std::function<void(ArchiveHttpReply)> onDone) override {
-    ArchiveHttpReply reply;
-    reply.isNetworkError = true;
-    reply.error = "no network";
-    onDone(reply);
-  }
-};
-
-std::shared_ptr<IArchiveTransport>& InstalledTransport() {
-  static std::shared_ptr<IArchiveTransport> transport;
-  return transport;
+std::function<NetworkReachability()>& ReachabilityProvider() {
+  static std::function<NetworkReachability()> provider;
+  return provider;
 }
 
 }  // namespace
@@ -33,12 +21,34 @@ GameDataHost* GameDataHost::Instance() {
   return cached.Get();
 }
 
-void GameDataHost::SetTransport(std::shared_ptr<IArchiveTransport> transport) {
-  InstalledTransport() = std::move(transport);
+void GameDataHost::SetReachabilityProvider(std::function<NetworkReachability()> provider) {
+  ReachabilityProvider() = std::move(provider);
 }
 
-IArchiveTransport& GameDataHost::Transport() {
-  std::shared_ptr<IArchiveTransport>& transport = InstalledTransport();
-  if (!transport) transport = std::make_shared<NoNetworkTransport>();
-  return *transport;
+NetworkReachability GameDataHost::Reachability() {
+  const auto& provider = ReachabilityProvider();
+  return provider ? provider() : NetworkReachability::ReachableViaLocalAreaNetwork;
 }
+
+std::shared_ptr<const GameDataHost::Reply> GameDataHost::Send(engine::HttpRequest request) {
+  auto reply = std::make_shared<Reply>();
+  // The body grows on the worker; the main thread reads it only once the outcome is delivered.
+  auto body = std::make_shared<std::string>();
+  engine::HttpHandlers handlers;
+  handlers.onData = [body](std::string_view data) {
+    if (static_cast<int64_t>(body->size() + data.size()) > kMaxReplyBytes) return false;
+    body->append(data);
+    return true;
+  };
+  handlers.onComplete = [this, reply, body](const engine::HttpResult& result) {
+    --pending_;
+    reply->result = result;
+    reply->body = std::move(*body);
+    reply->done = true;
+  };
+  ++pending_;
+  client_->Start(std::move(request), std::move(handlers));
+  return reply;
+}
+
+void GameDataHost::Update() { client_->Poll(); }

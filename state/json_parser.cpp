@@ -172,8 +172,14 @@ bool JsonParser::HandleJsonString(std::string_view text) {
     Utils::LogError("no preference store to unpack into");
     return false;
   }
+  const std::vector<std::pair<std::string, std::string>> records = SplitRecords(text);
+  // Unpacking clears the preferences: a text with no record at all is no progress of this form.
+  if (records.empty()) {
+    Utils::LogError("the progress holds no record; nothing was unpacked");
+    return false;
+  }
   ParsedProgress parsed;
-  for (const auto& [key, value] : SplitRecords(text))
+  for (const auto& [key, value] : records)
     if (!ParseRecord(key, value, parsed)) return false;
   prefs->DeleteAll();
   return Apply(parsed, *prefs, *values);

@@ -16,8 +16,8 @@ class JsonParser {
   static std::optional<std::string> CompactJson();
 
   // Unpacks a progress. Every record is parsed before anything changes: a damaged preference
-  // record changes nothing and gives false (logged). Then the preferences are replaced and saved
-  // and the models take their text; a model that refuses its text stops there with false.
+  // record, or a text without any record, changes nothing and gives false (logged). Then the preferences are
+  // replaced and saved and the models take their text; a model that refuses its text stops there with false.
   static bool HandleJsonString(std::string_view text);
 
   // One record: the three preference keys, "saveVersion" (ignored), or a model's type name (a

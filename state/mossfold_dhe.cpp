@@ -1,5 +1,19 @@
 #include "state/mossfold_dhe.h"
 
+#include "engine/core/log.h"
 #include "state/scene_model.h"
 
-void MossfoldDHE::Init() { RegisterModel(std::make_unique<SceneModel>()); }
+void MossfoldDHE::Init() {
+  RegisterModel(std::make_unique<SceneModel>());
+
+  timer = GetSystem<TimerSystem>();
+  // The launcher's root is always touched first; without its timer the game root never gets ready.
+  ENGINE_FAIL_COND_MSG(timer == nullptr, "MossfoldDHE",
+                       "no TimerSystem: the launcher's root must be used first");
+  timer->AddFrameTask([t = timer] { t->StartCoroutine(InitConfigs()); });
+}
+
+engine::Routine MossfoldDHE::InitConfigs() {
+  co_await engine::NextFrame{};
+  isDHEReady = true;
+}

@@ -4,11 +4,12 @@
 
 #include <filesystem>
 
-#include "assets/asset_bundle.h"
 #include "assets/addressable_hooks.h"
+#include "assets/asset_bundle.h"
 #include "assets/asset_bundle_utility.h"
 #include "assets/constants.h"
 #include "assets/manifest_writer.h"
+#include "assets/tests/fake_load_task.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 
@@ -37,32 +38,14 @@ std::string ZipWithEntry(const std::string& entryName) {
   return bytes;
 }
 
-class FakeLoadTask : public ISingleAssetBundleLoadTask {
- public:
-  FakeLoadTask(GroupManifest m, std::string version) : manifest_(std::move(m)), version_(std::move(version)) {}
-  const GroupManifest& Manifest() const override { return manifest_; }
-  const std::string& ResourceVersion() const override { return version_; }
-  int64_t totalByteCount() const override { return manifest_.size; }
-  void SetResult(std::shared_ptr<AssetBundle> bundle) override { result = std::move(bundle); }
-  void OnProgress(int64_t bytes) override { progress.push_back(bytes); }
-  void OnSucceed() override { succeeded = true; }
-  void OnLoadFromFileFailed(EErrorCode code) override { failed = code; }
-
-  std::shared_ptr<AssetBundle> result;
-  std::vector<int64_t> progress;
-  bool succeeded = false;
-  std::optional<EErrorCode> failed;
-
- private:
-  GroupManifest manifest_;
-  std::string version_;
-};
+using test::FakeLoadTask;
 
 class BundleFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("mossfold_bundles_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+    dir_ = fs::temp_directory_path() /
+           ("mossfold_bundles_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     Constants::SetPlatform({dir_.string(), (dir_ / "pkg").string(), "", "1.0"});
     root_ = Constants::LocalFolderPath();

@@ -47,6 +47,7 @@ HttpTestServer::~HttpTestServer() { Stop(); }
 bool HttpTestServer::Start() {
   server_ = std::make_unique<httplib::Server>();
   server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
+  server_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) { HandlePost(req, res); });
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) {
     Log::Error("HttpTestServer", "cannot bind 127.0.0.1");
@@ -88,6 +89,11 @@ void HttpTestServer::SetLastModified(const std::string& path, int64_t unixSecond
   lastModified_[path] = unixSeconds;
 }
 
+void HttpTestServer::QueueReply(const std::string& path, Reply reply) {
+  std::lock_guard lock(mutex_);
+  replies_[path].push_back(std::move(reply));
+}
+
 void HttpTestServer::ReleaseStalls() {
   {
     std::lock_guard lock(mutex_);
@@ -125,7 +131,9 @@ void HttpTestServer::Handle(const httplib::Request& req, httplib::Response& res)
   // request (the Request object is the server's own, not a constant).
   const_cast<httplib::Request&>(req).ranges.clear();
 
-  Record record{req.path, req.get_header_value("Range"), req.get_header_value("If-Modified-Since"), 0};
+  Record record{req.path, req.get_header_value("Range"), req.get_header_value("If-Modified-Since"), 0, "GET",
+                req.get_header_value("Content-Type"), "", {}};
+  for (const auto& [name, value] : req.headers) record.headers.emplace_back(name, value);
   Fault fault;
   int failStatus;
   int64_t modifiedOverride = -1;
@@ -200,6 +208,31 @@ void HttpTestServer::Handle(const httplib::Request& req, httplib::Response& res)
         return sink.write(block.data(), n);
       });
   finish(ranged ? 206 : 200);
+}
+
+void HttpTestServer::HandlePost(const httplib::Request& req, httplib::Response& res) {
+  Record record{req.path, "", "", 0, "POST", req.get_header_value("Content-Type"), req.body, {}};
+  for (const auto& [name, value] : req.headers) record.headers.emplace_back(name, value);
+  Reply reply{404, "", "text/plain"};
+  {
+    std::lock_guard lock(mutex_);
+    int status = failStatus_;
+    auto it = faults_.find(req.path);
+    if (status == 0 && it != faults_.end() && it->second.status != 0) {
+      status = it->second.status;
+      if (it->second.times > 0 && --it->second.times == 0) faults_.erase(it);
+    }
+    if (status != 0) {
+      reply = Reply{status, "", "text/plain"};
+    } else if (auto queued = replies_.find(req.path); queued != replies_.end() && !queued->second.empty()) {
+      reply = std::move(queued->second.front());
+      queued->second.pop_front();
+    }
+    record.status = reply.status;
+    records_.push_back(record);
+  }
+  res.status = reply.status;
+  if (!reply.body.empty()) res.set_content(reply.body, reply.contentType);
 }
 
 }  // namespace engine

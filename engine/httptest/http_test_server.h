@@ -2,10 +2,12 @@
 // A loopback HTTP server for tests: serves the files of a folder on 127.0.0.1 at an ephemeral
 // port, with byte ranges (206, 416), Last-Modified and If-Modified-Since (304), and faults the
 // test arms per path: a stall at a byte, a cut connection at a byte, a 200 answer to a Range
-// request, a forced status, or a failing server as a whole.
+// request, a forced status, or a failing server as a whole. POSTs are answered with the replies
+// the test queues per path, and recorded with their bodies.
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,6 +15,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/net/http_types.h"
 
 namespace httplib {
 class Server;
@@ -37,6 +41,17 @@ class HttpTestServer {
     std::string range;            // the Range header, empty when absent
     std::string ifModifiedSince;  // the If-Modified-Since header, empty when absent
     int status = 0;               // the status answered
+    std::string method;           // "GET" or "POST"
+    std::string contentType;      // the Content-Type header, empty when absent
+    std::string body;             // what a POST sent
+    HttpHeaders headers;          // every header of the request
+  };
+
+  // The answer to one POST.
+  struct Reply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain";
   };
 
   explicit HttpTestServer(std::filesystem::path root);
@@ -59,6 +74,9 @@ class HttpTestServer {
   void FailEverything(int status);
   // Sent as Last-Modified (and used for If-Modified-Since) in place of the file's time.
   void SetLastModified(const std::string& path, int64_t unixSeconds);
+  // The next POST to `path` gets the oldest reply queued for it; a POST finding none gets 404. A
+  // fault's status and a failing server answer POSTs too.
+  void QueueReply(const std::string& path, Reply reply);
   void ReleaseStalls();
   // Blocks until `count` answers are stalled or `maxSeconds` have passed; true when reached.
   bool WaitForStalls(int count, double maxSeconds);
@@ -68,6 +86,7 @@ class HttpTestServer {
 
  private:
   void Handle(const httplib::Request& req, httplib::Response& res);
+  void HandlePost(const httplib::Request& req, httplib::Response& res);
   bool Stall();
 
   std::filesystem::path root_;
@@ -79,6 +98,7 @@ class HttpTestServer {
   std::condition_variable changed_;
   std::map<std::string, Fault> faults_;
   std::map<std::string, int64_t> lastModified_;
+  std::map<std::string, std::deque<Reply>> replies_;
   std::vector<Record> records_;
   int failStatus_ = 0;
   int stalled_ = 0;

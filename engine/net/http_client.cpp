@@ -139,12 +139,27 @@ curl_slist* BuildHeaders(const HttpRequest& request) {
     list = curl_slist_append(list, line.c_str());
   }
   if (!request.keepAlive) list = curl_slist_append(list, "Connection: close");
+  if (request.postBody) {
+    if (!request.contentType.empty()) {
+      std::string line = "Content-Type: " + request.contentType;
+      list = curl_slist_append(list, line.c_str());
+    }
+    // libcurl would otherwise hold larger bodies back for a "100 Continue" that not every server sends.
+    list = curl_slist_append(list, "Expect:");
+  }
   return list;
 }
 
 void ConfigureEasy(CURL* easy, const HttpRequest& request, Exchange& ex, char* errorBuffer, curl_slist* headers) {
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  if (request.postBody) {
+    // The body is not copied: the request outlives the exchange.
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.postBody->data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.postBody->size()));
+  } else {
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  }
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

@@ -1,7 +1,8 @@
 #pragma once
-// The engine's HTTP client on libcurl: GET exchanges with the body streamed to the caller as it
-// arrives, run on worker threads, with their outcomes handed to the main thread through a queue
-// that the frame drains (Poll). Certificates are always checked against the system's trust store.
+// The engine's HTTP client on libcurl: GET and POST exchanges with the answer's body streamed to
+// the caller as it arrives, run on worker threads, with their outcomes handed to the main thread
+// through a queue that the frame drains (Poll). Certificates are always checked against the
+// system's trust store.
 
 #include <functional>
 #include <memory>
@@ -26,10 +27,10 @@ class HttpClient {
   // The client the engine frame polls.
   static HttpClient& Default();
 
-  // Runs one GET on the calling thread; onComplete is not called (the result is returned).
+  // Runs one exchange on the calling thread; onComplete is not called (the result is returned).
   HttpResult Perform(const HttpRequest& request, const HttpHandlers& handlers, const CancelToken& cancel);
 
-  // Runs the GET on a worker. onComplete runs on the main thread, in the Poll that follows the end
+  // Runs the exchange on a worker. onComplete runs on the main thread, in the Poll that follows the end
   // of the exchange, or directly on the worker when `completeOnWorker` is set.
   void Start(HttpRequest request, HttpHandlers handlers, CancelToken cancel = {}, bool completeOnWorker = false);
 

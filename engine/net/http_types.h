@@ -20,6 +20,10 @@ struct HttpRequest {
   // Seconds since the Unix epoch; sent as "If-Modified-Since".
   std::optional<int64_t> ifModifiedSince;
   HttpHeaders headers;
+  // When set, the exchange is a POST of these bytes; a GET otherwise.
+  std::optional<std::string> postBody;
+  // Sent as "Content-Type" with a POST; nothing is sent when empty.
+  std::string contentType;
   bool keepAlive = true;
   bool followRedirects = true;
   // Every time-out is in seconds; 0 turns it off.

@@ -9,7 +9,7 @@ class CommandsTest : public GameRootTest {
  protected:
   void SetUp() override {
     GameRootTest::SetUp();
-    arch = MossfoldDHE::Interface();
+    arch = StartRoots();
   }
   engine::arch::IArchitecture* arch = nullptr;
 };

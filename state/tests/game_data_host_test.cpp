@@ -30,10 +30,13 @@ TEST(GameDataHost, OneHostOutlivesPageChanges) {
   EXPECT_NE(engine::Ref<GameDataHost>(second).Get(), nullptr);
 }
 
-TEST(GameDataHost, WithoutATransportTheNetworkIsUnreachable) {
-  GameDataHost::SetTransport(nullptr);
-  EXPECT_EQ(GameDataHost::Transport().Reachability(), NetworkReachability::NotReachable);
+TEST(GameDataHost, TheNetworkIsReachableUntilThePlatformSaysOtherwise) {
+  GameDataHost::SetReachabilityProvider(nullptr);
+  EXPECT_EQ(GameDataHost::Reachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+  GameDataHost::SetReachabilityProvider([] { return NetworkReachability::NotReachable; });
+  EXPECT_EQ(GameDataHost::Reachability(), NetworkReachability::NotReachable);
+  GameDataHost::SetReachabilityProvider(nullptr);
   EXPECT_EQ(NetworkReachabilityName(NetworkReachability::NotReachable), "NotReachable");
-  EXPECT_EQ(NetworkReachabilityName(NetworkReachability::ReachableViaLocalAreaNetwork),
-            "ReachableViaLocalAreaNetwork");
+  EXPECT_EQ(NetworkReachabilityName(NetworkReachability::ReachableViaCarrierDataNetwork),
+            "ReachableViaCarrierDataNetwork");
 }

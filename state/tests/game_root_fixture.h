@@ -9,6 +9,7 @@
 #include "engine/testing/test_host.h"
 #include "state/archive_manager.h"
 #include "state/game_architecture.h"
+#include "state/game_data_host.h"
 #include "state/mossfold.h"
 #include "state/mossfold_dhe.h"
 
@@ -21,7 +22,17 @@ class GameRootTest : public ::testing::Test {
     GameArchitecture::ResetForTests();
     ArchiveManager::ResetRootPath();
     Mossfold::isReady = false;
+    Mossfold::timer = nullptr;
+    Mossfold::SetAddressableSystemRegistration(nullptr);
     MossfoldDHE::isDHEReady = false;
+    MossfoldDHE::timer = nullptr;
+    GameDataHost::SetReachabilityProvider(nullptr);
+  }
+
+  // Both roots in the start-up order: the launcher's first, then the game root.
+  static engine::arch::IArchitecture* StartRoots() {
+    Mossfold::Interface();
+    return MossfoldDHE::Interface();
   }
 
   std::filesystem::path DataFolder() const { return host.Paths().persistentDataPath; }

@@ -6,8 +6,10 @@
 #include "engine/arch/abstract_system.h"
 #include "engine/core/log.h"
 #include "state/archive_manager.h"
+#include "state/disk_helper.h"
 #include "state/disk_utility.h"
 #include "state/file_prefs.h"
+#include "state/game_events.h"
 #include "state/i_persistent_file.h"
 #include "state/scene_model.h"
 #include "state/tests/game_root_fixture.h"
@@ -25,9 +27,18 @@ class ProbeSystem : public engine::arch::AbstractSystem {
   void OnInit() override { inited = true; }
 };
 
-template <class T>
-bool Is(engine::arch::IModel* model) {
-  return dynamic_cast<T*>(model) != nullptr;
+// Stands in for asset delivery, which looks the timer system up when it is initialised.
+class AssetSystemProbe : public engine::arch::AbstractSystem {
+ public:
+  bool sawTimer = false;
+
+ protected:
+  void OnInit() override { sawTimer = GetSystem<TimerSystem>() != nullptr; }
+};
+
+template <class T, class M>
+bool Is(M* member) {
+  return dynamic_cast<T*>(member) != nullptr;
 }
 
 }  // namespace
@@ -69,7 +80,7 @@ TEST_F(GameRootTest, TheGameRootInitialisesOnceOnItsFirstUse) {
 }
 
 TEST_F(GameRootTest, RegistrationsInitialiseAtOnceOnceTheContainerIsInited) {
-  engine::arch::IArchitecture* arch = MossfoldDHE::Interface();
+  engine::arch::IArchitecture* arch = StartRoots();
   auto probe = std::make_unique<ProbeSystem>();
   ProbeSystem* raw = probe.get();
   EXPECT_FALSE(raw->inited);
@@ -94,4 +105,75 @@ TEST_F(GameRootTest, TheArchiveNeedsBothFileUtilitiesFirst) {
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "[ArchiveManager]注册需在[IPersistentFile]之后");
   }
+}
+
+TEST_F(GameRootTest, TheFixedRootRegistersArchiveTimerAndAssetSystemsInThatOrder) {
+  AssetSystemProbe* probe = nullptr;
+  Mossfold::SetAddressableSystemRegistration([&probe](engine::arch::IArchitecture& arch) {
+    auto system = std::make_unique<AssetSystemProbe>();
+    probe = system.get();
+    arch.RegisterSystem(std::move(system));
+  });
+  engine::arch::IArchitecture* arch = Mossfold::Interface();
+  std::vector<engine::arch::ISystem*> systems = arch->GetAllSystems();
+  ASSERT_EQ(systems.size(), 3u);
+  EXPECT_TRUE(Is<ArchiveManager>(systems[0]));
+  EXPECT_TRUE(Is<TimerSystem>(systems[1]));
+  EXPECT_EQ(systems[2], probe);
+  EXPECT_TRUE(probe->sawTimer);
+  EXPECT_EQ(Mossfold::timer, arch->GetSystem<TimerSystem>());
+}
+
+TEST_F(GameRootTest, TheFixedRootIsReadyOneFrameAfterItsFrameTask) {
+  engine::arch::IArchitecture* arch = Mossfold::Interface();
+  int sent = 0;
+  arch->RegisterEvent<AppReadyEvent>([&](const AppReadyEvent&) { ++sent; });
+  Mossfold::Interface();
+  EXPECT_FALSE(Mossfold::isReady);
+  host.Step(1);  // the frame task starts the ready step, which waits a frame
+  EXPECT_FALSE(Mossfold::isReady);
+  EXPECT_EQ(sent, 0);
+  host.Step(1);
+  EXPECT_TRUE(Mossfold::isReady);
+  EXPECT_EQ(sent, 1);
+  host.Step(20);
+  EXPECT_EQ(sent, 1) << "sent once";
+  EXPECT_EQ(arch->GetAllSystems().size(), 2u) << "a second use registers nothing again";
+}
+
+TEST_F(GameRootTest, TheFixedRootMeasuresTheFreeSpaceEveryHalfSecond) {
+  host.SetFrameTime(0.125f);
+  auto* disk = dynamic_cast<DiskUtility*>(Mossfold::Interface()->GetUtility<IDiskUtility>());
+  ASSERT_NE(disk, nullptr);
+  const int32_t unmeasured = disk->availableSpace();
+  engine::LogCapture capture;
+  host.Step(3);
+  EXPECT_EQ(disk->availableSpace(), unmeasured);
+  host.Step(1);
+  EXPECT_EQ(disk->availableSpace(), DiskHelper::CheckAvailableSpace());
+  host.Step(40);
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0) << "the periodic measure shows nothing";
+}
+
+TEST_F(GameRootTest, TheGameRootBorrowsTheTimerAndIsReadyAFrameAfterItsFrameTask) {
+  Mossfold::Interface();
+  host.Step(5);
+  engine::arch::IArchitecture* arch = MossfoldDHE::Interface();
+  EXPECT_EQ(MossfoldDHE::timer, Mossfold::timer);
+  EXPECT_EQ(MossfoldDHE::timer, arch->GetSystem<TimerSystem>());
+  EXPECT_EQ(arch->GetAllSystems().size(), 2u) << "the game root's systems arrive with their subsystems";
+  EXPECT_FALSE(MossfoldDHE::isDHEReady);
+  host.Step(1);
+  EXPECT_FALSE(MossfoldDHE::isDHEReady);
+  host.Step(1);
+  EXPECT_TRUE(MossfoldDHE::isDHEReady);
+}
+
+TEST_F(GameRootTest, TheGameRootUsedFirstFindsNoTimerAndNeverGetsReady) {
+  engine::LogCapture capture;
+  MossfoldDHE::Interface();
+  EXPECT_TRUE(capture.Contains("no TimerSystem"));
+  EXPECT_EQ(MossfoldDHE::timer, nullptr);
+  host.Step(5);
+  EXPECT_FALSE(MossfoldDHE::isDHEReady);
 }

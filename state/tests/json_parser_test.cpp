@@ -105,6 +105,10 @@ TEST_F(JsonParserTest, ADamagedRecordLosesNoPreferences) {
       "||||||prefsSaveInt######{\"a\":\"text\"}",
       "||||||prefsSaveInt######{\"a\":4294967296}",
       "||||||prefsSaveFloat######[1]",
+      // No record at all: nothing of this form, so the preferences are not cleared either.
+      "",
+      "not a progress",
+      "||||||prefsSaveInt######{}######x",
   };
   for (const char* text : damaged) {
     engine::LogCapture capture;

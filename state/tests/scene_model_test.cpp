@@ -11,7 +11,7 @@ class SceneModelTest : public GameRootTest {
  protected:
   void SetUp() override {
     GameRootTest::SetUp();
-    model = MossfoldDHE::Interface()->GetModel<SceneModel>();
+    model = StartRoots()->GetModel<SceneModel>();
   }
   SceneModel* model = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/file_io.h"
@@ -34,6 +35,20 @@ class HttpTestServerTest : public ::testing::Test {
     engine::HttpRequest request;
     request.url = server_->BaseUrl() + path;
     request.rangeStart = range;
+    return Exchange(request);
+  }
+
+  std::pair<int, std::string> Post(const std::string& path, const std::string& sent) {
+    engine::HttpRequest request;
+    request.url = server_->BaseUrl() + path;
+    request.postBody = sent;
+    request.contentType = "application/json";
+    request.headers = {{"game_id", "7"}};
+    return Exchange(request);
+  }
+
+  // The status and the body of the answer.
+  std::pair<int, std::string> Exchange(const engine::HttpRequest& request) {
     std::string body;
     engine::HttpHandlers h;
     h.onData = [&](std::string_view d) {
@@ -86,4 +101,32 @@ TEST_F(HttpTestServerTest, ServesOnlyFilesInsideItsFolder) {
   EXPECT_EQ(Get("../secret.txt").first, 404);
   EXPECT_EQ(Get("%2E%2E/secret.txt").first, 404);
   EXPECT_EQ(Get("nothing").first, 404);
+}
+
+TEST_F(HttpTestServerTest, PostsGetTheirQueuedRepliesInOrderThenNotFound) {
+  server_->QueueReply("/api", {200, "first"});
+  server_->QueueReply("/api", {500, "second"});
+  EXPECT_EQ(Post("api", "one"), (std::pair<int, std::string>{200, "first"}));
+  EXPECT_EQ(Post("other", "x").first, 404) << "replies belong to their path";
+  EXPECT_EQ(Post("api", "two"), (std::pair<int, std::string>{500, "second"}));
+  EXPECT_EQ(Post("api", "three").first, 404);
+  server_->FailEverything(503);
+  server_->QueueReply("/api", {200, "kept"});
+  EXPECT_EQ(Post("api", "four").first, 503);
+  server_->FailEverything(0);
+  EXPECT_EQ(Post("api", "five"), (std::pair<int, std::string>{200, "kept"}));
+
+  auto records = server_->Requests();
+  ASSERT_EQ(records.size(), 6u);
+  EXPECT_EQ(records[0].method, "POST");
+  EXPECT_EQ(records[0].body, "one");
+  EXPECT_EQ(records[0].contentType, "application/json");
+  EXPECT_EQ(records[0].status, 200);
+  EXPECT_EQ(records[1].path, "/other");
+  EXPECT_EQ(records[4].status, 503);
+  const auto& headers = records[0].headers;
+  EXPECT_NE(std::find(headers.begin(), headers.end(), std::pair<std::string, std::string>{"game_id", "7"}),
+            headers.end());
+  EXPECT_EQ(Get("f.bin").first, 200);
+  EXPECT_EQ(server_->Requests().back().method, "GET");
 }

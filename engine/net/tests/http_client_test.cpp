@@ -216,6 +216,37 @@ TEST_F(HttpClientTest, UnreachableHostAndBadSchemesFail) {
   }
 }
 
+TEST_F(HttpClientTest, APostSendsItsBodyAndContentTypeAndReadsTheAnswer) {
+  // Large enough that libcurl would otherwise wait for "100 Continue".
+  const std::string sent = Pattern(200000);
+  server_->QueueReply("/api", {201, "stored", "text/plain"});
+  server_->QueueReply("/api", {404, "", "text/plain"});
+  HttpRequest request = Get("api");
+  request.postBody = sent;
+  request.contentType = "application/json";
+  request.headers = {{"game_id", "7"}};
+  std::string body;
+  HttpResult result = Fetch(request, body);
+  ASSERT_TRUE(result.Ok()) << result.errorText;
+  EXPECT_EQ(result.response.status, 201);
+  EXPECT_EQ(body, "stored");
+  body.clear();
+  result = Fetch(request, body);
+  EXPECT_TRUE(result.Ok()) << "an error status is still a complete answer";
+  EXPECT_EQ(result.response.status, 404);
+
+  auto records = server_->Requests();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].method, "POST");
+  EXPECT_EQ(records[0].contentType, "application/json");
+  EXPECT_EQ(records[0].body, sent);
+  EXPECT_EQ(records[1].body, sent);
+  std::string content;
+  EXPECT_EQ(Fetch(Get("data.bin"), content).response.status, 200) << "a request without a body stays a GET";
+  EXPECT_EQ(server_->Requests().back().method, "GET");
+  EXPECT_EQ(content, content_);
+}
+
 TEST_F(HttpClientTest, StartDeliversTheOutcomeOnThePollingThread) {
   std::thread::id completedOn;
   bool done = false;

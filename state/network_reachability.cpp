@@ -1,4 +1,4 @@
-#include "state/i_archive_transport.h"
+#include "state/network_reachability.h"
 
 std::string_view NetworkReachabilityName(NetworkReachability reachability) {
   switch (reachability) {
