@@ -2,17 +2,24 @@
 
 #include <algorithm>
 #include <climits>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include "engine/core/asset_store.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture_2d.h"
+#include "engine/tween/tween_shortcuts.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/event_trigger_listener.h"
 #include "foundation/invariant.h"
 #include "foundation/transform_utility.h"
 
@@ -25,6 +32,8 @@ namespace OSTREL {
 namespace {
 
 constexpr std::string_view kTag = "Extensions";
+// The id of every press-and-release button tween: a click waits until none is playing.
+constexpr std::string_view kButtonTweenId = "common_button_rotate";
 
 std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, char delimiter) {
   std::vector<std::string_view> parts;
@@ -41,7 +50,8 @@ template <class T, class Parse>
 std::vector<T> ParseParts(std::string_view text, char delimiter, Parse parse, bool logParts) {
   std::vector<T> values;
   for (std::string_view part : SplitKeepingEmpty(text, delimiter)) {
-    if (logParts) engine::Log::Message(kTag, "===>" + std::string(part) + "    with " + std::string(1, delimiter));
+    if (logParts)
+      engine::Log::Message(kTag, "===>" + std::string(part) + "    with " + std::string(1, delimiter));
     std::optional<T> value = parse(part);
     if (!value) {
       engine::Log::Error(kTag, "'" + std::string(part) + "' is not a number");
@@ -113,8 +123,60 @@ engine::Transform* Extensions::FindByHierarchyPath(std::string_view path) {
   if (path.empty()) return nullptr;
   std::vector<std::string_view> parts = SplitKeepingEmpty(path, '/');
   engine::Transform* current = TransformUtility::FindRoot(parts[0]);
-  for (size_t i = 1; i < parts.size() && current; ++i) current = TransformUtility::GetChildByName(current, parts[i]);
+  for (size_t i = 1; i < parts.size() && current; ++i)
+    current = TransformUtility::GetChildByName(current, parts[i]);
   return current;
+}
+
+void Extensions::OnUpClick(engine::GameObject* go,
+                           std::function<void(engine::GameObject*, engine::PointerEventData&)> onClick,
+                           bool doScale) {
+  ENGINE_FAIL_COND_MSG(!go, kTag, "OnUpClick needs an object");
+  MODULE::EventTriggerListener* listener = MODULE::EventTriggerListener::Get(go);
+  auto onDown = [doScale](engine::GameObject* pressed, engine::PointerEventData&) {
+    if (!doScale) return;
+    engine::DOScale(pressed->transform(), 0.8f, 0.1f)
+        .SetEase(engine::Ease::InBack)
+        .SetId(std::string(kButtonTweenId));
+  };
+  auto onUp = [onClick](engine::GameObject* released, engine::PointerEventData& eventData) {
+    // The gesture's record and the object are kept for the click that comes after the tween.
+    std::shared_ptr<engine::PointerEventData> data = eventData.SharedFromThis();
+    engine::Ref<engine::GameObject> target(released);
+    engine::DOScale(released->transform(), 1.0f, 0.1f)
+        .SetEase(engine::Ease::OutBack)
+        .SetDelay(0.1f)
+        .SetId(std::string(kButtonTweenId))
+        .OnComplete([onClick, data, target] {
+          // Another button of this kind moving now takes the click.
+          if (engine::Tweens::IsPlaying(kButtonTweenId)) return;
+          if (onClick && target) onClick(target.Get(), *data);
+        });
+  };
+  listener->SetCommonClick(onDown, onUp);
+}
+
+int Extensions::CountCornersVisibleFrom(const engine::RectTransform* rectTransform,
+                                        const engine::Camera* camera) {
+  ENGINE_FAIL_COND_V_MSG(!rectTransform || !camera, 0, kTag,
+                         "CountCornersVisibleFrom needs a rectangle and a camera");
+  float width = static_cast<float>(engine::Screen::Width());
+  float height = static_cast<float>(engine::Screen::Height());
+  int visible = 0;
+  for (const engine::Vector3& corner : rectTransform->GetWorldCorners()) {
+    engine::Vector3 p = camera->WorldToScreenPoint(corner);
+    if (p.x >= 0.0f && p.x < width && p.y >= 0.0f && p.y < height) ++visible;
+  }
+  return visible;
+}
+
+bool Extensions::IsFullyVisibleFrom(const engine::RectTransform* rectTransform,
+                                    const engine::Camera* camera) {
+  return CountCornersVisibleFrom(rectTransform, camera) == 4;
+}
+
+bool Extensions::IsVisibleFrom(const engine::RectTransform* rectTransform, const engine::Camera* camera) {
+  return CountCornersVisibleFrom(rectTransform, camera) > 0;
 }
 
 engine::Rect Extensions::IntersectionWith(const engine::Rect& rect, const engine::Rect& other) {
@@ -125,7 +187,8 @@ engine::Rect Extensions::IntersectionWith(const engine::Rect& rect, const engine
   return {x, y, right - x, top - y};
 }
 
-engine::Rect Extensions::BestFit(const engine::Texture* tex, float width, float height, float scale, bool isRotate) {
+engine::Rect Extensions::BestFit(const engine::Texture* tex, float width, float height, float scale,
+                                 bool isRotate) {
   float texWidth = static_cast<float>(tex->Width());
   float texHeight = static_cast<float>(tex->Height());
   float aspect = isRotate ? texHeight / texWidth : texWidth / texHeight;
@@ -152,8 +215,9 @@ Texture2D* Extensions::Scale(Texture2D* src, float scale, engine::Material* mat)
 
 Texture2D* Extensions::Resize(Texture2D* src, int targetX, int targetY, engine::Material* mat) {
   if (!src) return nullptr;
-  ENGINE_FAIL_COND_V_MSG(targetX < 1 || targetY < 1, nullptr, kTag,
-                         "cannot resize " + src->Name() + " to " + std::to_string(targetX) + " x " + std::to_string(targetY));
+  ENGINE_FAIL_COND_V_MSG(
+      targetX < 1 || targetY < 1, nullptr, kTag,
+      "cannot resize " + src->Name() + " to " + std::to_string(targetX) + " x " + std::to_string(targetY));
   engine::RenderTexture* previous = engine::RenderTexture::Active();
   engine::RenderTexture* target =
       engine::RenderTexture::GetTemporary(targetX, targetY, 24, engine::RenderTextureFormat::ARGB32);
@@ -186,11 +250,12 @@ Texture2D* Extensions::CreateTextureFromAtlas(Texture2D* mainTexture, const engi
   int x0 = std::clamp(x, 0, fullWidth);
   int y0 = std::clamp(y, 0, fullHeight);
   // Rows are read with fullWidth as their stride: sizes beyond the real atlas would read outside it.
-  size_t lastIndex = static_cast<size_t>(std::min(y0 + h - 1, fullHeight - 1)) * static_cast<size_t>(fullWidth) +
-                     static_cast<size_t>(std::min(x0 + w - 1, fullWidth - 1));
+  size_t lastIndex =
+      static_cast<size_t>(std::min(y0 + h - 1, fullHeight - 1)) * static_cast<size_t>(fullWidth) +
+      static_cast<size_t>(std::min(x0 + w - 1, fullWidth - 1));
   ENGINE_FAIL_COND_V_MSG(lastIndex >= pixels.size(), nullptr, kTag,
-                         "the atlas " + mainTexture->Name() + " is smaller than " + std::to_string(fullWidth) + " x " +
-                             std::to_string(fullHeight));
+                         "the atlas " + mainTexture->Name() + " is smaller than " +
+                             std::to_string(fullWidth) + " x " + std::to_string(fullHeight));
   std::vector<Color32> out(static_cast<size_t>(w) * static_cast<size_t>(h));
   for (int i = 0; i < h; ++i) {
     int row = std::min(y0 + i, fullHeight - 1);
@@ -228,7 +293,8 @@ std::array<int, 4> Extensions::GetTrimMaxValue(const Texture2D* texture) {
   int lowest = height, highest = -1, leftmost = width, rightmost = -1;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)].a == 0) continue;
+      if (pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)].a == 0)
+        continue;
       lowest = std::min(lowest, y);
       highest = std::max(highest, y);
       leftmost = std::min(leftmost, x);
@@ -247,15 +313,17 @@ Texture2D* Extensions::TrimCustom(Texture2D* src, int up, int down, int left, in
   if (right == -1) right = found[3];
   int width = src->Width() - left - right;
   int height = src->Height() - up - down;
-  ENGINE_FAIL_COND_V_MSG(up < 0 || down < 0 || left < 0 || right < 0 || width < 1 || height < 1, nullptr, kTag,
-                         "cannot trim " + src->Name() + " by up " + std::to_string(up) + ", down " + std::to_string(down) +
-                             ", left " + std::to_string(left) + ", right " + std::to_string(right));
+  ENGINE_FAIL_COND_V_MSG(
+      up < 0 || down < 0 || left < 0 || right < 0 || width < 1 || height < 1, nullptr, kTag,
+      "cannot trim " + src->Name() + " by up " + std::to_string(up) + ", down " + std::to_string(down) +
+          ", left " + std::to_string(left) + ", right " + std::to_string(right));
   std::vector<Color32> pixels = src->GetPixels32();
   std::vector<Color32> out(static_cast<size_t>(width) * static_cast<size_t>(height));
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
       out[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
-          pixels[static_cast<size_t>(down + y) * static_cast<size_t>(src->Width()) + static_cast<size_t>(left + x)];
+          pixels[static_cast<size_t>(down + y) * static_cast<size_t>(src->Width()) +
+                 static_cast<size_t>(left + x)];
   auto* result = engine::AssetStore::Create<Texture2D>(width, height);
   result->SetName(src->Name());
   result->SetPixels32(out);
@@ -281,10 +349,10 @@ std::vector<int> Extensions::ToIntArray(std::string_view text, std::string_view 
   return c ? ToIntArray(text, *c) : std::vector<int>();
 }
 
-std::string Extensions::GetOstrelDateString(std::chrono::local_seconds dateTime) {
+std::string Extensions::GetOstrelDateString(OSTREL::Time::LocalDateTime dateTime) {
   auto day = std::chrono::floor<std::chrono::days>(dateTime);
   std::chrono::year_month_day date{day};
-  std::chrono::hh_mm_ss time{dateTime - day};
+  std::chrono::hh_mm_ss time{std::chrono::floor<std::chrono::seconds>(dateTime - day)};
   char text[32];
   std::snprintf(text, sizeof text, "%d%02u%02u%02d%02d%02d", static_cast<int>(date.year()),
                 static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),

@@ -22,11 +22,15 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/math/rect.h"
+#include "foundation/date_time.h"
 #include "foundation/my_collections.h"
 
 namespace engine {
+class Camera;
 class Material;
 class Object;
+class PointerEventData;
+class RectTransform;
 class Texture;
 class Texture2D;
 }  // namespace engine
@@ -68,7 +72,8 @@ class DistinctByView {
     using difference_type = std::ptrdiff_t;
 
     iterator() = default;
-    iterator(Base it, Sentinel end, F* selector) : it_(std::move(it)), end_(std::move(end)), selector_(selector) {
+    iterator(Base it, Sentinel end, F* selector)
+        : it_(std::move(it)), end_(std::move(end)), selector_(selector) {
       seen_ = std::make_shared<SeenKeys>();
       SkipSeen();
     }
@@ -108,7 +113,8 @@ class Extensions {
   // copied, when it is passed as an lvalue: it must outlive the result.
   template <std::ranges::viewable_range R, class F>
   static auto DistinctBy(R&& source, F keySelector) {
-    return DistinctByView<std::views::all_t<R>, F>(std::views::all(std::forward<R>(source)), std::move(keySelector));
+    return DistinctByView<std::views::all_t<R>, F>(std::views::all(std::forward<R>(source)),
+                                                   std::move(keySelector));
   }
 
   // True for an absent or empty collection.
@@ -152,13 +158,28 @@ class Extensions {
   // when any step is missing. A leading "/" finds nothing.
   static engine::Transform* FindByHierarchyPath(std::string_view path);
 
+  // ---- user interface
+
+  // Makes go a button that shrinks while pressed (with doScale) and springs back on release; the
+  // click reaches onClick when the spring-back ends, 0.2 s after the release, unless another such
+  // button's tween is playing then. Calling it again replaces both handlers.
+  static void OnUpClick(engine::GameObject* go,
+                        std::function<void(engine::GameObject*, engine::PointerEventData&)> onClick,
+                        bool doScale);
+  // How many of the rectangle's world corners the camera shows on the screen (depth ignored).
+  static int CountCornersVisibleFrom(const engine::RectTransform* rectTransform,
+                                     const engine::Camera* camera);
+  static bool IsFullyVisibleFrom(const engine::RectTransform* rectTransform, const engine::Camera* camera);
+  static bool IsVisibleFrom(const engine::RectTransform* rectTransform, const engine::Camera* camera);
+
   // ---- rectangles and fitting
 
   // The overlap of two rectangles; a zero or negative size when they do not overlap.
   static engine::Rect IntersectionWith(const engine::Rect& rect, const engine::Rect& other);
   // The texture's shape fitted into a width x height box, scaled and centred; isRotate fits the
   // texture turned by a quarter turn.
-  static engine::Rect BestFit(const engine::Texture* tex, float width, float height, float scale, bool isRotate);
+  static engine::Rect BestFit(const engine::Texture* tex, float width, float height, float scale,
+                              bool isRotate);
 
   // ---- textures
 
@@ -166,7 +187,8 @@ class Extensions {
   static engine::Texture2D* Scale(engine::Texture2D* src, float scale, engine::Material* mat = nullptr);
   // A new texture of the given size, src stretched into it on a temporary render target, plainly or
   // through mat; it takes src's name. None for no src or a size below one pixel (logged).
-  static engine::Texture2D* Resize(engine::Texture2D* src, int targetX, int targetY, engine::Material* mat = nullptr);
+  static engine::Texture2D* Resize(engine::Texture2D* src, int targetX, int targetY,
+                                   engine::Material* mat = nullptr);
   // The pixels of a rectangle of the atlas as a new texture that is not yet applied; reads beyond
   // the right or top edge repeat the last column or row. fullWidth and fullHeight give the atlas'
   // size. None for an empty rectangle, and (logged) when those sizes exceed the atlas.
@@ -193,8 +215,8 @@ class Extensions {
   // The same for 32-bit integers; every part is logged before it is read.
   static std::vector<int> ToIntArray(std::string_view text, char delimiter);
   static std::vector<int> ToIntArray(std::string_view text, std::string_view delimiter);
-  // "yyyyMMddHHmmss" of a local date and time: 20241225083005.
-  static std::string GetOstrelDateString(std::chrono::local_seconds dateTime);
+  // "yyyyMMddHHmmss" of a local date and time (fractions of a second dropped): 20241225083005.
+  static std::string GetOstrelDateString(OSTREL::Time::LocalDateTime dateTime);
   // More than 1 with one bit set.
   static bool IsPowerOfTwo(int value);
   // Positive with its two lowest bits clear: every positive multiple of 4.

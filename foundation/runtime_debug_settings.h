@@ -1,7 +1,8 @@
 #pragma once
 // The tap sequences of the hidden debug switches. They act as access codes, so they are settings:
 // the built-in resource "RuntimeDebugSettings" overrides these defaults by field name, and a build
-// can give every switch a sequence of its own.
+// can give every switch a sequence of its own. The server clock's "TimeValidator" keeps its
+// sequence in TimeSettingAsset::commands.
 
 #include <vector>
 
@@ -16,20 +17,17 @@ class RuntimeDebugSettings : public BaseSettingAsset<RuntimeDebugSettings> {
   std::vector<CommandPosEnum> LogSwitcherCommands{CommandPosEnum::LeftTop, CommandPosEnum::RightTop,
                                                   CommandPosEnum::RightBottom, CommandPosEnum::LeftBottom,
                                                   CommandPosEnum::LeftTop};
-  std::vector<CommandPosEnum> ConsoleServerSwitcherCommands{CommandPosEnum::RightTop, CommandPosEnum::LeftTop,
-                                                            CommandPosEnum::LeftBottom, CommandPosEnum::RightBottom,
-                                                            CommandPosEnum::RightTop};
+  std::vector<CommandPosEnum> ConsoleServerSwitcherCommands{
+      CommandPosEnum::RightTop, CommandPosEnum::LeftTop, CommandPosEnum::LeftBottom,
+      CommandPosEnum::RightBottom, CommandPosEnum::RightTop};
   std::vector<CommandPosEnum> PromoteLogSwitcherCommands{CommandPosEnum::Top, CommandPosEnum::Bottom,
                                                          CommandPosEnum::Left, CommandPosEnum::Right,
                                                          CommandPosEnum::Top};
-  std::vector<CommandPosEnum> TimeValidatorCommands{CommandPosEnum::LeftBottom, CommandPosEnum::RightBottom,
-                                                    CommandPosEnum::RightTop, CommandPosEnum::LeftTop};
 
   template <class V>
   void VisitFields(V& v) {
     v("LogSwitcherCommands", LogSwitcherCommands);
     v("ConsoleServerSwitcherCommands", ConsoleServerSwitcherCommands);
     v("PromoteLogSwitcherCommands", PromoteLogSwitcherCommands);
-    v("TimeValidatorCommands", TimeValidatorCommands);
   }
 };

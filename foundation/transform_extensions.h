@@ -11,7 +11,8 @@ class TransformExtensions {
   static engine::Transform* GetChildByName(const engine::Transform* transform, std::string_view name) {
     return TransformUtility::GetChildByName(transform, name);
   }
-  static engine::Transform* GetChildByNameRecursively(const engine::Transform* transform, std::string_view name) {
+  static engine::Transform* GetChildByNameRecursively(const engine::Transform* transform,
+                                                      std::string_view name) {
     return TransformUtility::GetChildByNameRecursively(transform, name);
   }
   static std::vector<engine::Transform*> GetChildren(const engine::Transform* transform) {

@@ -21,7 +21,8 @@ class TransformUtility {
   // The first descendant with that name in depth-first pre-order; parent itself is not tested.
   static engine::Transform* GetChildByNameRecursively(const engine::Transform* parent, std::string_view name);
   static std::vector<engine::Transform*> GetChildren(const engine::Transform* parent);
-  static std::vector<engine::Transform*> GetChildrenByName(const engine::Transform* parent, std::string_view name);
+  static std::vector<engine::Transform*> GetChildrenByName(const engine::Transform* parent,
+                                                           std::string_view name);
   // Every descendant with that name in depth-first pre-order, matches inside matches included.
   static std::vector<engine::Transform*> GetChildrenByNameRecursively(const engine::Transform* parent,
                                                                       std::string_view name);

@@ -67,7 +67,8 @@ GameObject* UnityHelper::FindGameObjectByNameInAllChildren(const GameObject* par
   if (GameObject* direct = FindGameObjectByName(parent, name)) return direct;
   engine::Transform* t = parent->transform();
   for (int i = 0; i < t->ChildCount(); ++i)
-    if (GameObject* found = FindGameObjectByNameInAllChildren(t->GetChild(i)->gameObject(), name)) return found;
+    if (GameObject* found = FindGameObjectByNameInAllChildren(t->GetChild(i)->gameObject(), name))
+      return found;
   return nullptr;
 }
 
@@ -203,7 +204,8 @@ engine::Bounds UnityHelper::CalcGamaObjectBoundsInWorld(const GameObject* go) {
   if (!go || !go->ActiveInHierarchy()) return engine::Bounds();
   engine::Bounds bounds = OwnWorldBounds(go);
   engine::Transform* t = go->transform();
-  for (int i = 0; i < t->ChildCount(); ++i) bounds.Encapsulate(CalcGamaObjectBoundsInWorld(t->GetChild(i)->gameObject()));
+  for (int i = 0; i < t->ChildCount(); ++i)
+    bounds.Encapsulate(CalcGamaObjectBoundsInWorld(t->GetChild(i)->gameObject()));
   return bounds;
 }
 
@@ -233,12 +235,18 @@ engine::Color UnityHelper::Hue2RGB(int hue, float alpha) {
   int s = std::abs(hue) % 360;
   float f = static_cast<float>(s % 60) / 60.0f;
   switch (s / 60) {
-    case 0: return {1.0f, f, 0.0f, alpha};
-    case 1: return {1.0f - f, 1.0f, 0.0f, alpha};
-    case 2: return {0.0f, 1.0f, f, alpha};
-    case 3: return {0.0f, 1.0f - f, 1.0f, alpha};
-    case 4: return {f, 0.0f, 1.0f, alpha};
-    default: return {1.0f, 0.0f, 1.0f - f, alpha};
+    case 0:
+      return {1.0f, f, 0.0f, alpha};
+    case 1:
+      return {1.0f - f, 1.0f, 0.0f, alpha};
+    case 2:
+      return {0.0f, 1.0f, f, alpha};
+    case 3:
+      return {0.0f, 1.0f - f, 1.0f, alpha};
+    case 4:
+      return {f, 0.0f, 1.0f, alpha};
+    default:
+      return {1.0f, 0.0f, 1.0f - f, alpha};
   }
 }
 

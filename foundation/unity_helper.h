@@ -71,8 +71,8 @@ class UnityHelper : public engine::Behaviour {
   static engine::Vector2 CalcLineIntersection(engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3,
                                               engine::Vector2 p4);
   // Drops the vertices whose turn (the cross value with their neighbours) is below optimization.
-  static void OptimizePolygon(const std::vector<engine::Vector2>& inpoints, std::vector<engine::Vector2>& outpoints,
-                              float optimization);
+  static void OptimizePolygon(const std::vector<engine::Vector2>& inpoints,
+                              std::vector<engine::Vector2>& outpoints, float optimization);
   // The world box of the object's mesh and of all its children's; empty for an inactive object.
   static engine::Bounds CalcGamaObjectBoundsInWorld(const engine::GameObject* go);
 

@@ -15,9 +15,9 @@ TEST(ColorHandle, RgbToHslOfPrimariesGreysAndMixes) {
       {0, 0, 1, {2.0f / 3, 1, 0.5f}},
       {0.5f, 0.5f, 0.5f, {0, 0, 0.5f}},
       {0, 0, 0, {0, 0, 0}},
-      {1, 0, 1, {5.0f / 6, 1, 0.5f}},                 // magenta: the hue wraps below 0
-      {1, 0.75f, 0.75f, {0, 1, 0.875f}},             // light: saturation over 2 - max - min
-      {0.25f, 0.125f, 0, {1.0f / 12, 1, 0.125f}},   // dark orange
+      {1, 0, 1, {5.0f / 6, 1, 0.5f}},              // magenta: the hue wraps below 0
+      {1, 0.75f, 0.75f, {0, 1, 0.875f}},           // light: saturation over 2 - max - min
+      {0.25f, 0.125f, 0, {1.0f / 12, 1, 0.125f}},  // dark orange
   };
   for (const Case& c : cases) {
     Vector3 hsl = ColorHandle::RgbToHsl(c.r, c.g, c.b);

@@ -35,7 +35,8 @@ Texture2D* Numbered(int width, int height) {
   auto* t = engine::AssetStore::Create<Texture2D>(width, height, engine::TextureFormat::RGBA32, false);
   std::vector<Color32> pixels;
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) pixels.push_back({static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0, 255});
+    for (int x = 0; x < width; ++x)
+      pixels.push_back({static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0, 255});
   t->SetPixels32(pixels);
   t->SetName("numbered");
   return t;
@@ -43,7 +44,9 @@ Texture2D* Numbered(int width, int height) {
 
 struct Marker : engine::Behaviour {};
 
-Color32 At(const Texture2D* t, int x, int y) { return t->GetPixels32()[static_cast<size_t>(y * t->Width() + x)]; }
+Color32 At(const Texture2D* t, int x, int y) {
+  return t->GetPixels32()[static_cast<size_t>(y * t->Width() + x)];
+}
 Color32 Source(int x, int y) { return {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0, 255}; }
 
 // A transparent texture with an opaque block over columns x0..x1 and rows y0..y1.
@@ -232,7 +235,8 @@ TEST(Extensions, AtlasCropRepeatsTheLastRowAndColumnAndLeavesItUnapplied) {
   ASSERT_NE(inside, nullptr);
   EXPECT_EQ(inside->Format(), engine::TextureFormat::ARGB32);
   EXPECT_EQ(inside->MipmapCount(), 1);
-  EXPECT_EQ(inside->GetPixels32(), (std::vector<Color32>{Source(1, 1), Source(2, 1), Source(1, 2), Source(2, 2)}));
+  EXPECT_EQ(inside->GetPixels32(),
+            (std::vector<Color32>{Source(1, 1), Source(2, 1), Source(1, 2), Source(2, 2)}));
   // Past the right and top edges the last column and row repeat; the origin is clamped.
   Texture2D* beyond = Extensions::CreateTextureFromAtlas(atlas, {3.7f, 2, 3, 2}, 4, 3);
   ASSERT_NE(beyond, nullptr);
@@ -336,8 +340,10 @@ TEST(Extensions, NumberListsFromText) {
 
 TEST(Extensions, DateStampsAndPowers) {
   using namespace std::chrono;
-  EXPECT_EQ(Extensions::GetOstrelDateString(local_days{2024y / December / 25} + 8h + 30min + 5s), "20241225083005");
-  EXPECT_EQ(Extensions::GetOstrelDateString(local_days{2024y / March / 5} + 7h + 4min + 9s), "20240305070409");
+  EXPECT_EQ(Extensions::GetOstrelDateString(local_days{2024y / December / 25} + 8h + 30min + 5s),
+            "20241225083005");
+  EXPECT_EQ(Extensions::GetOstrelDateString(local_days{2024y / March / 5} + 7h + 4min + 9s + 999ms),
+            "20240305070409");
   std::map<int, bool> two{{1, false}, {2, true}, {1024, true}, {0, false}, {-2, false}, {6, false}};
   for (auto [value, expected] : two) EXPECT_EQ(Extensions::IsPowerOfTwo(value), expected) << value;
   // Any positive multiple of four counts, as the callers expect.

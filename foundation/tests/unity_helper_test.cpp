@@ -22,7 +22,9 @@ using engine::testing::TestHost;
 
 namespace {
 
-GameObject* Child(const char* name, GameObject* parent) { return GameObject::Create(name, parent->transform()); }
+GameObject* Child(const char* name, GameObject* parent) {
+  return GameObject::Create(name, parent->transform());
+}
 
 void ExpectNear(Vector2 actual, Vector2 expected, const char* what = "") {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
@@ -83,8 +85,8 @@ TEST(UnityHelper, InstantiatesBuiltInTemplates) {
   ASSERT_NE(under, nullptr);
   EXPECT_EQ(under->transform()->Parent(), parent->transform());
   EXPECT_EQ(under->transform()->LocalPosition(), Vector3::Zero());
-  GameObject* placed = UnityHelper::InstantiatePrefab("Prefabs/Ball", {1, 2, 3}, engine::Quaternion::Identity(),
-                                                      parent->transform());
+  GameObject* placed = UnityHelper::InstantiatePrefab("Prefabs/Ball", {1, 2, 3},
+                                                      engine::Quaternion::Identity(), parent->transform());
   ASSERT_NE(placed, nullptr);
   EXPECT_EQ(placed->transform()->Position(), Vector3(1, 2, 3));
   EXPECT_EQ(UnityHelper::InstantiatePrefab("Prefabs/Missing"), nullptr);
@@ -96,8 +98,8 @@ TEST(UnityHelper, IncludedAngleIsSignedAndZeroForNullVectors) {
     float degrees;
   };
   const Case cases[] = {
-      {{1, 0}, {0, 1}, 90},   {{1, 0}, {0, -1}, -90}, {{1, 0}, {1, 1}, 45},
-      {{1, 0}, {-1, 0}, -180}, {{0, 0}, {1, 0}, 0},   {{2, 0}, {5, 0}, 0},
+      {{1, 0}, {0, 1}, 90},    {{1, 0}, {0, -1}, -90}, {{1, 0}, {1, 1}, 45},
+      {{1, 0}, {-1, 0}, -180}, {{0, 0}, {1, 0}, 0},    {{2, 0}, {5, 0}, 0},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(UnityHelper::CalcIncludedAngle(c.from, c.to), c.degrees, 1e-3f) << c.to.x << "," << c.to.y;
@@ -184,8 +186,10 @@ TEST(UnityHelper, BoundsEncloseMeshesChildrenAndInactiveChildrenAtTheOrigin) {
 }
 
 TEST(UnityHelper, ElasticClampReachesBeyondTheRangeByAQuarterSine) {
-  EXPECT_NEAR(UnityHelper::Clamp(1.2f, 0, 1, 0.1f, 0.5f), 1 + 0.1f * std::sin(0.4f * engine::Mathf::PI / 2), 1e-6f);
-  EXPECT_NEAR(UnityHelper::Clamp(-0.2f, 0, 1, 0.1f, 0.5f), -0.1f * std::sin(0.4f * engine::Mathf::PI / 2), 1e-6f);
+  EXPECT_NEAR(UnityHelper::Clamp(1.2f, 0, 1, 0.1f, 0.5f), 1 + 0.1f * std::sin(0.4f * engine::Mathf::PI / 2),
+              1e-6f);
+  EXPECT_NEAR(UnityHelper::Clamp(-0.2f, 0, 1, 0.1f, 0.5f), -0.1f * std::sin(0.4f * engine::Mathf::PI / 2),
+              1e-6f);
   EXPECT_NEAR(UnityHelper::Clamp(9, 0, 1, 0.1f, 0.5f), 1.1f, 1e-6f) << "the reach saturates";
   EXPECT_EQ(UnityHelper::Clamp(0.5f, 0, 1, 0.1f, 0.5f), 0.5f);
   EXPECT_EQ(UnityHelper::Clamp(1.0005f, 0, 1, 0.1f, 0.5f), 1.0f) << "within 0.001 of the edge";
@@ -215,8 +219,9 @@ TEST(UnityHelper, HueConversions) {
     int hue;
     engine::Color rgb;
   };
-  const Case cases[] = {{0, {1, 0, 0, 1}},   {30, {1, 0.5f, 0, 1}}, {120, {0, 1, 0, 1}}, {210, {0, 0.5f, 1, 1}},
-                        {270, {0.5f, 0, 1, 1}}, {330, {1, 0, 0.5f, 1}}, {480, {0, 1, 0, 1}}};
+  const Case cases[] = {{0, {1, 0, 0, 1}},      {30, {1, 0.5f, 0, 1}},  {120, {0, 1, 0, 1}},
+                        {210, {0, 0.5f, 1, 1}}, {270, {0.5f, 0, 1, 1}}, {330, {1, 0, 0.5f, 1}},
+                        {480, {0, 1, 0, 1}}};
   for (const Case& c : cases) EXPECT_EQ(UnityHelper::Hue2RGB(c.hue, 1), c.rgb) << c.hue;
   EXPECT_EQ(UnityHelper::Hue2RGB(-120, 1), UnityHelper::Hue2RGB(120, 1));
   EXPECT_EQ(UnityHelper::Hue2RGB(0, 0.25f).a, 0.25f);
