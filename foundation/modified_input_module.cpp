@@ -1,8 +1,5 @@
 #include "foundation/modified_input_module.h"
 
-#include "engine/ui/execute_events.h"
-
-using engine::ExecuteEvents;
 using engine::PointerEventData;
 
 void ModifiedInputModule::DeactivateModule() {
@@ -39,25 +36,14 @@ bool ModifiedInputModule::ProcessTouchEvents() {
 }
 
 void ModifiedInputModule::ProcessTouchPress(PointerEventData& pointerEvent, bool pressed, bool released) {
-  engine::GameObject* currentOverGo = pointerEvent.pointerCurrentRaycast.gameObject.Get();
-  if (pressed) {
-    BeginPress(pointerEvent, true);
-    if (m_FocusedPointer && m_FocusedPointer.get() != &pointerEvent) {
-      // A following finger drags what the leading finger drags, without a drag of its own.
-      pointerEvent.pointerDrag = m_FocusedPointer->pointerDrag;
-    } else {
-      pointerEvent.pointerDrag = ExecuteEvents::GetEventHandler<engine::IDragHandler>(currentOverGo);
-      if (pointerEvent.pointerDrag)
-        ExecuteEvents::Execute(pointerEvent.pointerDrag.Get(), pointerEvent,
-                               ExecuteEvents::initializePotentialDrag);
-    }
-    inputPointerEvent_ = pointerEvent.SharedFromThis();
+  bool follower = m_FocusedPointer && m_FocusedPointer.get() != &pointerEvent;
+  if (!pressed || !follower) {
+    StandaloneInputModule::ProcessTouchPress(pointerEvent, pressed, released);
+    return;
   }
-  if (released) {
-    EndPress(pointerEvent, currentOverGo);
-    ExecuteEvents::ExecuteHierarchy(pointerEvent.pointerEnter.Get(), pointerEvent,
-                                    ExecuteEvents::pointerExitHandler);
-    pointerEvent.pointerEnter.Reset();
-    inputPointerEvent_ = pointerEvent.SharedFromThis();
-  }
+  // A following finger drags what the leading finger drags, without a potential drag of its own.
+  BeginPress(pointerEvent, true);
+  pointerEvent.pointerDrag = m_FocusedPointer->pointerDrag;
+  inputPointerEvent_ = pointerEvent.SharedFromThis();
+  StandaloneInputModule::ProcessTouchPress(pointerEvent, false, released);
 }

@@ -147,3 +147,17 @@ TEST_F(ModifiedInputModuleTest, TouchesSkipTheMouseForTheFrame) {
   EXPECT_EQ(module->inputMode(), ModifiedInputModule::InputMode::Mouse);
   EXPECT_FALSE(module->ForceAutoSelect());
 }
+
+TEST_F(ModifiedInputModuleTest, DeactivationDropsTheLeadWithTheRecords) {
+  Element("Button", 750, 200, 200, 200);
+  host.Step();
+  Input::TouchDown(0, kOnButton);
+  host.Step();
+  ASSERT_NE(module->FocusedPointer(), nullptr);
+  module->DeactivateModule();
+  EXPECT_EQ(module->FocusedPointer(), nullptr);
+  // The first finger's record is new to the module now: it presses again and leads again.
+  host.Step();
+  ASSERT_NE(module->FocusedPointer(), nullptr);
+  EXPECT_EQ(module->FocusedPointer()->pointerId, 0);
+}
