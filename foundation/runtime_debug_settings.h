@@ -13,16 +13,18 @@ class RuntimeDebugSettings : public BaseSettingAsset<RuntimeDebugSettings> {
  public:
   static constexpr const char* kTypeName = "RuntimeDebugSettings";
 
-  // "LogSwitcher", when the SettingAsset names no sequence of its own.
-  std::vector<CommandPosEnum> LogSwitcherCommands{CommandPosEnum::LeftTop, CommandPosEnum::RightTop,
-                                                  CommandPosEnum::RightBottom, CommandPosEnum::LeftBottom,
-                                                  CommandPosEnum::LeftTop};
-  std::vector<CommandPosEnum> ConsoleServerSwitcherCommands{
-      CommandPosEnum::RightTop, CommandPosEnum::LeftTop, CommandPosEnum::LeftBottom,
-      CommandPosEnum::RightBottom, CommandPosEnum::RightTop};
-  std::vector<CommandPosEnum> PromoteLogSwitcherCommands{CommandPosEnum::Top, CommandPosEnum::Bottom,
-                                                         CommandPosEnum::Left, CommandPosEnum::Right,
-                                                         CommandPosEnum::Top};
+  // "LogSwitcher", when the SettingAsset names no sequence of its own. The defaults use the edge
+  // midpoints and the server clock's the corners, and no sequence runs through another's: entering
+  // one switches nothing else.
+  std::vector<CommandPosEnum> LogSwitcherCommands{CommandPosEnum::Top, CommandPosEnum::Bottom,
+                                                  CommandPosEnum::Top, CommandPosEnum::Bottom,
+                                                  CommandPosEnum::Left};
+  std::vector<CommandPosEnum> ConsoleServerSwitcherCommands{CommandPosEnum::Left, CommandPosEnum::Right,
+                                                            CommandPosEnum::Left, CommandPosEnum::Right,
+                                                            CommandPosEnum::Top};
+  std::vector<CommandPosEnum> PromoteLogSwitcherCommands{CommandPosEnum::Bottom, CommandPosEnum::Top,
+                                                         CommandPosEnum::Right, CommandPosEnum::Left,
+                                                         CommandPosEnum::Bottom};
 
   template <class V>
   void VisitFields(V& v) {

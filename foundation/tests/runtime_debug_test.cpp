@@ -8,6 +8,7 @@
 #include "engine/testing/test_host.h"
 #include "engine/ui/input.h"
 #include "foundation/runtime_debug_settings.h"
+#include "foundation/time_setting_asset.h"
 
 using engine::Input;
 using engine::Vector2;
@@ -161,4 +162,42 @@ TEST_F(RuntimeDebugTest, BuiltInSequencesAreSettingsWithTheDesignedLengths) {
   ASSERT_TRUE(engine::OverwriteFromJsonText(R"({"ConsoleServerSwitcherCommands": [7, 3, 7]})", read, "test"));
   EXPECT_EQ(read.ConsoleServerSwitcherCommands, (std::vector<Pos>{Pos::Left, Pos::Right, Pos::Left}));
   EXPECT_EQ(read.LogSwitcherCommands, defaults.LogSwitcherCommands);
+}
+
+TEST_F(RuntimeDebugTest, EnteringOneBuiltInSequenceSwitchesNothingElse) {
+  RuntimeDebugSettings settings;
+  std::vector<std::vector<Pos>> sequences{settings.LogSwitcherCommands,
+                                          settings.ConsoleServerSwitcherCommands,
+                                          settings.PromoteLogSwitcherCommands, TimeSettingAsset().commands};
+  std::vector<RuntimeDebug*> switches;
+  for (const auto& sequence : sequences)
+    switches.push_back(RuntimeDebug::CreateRuntimeCommand("S", sequence, nullptr));
+  auto point = [](Pos p) {
+    switch (p) {
+      case Pos::LeftTop:
+        return Vector2(0, 600);
+      case Pos::Top:
+        return Vector2(500, 600);
+      case Pos::RightTop:
+        return Vector2(1000, 600);
+      case Pos::Right:
+        return Vector2(1000, 300);
+      case Pos::RightBottom:
+        return Vector2(1000, 0);
+      case Pos::Bottom:
+        return Vector2(500, 0);
+      case Pos::LeftBottom:
+        return Vector2(0, 0);
+      case Pos::Left:
+        return Vector2(0, 300);
+    }
+    return Vector2();
+  };
+  for (size_t entered = 0; entered < sequences.size(); ++entered) {
+    for (Pos p : sequences[entered]) Tap(point(p));
+    Tap(kMiddle);  // ends any partial match before the next sequence
+    for (size_t i = 0; i < switches.size(); ++i)
+      EXPECT_EQ(switches[i]->IsSomethingEnabled, i <= entered)
+          << "after sequence " << entered << ", switch " << i;
+  }
 }
