@@ -62,10 +62,10 @@ TEST_F(ParticleSystemTest, OneShotRunsThroughDelayEmissionAndLastParticles) {
     float time, delayLeft;
   };
   const Case cases[] = {
-      {0.0f, true, false, true, 0.0f, 0.25f},      // waiting for the start delay
-      {0.125f, true, false, true, 0.0f, 0.125f},   //
-      {0.25f, true, true, true, 0.0f, 0.0f},       // the delay is over: emitting
-      {0.5f, true, true, true, 0.25f, 0.0f},       //
+      {0.0f, true, false, true, 0.0f, 0.25f},  // waiting for the start delay
+      {0.125f, true, false, true, 0.0f, 0.125f},
+      {0.25f, true, true, true, 0.0f, 0.0f},  // the delay is over: emitting
+      {0.5f, true, true, true, 0.25f, 0.0f},
       {0.75f, true, false, true, 0.5f, 0.0f},      // duration over, last particles still out
       {0.984375f, true, false, true, 0.5f, 0.0f},  // one frame before the end
       {1.0f, false, false, false, 0.5f, 0.0f},     // delay + duration + lifetime
