@@ -45,8 +45,8 @@ void ContainerBase::Init(ContainerType type) {
   mContainerType = type;
 }
 
-void ContainerBase::SetMixerGroup(const std::shared_ptr<IAudioMixerGroup>& group) {
-  mSoundSourceConfig.mAudioMixerGroupBox.audioGroupName = group ? group->GetName() : std::string();
+void ContainerBase::SetMixerGroup(const std::shared_ptr<engine::AudioMixerGroup>& group) {
+  mSoundSourceConfig.mAudioMixerGroupBox.audioGroupName = group ? group->name() : std::string();
 }
 
 void ContainerBase::SetMixerGroup(const std::string& groupName) {

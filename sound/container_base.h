@@ -18,7 +18,7 @@ class ICanGetClipInfo {
  public:
   virtual ~ICanGetClipInfo() = default;
   virtual std::string GetClipName() = 0;  // "" for none
-  virtual std::shared_ptr<IAudioClip> GetClip() = 0;
+  virtual std::shared_ptr<engine::AudioClip> GetClip() = 0;
 };
 
 // A leaf with a list of clips.
@@ -60,13 +60,13 @@ class ContainerBase : public SoundAsset, public INeedInitSerialize {
   const AdditionBasicData& GetPitchAdd() const { return mSoundSourceConfig.pitchAdd; }
   bool IsRandomPitch() const { return mSoundSourceConfig.IsRandomPitch(); }
 
-  std::shared_ptr<IAudioMixerGroup> GetMixerGroup() {
+  std::shared_ptr<engine::AudioMixerGroup> GetMixerGroup() {
     return mSoundSourceConfig.mAudioMixerGroupBox.AudioGroup();
   }
   const std::string& GetMixerGroupName() const {
     return mSoundSourceConfig.mAudioMixerGroupBox.audioGroupName;
   }
-  void SetMixerGroup(const std::shared_ptr<IAudioMixerGroup>& group);
+  void SetMixerGroup(const std::shared_ptr<engine::AudioMixerGroup>& group);
   void SetMixerGroup(const std::string& groupName);
   void RefreshMixerName(const std::string& groupName);
   bool GetAudioMixerGroupOverrideParent() const {

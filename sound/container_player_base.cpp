@@ -11,7 +11,8 @@ namespace QVLibraryUnitySound {
 void ContainerPlayerBase::Initialize(const SubEventDataArg& arg,
                                      const std::shared_ptr<ContainerTreeElement>& element,
                                      ContainerPlayerCallBackArgs callbacks, GameSaveCache* cache,
-                                     const SoundTransformPtr& parentTrans, ISoundPlayerHost* host) {
+                                     const engine::Ref<engine::Transform>& parentTrans,
+                                     ISoundPlayerHost* host) {
   mSubEventDataInArg = arg;
   playerChildrenList.clear();
   containerName_ = element ? element->m_Name : std::string();
@@ -58,12 +59,6 @@ void ContainerPlayerBase::CurPlayOver() {
 
 float ContainerPlayerBase::TargetVolume() {
   return mGameSaveCache ? mGameSaveCache->GetVolume(mElement) : 1.0f;
-}
-
-std::function<void()> ContainerPlayerBase::WeakCall(void (ContainerPlayerBase::*method)()) {
-  return [weak = weak_from_this(), method] {
-    if (std::shared_ptr<ContainerPlayerBase> self = weak.lock()) ((*self).*method)();
-  };
 }
 
 void ContainerPlayerBase::StopContainerLoop() {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/transform.h"
 #include "sound/sound_enums.h"
-#include "sound/sound_transform.h"
 #include "sound/sub_event_data_arg.h"
 
 namespace QVLibraryUnitySound {
@@ -23,14 +23,15 @@ class ISoundPlayerHost;
 
 // (record, play id, parent transform, element, parent-over callback) -> the new player or none
 using RecursionCreatePlayer = std::function<std::shared_ptr<ContainerPlayerBase>(
-    const SubEventDataArg&, int, const SoundTransformPtr&, const std::shared_ptr<ContainerTreeElement>&,
+    const SubEventDataArg&, int, const engine::Ref<engine::Transform>&,
+    const std::shared_ptr<ContainerTreeElement>&,
     std::function<void(const std::shared_ptr<ContainerPlayerBase>&)>)>;
 
 struct ContainerPlayerCallBackArgs {
   std::function<void(const std::shared_ptr<ContainerPlayerBase>&)> containerPlayerOverCallManagerCallBack;
   RecursionCreatePlayer recursionCreatePlayerCallBack;
   std::function<void(const std::shared_ptr<ContainerPlayerBase>&)> playOverCallParentCllBack;
-  std::function<SoundTransformPtr(const std::string&, int)> findTransformCallBack;
+  std::function<engine::Ref<engine::Transform>(const std::string&, int)> findTransformCallBack;
   std::function<SubEventDataArg(const std::string&)> findEaseInfoCallBack;  // always none
 };
 
@@ -40,7 +41,7 @@ class ContainerPlayerBase : public std::enable_shared_from_this<ContainerPlayerB
 
   virtual void Initialize(const SubEventDataArg& arg, const std::shared_ptr<ContainerTreeElement>& element,
                           ContainerPlayerCallBackArgs callbacks, GameSaveCache* cache,
-                          const SoundTransformPtr& parentTrans, ISoundPlayerHost* host);
+                          const engine::Ref<engine::Transform>& parentTrans, ISoundPlayerHost* host);
   // Seconds the instance has played (sound and music players); 0 for the other kinds.
   virtual float ContainerPlayerTimeLength() const { return 0.0f; }
   virtual void PlayContainer() {}
@@ -84,8 +85,6 @@ class ContainerPlayerBase : public std::enable_shared_from_this<ContainerPlayerB
 
  protected:
   float TargetVolume();
-  // Calls back into this player only while it still exists.
-  std::function<void()> WeakCall(void (ContainerPlayerBase::*method)());
 
   std::shared_ptr<IAudioObject> mAudioObject;
   std::string containerName_;
@@ -96,7 +95,7 @@ class ContainerPlayerBase : public std::enable_shared_from_this<ContainerPlayerB
   ContainerPlayerCallBackArgs containerPlayerCallBackArgs;
   SubEventDataArg mSubEventDataInArg;
   GameSaveCache* mGameSaveCache = nullptr;
-  std::weak_ptr<ISoundTransform> m_ParentTrans;
+  engine::Ref<engine::Transform> m_ParentTrans;
   ISoundPlayerHost* mHost = nullptr;
 };
 

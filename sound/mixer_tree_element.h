@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio_mixer_group.h"
 #include "sound/audio_tree_element.h"
-#include "sound/sound_asset_loader.h"
 
 namespace QVLibraryUnitySound {
 
@@ -15,8 +15,8 @@ class MixerTreeElement : public AudioTreeElement {
   MixerTreeElement(std::string name, int depth, int id, AudioMixerType mixerType);
 
   AudioMixerType audioMixerType = AudioMixerType::Root;
-  std::string fullPath;                            // run time: the mixer asset's path
-  std::shared_ptr<IAudioMixerGroup> m_AudioGroup;  // run time
+  std::string fullPath;                                   // run time: the mixer asset's path
+  std::shared_ptr<engine::AudioMixerGroup> m_AudioGroup;  // run time
 
   void RefreshFullPath();
   std::shared_ptr<TreeElement> Clone() const override;

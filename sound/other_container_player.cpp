@@ -12,7 +12,8 @@ namespace QVLibraryUnitySound {
 void OtherContainerPlayer::Initialize(const SubEventDataArg& arg,
                                       const std::shared_ptr<ContainerTreeElement>& element,
                                       ContainerPlayerCallBackArgs callbacks, GameSaveCache* cache,
-                                      const SoundTransformPtr& parentTrans, ISoundPlayerHost* host) {
+                                      const engine::Ref<engine::Transform>& parentTrans,
+                                      ISoundPlayerHost* host) {
   ContainerPlayerBase::Initialize(arg, element, std::move(callbacks), cache, parentTrans, host);
   mPlayedChildIDList.clear();
   mIsOtherContainerPlayDelay = false;
@@ -50,7 +51,7 @@ bool OtherContainerPlayer::StartChild(const std::shared_ptr<ContainerTreeElement
   if (!containerPlayerCallBackArgs.recursionCreatePlayerCallBack) return false;
   int playId = TempPlayContainerID::GetTempID();
   std::shared_ptr<ContainerPlayerBase> player = containerPlayerCallBackArgs.recursionCreatePlayerCallBack(
-      mSubEventDataInArg, playId, m_ParentTrans.lock(), child,
+      mSubEventDataInArg, playId, m_ParentTrans, child,
       [weak = weak_from_this()](const std::shared_ptr<ContainerPlayerBase>& ended) {
         if (auto self = weak.lock()) self->OnChildrenPlayerOverCallBack(ended);
       });

@@ -17,7 +17,7 @@ class OtherContainerPlayer : public ContainerPlayerBase {
  public:
   void Initialize(const SubEventDataArg& arg, const std::shared_ptr<ContainerTreeElement>& element,
                   ContainerPlayerCallBackArgs callbacks, GameSaveCache* cache,
-                  const SoundTransformPtr& parentTrans, ISoundPlayerHost* host) override;
+                  const engine::Ref<engine::Transform>& parentTrans, ISoundPlayerHost* host) override;
   void PlayContainer() override;
   void StopContainer(const SubEventDataArg& arg) override;
   void OnUpdate(float deltaSeconds) override;

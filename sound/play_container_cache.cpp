@@ -10,7 +10,7 @@
 namespace QVLibraryUnitySound {
 
 void PlayContainerCache::AddPlayCacheData(const std::shared_ptr<ContainerBase>& container,
-                                          const SoundTransformPtr& parent, int playId,
+                                          const engine::Ref<engine::Transform>& parent, int playId,
                                           const std::shared_ptr<ContainerPlayerBase>& player) {
   auto record = std::make_shared<PlayContainerCacheData>();
   record->containerBase = container;

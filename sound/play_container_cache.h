@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/transform.h"
 #include "sound/sound_enums.h"
-#include "sound/sound_transform.h"
 #include "sound/sub_event_data_arg.h"
 
 namespace QVLibraryUnitySound {
@@ -18,7 +18,7 @@ class ContainerPlayerBase;
 
 struct PlayContainerCacheData {
   std::shared_ptr<ContainerBase> containerBase;
-  std::weak_ptr<ISoundTransform> parentTrans;
+  engine::Ref<engine::Transform> parentTrans;
   int containerPlayID = -1;
   std::shared_ptr<ContainerPlayerBase> containerPlayerBase;
 };
@@ -29,8 +29,9 @@ class PlayContainerCache {
 
   explicit PlayContainerCache(std::string name) : containerName(std::move(name)) {}
 
-  void AddPlayCacheData(const std::shared_ptr<ContainerBase>& container, const SoundTransformPtr& parent,
-                        int playId, const std::shared_ptr<ContainerPlayerBase>& player);
+  void AddPlayCacheData(const std::shared_ptr<ContainerBase>& container,
+                        const engine::Ref<engine::Transform>& parent, int playId,
+                        const std::shared_ptr<ContainerPlayerBase>& player);
   // Files the record of that id for removal at the end of the next frame step.
   void Remove(int playId);
   std::shared_ptr<PlayContainerCacheData> GetContainerCacheData(int playId) const;

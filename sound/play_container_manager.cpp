@@ -38,7 +38,7 @@ PlayContainerManager::PlayContainerManager(ISoundPlayerHost& host)
 
 std::optional<ExecuteSoundEventReturnData> PlayContainerManager::ExecuteSoundEvent(
     const std::shared_ptr<SoundEvent>& event, const ExecuteSoundEventReturnData* returnData,
-    const SoundTransformPtr& transform) {
+    const engine::Ref<engine::Transform>& transform) {
   if (!event) return std::nullopt;
   if (event->elementList.empty()) {
     SoundLog::LogError("事件 " + event->GetName() + " 没有设置子事件", LogTag::SystemLog);
@@ -67,7 +67,7 @@ std::optional<ExecuteSoundEventReturnData> PlayContainerManager::ExecuteSoundEve
         event->GetName(), transform, playId,
         [this](const SubEventDataArg& arg, const std::shared_ptr<SubSoundEvent>& self,
                const std::string& eventName, const std::shared_ptr<ContainerTreeElement>& element, int id,
-               const SoundTransformPtr& parent,
+               const engine::Ref<engine::Transform>& parent,
                bool isEvent) { ExecuteSubSoundEvent(arg, self, eventName, element, id, parent, isEvent); });
   }
   return result;
@@ -86,7 +86,7 @@ void PlayContainerManager::ExecuteSubSoundEvent(const SubEventDataArg& arg,
                                                 const std::shared_ptr<SubSoundEvent>& subEvent,
                                                 const std::string& eventName,
                                                 const std::shared_ptr<ContainerTreeElement>& element,
-                                                int playId, const SoundTransformPtr& transform,
+                                                int playId, const engine::Ref<engine::Transform>& transform,
                                                 bool isEvent) {
   if (!subEvent) return;
   ExecuteSoundType type = subEvent->executeSoundType;
@@ -110,7 +110,8 @@ void PlayContainerManager::ExecuteSubSoundEvent(const SubEventDataArg& arg,
 void PlayContainerManager::ExecuteSoundByType(const SubEventDataArg& arg,
                                               const std::shared_ptr<SubSoundEvent>& subEvent,
                                               const std::shared_ptr<ContainerTreeElement>& element,
-                                              int playId, const SoundTransformPtr& transform, bool isEvent) {
+                                              int playId, const engine::Ref<engine::Transform>& transform,
+                                              bool isEvent) {
   const SubEventDataArg noFade{};
   switch (subEvent->executeSoundType) {
     case ExecuteSoundType::Play:
@@ -220,7 +221,7 @@ void PlayContainerManager::ExecuteSoundByType(const SubEventDataArg& arg,
 void PlayContainerManager::ExecutePlaySound(const SubEventDataArg& arg,
                                             const std::shared_ptr<SubSoundEvent>& subEvent,
                                             const std::shared_ptr<ContainerTreeElement>& element, int playId,
-                                            const SoundTransformPtr& transform, bool isEvent) {
+                                            const engine::Ref<engine::Transform>& transform, bool isEvent) {
   if (!element) return;
   auto config = std::dynamic_pointer_cast<QVSoundConfig>(element->referenceContainer());
   if (auto* clips = dynamic_cast<ICanGetClipInfo*>(config.get());
@@ -413,7 +414,7 @@ std::shared_ptr<ContainerPlayerBase> PlayContainerManager::CreateContainerPlayer
 }
 
 std::shared_ptr<ContainerPlayerBase> PlayContainerManager::CreateAndTriggerPlayer(
-    const SubEventDataArg& arg, int playId, const SoundTransformPtr& parentTrans,
+    const SubEventDataArg& arg, int playId, const engine::Ref<engine::Transform>& parentTrans,
     const std::shared_ptr<ContainerTreeElement>& element,
     std::function<void(const std::shared_ptr<ContainerPlayerBase>&)> parentOver) {
   if (!element) return nullptr;
@@ -423,7 +424,7 @@ std::shared_ptr<ContainerPlayerBase> PlayContainerManager::CreateAndTriggerPlaye
   callbacks.containerPlayerOverCallManagerCallBack =
       [this](const std::shared_ptr<ContainerPlayerBase>& over) { OnPlayerOver(over); };
   callbacks.recursionCreatePlayerCallBack =
-      [this](const SubEventDataArg& a, int id, const SoundTransformPtr& parent,
+      [this](const SubEventDataArg& a, int id, const engine::Ref<engine::Transform>& parent,
              const std::shared_ptr<ContainerTreeElement>& child,
              std::function<void(const std::shared_ptr<ContainerPlayerBase>&)> over) {
         return CreateAndTriggerPlayer(a, id, parent, child, std::move(over));
@@ -462,12 +463,12 @@ std::shared_ptr<PlayContainerCache> PlayContainerManager::FindOrCreatePlayContai
   return m_PlayContainerCacheList.back();
 }
 
-SoundTransformPtr PlayContainerManager::FindParentByContainerNameAndTempID(const std::string& name,
-                                                                           int playId) const {
+engine::Ref<engine::Transform> PlayContainerManager::FindParentByContainerNameAndTempID(
+    const std::string& name, int playId) const {
   std::shared_ptr<PlayContainerCache> set = FindPlayContainerCache(name);
   if (!set) return nullptr;
   std::shared_ptr<PlayContainerCacheData> record = set->GetContainerCacheData(playId);
-  return record ? record->parentTrans.lock() : nullptr;
+  return record ? record->parentTrans : nullptr;
 }
 
 bool PlayContainerManager::HasPauseContainerPlayer(

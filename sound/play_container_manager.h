@@ -10,10 +10,10 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/transform.h"
 #include "sound/execute_sound_event_return_data.h"
 #include "sound/game_save_cache.h"
 #include "sound/play_container_cache.h"
-#include "sound/sound_transform.h"
 #include "sound/sub_event_cache.h"
 #include "sound/sub_sound_event.h"
 
@@ -30,19 +30,19 @@ class PlayContainerManager {
 
   // Queues one timed unit per taking-part sub-event and answers at once with the play ids it handed
   // out; nothing acts before the next frame update. An earlier record addresses its instances.
-  std::optional<ExecuteSoundEventReturnData> ExecuteSoundEvent(const std::shared_ptr<SoundEvent>& event,
-                                                               const ExecuteSoundEventReturnData* returnData,
-                                                               const SoundTransformPtr& transform);
+  std::optional<ExecuteSoundEventReturnData> ExecuteSoundEvent(
+      const std::shared_ptr<SoundEvent>& event, const ExecuteSoundEventReturnData* returnData,
+      const engine::Ref<engine::Transform>& transform);
   // Plays the sub-event's container without the event tests (no mutual exclusion).
   void PlayContainer(const std::string& eventName, const std::shared_ptr<SubSoundEvent>& subEvent);
   void ExecuteSubSoundEvent(const SubEventDataArg& arg, const std::shared_ptr<SubSoundEvent>& subEvent,
                             const std::string& eventName,
                             const std::shared_ptr<ContainerTreeElement>& element, int playId,
-                            const SoundTransformPtr& transform, bool isEvent);
+                            const engine::Ref<engine::Transform>& transform, bool isEvent);
   // Performs the action now.
   void ExecuteSoundByType(const SubEventDataArg& arg, const std::shared_ptr<SubSoundEvent>& subEvent,
                           const std::shared_ptr<ContainerTreeElement>& element, int playId,
-                          const SoundTransformPtr& transform, bool isEvent);
+                          const engine::Ref<engine::Transform>& transform, bool isEvent);
   // Stops every instance at once and drops every pending action.
   void StopAll();
   // Every record set steps its players, then the due actions run.
@@ -51,14 +51,15 @@ class PlayContainerManager {
   bool IsOtherMute() const { return DiskGameCache::IsOtherMute(); }
 
   std::shared_ptr<ContainerPlayerBase> CreateAndTriggerPlayer(
-      const SubEventDataArg& arg, int playId, const SoundTransformPtr& parentTrans,
+      const SubEventDataArg& arg, int playId, const engine::Ref<engine::Transform>& parentTrans,
       const std::shared_ptr<ContainerTreeElement>& element,
       std::function<void(const std::shared_ptr<ContainerPlayerBase>&)> parentOver);
   void OnPlayerOver(const std::shared_ptr<ContainerPlayerBase>& player);
   void RemovePlayCache(int playId);
   std::shared_ptr<PlayContainerCache> FindPlayContainerCache(const std::string& containerName) const;
   std::shared_ptr<PlayContainerCache> FindOrCreatePlayContainerCache(const std::string& containerName);
-  SoundTransformPtr FindParentByContainerNameAndTempID(const std::string& containerName, int playId) const;
+  engine::Ref<engine::Transform> FindParentByContainerNameAndTempID(const std::string& containerName,
+                                                                    int playId) const;
   bool HasPauseContainerPlayer(const std::shared_ptr<ContainerTreeElement>& element) const;
 
   // (limited, count, discard type) of the element's limit box, or of an ancestor's stricter one.
@@ -80,7 +81,7 @@ class PlayContainerManager {
 
   void ExecutePlaySound(const SubEventDataArg& arg, const std::shared_ptr<SubSoundEvent>& subEvent,
                         const std::shared_ptr<ContainerTreeElement>& element, int playId,
-                        const SoundTransformPtr& transform, bool isEvent);
+                        const engine::Ref<engine::Transform>& transform, bool isEvent);
   void ExecuteStopSound(const SubEventDataArg& arg, const std::shared_ptr<SubSoundEvent>& subEvent,
                         const std::shared_ptr<ContainerTreeElement>& element, int playId);
   void ChildrenCallByStopEvent(const std::shared_ptr<ContainerTreeElement>& element,

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_settings.h"
 #include "sound/runtime_utils.h"
-#include "sound/sound_environment.h"
 #include "sound/sound_log.h"
 
 namespace QVLibraryUnitySound {
@@ -36,7 +36,7 @@ void QVSoundFade::InitCacheAudioSource(const std::shared_ptr<ISoundAudioSource>&
   if (mIsLoop && source) mCacheAudioSources.push_back(source->AddCopy());
 }
 
-double QVSoundFade::Now() { return SoundEnvironment::AudioClock().DspTime(); }
+double QVSoundFade::Now() { return engine::AudioSettings::dspTime(); }
 
 std::shared_ptr<ISoundAudioSource> QVSoundFade::mAudioSource() const {
   if (mCacheAudioSources.size() == 2) return mCacheAudioSources[static_cast<size_t>(m_AudioIndex)];

@@ -4,13 +4,13 @@
 
 namespace QVLibraryUnitySound {
 
-std::shared_ptr<IAudioClip> ReferenceAudioClipItemInfo::GetReferenceClip() const {
+std::shared_ptr<engine::AudioClip> ReferenceAudioClipItemInfo::GetReferenceClip() const {
   return SoundManager::LoadAudioClip(audioClipFullPath);
 }
 
 float ReferenceAudioClipItemInfo::GetAudioClipLength() const {
-  std::shared_ptr<IAudioClip> clip = GetReferenceClip();
-  return clip ? clip->GetLength() : 0.0f;
+  std::shared_ptr<engine::AudioClip> clip = GetReferenceClip();
+  return clip ? clip->length() : 0.0f;
 }
 
 AudioClipInfo& ReferenceAudioClipItemInfo::GetAudioClipInfo(bool forceRefresh) {
@@ -33,7 +33,7 @@ std::vector<std::string> ReferenceAudioClipBox::GetAllReferenceAudioClipNameList
   return names;
 }
 
-std::shared_ptr<IAudioClip> ReferenceAudioClipBox::GetAudioClipByIndex(int index) const {
+std::shared_ptr<engine::AudioClip> ReferenceAudioClipBox::GetAudioClipByIndex(int index) const {
   if (!IsValidIndex(index)) return nullptr;
   return clipInfoList[static_cast<size_t>(index)].GetReferenceClip();
 }
@@ -47,12 +47,12 @@ ReferenceAudioClipItemInfo* ReferenceAudioClipBox::GetAudioClipItemInfo(int inde
 
 void ReferenceAudioClipBox::AddEmpty() { clipInfoList.emplace_back(); }
 
-void ReferenceAudioClipBox::AddAudioClip(const std::shared_ptr<IAudioClip>& clip) {
+void ReferenceAudioClipBox::AddAudioClip(const std::shared_ptr<engine::AudioClip>& clip) {
   clipInfoList.emplace_back();
   clipInfoList.back().RefreshInfo(clip);
 }
 
-void ReferenceAudioClipBox::SetAudioClipByIndex(int index, const std::shared_ptr<IAudioClip>& clip) {
+void ReferenceAudioClipBox::SetAudioClipByIndex(int index, const std::shared_ptr<engine::AudioClip>& clip) {
   if (IsValidIndex(index)) clipInfoList[static_cast<size_t>(index)].RefreshInfo(clip);
 }
 
@@ -70,14 +70,14 @@ void ReferenceAudioClipBox::RemoveByIndex(int index) {
 }
 
 float ReferenceAudioClipBox::GetAudioClipLength() const {
-  std::shared_ptr<IAudioClip> clip = GetClip();
-  return clip ? clip->GetLength() : 0.0f;
+  std::shared_ptr<engine::AudioClip> clip = GetClip();
+  return clip ? clip->length() : 0.0f;
 }
 
 bool ReferenceAudioClipBox::HasSetAudioClip() const {
   for (const ReferenceAudioClipItemInfo& item : clipInfoList) {
-    std::shared_ptr<IAudioClip> clip = item.GetReferenceClip();
-    if (clip && clip->GetLength() > 0.0f) return true;
+    std::shared_ptr<engine::AudioClip> clip = item.GetReferenceClip();
+    if (clip && clip->length() > 0.0f) return true;
   }
   return false;
 }
@@ -88,7 +88,7 @@ bool ReferenceAudioClipBox::HasThisAudioClip(const std::string& name) const {
   return false;
 }
 
-bool ReferenceAudioClipBox::RefreshClipIfSame(const std::shared_ptr<IAudioClip>& clip) {
+bool ReferenceAudioClipBox::RefreshClipIfSame(const std::shared_ptr<engine::AudioClip>& clip) {
   bool matched = false;
   for (ReferenceAudioClipItemInfo& item : clipInfoList) {
     if (clip && item.GetReferenceClip() == clip) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/sound_asset_loader.h"
+#include "engine/audio/audio_clip.h"
 #include "sound/sound_enums.h"
 
 namespace QVLibraryUnitySound {
@@ -51,7 +51,7 @@ class ReferenceAudioClipItemInfo {
   bool _isRefresh = false;  // authoring only
 
   // The clip at audioClipFullPath; none for an empty path.
-  std::shared_ptr<IAudioClip> GetReferenceClip() const;
+  std::shared_ptr<engine::AudioClip> GetReferenceClip() const;
   float GetAudioClipLength() const;
   // The clip's timing with its derived values filled: a zero end or loop end becomes the clip's
   // length. forceRefresh rebuilds it from zero.
@@ -61,7 +61,7 @@ class ReferenceAudioClipItemInfo {
   void Init() { nameStr = kEmptyName; }
   void DefaultParameter() { nameStr = kEmptyName; }
   // Records nothing at run time (the authoring tool keeps the clip's name and path).
-  void RefreshInfo(const std::shared_ptr<IAudioClip>&) {}
+  void RefreshInfo(const std::shared_ptr<engine::AudioClip>&) {}
 
   template <class V>
   void VisitFields(V& v) {
@@ -81,14 +81,14 @@ class ReferenceAudioClipBox {
     useIndex = 0;
   }
   std::vector<std::string> GetAllReferenceAudioClipNameList() const;
-  std::shared_ptr<IAudioClip> GetClip() const { return GetAudioClipByIndex(useIndex); }
-  std::shared_ptr<IAudioClip> GetAudioClip() const { return GetClip(); }
-  std::shared_ptr<IAudioClip> GetAudioClipByIndex(int index) const;
+  std::shared_ptr<engine::AudioClip> GetClip() const { return GetAudioClipByIndex(useIndex); }
+  std::shared_ptr<engine::AudioClip> GetAudioClip() const { return GetClip(); }
+  std::shared_ptr<engine::AudioClip> GetAudioClipByIndex(int index) const;
   // -1 means the clip in use. The item stays valid until the clip list changes.
   ReferenceAudioClipItemInfo* GetAudioClipItemInfo(int index);
   void AddEmpty();
-  void AddAudioClip(const std::shared_ptr<IAudioClip>& clip);
-  void SetAudioClipByIndex(int index, const std::shared_ptr<IAudioClip>& clip);
+  void AddAudioClip(const std::shared_ptr<engine::AudioClip>& clip);
+  void SetAudioClipByIndex(int index, const std::shared_ptr<engine::AudioClip>& clip);
   std::string GetAudioClipName(int index) const;  // "" when out of range
   std::string GetAudioClipName() const { return GetAudioClipName(useIndex); }
   void SetUseIndex(int index);  // an index outside the list stores 0
@@ -96,7 +96,7 @@ class ReferenceAudioClipBox {
   float GetAudioClipLength() const;
   bool HasSetAudioClip() const;
   bool HasThisAudioClip(const std::string& name) const;
-  bool RefreshClipIfSame(const std::shared_ptr<IAudioClip>& clip);
+  bool RefreshClipIfSame(const std::shared_ptr<engine::AudioClip>& clip);
 
   template <class V>
   void VisitFields(V& v) {

@@ -41,14 +41,14 @@ std::vector<std::string> ReferenceMultiAudioClipBox::GetAllReferenceAudioClipNam
   return box ? box->GetAllReferenceAudioClipNameList() : std::vector<std::string>();
 }
 
-std::shared_ptr<IAudioClip> ReferenceMultiAudioClipBox::GetAudioClipByIndex(SoundSystemLanguage language,
-                                                                            int index) const {
+std::shared_ptr<engine::AudioClip> ReferenceMultiAudioClipBox::GetAudioClipByIndex(
+    SoundSystemLanguage language, int index) const {
   const ReferenceAudioClipBox* box = GetReferenceAudioClipBoxByLanguage(language);
   return box ? box->GetAudioClipByIndex(index) : nullptr;
 }
 
 void ReferenceMultiAudioClipBox::SetAudioClipByIndex(SoundSystemLanguage language, int index,
-                                                     const std::shared_ptr<IAudioClip>& clip) {
+                                                     const std::shared_ptr<engine::AudioClip>& clip) {
   if (ReferenceAudioClipBox* box = GetReferenceAudioClipBoxByLanguage(language))
     box->SetAudioClipByIndex(index, clip);
 }
@@ -76,7 +76,7 @@ bool ReferenceMultiAudioClipBox::HasSetAudioClip(SoundSystemLanguage language) c
   return box && box->HasSetAudioClip();
 }
 
-std::shared_ptr<IAudioClip> ReferenceMultiAudioClipBox::GetClip(SoundSystemLanguage language) const {
+std::shared_ptr<engine::AudioClip> ReferenceMultiAudioClipBox::GetClip(SoundSystemLanguage language) const {
   if (const ReferenceAudioClipBox* box = GetReferenceAudioClipBoxByLanguage(language)) return box->GetClip();
   if (SoundEnvironment::IsPlaying() && language != SoundSystemLanguage::English)
     return GetClip(SoundSystemLanguage::English);
@@ -97,11 +97,11 @@ void ReferenceMultiAudioClipBox::AddEmptyAudioClip(SoundSystemLanguage language)
 }
 
 void ReferenceMultiAudioClipBox::AddEmptyAudioClip(SoundSystemLanguage language,
-                                                   const std::shared_ptr<IAudioClip>& clip) {
+                                                   const std::shared_ptr<engine::AudioClip>& clip) {
   FindOrAddBox(language).AddAudioClip(clip);
 }
 
-bool ReferenceMultiAudioClipBox::RefreshClipIfSame(const std::shared_ptr<IAudioClip>& clip) {
+bool ReferenceMultiAudioClipBox::RefreshClipIfSame(const std::shared_ptr<engine::AudioClip>& clip) {
   bool matched = false;
   for (ReferenceMultiAudioClipInfo& entry : clipInfoList)
     matched = entry.infoBox.RefreshClipIfSame(clip) || matched;

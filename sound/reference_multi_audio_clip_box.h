@@ -35,18 +35,19 @@ class ReferenceMultiAudioClipBox {
   std::string GetClipName(SoundSystemLanguage language) const;  // "" without box
   float GetClipLength(SoundSystemLanguage language) const;
   std::vector<std::string> GetAllReferenceAudioClipNameList(SoundSystemLanguage language) const;
-  std::shared_ptr<IAudioClip> GetAudioClipByIndex(SoundSystemLanguage language, int index) const;
-  void SetAudioClipByIndex(SoundSystemLanguage language, int index, const std::shared_ptr<IAudioClip>& clip);
+  std::shared_ptr<engine::AudioClip> GetAudioClipByIndex(SoundSystemLanguage language, int index) const;
+  void SetAudioClipByIndex(SoundSystemLanguage language, int index,
+                           const std::shared_ptr<engine::AudioClip>& clip);
   std::string GetAudioClipName(SoundSystemLanguage language, int index) const;
   int GetUseIndex(SoundSystemLanguage language) const;
   void SetUseIndex(SoundSystemLanguage language, int index);
   void RemoveByIndex(SoundSystemLanguage language, int index);
   bool HasSetAudioClip(SoundSystemLanguage language) const;
   // Without a box for the language, plays fall back to the English clip (in play only).
-  std::shared_ptr<IAudioClip> GetClip(SoundSystemLanguage language) const;
+  std::shared_ptr<engine::AudioClip> GetClip(SoundSystemLanguage language) const;
   void AddEmptyAudioClip(SoundSystemLanguage language);
-  void AddEmptyAudioClip(SoundSystemLanguage language, const std::shared_ptr<IAudioClip>& clip);
-  bool RefreshClipIfSame(const std::shared_ptr<IAudioClip>& clip);
+  void AddEmptyAudioClip(SoundSystemLanguage language, const std::shared_ptr<engine::AudioClip>& clip);
+  bool RefreshClipIfSame(const std::shared_ptr<engine::AudioClip>& clip);
 
   template <class V>
   void VisitFields(V& v) {

@@ -29,7 +29,7 @@ void SoundContainerPlayer::PlayContainer() {
       return;
     }
   }
-  SoundTransformPtr parent;
+  engine::Ref<engine::Transform> parent;
   if (!mAlwaysUnderHost && containerPlayerCallBackArgs.findTransformCallBack)
     parent = containerPlayerCallBackArgs.findTransformCallBack(containerName_, ContainerCacheID);
   bool outside = parent && config->GetIs3DSound();
@@ -39,10 +39,22 @@ void SoundContainerPlayer::PlayContainer() {
     CurPlayOver();
     return;
   }
-  mAudioObject->SetAudioObjectInfo(mElement, config, WeakCall(&ContainerPlayerBase::CurPlayOver),
-                                   mGameSaveCache);
+  // The released object goes back to the pool and may soon play for another player: this player
+  // lets go of it before it reports its end.
+  mAudioObject->SetAudioObjectInfo(
+      mElement, config,
+      [weak = weak_from_this()] {
+        if (std::shared_ptr<ContainerPlayerBase> self = weak.lock())
+          std::static_pointer_cast<SoundContainerPlayer>(self)->AudioObjectOver();
+      },
+      mGameSaveCache);
   mAudioObject->SetSubEventFadeInfo(mSubEventDataInArg);
   mAudioObject->Play();
+}
+
+void SoundContainerPlayer::AudioObjectOver() {
+  mAudioObject.reset();
+  CurPlayOver();
 }
 
 void SoundContainerPlayer::StopContainer(const SubEventDataArg& arg) {

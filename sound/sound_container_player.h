@@ -15,6 +15,8 @@ class SoundContainerPlayer : public ContainerPlayerBase {
   void OnUpdate(float deltaSeconds) override;
 
  protected:
+  void AudioObjectOver();
+
   // The music player never plays in 3D and has no English fall-back.
   bool mAlwaysUnderHost = false;
 };

@@ -10,7 +10,7 @@ class SoundEmptyContainer : public QVSoundConfig, public ICanGetClipInfo {
   float mEmptyLength = 0.0f;
 
   std::string GetClipName() override { return "Empty Sound"; }
-  std::shared_ptr<IAudioClip> GetClip() override { return nullptr; }
+  std::shared_ptr<engine::AudioClip> GetClip() override { return nullptr; }
   // Clamped below at 0 (and stored clamped).
   virtual float GetClipLength();
   bool GetIsLoop(int&) override { return false; }

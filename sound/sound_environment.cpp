@@ -1,6 +1,7 @@
 #include "sound/sound_environment.h"
 
-#include "engine/core/time.h"
+#include "engine/core/application.h"
+#include "foundation/setting_reader.h"
 #include "sound/qv_sound_resources.h"
 #include "sound/runtime_reference_container_manager.h"
 #include "sound/sound_global_setting.h"
@@ -11,9 +12,7 @@ namespace {
 struct Services {
   std::shared_ptr<ISoundAssetLoader> loader;
   std::shared_ptr<IRandomSource> random;
-  std::shared_ptr<IAudioClock> audioClock;
   std::function<std::string()> language;
-  bool playing = true;
   SoundSystemLanguage voiceLanguage = SoundSystemLanguage::English;
 };
 
@@ -23,8 +22,6 @@ Services& TheServices() {
 }
 
 }  // namespace
-
-double RealTimeAudioClock::DspTime() const { return engine::Time::RealtimeSinceStartup(); }
 
 void SoundEnvironment::SetAssetLoader(std::shared_ptr<ISoundAssetLoader> loader) {
   TheServices().loader = std::move(loader);
@@ -41,18 +38,8 @@ void SoundEnvironment::SetRandom(std::shared_ptr<IRandomSource> random) {
 
 IRandomSource& SoundEnvironment::Random() {
   Services& s = TheServices();
-  if (!s.random) s.random = std::make_shared<SeededRandomSource>(std::random_device{}());
+  if (!s.random) s.random = std::make_shared<EngineRandomSource>();
   return *s.random;
-}
-
-void SoundEnvironment::SetAudioClock(std::shared_ptr<IAudioClock> clock) {
-  TheServices().audioClock = std::move(clock);
-}
-
-const IAudioClock& SoundEnvironment::AudioClock() {
-  Services& s = TheServices();
-  if (!s.audioClock) s.audioClock = std::make_shared<RealTimeAudioClock>();
-  return *s.audioClock;
 }
 
 void SoundEnvironment::SetLanguageProvider(std::function<std::string()> provider) {
@@ -61,11 +48,12 @@ void SoundEnvironment::SetLanguageProvider(std::function<std::string()> provider
 
 std::string SoundEnvironment::LanguageName() {
   const Services& s = TheServices();
-  return s.language ? s.language() : std::string("English");
+  if (s.language) return s.language();
+  const SettingAsset* setting = SettingReader::ScriptableObject();
+  return std::string(engine::SystemLanguageName(setting ? setting->Language : engine::SystemLanguage::English));
 }
 
-void SoundEnvironment::SetPlaying(bool playing) { TheServices().playing = playing; }
-bool SoundEnvironment::IsPlaying() { return TheServices().playing; }
+bool SoundEnvironment::IsPlaying() { return engine::Application::IsPlaying(); }
 
 SoundSystemLanguage SoundEnvironment::VoiceLanguage() { return TheServices().voiceLanguage; }
 void SoundEnvironment::SetVoiceLanguage(SoundSystemLanguage language) {

@@ -2,7 +2,11 @@
 
 #include "engine/core/log.h"
 #include "sound/container_base.h"
+#include "sound/game_save_cache.h"
 #include "sound/qv_sound_resources.h"
+#include "sound/qv_sound_script.h"
+#include "sound/sound_event.h"
+#include "sound/sound_log.h"
 
 namespace QVLibraryUnitySound {
 
@@ -29,13 +33,13 @@ void SoundManager::ReportUnknownKind(const std::string& path) {
   engine::Log::Error("QVSound", "sound asset " + path + " has an unknown kind");
 }
 
-std::shared_ptr<IAudioClip> SoundManager::LoadAudioClip(const std::string& path) {
+std::shared_ptr<engine::AudioClip> SoundManager::LoadAudioClip(const std::string& path) {
   ISoundAssetLoader* loader = SoundEnvironment::AssetLoader();
   if (!loader || path.empty()) return nullptr;
   return loader->LoadAudioClip(path);
 }
 
-std::shared_ptr<IAudioMixerGroup> SoundManager::GetAssetBundleSubAssetByPathAndName(
+std::shared_ptr<engine::AudioMixerGroup> SoundManager::GetAssetBundleSubAssetByPathAndName(
     const std::string& path, const std::string& subAssetName) {
   ISoundAssetLoader* loader = SoundEnvironment::AssetLoader();
   if (!loader) return nullptr;
@@ -43,5 +47,62 @@ std::shared_ptr<IAudioMixerGroup> SoundManager::GetAssetBundleSubAssetByPathAndN
 }
 
 void SoundManager::PreloadQVSoundResources() { QVSoundResources::instance(); }
+
+std::map<std::string, std::weak_ptr<SoundEvent>>& SoundManager::m_SoundEvenDic() {
+  static std::map<std::string, std::weak_ptr<SoundEvent>> events;
+  return events;
+}
+
+std::optional<ExecuteSoundEventReturnData> SoundManager::ExecuteEvent(
+    const std::string& eventName, const engine::Ref<engine::Transform>& parent,
+    const ExecuteSoundEventReturnData* returnData) {
+  if (eventName.empty()) return std::nullopt;
+  std::map<std::string, std::weak_ptr<SoundEvent>>& cache = m_SoundEvenDic();
+  std::shared_ptr<SoundEvent> event;
+  auto it = cache.find(eventName);
+  if (it != cache.end()) event = it->second.lock();
+  if (!event) {
+    std::shared_ptr<QVSoundResources> resources = QVSoundResources::instance();
+    event = resources ? resources->GetSoundEventByName(eventName) : nullptr;
+    if (event)
+      cache[eventName] = event;
+    else if (it != cache.end())
+      cache.erase(it);
+  }
+  if (!event) {
+    SoundLog::LogError("不存在 " + eventName + " 这个事件,请检查是否写错了事件名", LogTag::EventLog);
+    return std::nullopt;
+  }
+  QVSoundScript* host = QVSoundScript::Instance();
+  if (!host) {
+    SoundLog::LogError("sound host is not running; " + eventName + " plays nothing", LogTag::SystemLog);
+    return std::nullopt;
+  }
+  return host->ExecuteSoundEvent(event, parent, returnData);
+}
+
+std::shared_ptr<engine::AudioClip> SoundManager::LoadAudioClip(const std::string& path,
+                                                               engine::AudioSource*) {
+  return LoadAudioClip(path);
+}
+
+void SoundManager::ReleaseAllInActiveAudioClips() {
+  if (QVSoundScript* host = QVSoundScript::Instance()) host->ReleaseAllInActiveAudioClips();
+}
+
+std::vector<engine::AudioSource*> SoundManager::GetAudioSourceByContainerCacheID(int id) {
+  QVSoundScript* host = QVSoundScript::Instance();
+  return host ? host->GetAudioSourceByContainerCacheID(id) : std::vector<engine::AudioSource*>{};
+}
+
+bool SoundManager::IsBGMMute() {
+  QVSoundScript* host = QVSoundScript::Instance();
+  return host ? host->IsBGMMute() : GameSaveCache::IsBGMMute();
+}
+
+bool SoundManager::IsOtherMute() {
+  QVSoundScript* host = QVSoundScript::Instance();
+  return host ? host->IsOtherMute() : GameSaveCache::IsOtherMute();
+}
 
 }  // namespace QVLibraryUnitySound

@@ -1,9 +1,6 @@
 #pragma once
-// The random source of the sound library (probability draws, random additions, child picks).
-// The game uses one seeded generator; tests install their own source or seed this one.
-
-#include <cstdint>
-#include <random>
+// The random source of the sound library (probability draws, random additions, child picks). The
+// game draws from the engine's one random source; tests install a scripted source.
 
 namespace QVLibraryUnitySound {
 
@@ -16,14 +13,11 @@ class IRandomSource {
   virtual float Range(float minInclusive, float maxInclusive) = 0;
 };
 
-class SeededRandomSource : public IRandomSource {
+// engine::Random.
+class EngineRandomSource : public IRandomSource {
  public:
-  explicit SeededRandomSource(uint32_t seed) : engine_(seed) {}
   int Range(int minInclusive, int maxExclusive) override;
   float Range(float minInclusive, float maxInclusive) override;
-
- private:
-  std::mt19937 engine_;
 };
 
 }  // namespace QVLibraryUnitySound

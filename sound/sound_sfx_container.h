@@ -13,7 +13,7 @@ class SoundSfxContainer : public QVSoundConfig, public ICanGetClipInfo, public I
   void Init(ContainerType type) override;
 
   std::string GetClipName() override { return mReferenceAudioClipBox.GetAudioClipName(); }
-  std::shared_ptr<IAudioClip> GetClip() override { return mReferenceAudioClipBox.GetClip(); }
+  std::shared_ptr<engine::AudioClip> GetClip() override { return mReferenceAudioClipBox.GetClip(); }
   std::vector<std::string> GetAllReferenceAudioClipNameList() override {
     return mReferenceAudioClipBox.GetAllReferenceAudioClipNameList();
   }
@@ -22,13 +22,13 @@ class SoundSfxContainer : public QVSoundConfig, public ICanGetClipInfo, public I
   }
   virtual float GetClipLength() { return mReferenceAudioClipBox.GetAudioClipLength(); }
   virtual void AddEmptyAudioClip() { mReferenceAudioClipBox.AddEmpty(); }
-  virtual void AddAudioClip(const std::shared_ptr<IAudioClip>& clip) {
+  virtual void AddAudioClip(const std::shared_ptr<engine::AudioClip>& clip) {
     mReferenceAudioClipBox.AddAudioClip(clip);
   }
-  virtual std::shared_ptr<IAudioClip> GetAudioClipByIndex(int index) {
+  virtual std::shared_ptr<engine::AudioClip> GetAudioClipByIndex(int index) {
     return mReferenceAudioClipBox.GetAudioClipByIndex(index);
   }
-  virtual void SetAudioClipByIndex(int index, const std::shared_ptr<IAudioClip>& clip) {
+  virtual void SetAudioClipByIndex(int index, const std::shared_ptr<engine::AudioClip>& clip) {
     mReferenceAudioClipBox.SetAudioClipByIndex(index, clip);
   }
   virtual std::string GetAudioClipName(int index) { return mReferenceAudioClipBox.GetAudioClipName(index); }
@@ -39,7 +39,7 @@ class SoundSfxContainer : public QVSoundConfig, public ICanGetClipInfo, public I
   virtual bool HasThisAudioClip(const std::string& name) {
     return mReferenceAudioClipBox.HasThisAudioClip(name);
   }
-  virtual bool RefreshClipIfSame(const std::shared_ptr<IAudioClip>& clip) {
+  virtual bool RefreshClipIfSame(const std::shared_ptr<engine::AudioClip>& clip) {
     return mReferenceAudioClipBox.RefreshClipIfSame(clip);
   }
 

@@ -16,14 +16,14 @@ float AdditionBasicData::GetAddition() const {
   return SoundEnvironment::Random().Range(addMin, addMax);
 }
 
-std::shared_ptr<IAudioMixerGroup> AudioMixerGroupBox::AudioGroup() {
+std::shared_ptr<engine::AudioMixerGroup> AudioMixerGroupBox::AudioGroup() {
   if (fullPath.empty()) fullPath = SoundFileUtil::SoundMixerPath();
   if (audioGroupName.empty() && selfReferenceMixerName.empty()) {
     audioGroupName = SoundFileUtil::masterGroupName;
     selfReferenceMixerName = SoundFileUtil::masterGroupName;
   }
   if (mAudioGroup) {
-    if (mAudioGroup->GetName() == audioGroupName) return mAudioGroup;
+    if (mAudioGroup->name() == audioGroupName) return mAudioGroup;
     mAudioGroup.reset();
   }
   mAudioGroup = SoundManager::GetAssetBundleSubAssetByPathAndName(fullPath, audioGroupName);

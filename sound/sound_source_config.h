@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "sound/sound_asset_loader.h"
+#include "engine/audio/audio_mixer_group.h"
 #include "sound/sound_enums.h"
 
 namespace QVLibraryUnitySound {
@@ -56,11 +56,11 @@ struct AudioMixerGroupBox {
   bool overrideParent = false;
   std::string selfReferenceMixerName;
   std::string audioGroupName;
-  std::string fullPath;                           // run time: path of the mixer asset
-  std::shared_ptr<IAudioMixerGroup> mAudioGroup;  // run time: the resolved group
+  std::string fullPath;                                  // run time: path of the mixer asset
+  std::shared_ptr<engine::AudioMixerGroup> mAudioGroup;  // run time: the resolved group
 
   // Resolves (and caches) the mixer group named audioGroupName inside the mixer asset.
-  std::shared_ptr<IAudioMixerGroup> AudioGroup();
+  std::shared_ptr<engine::AudioMixerGroup> AudioGroup();
 
   template <class V>
   void VisitFields(V& v) {

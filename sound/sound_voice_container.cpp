@@ -28,7 +28,7 @@ std::string SoundVoiceContainer::GetClipName() {
   return mReferenceMultiAudioClipBox.GetClipName(GetVoiceLanguage());
 }
 
-std::shared_ptr<IAudioClip> SoundVoiceContainer::GetClip() {
+std::shared_ptr<engine::AudioClip> SoundVoiceContainer::GetClip() {
   return mReferenceMultiAudioClipBox.GetClip(GetVoiceLanguage());
 }
 
@@ -50,15 +50,15 @@ void SoundVoiceContainer::AddEmptyAudioClip() {
   mReferenceMultiAudioClipBox.AddEmptyAudioClip(GetVoiceLanguage());
 }
 
-void SoundVoiceContainer::AddAudioClip(const std::shared_ptr<IAudioClip>& clip) {
+void SoundVoiceContainer::AddAudioClip(const std::shared_ptr<engine::AudioClip>& clip) {
   mReferenceMultiAudioClipBox.AddEmptyAudioClip(GetVoiceLanguage(), clip);
 }
 
-std::shared_ptr<IAudioClip> SoundVoiceContainer::GetAudioClipByIndex(int index) {
+std::shared_ptr<engine::AudioClip> SoundVoiceContainer::GetAudioClipByIndex(int index) {
   return mReferenceMultiAudioClipBox.GetAudioClipByIndex(GetVoiceLanguage(), index);
 }
 
-void SoundVoiceContainer::SetAudioClipByIndex(int index, const std::shared_ptr<IAudioClip>& clip) {
+void SoundVoiceContainer::SetAudioClipByIndex(int index, const std::shared_ptr<engine::AudioClip>& clip) {
   mReferenceMultiAudioClipBox.SetAudioClipByIndex(GetVoiceLanguage(), index, clip);
 }
 

@@ -28,21 +28,21 @@ class SoundVoiceContainer : public QVSoundConfig,
   bool HasUseEnglishVoice();
 
   std::string GetClipName() override;
-  std::shared_ptr<IAudioClip> GetClip() override;
+  std::shared_ptr<engine::AudioClip> GetClip() override;
   std::vector<std::string> GetAllReferenceAudioClipNameList() override;
   ReferenceAudioClipItemInfo* GetAudioClipItemInfo(int index) override;
   virtual float GetClipLength();
   virtual void AddEmptyAudioClip();
-  virtual void AddAudioClip(const std::shared_ptr<IAudioClip>& clip);
-  virtual std::shared_ptr<IAudioClip> GetAudioClipByIndex(int index);
-  virtual void SetAudioClipByIndex(int index, const std::shared_ptr<IAudioClip>& clip);
+  virtual void AddAudioClip(const std::shared_ptr<engine::AudioClip>& clip);
+  virtual std::shared_ptr<engine::AudioClip> GetAudioClipByIndex(int index);
+  virtual void SetAudioClipByIndex(int index, const std::shared_ptr<engine::AudioClip>& clip);
   virtual std::string GetAudioClipName(int index);
   virtual int GetUseIndex();
   virtual void SetUseIndex(int index);
   virtual void RemoveByIndex(int index);
   virtual bool HasSetAudioClip();
   virtual bool HasThisAudioClip(const std::string& name);
-  virtual bool RefreshClipIfSame(const std::shared_ptr<IAudioClip>& clip) {
+  virtual bool RefreshClipIfSame(const std::shared_ptr<engine::AudioClip>& clip) {
     return mReferenceMultiAudioClipBox.RefreshClipIfSame(clip);
   }
 

@@ -104,7 +104,8 @@ SubEventDataArg SubSoundEvent::GetSubEventDataArg() const {
   return arg;
 }
 
-void SubSoundEvent::ExecuteSubEvent(const std::string& eventName, const SoundTransformPtr& transform, int id,
+void SubSoundEvent::ExecuteSubEvent(const std::string& eventName,
+                                    const engine::Ref<engine::Transform>& transform, int id,
                                     const ExecuteSubSoundEventCallBack& callback) {
   if (!callback) return;
   callback(GetSubEventDataArg(), shared_from_this(), eventName, containerTreeElement(), id, transform, true);

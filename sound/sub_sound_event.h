@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/transform.h"
 #include "sound/reference_container_box.h"
-#include "sound/sound_transform.h"
 #include "sound/sub_event_data_arg.h"
 
 namespace QVLibraryUnitySound {
@@ -16,9 +16,9 @@ namespace QVLibraryUnitySound {
 class SubSoundEvent;
 
 // (record, sub-event, event name, target element, play id, parent transform, from an event)
-using ExecuteSubSoundEventCallBack =
-    std::function<void(const SubEventDataArg&, const std::shared_ptr<SubSoundEvent>&, const std::string&,
-                       const std::shared_ptr<ContainerTreeElement>&, int, const SoundTransformPtr&, bool)>;
+using ExecuteSubSoundEventCallBack = std::function<void(
+    const SubEventDataArg&, const std::shared_ptr<SubSoundEvent>&, const std::string&,
+    const std::shared_ptr<ContainerTreeElement>&, int, const engine::Ref<engine::Transform>&, bool)>;
 
 class SubSoundEvent : public std::enable_shared_from_this<SubSoundEvent> {
  public:
@@ -63,7 +63,7 @@ class SubSoundEvent : public std::enable_shared_from_this<SubSoundEvent> {
                        const std::shared_ptr<ContainerTreeElement>& ignored);
 
   // Hands this action, with its record, to the callback (the play container manager's scheduler).
-  void ExecuteSubEvent(const std::string& eventName, const SoundTransformPtr& transform, int id,
+  void ExecuteSubEvent(const std::string& eventName, const engine::Ref<engine::Transform>& transform, int id,
                        const ExecuteSubSoundEventCallBack& callback);
   SubEventDataArg GetSubEventDataArg() const;
 

@@ -71,6 +71,7 @@ constexpr std::string_view kLanguageNames[] = {"Afrikaans",
                                                "Vietnamese",
                                                "ChineseSimplified",
                                                "ChineseTraditional",
+                                               "Hindi",
                                                "Unknown"};
 
 }  // namespace

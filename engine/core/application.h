@@ -52,7 +52,8 @@ enum class SystemLanguage {
   Vietnamese = 39,
   ChineseSimplified = 40,
   ChineseTraditional = 41,
-  Unknown = 42,
+  Hindi = 42,
+  Unknown = 43,
 };
 
 // The enumeration name ("English", "ChineseSimplified"); "Unknown" for values outside the list.

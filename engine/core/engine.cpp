@@ -1,7 +1,9 @@
 #include "engine/core/engine.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/asset_store.h"
@@ -34,6 +36,17 @@ struct EngineState {
 EngineState& State() {
   static EngineState state;
   return state;
+}
+
+std::vector<void (*)()>& PhaseHooks(Engine::Phase phase) {
+  static std::vector<void (*)()> hooks[2];
+  return hooks[static_cast<size_t>(phase)];
+}
+
+void RunPhaseHooks(Engine::Phase phase) {
+  // By index: a hook may make a subsystem that adds its own.
+  std::vector<void (*)()>& hooks = PhaseHooks(phase);
+  for (size_t i = 0; i < hooks.size(); ++i) hooks[i]();
 }
 
 }  // namespace
@@ -75,12 +88,14 @@ void Engine::Step() {
     s.fixedAccumulator -= fixedStep;
     Time::SetInFixedTimeStep(true);
     World::RunFrameHook(BehaviourHook::FixedUpdate);
+    RunPhaseHooks(Phase::FixedStep);
     Time::SetInFixedTimeStep(false);
     World::RunPendingStarts();
   }
   World::RunPendingStarts();
   World::RunFrameHook(BehaviourHook::Update);
   RoutineScheduler::RunFramePass();
+  RunPhaseHooks(Phase::AfterUpdate);
   World::RunFrameHook(BehaviourHook::LateUpdate);
   RoutineScheduler::RunEndOfFramePass();
   World::ProcessDeferredDestroys();
@@ -124,6 +139,12 @@ void Engine::Reset() {
   LayerMask::ResetNames();
   Prefs::Open({});
   State() = EngineState{};
+}
+
+void Engine::AddPhaseHook(Phase phase, void (*hook)()) {
+  ENGINE_FAIL_COND_MSG(hook == nullptr, "Engine", "a phase hook needs a function");
+  std::vector<void (*)()>& hooks = PhaseHooks(phase);
+  if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
 }
 
 bool Engine::IsRunning() { return State().running; }

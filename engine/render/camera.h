@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/screen_camera.h"
 #include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/rect.h"
@@ -20,7 +21,7 @@ namespace engine {
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
-class Camera final : public Behaviour {
+class Camera final : public Behaviour, public IScreenCamera {
  public:
   // The first enabled camera on an active object tagged "MainCamera", in scene order; nullptr
   // when there is none.
@@ -72,9 +73,9 @@ class Camera final : public Behaviour {
   // x and y across the view (0..1 inside the viewport, or pixels for screen points); z is the
   // distance in world units in front of the camera, along its forward axis.
   Vector3 WorldToViewportPoint(const Vector3& world) const;
-  Vector3 WorldToScreenPoint(const Vector3& world) const;
+  Vector3 WorldToScreenPoint(const Vector3& world) const override;
   Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
-  Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+  Vector3 ScreenToWorldPoint(const Vector3& screen) const override;
   Vector3 ScreenToViewportPoint(const Vector3& screen) const;
   Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
 #include "player_test_support.h"
 #include "sound/container_player_base.h"
 #include "sound/random_container.h"
@@ -199,7 +200,7 @@ TEST_F(ContainerPlayerTest, A3DSoundFollowsItsTransformOnlyWhenGivenOne) {
   Event("Flat", world->Sub(ExecuteSoundType::Play, "Flat"));
   Event("Theme", world->Sub(ExecuteSoundType::Play, "Theme"));
   world->Publish();
-  auto flower = std::make_shared<ISoundTransform>();
+  engine::Ref<engine::Transform> flower = engine::GameObject::Create("Flower")->transform();
   Execute("Bee", nullptr, flower);
   Execute("Bee");
   Execute("Flat", nullptr, flower);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/application.h"
 #include "sound/bgm_container.h"
 #include "sound/random_container.h"
 #include "sound/runtime_utils.h"
@@ -11,8 +12,8 @@
 #include "sound_test_support.h"
 
 using namespace QVLibraryUnitySound;
-using sound_test::FakeClip;
-using sound_test::FakeMixerGroup;
+using sound_test::MixerGroup;
+using sound_test::SilentClip;
 using sound_test::SoundTest;
 
 namespace {
@@ -191,7 +192,7 @@ TEST_F(ContainerTest, ClipBoxesKeepTheirIndexInRange) {
 }
 
 TEST_F(ContainerTest, ClipTimingFillsZeroEndsWithTheClipLength) {
-  loader->clips["clips/door.wav"] = std::make_shared<FakeClip>("door", 2.5f);
+  loader->clips["clips/door.wav"] = SilentClip("door", 2.5f);
   ReferenceAudioClipItemInfo item;
   item.audioClipFullPath = "clips/door.wav";
   AudioClipInfo& info = item.GetAudioClipInfo();
@@ -212,7 +213,7 @@ TEST_F(ContainerTest, ClipTimingFillsZeroEndsWithTheClipLength) {
 }
 
 TEST_F(ContainerTest, VoicesFollowTheLanguageAndFallBackToEnglishOnlyInPlay) {
-  loader->clips["vo/hello_en.wav"] = std::make_shared<FakeClip>("hello_en", 1.0f);
+  loader->clips["vo/hello_en.wav"] = SilentClip("hello_en", 1.0f);
   std::string language = "French";
   SoundEnvironment::SetLanguageProvider([&] { return language; });
   SoundEnvironment::SetVoiceLanguage(SoundSystemLanguage::French);
@@ -227,12 +228,12 @@ TEST_F(ContainerTest, VoicesFollowTheLanguageAndFallBackToEnglishOnlyInPlay) {
   english.clipInfoList[0].audioClipFullPath = "vo/hello_en.wav";
 
   ASSERT_TRUE(voice->GetClip());
-  EXPECT_EQ(voice->GetClip()->GetName(), "hello_en");
+  EXPECT_EQ(voice->GetClip()->name(), "hello_en");
   EXPECT_EQ(voice->GetClipName(), "");  // the French list is empty
   EXPECT_EQ(voice->GetEnglishClipName(), "hello_en");
-  SoundEnvironment::SetPlaying(false);
+  engine::Application::SetIsPlaying(false);
   EXPECT_EQ(voice->GetClip(), nullptr);
-  SoundEnvironment::SetPlaying(true);
+  engine::Application::SetIsPlaying(true);
 
   voice->SetUseEnglishVoice(true);
   EXPECT_TRUE(voice->HasUseEnglishVoice());
@@ -277,9 +278,9 @@ TEST_F(ContainerTest, ContainersRoundTripThroughTheirJsonAssets) {
 }
 
 TEST_F(ContainerTest, MixerGroupsDefaultToMasterOfTheMixerAsset) {
-  auto master = std::make_shared<FakeMixerGroup>("Master");
+  auto master = MixerGroup("Master");
   loader->mixerGroups["Master"] = master;
-  loader->mixerGroups["SFX"] = std::make_shared<FakeMixerGroup>("SFX");
+  loader->mixerGroups["SFX"] = MixerGroup("SFX");
   auto sfx = Make<SoundSfxContainer>(ContainerType::SoundSFX);
   EXPECT_EQ(sfx->GetMixerGroup(), master);
   EXPECT_EQ(loader->mixerRequests.back(),
@@ -288,7 +289,7 @@ TEST_F(ContainerTest, MixerGroupsDefaultToMasterOfTheMixerAsset) {
   EXPECT_EQ(sfx->GetMixerGroup(), master);
   EXPECT_EQ(loader->mixerRequests.size(), requests);  // cached
   sfx->SetMixerGroup("SFX");
-  EXPECT_EQ(sfx->GetMixerGroup()->GetName(), "SFX");
+  EXPECT_EQ(sfx->GetMixerGroup()->name(), "SFX");
 }
 
 TEST(RuntimeUtils, NullClipNamesAndLimits) {

@@ -1,5 +1,5 @@
 #pragma once
-// Fakes for the play side: a recording audio object timed by the fake audio clock, and a sound host
+// Fakes for the play side: a recording audio object timed by the engine's audio clock, and a sound host
 // that hands them out and runs the delay timer; a fixture that steps frames.
 
 #include <memory>
@@ -19,8 +19,6 @@ namespace sound_test {
 
 class FakeAudioObject : public IAudioObject {
  public:
-  explicit FakeAudioObject(const IAudioClock& clock) : clock_(clock) {}
-
   void SetAudioObjectInfo(const std::shared_ptr<ContainerTreeElement>& e,
                           const std::shared_ptr<QVSoundConfig>& c, std::function<void()> onOver,
                           GameSaveCache* cache) override {
@@ -32,11 +30,13 @@ class FakeAudioObject : public IAudioObject {
   void SetSubEventFadeInfo(const SubEventDataArg& a) override { playArg = a; }
   void Play() override {
     playing = true;
-    startedAt = clock_.DspTime();
+    startedAt = engine::AudioSettings::dspTime();
     calls.push_back("Play");
   }
   void OnUpdate() override {}
-  float GetAudioPlayLengthRemain() const override { return static_cast<float>(clock_.DspTime() - startedAt); }
+  float GetAudioPlayLengthRemain() const override {
+    return static_cast<float>(engine::AudioSettings::dspTime() - startedAt);
+  }
   void FadeStop(const SubEventDataArg& a) override {
     calls.push_back("FadeStop");
     stopFade = a.timeLength;
@@ -85,7 +85,7 @@ class FakeAudioObject : public IAudioObject {
   std::function<void()> onPlayOver;
   GameSaveCache* saveCache = nullptr;
   SubEventDataArg playArg;
-  SoundTransformPtr parent;
+  engine::Ref<engine::Transform> parent;
   bool outside = false;
   bool playing = false;
   bool muted = false;
@@ -93,15 +93,13 @@ class FakeAudioObject : public IAudioObject {
   float stopFade = -1.0f;
   double startedAt = 0.0;
   std::vector<std::string> calls;
-
- private:
-  const IAudioClock& clock_;
 };
 
 class FakeSoundHost : public ISoundPlayerHost {
  public:
-  std::shared_ptr<IAudioObject> SpawnAudioObject(const SoundTransformPtr& parent, bool outside) override {
-    auto object = std::make_shared<FakeAudioObject>(SoundEnvironment::AudioClock());
+  std::shared_ptr<IAudioObject> SpawnAudioObject(const engine::Ref<engine::Transform>& parent,
+                                                 bool outside) override {
+    auto object = std::make_shared<FakeAudioObject>();
     object->parent = parent;
     object->outside = outside;
     spawned.push_back(object);
@@ -148,7 +146,7 @@ class PlayerTest : public SoundTest {
   // delay timer.
   void Frame(double dt = 0.02) {
     clock.Advance(dt);
-    audioClock->Advance(dt);
+    AdvanceAudio(dt);
     manager->OnUpdate(static_cast<float>(dt));
     host.tasks.OnUpdate(static_cast<float>(dt));
   }
@@ -156,9 +154,9 @@ class PlayerTest : public SoundTest {
     for (int i = 0; i < count; ++i) Frame(dt);
   }
 
-  std::optional<ExecuteSoundEventReturnData> Execute(const std::string& eventName,
-                                                     const ExecuteSoundEventReturnData* data = nullptr,
-                                                     const SoundTransformPtr& transform = nullptr) {
+  std::optional<ExecuteSoundEventReturnData> Execute(
+      const std::string& eventName, const ExecuteSoundEventReturnData* data = nullptr,
+      const engine::Ref<engine::Transform>& transform = nullptr) {
     std::shared_ptr<SoundEvent> event = QVSoundResources::instance()->GetSoundEventByName(eventName);
     EXPECT_TRUE(event) << eventName;
     return manager->ExecuteSoundEvent(event, data, transform);

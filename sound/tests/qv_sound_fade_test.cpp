@@ -71,7 +71,7 @@ class QVSoundFadeTest : public SoundTest {
     fade = std::make_unique<QVSoundFade>(
         arg, source, delay, info, loop, [this] { ++passesStarted; },
         [this, loop] {
-          passEnds.push_back(audioClock->DspTime());
+          passEnds.push_back(DspTime());
           if (!loop || passEnds.size() >= maxPasses) return;
           fade->RePlay();
           fade->StartSound();
@@ -80,12 +80,12 @@ class QVSoundFadeTest : public SoundTest {
     fade->BeginState();
   }
   void Step(double dt = 0.01) {
-    audioClock->Advance(dt);
+    AdvanceAudio(dt);
     fade->OnUpdate();
   }
   // Steps to `t` on the audio clock.
   void StepTo(double t, double dt = 0.01) {
-    while (audioClock->DspTime() + dt <= t + 1e-9) Step(dt);
+    while (DspTime() + dt <= t + 1e-9) Step(dt);
   }
 
   std::shared_ptr<FakeAudioSource> source = std::make_shared<FakeAudioSource>();

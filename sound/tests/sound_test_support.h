@@ -4,8 +4,8 @@
 // folder layout, the way the content tools would.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -14,9 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_settings.h"
+#include "engine/audio/headless_audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/time.h"
+#include "engine/testing/test_host.h"
 #include "sound/container_base.h"
 #include "sound/container_tree_element.h"
 #include "sound/qv_sound_resources.h"
@@ -31,25 +36,14 @@ namespace sound_test {
 
 using namespace QVLibraryUnitySound;
 
-class FakeClip : public IAudioClip {
- public:
-  FakeClip(std::string name, float length) : name_(std::move(name)), length_(length) {}
-  const std::string& GetName() const override { return name_; }
-  float GetLength() const override { return length_; }
+// A silent clip of that length, at a low rate: only its length matters.
+inline std::shared_ptr<engine::AudioClip> SilentClip(std::string name, float seconds, int rate = 1000) {
+  return engine::AudioClip::Create(std::move(name), static_cast<int>(std::lround(seconds * rate)), 1, rate);
+}
 
- private:
-  std::string name_;
-  float length_;
-};
-
-class FakeMixerGroup : public IAudioMixerGroup {
- public:
-  explicit FakeMixerGroup(std::string name) : name_(std::move(name)) {}
-  const std::string& GetName() const override { return name_; }
-
- private:
-  std::string name_;
-};
+inline std::shared_ptr<engine::AudioMixerGroup> MixerGroup(std::string name) {
+  return std::make_shared<engine::AudioMixerGroup>(std::move(name), nullptr);
+}
 
 class MemorySoundAssetLoader : public ISoundAssetLoader {
  public:
@@ -64,12 +58,12 @@ class MemorySoundAssetLoader : public ISoundAssetLoader {
     if (it == resources.end()) return std::nullopt;
     return it->second;
   }
-  std::shared_ptr<IAudioClip> LoadAudioClip(const std::string& path) override {
+  std::shared_ptr<engine::AudioClip> LoadAudioClip(const std::string& path) override {
     auto it = clips.find(path);
     return it == clips.end() ? nullptr : it->second;
   }
-  std::shared_ptr<IAudioMixerGroup> LoadMixerGroup(const std::string& mixerPath,
-                                                   const std::string& group) override {
+  std::shared_ptr<engine::AudioMixerGroup> LoadMixerGroup(const std::string& mixerPath,
+                                                          const std::string& group) override {
     mixerRequests.push_back(mixerPath + "#" + group);
     auto it = mixerGroups.find(group);
     return it == mixerGroups.end() ? nullptr : it->second;
@@ -77,13 +71,13 @@ class MemorySoundAssetLoader : public ISoundAssetLoader {
 
   std::map<std::string, std::string> assets;
   std::map<std::string, std::string> resources;
-  std::map<std::string, std::shared_ptr<IAudioClip>> clips;
-  std::map<std::string, std::shared_ptr<IAudioMixerGroup>> mixerGroups;
+  std::map<std::string, std::shared_ptr<engine::AudioClip>> clips;
+  std::map<std::string, std::shared_ptr<engine::AudioMixerGroup>> mixerGroups;
   std::map<std::string, int> assetLoads;
   std::vector<std::string> mixerRequests;
 };
 
-// Answers queued values first, then draws from a seeded generator.
+// Answers queued values first, then draws from the engine's random source (seeded by the test host).
 class ScriptedRandom : public IRandomSource {
  public:
   int Range(int minInclusive, int maxExclusive) override {
@@ -107,38 +101,29 @@ class ScriptedRandom : public IRandomSource {
   std::deque<float> floats;
 
  private:
-  SeededRandomSource fallback_{12345};
+  EngineRandomSource fallback_;
 };
-
-inline std::filesystem::path FreshFolder(const std::string& name) {
-  std::filesystem::path p =
-      std::filesystem::temp_directory_path() / ("mossfold_sound_" + name + "_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(p);
-  std::filesystem::create_directories(p);
-  return p;
-}
 
 inline const char* kRootPath = "Assets/Game/Mossfold/Audio/";
 
-// Installs fresh services for every test: the loader (with the global settings resource), a
-// scripted random source, a fake real-time clock, an audio clock, the library log on, and a
-// preference store in a folder of the test's own.
+// Installs fresh services for every test: an engine test host (fake clock, folders and preferences
+// of the test's own), a mono headless mixer as the engine's audio clock, the loader (with the
+// global settings resource), a scripted random source, English as the game's language and the
+// library log on.
 class SoundTest : public ::testing::Test {
  protected:
+  static constexpr int kRate = 48000;
+
   void SetUp() override {
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = FreshFolder(std::string(info->test_suite_name()) + "_" + info->name());
-    engine::Prefs::Open(folder / "prefs.json");
-    engine::Time::SetClockSource(&clock);
+    folder = engineHost.Paths().persistentDataPath;
+    output.Open(mixer);
+    engine::AudioSettings::SetMixer(&mixer);
     loader = std::make_shared<MemorySoundAssetLoader>();
     loader->resources[SoundGlobalSettingName()] = R"({"rootPath": ")" + std::string(kRootPath) + R"("})";
     SoundEnvironment::SetAssetLoader(loader);
     random = std::make_shared<ScriptedRandom>();
     SoundEnvironment::SetRandom(random);
-    audioClock = std::make_shared<FakeAudioClock>();
-    SoundEnvironment::SetAudioClock(audioClock);
-    SoundEnvironment::SetLanguageProvider(nullptr);
-    SoundEnvironment::SetPlaying(true);
+    SoundEnvironment::SetLanguageProvider([] { return std::string("English"); });
     SoundEnvironment::SetVoiceLanguage(SoundSystemLanguage::English);
     SoundLog::SetEnabled(true);
   }
@@ -147,19 +132,26 @@ class SoundTest : public ::testing::Test {
     SoundLog::SetEnabled(false);
     SoundEnvironment::SetAssetLoader(nullptr);
     SoundEnvironment::SetRandom(nullptr);
-    SoundEnvironment::SetAudioClock(nullptr);
-    engine::Time::SetClockSource(nullptr);
-    std::filesystem::remove_all(folder);
+    SoundEnvironment::SetLanguageProvider(nullptr);
+    engine::AudioSettings::SetMixer(nullptr);
+    output.Close();
   }
 
   static std::string SoundGlobalSettingName() { return "SoundGlobalSetting"; }
 
+  // Moves the audio clock by rendering the mixer.
+  void AdvanceAudio(double seconds) { output.Render(static_cast<int>(std::lround(seconds * kRate))); }
+  static double DspTime() { return engine::AudioSettings::dspTime(); }
+
+  // Declared before the host, so that the scene's audio sources go first.
+  engine::AudioMixer mixer{kRate, 1};
+  engine::HeadlessAudioOutput output;
+  engine::testing::TestHost engineHost;
+  engine::FakeClock& clock = engineHost.Clock();
   std::filesystem::path folder;
-  engine::FakeClock clock;
   engine::LogCapture log;
   std::shared_ptr<MemorySoundAssetLoader> loader;
   std::shared_ptr<ScriptedRandom> random;
-  std::shared_ptr<FakeAudioClock> audioClock;
 };
 
 // Builds a container tree, its container assets and events, and publishes them as JSON documents
@@ -186,8 +178,8 @@ class SoundWorld {
   int AddSfx(const std::string& parent, const std::string& name, float clipLength = 1.0f,
              const std::function<void(ContainerBase&)>& configure = {},
              ContainerType type = ContainerType::SoundSFX) {
-    std::string clipPath = std::string(kRootPath) + "Clips/" + name + ".wav";
-    loader_.clips[clipPath] = std::make_shared<FakeClip>(name, clipLength);
+    std::string clipPath = ClipPath(name);
+    loader_.clips[clipPath] = SilentClip(name, clipLength);
     return Add(parent, name, type, [&](ContainerBase& c) {
       ReferenceAudioClipBox* box = nullptr;
       if (auto* voice = dynamic_cast<SoundVoiceContainer*>(&c)) {
@@ -203,6 +195,11 @@ class SoundWorld {
       box->clipInfoList.back().audioClipFullPath = clipPath;
       if (configure) configure(c);
     });
+  }
+
+  // The content path of the clip of a leaf added with AddSfx.
+  static std::string ClipPath(const std::string& leaf) {
+    return std::string(kRootPath) + "Clips/" + leaf + ".wav";
   }
 
   void AddEvent(const std::string& name, const std::vector<SubSoundEvent>& subEvents) {

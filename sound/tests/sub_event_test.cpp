@@ -249,7 +249,7 @@ TEST_F(SubSoundEventTest, ExecutingHandsTheRecordAndTargetToTheCallback) {
   sub->ExecuteSubEvent("Ev", nullptr, 42,
                        [&](const SubEventDataArg& arg, const std::shared_ptr<SubSoundEvent>& self,
                            const std::string& eventName, const std::shared_ptr<ContainerTreeElement>& element,
-                           int id, const SoundTransformPtr&, bool isEvent) {
+                           int id, const engine::Ref<engine::Transform>&, bool isEvent) {
                          ++calls;
                          EXPECT_EQ(arg.ease, CurveEase::Linear);
                          EXPECT_EQ(arg.timeLength, 1.5f);

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/behaviour.h"
@@ -87,6 +89,37 @@ TEST(Engine, FixedStepsCatchUpWithScaledTime) {
   host.Step(1, 1.0f);
   EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), Time::MaximumDeltaTime()) << "a long frame is capped";
   EXPECT_EQ(Time::FrameCount(), 12);
+}
+
+namespace {
+std::vector<std::string>* phaseLog = nullptr;
+void FixedStepPhase() {
+  if (phaseLog) phaseLog->push_back("fixed step");
+}
+void AfterUpdatePhase() {
+  if (phaseLog) phaseLog->push_back("after update");
+}
+}  // namespace
+
+TEST(Engine, SubsystemPhasesRunAfterTheirHooks) {
+  TestHost host;
+  std::vector<std::string> log;
+  phaseLog = &log;
+  struct Logger : engine::Behaviour {
+    std::vector<std::string>* log = nullptr;
+    void FixedUpdate() override { log->push_back("FixedUpdate"); }
+    void Update() override { log->push_back("Update"); }
+    void LateUpdate() override { log->push_back("LateUpdate"); }
+  };
+  GameObject::Create("L")->AddComponent<Logger>()->log = &log;
+  Engine::AddPhaseHook(Engine::Phase::FixedStep, &FixedStepPhase);
+  Engine::AddPhaseHook(Engine::Phase::AfterUpdate, &AfterUpdatePhase);
+  Engine::AddPhaseHook(Engine::Phase::AfterUpdate, &AfterUpdatePhase);
+  host.Step(1, 0.04f);
+  phaseLog = nullptr;
+  EXPECT_EQ(log, (std::vector<std::string>{"FixedUpdate", "fixed step", "FixedUpdate", "fixed step", "Update",
+                                           "after update", "LateUpdate"}))
+      << "once per fixed step and once per frame; a hook added twice runs once";
 }
 
 TEST(Engine, ApplicationStateAndTheRandomSource) {

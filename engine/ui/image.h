@@ -1,0 +1,36 @@
+#pragma once
+// A graphic that shows a sprite (or a plain coloured rectangle without one).
+//
+// The sprite is a Sprite of the renderer; it is held as an engine object so that this layer does
+// not depend on the renderer to build. Read it with the renderer's header included:
+//   engine::Sprite* s = image->sprite();
+
+#include "engine/core/ref.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+class Sprite;
+
+class Image : public Graphic {
+ public:
+  template <class S = Sprite>
+  S* sprite() const {
+    return dynamic_cast<S*>(sprite_.Get());
+  }
+  template <class S = Sprite>
+  void SetSprite(S* sprite) {
+    sprite_ = Ref<Object>(sprite);
+  }
+
+  template <class V>
+  void VisitFields(V& v) {
+    Graphic::VisitFields(v);
+    v("sprite", sprite_);
+  }
+
+ private:
+  Ref<Object> sprite_;
+};
+
+}  // namespace engine
