@@ -499,27 +499,46 @@ engine::Routine AddressableManager::Get(std::string url, std::shared_ptr<std::st
   co_await finished;
 }
 
-engine::Routine AddressableManager::HotUpdateServerRequest(ResourceAnswer onFinished) {
+engine::Routine AddressableManager::Ask(std::string endpoint,
+                                        std::vector<std::pair<std::string, std::string>> values,
+                                        std::string what, bool emptyIsError,
+                                        std::shared_ptr<std::string> body,
+                                        std::shared_ptr<std::string> logged) {
   std::string shown;
-  std::string query = Query({{"bundleId", SettingText(&AddressableSettings::bundleId)},
-                             {"platform", SettingText(&AddressableSettings::platform)},
-                             {"channel", SettingText(&AddressableSettings::channel)},
-                             {"customId", Constants::Setting() ? Constants::Setting()->customId() : ""},
-                             {"unityVersion", engine::Application::EngineVersion()},
-                             {"appVersionNum", Constants::GetAppVersionNumber()},
-                             {"resourceVersion", SettingText(&AddressableSettings::lastEditorBuildVersion)}},
-                            Constants::Mode() == EMode::PublicServer, shown);
-  std::string address = Constants::HotUpdateUrl() + query;
-  std::string logged = Constants::HotUpdateUrl() + shown;
-  engine::Log::Message(kTag, "[Addressable]向服务器请求资源配置，请求链接为：" + logged);
-  auto body = std::make_shared<std::string>();
-  engine::Routine get = Get(address, body);
+  std::string query = Query(values, Constants::Mode() == EMode::PublicServer, shown);
+  *logged = endpoint + shown;
+  engine::Log::Message(kTag, "[Addressable]向服务器请求" + what + "，请求链接为：" + *logged);
+  engine::Routine get = Get(endpoint + query, body);
   co_await std::move(get);
   if (body->empty()) {
-    engine::Log::Message(kTag, "[Addressable]从" + logged + "获取的内容为空");
+    std::string text = "[Addressable]从" + *logged + "获取的内容为空";
+    if (emptyIsError)
+      engine::Log::Error(kTag, text);
+    else
+      engine::Log::Message(kTag, text);
     co_return;
   }
   engine::Log::Message(kTag, "[Addressable]获取到服务器信息：" + *body);
+}
+
+std::vector<std::pair<std::string, std::string>> AddressableManager::BuildValues() {
+  return {{"bundleId", SettingText(&AddressableSettings::bundleId)},
+          {"platform", SettingText(&AddressableSettings::platform)},
+          {"channel", SettingText(&AddressableSettings::channel)},
+          {"customId", Constants::Setting() ? Constants::Setting()->customId() : ""}};
+}
+
+engine::Routine AddressableManager::HotUpdateServerRequest(ResourceAnswer onFinished) {
+  std::vector<std::pair<std::string, std::string>> values = BuildValues();
+  values.emplace_back("unityVersion", engine::Application::EngineVersion());
+  values.emplace_back("appVersionNum", Constants::GetAppVersionNumber());
+  values.emplace_back("resourceVersion", SettingText(&AddressableSettings::lastEditorBuildVersion));
+  auto body = std::make_shared<std::string>();
+  auto loggedPtr = std::make_shared<std::string>();
+  engine::Routine ask = Ask(Constants::HotUpdateUrl(), std::move(values), "资源配置", false, body, loggedPtr);
+  co_await std::move(ask);
+  if (body->empty()) co_return;
+  const std::string& logged = *loggedPtr;
   engine::Json document = engine::Json::parse(*body, nullptr, false);
   std::string error;
   std::string version, serverUrl;
@@ -549,24 +568,15 @@ engine::Routine AddressableManager::HotUpdateServerRequest(ResourceAnswer onFini
 }
 
 engine::Routine AddressableManager::ForceUpdateServerRequest(UpdateAnswer onFinished) {
-  std::string shown;
-  std::string query = Query({{"bundleId", SettingText(&AddressableSettings::bundleId)},
-                             {"platform", SettingText(&AddressableSettings::platform)},
-                             {"channel", SettingText(&AddressableSettings::channel)},
-                             {"customId", Constants::Setting() ? Constants::Setting()->customId() : ""},
-                             {"appVersionStr", engine::Application::Version()}},
-                            Constants::Mode() == EMode::PublicServer, shown);
-  std::string address = Constants::ForceUpdateUrl() + query;
-  std::string logged = Constants::ForceUpdateUrl() + shown;
-  engine::Log::Message(kTag, "[Addressable]向服务器请求强更配置，请求链接为：" + logged);
+  std::vector<std::pair<std::string, std::string>> values = BuildValues();
+  values.emplace_back("appVersionStr", engine::Application::Version());
   auto body = std::make_shared<std::string>();
-  engine::Routine get = Get(address, body);
-  co_await std::move(get);
-  if (body->empty()) {
-    engine::Log::Error(kTag, "[Addressable]从" + logged + "获取的内容为空");
-    co_return;
-  }
-  engine::Log::Message(kTag, "[Addressable]获取到服务器信息：" + *body);
+  auto loggedPtr = std::make_shared<std::string>();
+  engine::Routine ask =
+      Ask(Constants::ForceUpdateUrl(), std::move(values), "强更配置", true, body, loggedPtr);
+  co_await std::move(ask);
+  if (body->empty()) co_return;
+  const std::string& logged = *loggedPtr;
   engine::Json document = engine::Json::parse(*body, nullptr, false);
   if (!document.is_object()) {
     engine::Log::Error(kTag, "[Addressable]解析" + logged + "的内容失败，错误为not a JSON object");

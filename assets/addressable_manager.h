@@ -86,6 +86,13 @@ class AddressableManager {
                                           std::vector<const GroupManifest*> set, bool allowDownload,
                                           const char* emptyText, std::function<EErrorCode(EErrorCode)> judge,
                                           OnFinished onFinished, OnProgress onProgress);
+  // One request to the update service: logged without the device id, the body (empty for no
+  // answer) and the logged address handed back.
+  static engine::Routine Ask(std::string endpoint, std::vector<std::pair<std::string, std::string>> values,
+                             std::string what, bool emptyIsError, std::shared_ptr<std::string> body,
+                             std::shared_ptr<std::string> logged);
+  // The query values both requests start with.
+  static std::vector<std::pair<std::string, std::string>> BuildValues();
   // GET with the time-out; the body, empty for any failure.
   static engine::Routine Get(std::string url, std::shared_ptr<std::string> body);
   // The query shared by both requests, values escaped; `shown` gets the same without the device id.

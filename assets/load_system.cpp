@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/addressable_hooks.h"
 #include "assets/addressable_manager.h"
 #include "assets/asset_bundle_utility.h"
 #include "assets/constants.h"
@@ -12,6 +13,8 @@
 #include "assets/single_asset_bundle_load_task_impl.h"
 #include "assets/single_main_manifest_load_task.h"
 #include "assets/unity_web_request_downloader.h"
+#include "assets/web_request_wait.h"
+#include "engine/core/file_io.h"
 
 namespace OSTREL::Addressable {
 namespace {
@@ -142,6 +145,23 @@ engine::Routine LoadSystem::RunStep(std::shared_ptr<ObstructedCoroutine> step) {
   co_await std::move(body);
   std::erase(_waitCoroutines, step);
   if (_runningCoroutine == step) _runningCoroutine.reset();
+}
+
+engine::Routine LoadSystem::CopyFromPackage(std::shared_ptr<SingleFileLoadTask> task,
+                                            std::shared_ptr<PackageCopy> outcome) {
+  *outcome = PackageCopy::Missing;
+  if (task->totalByteCount >= 1 && !AddressableHooks::RequireSpace(task->totalByteCount)) {
+    *outcome = PackageCopy::Refused;
+    task->OnLoadFromApplicationFailed(EErrorCode::DiskFull);
+    co_return;
+  }
+  auto request = std::make_shared<engine::WebRequest>(task->packUrl);
+  engine::Routine wait = WebRequestWait::SendAndWait(request);
+  co_await std::move(wait);
+  // A copy that cannot be written ends the step like a missing one.
+  if (request->GetResult() == engine::WebRequest::Result::Success && !task->localPath.empty() &&
+      engine::WriteFileAtomic(task->localPath, request->Body()))
+    *outcome = PackageCopy::Written;
 }
 
 // ---- the server list -------------------------------------------------------------------------

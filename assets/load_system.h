@@ -81,6 +81,11 @@ class LoadSystem : public SubSystem, public ILoadSystem {
   static void EndSucceeded(SingleFileLoadTask& task);
   static void EndFaulted(SingleFileLoadTask& task, EErrorCode code);
   static void EndCanceled(SingleFileLoadTask& task, EErrorCode code);
+  // The package step's copy: refused by the space check (reported to the task as DiskFull), not
+  // received or not written, or written to the task's localPath.
+  enum class PackageCopy { Refused, Missing, Written };
+  static engine::Routine CopyFromPackage(std::shared_ptr<SingleFileLoadTask> task,
+                                         std::shared_ptr<PackageCopy> outcome);
   // Marks the task failed with the code without announcing it.
   static void MarkFaulted(SingleFileLoadTask& task, EErrorCode code);
   static void ReportProgress(SingleFileLoadTask& task, int64_t loadedBytes);

@@ -1,13 +1,10 @@
 #include "assets/single_asset_bundle_load_task_impl.h"
 
-#include "assets/addressable_hooks.h"
 #include "assets/addressable_settings.h"
 #include "assets/asset_bundle_assets.h"
 #include "assets/asset_bundle_utility.h"
 #include "assets/constants.h"
 #include "assets/load_system.h"
-#include "assets/web_request_wait.h"
-#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 
 namespace OSTREL::Addressable {
@@ -84,18 +81,11 @@ bool SingleAssetBundleLoadTask::LoadLocalPath(const std::string& logPrefix) {
 }
 
 engine::Routine SingleAssetBundleLoadTask::LoadFromApplication() {
-  if (totalByteCount >= 1 && !AddressableHooks::RequireSpace(totalByteCount)) {
-    OnLoadFromApplicationFailed(EErrorCode::DiskFull);
-    co_return;
-  }
-  auto request = std::make_shared<engine::WebRequest>(packUrl);
-  engine::Routine wait = WebRequestWait::SendAndWait(request);
-  co_await std::move(wait);
-  bool received = request->GetResult() == engine::WebRequest::Result::Success;
-  // A copy that cannot be written ends the step like a missing one.
-  bool written = received && !localPath.empty() && engine::WriteFileAtomic(localPath, request->Body());
-  request.reset();
-  if (!written || !LoadLocalPath("[Addressable]从安装包获取到AB包："))
+  auto outcome = std::make_shared<LoadSystem::PackageCopy>();
+  engine::Routine copy = LoadSystem::CopyFromPackage(shared_from_this(), outcome);
+  co_await std::move(copy);
+  if (*outcome == LoadSystem::PackageCopy::Refused) co_return;
+  if (*outcome != LoadSystem::PackageCopy::Written || !LoadLocalPath("[Addressable]从安装包获取到AB包："))
     OnLoadFromApplicationFailed(EErrorCode::FileLost);
 }
 

@@ -2,10 +2,8 @@
 
 #include <filesystem>
 
-#include "assets/addressable_hooks.h"
 #include "assets/constants.h"
 #include "assets/load_system.h"
-#include "assets/web_request_wait.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "foundation/zip_helper.h"
@@ -66,25 +64,18 @@ void SingleMainManifestLoadTask::LoadFromFile() {
 }
 
 engine::Routine SingleMainManifestLoadTask::LoadFromApplication() {
-  if (totalByteCount >= 1 && !AddressableHooks::RequireSpace(totalByteCount)) {
-    OnLoadFromApplicationFailed(EErrorCode::DiskFull);
-    co_return;
+  auto outcome = std::make_shared<LoadSystem::PackageCopy>();
+  engine::Routine copy = LoadSystem::CopyFromPackage(shared_from_this(), outcome);
+  co_await std::move(copy);
+  if (*outcome == LoadSystem::PackageCopy::Refused) co_return;
+  std::string error;
+  if (*outcome == LoadSystem::PackageCopy::Written) {
+    if (ReadManifest(localPath, error)) {
+      OnSucceed();
+      co_return;
+    }
+    system->LogError("[Addressable]从本地解析清单文件失败：" + localPath + "，错误为：" + error);
   }
-  auto request = std::make_shared<engine::WebRequest>(packUrl);
-  engine::Routine wait = WebRequestWait::SendAndWait(request);
-  co_await std::move(wait);
-  bool received = request->GetResult() == engine::WebRequest::Result::Success;
-  std::string error = received ? "" : request->Error();
-  if (received && (localPath.empty() || !engine::WriteFileAtomic(localPath, request->Body()))) {
-    received = false;
-    error = "cannot write " + localPath;
-  }
-  request.reset();
-  if (received && ReadManifest(localPath, error)) {
-    OnSucceed();
-    co_return;
-  }
-  if (received) system->LogError("[Addressable]从本地解析清单文件失败：" + localPath + "，错误为：" + error);
   OnLoadFromApplicationFailed(EErrorCode::FileLost);
 }
 
