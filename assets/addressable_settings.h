@@ -54,6 +54,9 @@ class AddressableSettings {
   std::map<std::string, std::vector<std::string>> typeExtensionInfoMap;
   // Scheme and host of the update service ("https://host"); its two paths are fixed in Constants.
   std::string updateServiceHost;
+  // The release key that downloaded code images must be signed with: the raw 32-byte Ed25519
+  // public key in Base64. Empty means no downloaded image is accepted.
+  std::string codeImagePublicKey;
 
   template <class V>
   void VisitFields(V& v) {
@@ -79,6 +82,7 @@ class AddressableSettings {
     v("dependenciesAutoEmbedded", dependenciesAutoEmbedded);
     v("typeExtensionInfos", typeExtensionInfos);
     v("updateServiceHost", updateServiceHost);
+    v("codeImagePublicKey", codeImagePublicKey);
   }
 
   // The loaded settings: on first use read through the resource loader as JSON; none (with a

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/hotload/binary_file_encrypt_helper.h"
 #include "engine/net/web_request.h"
+#include "foundation/crypt_utils.h"
 
 namespace OSTREL::Addressable {
 namespace {
@@ -56,6 +57,7 @@ engine::Routine HotAssemblyLoader::LoadDHEDll(std::function<void(EErrorCode)> on
     co_return;
   }
   AddressableSettings* settings = Constants::Setting();
+  if (settings && !settings->codeImagePublicKey.empty()) ApplyPublicKeyFromSettings(*settings);
   std::vector<std::string> names =
       settings ? settings->differentialHybridAssemblies : std::vector<std::string>();
   Info("assemblies in the settings: " + std::to_string(names.size()));
@@ -124,6 +126,16 @@ void HotAssemblyLoader::SetRuntime(std::unique_ptr<engine::CodeRuntime> runtime)
 
 bool HotAssemblyLoader::SetPublicKey(std::span<const uint8_t> publicKey) {
   return Runtime().SetPublicKey(publicKey);
+}
+
+bool HotAssemblyLoader::ApplyPublicKeyFromSettings(const AddressableSettings& settings) {
+  std::optional<std::string> raw = CryptUtils::FromBase64(settings.codeImagePublicKey);
+  if (!raw || raw->size() != 32) {
+    engine::Log::Error(kTag, "codeImagePublicKey is not a Base64 text of a 32-byte key");
+    return false;
+  }
+  const auto* bytes = reinterpret_cast<const uint8_t*>(raw->data());
+  return SetPublicKey(std::span<const uint8_t>(bytes, raw->size()));
 }
 
 engine::Routine HotAssemblyLoader::ReadFileBytesFromStreamingAssets(

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "assets/addressable_enums.h"
+#include "assets/addressable_settings.h"
 #include "assets/asset_bundle.h"
 #include "engine/core/routine.h"
 #include "engine/hotload/code_runtime.h"
@@ -46,6 +47,9 @@ class HotAssemblyLoader {
   static void SetRuntime(std::unique_ptr<engine::CodeRuntime> runtime);
   // The raw 32-byte Ed25519 release key that downloaded images must be signed with.
   static bool SetPublicKey(std::span<const uint8_t> publicKey);
+  // Installs the settings' `codeImagePublicKey`; false (logged) when it is empty or not a
+  // Base64 text of a 32-byte key, and the runtime then keeps the key it had.
+  static bool ApplyPublicKeyFromSettings(const AddressableSettings& settings);
 };
 
 }  // namespace OSTREL::Addressable

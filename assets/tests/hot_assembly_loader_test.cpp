@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
 #include "engine/testing/test_host.h"
+#include "foundation/crypt_utils.h"
 
 namespace {
 
@@ -111,3 +112,33 @@ TEST_F(HotAssemblyLoaderTest, APackagedFileIsReadThroughTheWebRequest) {
 }
 
 }  // namespace
+
+TEST_F(HotAssemblyLoaderTest, TheReleaseKeyComesFromTheSettings) {
+  using OSTREL::Addressable::AddressableSettings;
+  std::shared_ptr<AssetBundle> bundle =
+      Bundle({{"A.dll", image}, {"A.dhao", release.OptionsFor(image)}});
+  ASSERT_NE(bundle, nullptr);
+  std::string rawKey(release.publicKey.begin(), release.publicKey.end());
+
+  // A runtime without a key refuses the update until the settings' key is installed.
+  HotAssemblyLoader::SetRuntime(std::make_unique<engine::CodeRuntime>());
+  EXPECT_NE(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", image}}, bundle), 0);
+
+  struct Case {
+    std::string key;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"", false},
+      {"not base64!", false},
+      {CryptUtils::ToBase64(rawKey.substr(0, 31)), false},
+      {CryptUtils::ToBase64(rawKey), true},
+  };
+  for (const Case& c : cases) {
+    AddressableSettings settings;
+    settings.codeImagePublicKey = c.key;
+    EXPECT_EQ(HotAssemblyLoader::ApplyPublicKeyFromSettings(settings), c.accepted) << c.key;
+  }
+  EXPECT_EQ(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", image}}, bundle), 0);
+  EXPECT_TRUE(log.Contains("codeImagePublicKey is not a Base64 text of a 32-byte key"));
+}
