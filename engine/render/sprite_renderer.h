@@ -6,11 +6,11 @@
 #include "engine/math/vector2.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_mask_interaction.h"
 
 namespace engine {
 
 enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
-enum class SpriteMaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
 
 class SpriteRenderer final : public Renderer {
  public:

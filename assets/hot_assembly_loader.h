@@ -1,0 +1,51 @@
+#pragma once
+// Loads the game's code images at start-up: the packaged images, unscrambled with the build's
+// key, each replaced by a newer image from the "[dheassemblies]" bundle when that bundle carries
+// one with its option data. A downloaded image is opened only after its signature checks against
+// the release public key (see engine/hotload/code_runtime.h); a packaged one is trusted.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assets/addressable_enums.h"
+#include "assets/asset_bundle.h"
+#include "engine/core/routine.h"
+#include "engine/hotload/code_runtime.h"
+
+namespace OSTREL::Addressable {
+
+class HotAssemblyLoader {
+ public:
+  static constexpr const char* kTag = "HotAssemblyLoader";
+  static constexpr std::string_view kPackedFolder = "/dhedlls/";
+  static constexpr std::string_view kOptionsExtension = ".dhao";
+
+  // (assembly name, unscrambled packaged image or none), in the settings' order.
+  using AssemblyList = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+  // Reports None, DHEPackedDataLoadFailed, DHEToAssemblyFailed, NetProblem or DiskFull. A key that
+  // is not 32 characters long raises std::invalid_argument in the first read and ends the routine.
+  static engine::Routine LoadDHEDll(std::function<void(EErrorCode)> onFinished,
+                                    std::function<void(float)> onProgress, std::string keyStr);
+  // Reads a packaged file through the engine's web request; the bytes are none when it failed.
+  static engine::Routine ReadFileBytesFromStreamingAssets(
+      std::string fullPath, std::function<void(const std::string&, std::optional<std::string>)> onFinished);
+  // Hands each assembly to the runtime, the update bundle's image and options in place of the
+  // packaged image where the bundle has both; 0 or the first refusal's error code.
+  static int LoadDifferentialHybridAssembly(const AssemblyList& list,
+                                            const std::shared_ptr<AssetBundle>& updateBundle);
+
+  // The process's code runtime; replaced by tests.
+  static engine::CodeRuntime& Runtime();
+  static void SetRuntime(std::unique_ptr<engine::CodeRuntime> runtime);
+  // The raw 32-byte Ed25519 release key that downloaded images must be signed with.
+  static bool SetPublicKey(std::span<const uint8_t> publicKey);
+};
+
+}  // namespace OSTREL::Addressable

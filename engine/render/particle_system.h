@@ -1,0 +1,129 @@
+#pragma once
+// A particle effect's clock: it plays for its duration after a start delay (or loops), emits
+// while it plays, and counts as alive until its last particle's lifetime has run out. Particles
+// themselves are not simulated; only when the effect starts, emits and ends.
+//
+// Timing runs on the engine's scaled frame time, times the simulation speed, after the frame's
+// updates and routines. A stopped effect is still alive while its last particles run out; once
+// none is left its stop action runs. Deactivating the object stops and clears the effect, and
+// activating it plays the effect again when it plays on awake.
+//
+// Play, Stop, Pause, Clear and IsAlive reach the effects of the child objects too unless told
+// otherwise; on an inactive object they change nothing.
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/math/color.h"
+#include "engine/render/min_max_curve.h"
+
+namespace engine {
+
+enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
+// What happens to the object once the effect has stopped and its last particle is gone.
+enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2, Callback = 3 };
+
+class ParticleSystem final : public Behaviour {
+ public:
+  // The shortest duration an effect plays; shorter settings play this long.
+  static constexpr float kMinDuration = 0.05f;
+
+  // The effect's main settings. Changes take effect at once; the start delay is drawn at play.
+  struct MainModule {
+    float duration = 5.0f;
+    bool loop = true;
+    MinMaxCurve startDelay{0.0f};
+    MinMaxCurve startLifetime{5.0f};
+    float simulationSpeed = 1.0f;
+    bool playOnAwake = true;
+    ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
+    Color startColor = Color::White();
+
+    // The multipliers are the settings' stored scalars: the constant, or the range's upper end.
+    float StartDelayMultiplier() const { return startDelay.Multiplier(); }
+    void SetStartDelayMultiplier(float value) { startDelay.SetMultiplier(value); }
+    float StartLifetimeMultiplier() const { return startLifetime.Multiplier(); }
+    void SetStartLifetimeMultiplier(float value) { startLifetime.SetMultiplier(value); }
+
+    template <class V>
+    void VisitFields(V& v) {
+      v("duration", duration);
+      v("loop", loop);
+      v("startDelay", startDelay);
+      v("startLifetime", startLifetime);
+      v("simulationSpeed", simulationSpeed);
+      v("playOnAwake", playOnAwake);
+      v("stopAction", stopAction);
+      v("startColor", startColor);
+    }
+  };
+
+  // Lower-case like the other names that would hide a type.
+  MainModule& main() { return main_; }
+  const MainModule& main() const { return main_; }
+
+  // Starts a stopped effect from the beginning (a new start delay is drawn) and resumes a paused
+  // one; a playing effect goes on unchanged.
+  void Play(bool withChildren = true);
+  // Ends the emission. Particles already out run out their lifetime, or vanish with
+  // StopEmittingAndClear.
+  void Stop(bool withChildren = true,
+            ParticleSystemStopBehavior stopBehavior = ParticleSystemStopBehavior::StopEmitting);
+  // Holds a playing effect where it is: no time passes for it, its particles included.
+  void Pause(bool withChildren = true);
+  // Removes the particles that are out; a playing effect keeps emitting.
+  void Clear(bool withChildren = true);
+  // Playing, paused or with particles left.
+  bool IsAlive(bool withChildren = true) const;
+
+  // Playing includes the start delay and the last particles' run after a non-looping emission
+  // ends; a stopped effect may still be alive (see IsAlive).
+  bool isPlaying() const { return state_ == State::Playing; }
+  bool isStopped() const { return state_ == State::Stopped; }
+  bool isPaused() const { return state_ == State::Paused; }
+  // Playing, past the start delay and, without loop, within the duration.
+  bool isEmitting() const;
+  // Seconds played in the current cycle: 0 during the start delay, at most the duration.
+  float time() const { return time_; }
+  // The start delay of the current play still to wait.
+  float RemainingStartDelay() const { return delayLeft_; }
+
+  // Invoked when the effect has stopped and its last particle is gone, with the stop action
+  // Callback.
+  Event<>& OnParticleSystemStopped() { return onStopped_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("main", main_);
+  }
+
+ private:
+  enum class State { Stopped, Playing, Paused };
+
+  // This effect alone, or it and every effect below it (inactive ones included).
+  std::vector<ParticleSystem*> Systems(bool withChildren) const;
+  void PlaySelf();
+  void StopSelf(ParticleSystemStopBehavior stopBehavior);
+  void Advance(float dt);
+  // Lets the particles that are out age by `dt`.
+  void Age(float dt);
+  float Duration() const;
+  void RunStopAction();
+
+  MainModule main_;
+  State state_ = State::Stopped;
+  float time_ = 0.0f;
+  float delayLeft_ = 0.0f;
+  // How long the longest-living particle still lives; 0 when none is out.
+  float particleLife_ = 0.0f;
+  // Set when the effect stops; the stop action waits for the last particle.
+  bool stopPending_ = false;
+  Event<> onStopped_;
+};
+
+}  // namespace engine
