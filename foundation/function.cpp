@@ -11,6 +11,7 @@
 #include "foundation/animation_curve_asset.h"
 #include "foundation/particle_info.h"
 #include "foundation/scene_services.h"
+#include "foundation/utilities.h"
 
 namespace {
 
@@ -33,9 +34,6 @@ engine::Routine SpecialQ(engine::Ref<engine::Transform> node, std::string parame
   co_await engine::NextFrame{};
   if (animator) animator->SetBool(parametername, true);
 }
-
-// The common click curve from the content.
-const AnimationCurveAsset* LoadBounceCurve() { return nullptr; }
 
 }  // namespace
 
@@ -66,7 +64,7 @@ float Function::PlayQAction(engine::Transform* node, engine::Vector3 originscale
   engine::Vector3 rest = originscale == engine::Vector3::Zero() ? engine::Vector3::One() : originscale;
   if (node->LocalScale().x < 0.0f) rest.x = -rest.x;
   node->SetLocalScale(rest);
-  if (!m_curve) m_curve = LoadBounceCurve();
+  if (!m_curve) m_curve = Utilities::LoadByRelativePath<AnimationCurveAsset>(kBounceCurvePath, "");
   if (playSound) SceneServices::PlaySound(kBounceSoundEvent, BounceSoundParent(node));
   if (!m_curve) return 0.0f;
 

@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/tween/tweens.h"
@@ -20,7 +21,10 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "foundation/date_time.h"
 #include "foundation/i18n.h"
+#include "foundation/particle_auto_destruction.h"
 #include "foundation/scene_services.h"
+#include "foundation/unity_helper.h"
+#include "foundation/utilities.h"
 
 namespace {
 
@@ -167,6 +171,12 @@ std::optional<std::string> Unescape(std::string_view text) {
 
 }  // namespace
 
+engine::GameObject* ZRQUtil::InstantiateDump(const std::string& prefabFullpath, engine::GameObject* parent) {
+  const engine::GameObject* original = Utilities::LoadByRelativePath<engine::GameObject>(prefabFullpath, "");
+  ENGINE_FAIL_COND_V_MSG(original == nullptr, nullptr, kTag, "no template at " + prefabFullpath);
+  return AddChild(parent, engine::Object::Instantiate(original), true);
+}
+
 engine::GameObject* ZRQUtil::AddChild(engine::GameObject* parent, engine::GameObject* child,
                                       bool layerFollowParent) {
   ENGINE_FAIL_COND_V_MSG(child == nullptr, nullptr, kTag, "AddChild without a child");
@@ -178,6 +188,41 @@ engine::GameObject* ZRQUtil::AddChild(engine::GameObject* parent, engine::GameOb
   t->SetLocalRotation(engine::Quaternion::Identity());
   t->SetLocalPosition(engine::Vector3::Zero());
   return child;
+}
+
+void ZRQUtil::AddOnceParticle(const std::string& path, engine::Transform* parent) {
+  const engine::GameObject* original = Utilities::LoadByRelativePath<engine::GameObject>(path, "");
+  ENGINE_FAIL_COND_MSG(original == nullptr, kTag, "no particle template at " + path);
+  engine::GameObject* instance = engine::Object::Instantiate(original, parent);
+  instance->transform()->SetLocalScale(engine::Vector3::One());
+  instance->transform()->SetLocalPosition(engine::Vector3::Zero());
+  // The effect's length is that of the first child's system, whatever the root's own says.
+  engine::Transform* first = instance->transform()->ChildCount() > 0 ? instance->transform()->GetChild(0) : nullptr;
+  engine::ParticleSystem* effect = first ? first->GetComponent<engine::ParticleSystem>() : nullptr;
+  ENGINE_FAIL_COND_MSG(effect == nullptr, kTag, "the particle template " + path + " has no effect on its first child");
+  engine::Object::Destroy(instance, effect->main().duration);
+}
+
+engine::ParticleSystem* ZRQUtil::PlayParticleFromResource(const std::string& name, engine::GameObject* parent,
+                                                          const engine::Vector3& localPosition, float scale,
+                                                          const std::string& sortingLayerName, int sortingOrder,
+                                                          bool autoDestroy) {
+  const engine::GameObject* original =
+      Utilities::LoadByRelativePath<engine::GameObject>("Particles/" + name + ".prefab", "");
+  ENGINE_FAIL_COND_V_MSG(original == nullptr, nullptr, kTag, "[" + name + "]Can't find ParticleSystem GameObject");
+  const engine::ParticleSystem* system = original->GetComponent<engine::ParticleSystem>();
+  ENGINE_FAIL_COND_V_MSG(system == nullptr, nullptr, kTag, "[" + name + "]Can't find ParticleSystem Component");
+  engine::ParticleSystem* instance = engine::Object::Instantiate(system, parent ? parent->transform() : nullptr);
+  instance->gameObject()->SetName(name);
+  instance->transform()->SetLocalPosition(localPosition);
+  instance->transform()->SetLocalScale(engine::Vector3::One() * scale);
+  for (engine::Renderer* renderer : instance->GetComponentsInChildren<engine::Renderer>()) {
+    if (!sortingLayerName.empty()) renderer->SetSortingLayerName(sortingLayerName);
+    if (sortingOrder != 0) renderer->SetSortingOrder(sortingOrder);
+  }
+  if (autoDestroy) instance->gameObject()->AddComponent<ParticleAutoDestruction>();
+  instance->Play();
+  return instance;
 }
 
 engine::Sequence ZRQUtil::PlayBounceAction(engine::Transform* obj, engine::Vector3 baseScale,
@@ -259,12 +304,15 @@ void ZRQUtil::ActiveObj(engine::GameObject* go, bool active) {
 
 engine::GameObject* ZRQUtil::FindGameObjectByName(const engine::GameObject* parent, std::string_view name) {
   if (!parent) return engine::GameObject::Find(name);
-  engine::Transform* t = parent->transform();
-  for (int i = 0; i < t->ChildCount(); ++i)
-    if (t->GetChild(i)->Name() == name) return t->GetChild(i)->gameObject();
-  for (int i = 0; i < t->ChildCount(); ++i)
-    if (engine::GameObject* found = FindGameObjectByName(t->GetChild(i)->gameObject(), name)) return found;
-  return nullptr;
+  return UnityHelper::FindGameObjectByNameInAllChildren(parent, name);
+}
+
+bool ZRQUtil::IsLoadedByRelativePath(const std::string& path) {
+  return Utilities::ContainsAsset<engine::Texture2D>(path);
+}
+
+engine::Texture2D* ZRQUtil::TryLoadByRelativePath(const std::string& path, bool, const std::string&) {
+  return Utilities::LoadByRelativePath<engine::Texture2D>(path, "");
 }
 
 bool ZRQUtil::IsScreenPointHitGameObject2D(const engine::Vector3& screenPt, const engine::GameObject* go,
@@ -312,6 +360,16 @@ float ZRQUtil::GetCorrectValue() {
 }
 
 bool ZRQUtil::isChinese() { return I18N::isChinese(); }
+
+engine::Font* ZRQUtil::GetFont(const std::string& chineseFontName, const std::string& EnglishFontName) {
+  const std::string& path = isChinese() ? chineseFontName : EnglishFontName;
+  auto it = _FontDic.find(path);
+  if (it == _FontDic.end())
+    it = _FontDic.emplace(path, Utilities::LoadByRelativePath<engine::Font>(path, "")).first;
+  engine::Font* font = it->second.Get();
+  if (!font) engine::Log::Error(kTag, "字体加载失败！");
+  return font;
+}
 
 engine::Vector2 ZRQUtil::SetItemSize(engine::RectTransform* obj, const engine::Texture2D* texture2D,
                                      engine::Vector2 targetSize) {

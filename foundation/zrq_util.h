@@ -18,6 +18,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/texture_2d.h"
 #include "engine/tween/sequence.h"
 #include "engine/ui/font.h"
@@ -34,11 +35,23 @@ class ZRQUtil {
   static inline float preSetScreenWidth = 1980.0f;
   static inline float preSetScreenHeight = 1020.0f;
 
+  // A copy of the template at the content path, attached under `parent` by AddChild; none (logged)
+  // when the template is missing.
+  static engine::GameObject* InstantiateDump(const std::string& prefabFullpath, engine::GameObject* parent);
   // Puts `child` under `parent` (none: a root) at its origin, unturned, keeping its local scale; with
   // `layerFollowParent` the child object alone takes the parent's layer.
   static engine::GameObject* AddChild(engine::GameObject* parent, engine::GameObject* child,
                                       bool layerFollowParent = true);
 
+  // A copy of the particle template under `parent` at its origin, removed once the effect of its
+  // first child has played its duration.
+  static void AddOnceParticle(const std::string& path, engine::Transform* parent = nullptr);
+  // The effect "Particles/<name>.prefab" under `parent`, named `name`, placed, scaled and sorted
+  // (an empty layer name and order 0 leave the renderers' own), playing, and removed once stopped
+  // when `autoDestroy`; none (logged) when the template or its particle system is missing.
+  static engine::ParticleSystem* PlayParticleFromResource(
+      const std::string& name, engine::GameObject* parent, const engine::Vector3& localPosition = engine::Vector3::Zero(),
+      float scale = 1.0f, const std::string& sortingLayerName = "", int sortingOrder = 0, bool autoDestroy = true);
   // Four linear scale steps about `baseScale` (the current scale when zero), 0.57 s in all; when the
   // sequence is killed, its end included, the scale goes back to the base and `callBack` runs.
   // None for a missing object.
@@ -65,6 +78,11 @@ class ZRQUtil {
   // Without a parent the scene-wide find of an active object; otherwise a direct child of that
   // name first, then the same search in each child's subtree in child order.
   static engine::GameObject* FindGameObjectByName(const engine::GameObject* parent, std::string_view name);
+  // Whether the asset catalogue holds the path (not whether it is in memory).
+  static bool IsLoadedByRelativePath(const std::string& path);
+  // The texture at the content path; the other arguments play no part.
+  static engine::Texture2D* TryLoadByRelativePath(const std::string& path, bool isClearExistedTasks = false,
+                                                  const std::string& reference = "");
   // Does nothing.
   static void TryDisposeTextureByRelativePath(const std::string&, const std::string& = "") {}
 
@@ -86,6 +104,9 @@ class ZRQUtil {
   static float GetCorrectValue();
   static bool isChinese();
 
+  // The font of the current language's path, loaded once per path; none (logged on every call) when
+  // it cannot be loaded.
+  static engine::Font* GetFont(const std::string& chineseFontName, const std::string& EnglishFontName);
   // Fits the rectangle inside `targetSize` (its current size when zero) with the texture's aspect
   // ratio; answers the new size.
   static engine::Vector2 SetItemSize(engine::RectTransform* obj, const engine::Texture2D* texture2D,
