@@ -53,8 +53,8 @@ engine::GameObject* Function::PlayParticleOnSandObject(const std::string& path, 
 engine::GameObject* Function::PlayParticleOnSandObject(const std::string& path, engine::Transform* parent,
                                                        std::function<void(float)> action, int sortGroup,
                                                        float destroyTime, bool autoDestroy) {
-  return SceneServices::PlayParticle(ParticleInfo(path, parent, engine::Vector3::Zero(), sortGroup, destroyTime,
-                                                  autoDestroy, std::move(action)));
+  return SceneServices::PlayParticle(ParticleInfo(path, parent, engine::Vector3::Zero(), sortGroup,
+                                                  destroyTime, autoDestroy, std::move(action)));
 }
 
 float Function::PlayQAction(engine::Transform* node, engine::Vector3 originscale,
@@ -70,15 +70,16 @@ float Function::PlayQAction(engine::Transform* node, engine::Vector3 originscale
 
   std::string id = std::to_string(node->GetHashCode()) + "playQAction";
   engine::Tweens::Kill(id);
-  engine::Vector3 target = isP001Building ? engine::Vector3(rest.x / power, rest.y * power, rest.z) : rest * power;
+  engine::Vector3 target =
+      isP001Building ? engine::Vector3(rest.x / power, rest.y * power, rest.z) : rest * power;
   // Not a transform tween: one of those dies with its object, and the callback must still run then.
   engine::Ref<engine::Transform> ref = node;
-  engine::Tween tween = engine::Tweens::To<engine::Vector3>(
-      [ref, rest] { return ref ? ref->LocalScale() : rest; },
-      [ref](const engine::Vector3& scale) {
-        if (ref) ref->SetLocalScale(scale);
-      },
-      target, time);
+  engine::Tween tween =
+      engine::Tweens::To<engine::Vector3>([ref, rest] { return ref ? ref->LocalScale() : rest; },
+                                          [ref](const engine::Vector3& scale) {
+                                            if (ref) ref->SetLocalScale(scale);
+                                          },
+                                          target, time);
   tween.SetEase(m_curve->curve.AsEase())
       .SetId(id)
       .SetTarget({node, {}})

@@ -40,8 +40,8 @@ class Function {
   // same object cuts the old one short, whose callback then never runs. Answers the bounce's
   // duration, or 0 when no curve could be had (the sound still plays).
   static float PlayQAction(engine::Transform* node, engine::Vector3 originscale = engine::Vector3::Zero(),
-                           const AnimationCurveAsset* m_curve = nullptr, float power = 1.2f, float time = 0.4f,
-                           bool playSound = true, std::function<void()> callback = nullptr,
+                           const AnimationCurveAsset* m_curve = nullptr, float power = 1.2f,
+                           float time = 0.4f, bool playSound = true, std::function<void()> callback = nullptr,
                            bool isP001Building = false);
 
   // For the caller to run: clears the animator's bool `parametername`, puts the scale to
@@ -61,7 +61,8 @@ class Function {
   static void WaitActionWithLock(engine::Wait wait, std::function<void()> action);
 
   // The nearest ancestor named exactly `parentName` (never `child` itself), or none.
-  static engine::Transform* GetTFInParentsRecursivly(const engine::Transform* child, std::string_view parentName);
+  static engine::Transform* GetTFInParentsRecursivly(const engine::Transform* child,
+                                                     std::string_view parentName);
 
   // Hue, saturation and value in 0..1 to red, green and blue.
   static engine::Vector3 HSVToRGB(const engine::Vector3& c);

@@ -25,8 +25,9 @@ struct ParticleInfo {
   // Told the lifetime of an auto-destroyed instance; may be empty.
   std::function<void(float)> action;
 
-  ParticleInfo(std::string path, engine::Ref<engine::Transform> parent, const engine::Vector3& pos, int sortGroup,
-               float destroyTime, bool autoDestroy = true, std::function<void(float)> action = nullptr)
+  ParticleInfo(std::string path, engine::Ref<engine::Transform> parent, const engine::Vector3& pos,
+               int sortGroup, float destroyTime, bool autoDestroy = true,
+               std::function<void(float)> action = nullptr)
       : path(std::move(path)),
         parent(std::move(parent)),
         pos(pos),

@@ -56,19 +56,12 @@ std::vector<engine::RaycastHit2D> HitsThrough(const engine::Vector3& screenPt, c
 void AppendUtf8(std::string& out, uint32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    return;
   }
+  int extra = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
+  static constexpr unsigned char kLead[] = {0x00, 0xC0, 0xE0, 0xF0};
+  out += static_cast<char>(kLead[extra] | (cp >> (6 * extra)));
+  for (int k = extra - 1; k >= 0; --k) out += static_cast<char>(0x80 | ((cp >> (6 * k)) & 0x3F));
 }
 
 std::optional<uint32_t> ReadHex(std::string_view text, size_t& at, int digits) {
@@ -77,9 +70,12 @@ std::optional<uint32_t> ReadHex(std::string_view text, size_t& at, int digits) {
   for (int k = 0; k < digits; ++k) {
     char c = text[at++];
     int d = -1;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
     if (d < 0) return std::nullopt;
     value = value * 16 + static_cast<uint32_t>(d);
   }
@@ -111,16 +107,38 @@ std::optional<std::string> Unescape(std::string_view text) {
     char e = text[at++];
     std::optional<uint32_t> cp;
     switch (e) {
-      case 'a': cp = 0x07; break;
-      case 'b': cp = 0x08; break;
-      case 'e': cp = 0x1B; break;
-      case 'f': cp = 0x0C; break;
-      case 'n': cp = 0x0A; break;
-      case 'r': cp = 0x0D; break;
-      case 't': cp = 0x09; break;
-      case 'v': cp = 0x0B; break;
-      case 'x': cp = ReadHex(text, at, 2); if (!cp) return std::nullopt; break;
-      case 'u': cp = ReadHex(text, at, 4); if (!cp) return std::nullopt; break;
+      case 'a':
+        cp = 0x07;
+        break;
+      case 'b':
+        cp = 0x08;
+        break;
+      case 'e':
+        cp = 0x1B;
+        break;
+      case 'f':
+        cp = 0x0C;
+        break;
+      case 'n':
+        cp = 0x0A;
+        break;
+      case 'r':
+        cp = 0x0D;
+        break;
+      case 't':
+        cp = 0x09;
+        break;
+      case 'v':
+        cp = 0x0B;
+        break;
+      case 'x':
+        cp = ReadHex(text, at, 2);
+        if (!cp) return std::nullopt;
+        break;
+      case 'u':
+        cp = ReadHex(text, at, 4);
+        if (!cp) return std::nullopt;
+        break;
       case 'c': {
         if (at >= text.size()) return std::nullopt;
         char k = text[at++];
@@ -197,22 +215,27 @@ void ZRQUtil::AddOnceParticle(const std::string& path, engine::Transform* parent
   instance->transform()->SetLocalScale(engine::Vector3::One());
   instance->transform()->SetLocalPosition(engine::Vector3::Zero());
   // The effect's length is that of the first child's system, whatever the root's own says.
-  engine::Transform* first = instance->transform()->ChildCount() > 0 ? instance->transform()->GetChild(0) : nullptr;
+  engine::Transform* first =
+      instance->transform()->ChildCount() > 0 ? instance->transform()->GetChild(0) : nullptr;
   engine::ParticleSystem* effect = first ? first->GetComponent<engine::ParticleSystem>() : nullptr;
-  ENGINE_FAIL_COND_MSG(effect == nullptr, kTag, "the particle template " + path + " has no effect on its first child");
+  ENGINE_FAIL_COND_MSG(effect == nullptr, kTag,
+                       "the particle template " + path + " has no effect on its first child");
   engine::Object::Destroy(instance, effect->main().duration);
 }
 
 engine::ParticleSystem* ZRQUtil::PlayParticleFromResource(const std::string& name, engine::GameObject* parent,
                                                           const engine::Vector3& localPosition, float scale,
-                                                          const std::string& sortingLayerName, int sortingOrder,
-                                                          bool autoDestroy) {
+                                                          const std::string& sortingLayerName,
+                                                          int sortingOrder, bool autoDestroy) {
   const engine::GameObject* original =
       Utilities::LoadByRelativePath<engine::GameObject>("Particles/" + name + ".prefab", "");
-  ENGINE_FAIL_COND_V_MSG(original == nullptr, nullptr, kTag, "[" + name + "]Can't find ParticleSystem GameObject");
+  ENGINE_FAIL_COND_V_MSG(original == nullptr, nullptr, kTag,
+                         "[" + name + "]Can't find ParticleSystem GameObject");
   const engine::ParticleSystem* system = original->GetComponent<engine::ParticleSystem>();
-  ENGINE_FAIL_COND_V_MSG(system == nullptr, nullptr, kTag, "[" + name + "]Can't find ParticleSystem Component");
-  engine::ParticleSystem* instance = engine::Object::Instantiate(system, parent ? parent->transform() : nullptr);
+  ENGINE_FAIL_COND_V_MSG(system == nullptr, nullptr, kTag,
+                         "[" + name + "]Can't find ParticleSystem Component");
+  engine::ParticleSystem* instance =
+      engine::Object::Instantiate(system, parent ? parent->transform() : nullptr);
   instance->gameObject()->SetName(name);
   instance->transform()->SetLocalPosition(localPosition);
   instance->transform()->SetLocalScale(engine::Vector3::One() * scale);
@@ -253,8 +276,8 @@ void ZRQUtil::PlayBreathAction(engine::Transform* obj, float) {
   std::string id = std::to_string(obj->GetHashCode()) + "PlayBreathAction";
   engine::Tweens::Kill(id);
   engine::Sequence sequence = engine::Tweens::Sequence();
-  sequence.Append(
-      engine::DOScale(obj, engine::Vector3(base.x * 0.97f, base.y * 0.97f, 1.0f), 0.5f).SetEase(engine::Ease::Flash));
+  sequence.Append(engine::DOScale(obj, engine::Vector3(base.x * 0.97f, base.y * 0.97f, 1.0f), 0.5f)
+                      .SetEase(engine::Ease::Flash));
   engine::Ref<engine::Transform> ref = obj;
   sequence.SetLoops(-1, engine::LoopType::Yoyo).SetId(id).OnKill([ref, base] {
     if (ref) ref->SetLocalScale(base);
@@ -286,7 +309,8 @@ void ZRQUtil::AddClickEvent(engine::GameObject* go, ClickCallback clickCallback,
   if (!go) return;
   SceneServices::AddClickHandler(
       go,
-      [clickCallback = std::move(clickCallback)](engine::GameObject* target, engine::PointerEventData& eventData) {
+      [clickCallback = std::move(clickCallback)](engine::GameObject* target,
+                                                 engine::PointerEventData& eventData) {
         if (!eventData.dragging && clickCallback) clickCallback(target, eventData);
       },
       enable);
@@ -319,8 +343,7 @@ bool ZRQUtil::IsScreenPointHitGameObject2D(const engine::Vector3& screenPt, cons
                                            const engine::Camera* camera, bool rayCastAll) {
   if (!camera || !go) return false;
   for (const engine::RaycastHit2D& hit : HitsThrough(screenPt, *camera, rayCastAll)) {
-    engine::GameObject* hitObject =
-        rayCastAll ? hit.collider->gameObject() : hit.transform()->gameObject();
+    engine::GameObject* hitObject = rayCastAll ? hit.collider->gameObject() : hit.transform()->gameObject();
     if (hitObject == go) return true;
   }
   return false;
@@ -379,7 +402,8 @@ engine::Vector2 ZRQUtil::SetItemSize(engine::RectTransform* obj, const engine::T
   engine::Vector2 target = targetSize == engine::Vector2::Zero() ? obj->rect().Size() : targetSize;
   float r = static_cast<float>(texture2D->Width()) / static_cast<float>(texture2D->Height());
   float t = target.x / target.y;
-  engine::Vector2 size = t > r ? engine::Vector2(target.y * r, target.y) : engine::Vector2(target.x, target.x / r);
+  engine::Vector2 size =
+      t > r ? engine::Vector2(target.y * r, target.y) : engine::Vector2(target.x, target.x / r);
   obj->SetSizeDelta(size);
   return obj->SizeDelta();
 }
@@ -398,7 +422,8 @@ std::string ZRQUtil::GetWritableFolderPath(const std::string& folder) {
 
 int64_t ZRQUtil::OS_Time() {
   using OSTREL::Time::DateTime;
-  OSTREL::Time::LocalDateTime local = DateTime::ToLocal(DateTime::FromSeconds(engine::Time::WallClockSeconds()));
+  OSTREL::Time::LocalDateTime local =
+      DateTime::ToLocal(DateTime::FromSeconds(engine::Time::WallClockSeconds()));
   double seconds = std::chrono::duration<double>(local.time_since_epoch()).count();
   return static_cast<int64_t>(std::nearbyint(seconds));
 }

@@ -50,12 +50,14 @@ class ZRQUtil {
   // (an empty layer name and order 0 leave the renderers' own), playing, and removed once stopped
   // when `autoDestroy`; none (logged) when the template or its particle system is missing.
   static engine::ParticleSystem* PlayParticleFromResource(
-      const std::string& name, engine::GameObject* parent, const engine::Vector3& localPosition = engine::Vector3::Zero(),
-      float scale = 1.0f, const std::string& sortingLayerName = "", int sortingOrder = 0, bool autoDestroy = true);
+      const std::string& name, engine::GameObject* parent,
+      const engine::Vector3& localPosition = engine::Vector3::Zero(), float scale = 1.0f,
+      const std::string& sortingLayerName = "", int sortingOrder = 0, bool autoDestroy = true);
   // Four linear scale steps about `baseScale` (the current scale when zero), 0.57 s in all; when the
   // sequence is killed, its end included, the scale goes back to the base and `callBack` runs.
   // None for a missing object.
-  static engine::Sequence PlayBounceAction(engine::Transform* obj, engine::Vector3 baseScale = engine::Vector3::Zero(),
+  static engine::Sequence PlayBounceAction(engine::Transform* obj,
+                                           engine::Vector3 baseScale = engine::Vector3::Zero(),
                                            std::function<void()> callBack = nullptr);
   // An endless breathing of the scale; a new breath on the object replaces the old one. `delay` is
   // not applied: the breath starts at once.

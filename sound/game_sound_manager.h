@@ -23,7 +23,8 @@ class SoundManager {
   // The same with an earlier execution's record (or none), answering the library's new record; none
   // for an empty name, a request the gate drops and a missing event.
   static std::optional<QVLibraryUnitySound::ExecuteSoundEventReturnData> PlaySound(
-      const std::string& eventName, const std::optional<QVLibraryUnitySound::ExecuteSoundEventReturnData>& data,
+      const std::string& eventName,
+      const std::optional<QVLibraryUnitySound::ExecuteSoundEventReturnData>& data,
       const engine::Ref<engine::Transform>& parent = {}, bool isLoadingSound = false);
 
   // Lets the foundation library's scene helpers (the click bounce) play their sounds through here;

@@ -1,3 +1,5 @@
+#include "foundation/function.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,19 +9,13 @@
 #include "engine/core/scriptable_object.h"
 #include "engine/tween/tweens.h"
 #include "foundation/animation_curve_asset.h"
-#include "foundation/function.h"
 #include "scene_helper_fixture.h"
 
 namespace {
 
 using engine::Vector3;
+using scene_helper_test::ExpectVector;
 using scene_helper_test::SceneHelperTest;
-
-void ExpectVector(const Vector3& actual, const Vector3& expected, const std::string& what = "") {
-  EXPECT_NEAR(actual.x, expected.x, 1e-5f) << what;
-  EXPECT_NEAR(actual.y, expected.y, 1e-5f) << what;
-  EXPECT_NEAR(actual.z, expected.z, 1e-5f) << what;
-}
 
 class FunctionTest : public SceneHelperTest {
  protected:
@@ -43,7 +39,8 @@ TEST_F(FunctionTest, PlayQActionOnAMirroredObjectBouncesToTheMirroredTargetAndBa
   InstallCurve(true);
   engine::Transform* node = Node({-1.0f, 1.0f, 1.0f});
   int calls = 0;
-  EXPECT_FLOAT_EQ(Function::PlayQAction(node, Vector3::Zero(), nullptr, 1.2f, 0.4f, true, [&] { ++calls; }), 0.4f);
+  EXPECT_FLOAT_EQ(Function::PlayQAction(node, Vector3::Zero(), nullptr, 1.2f, 0.4f, true, [&] { ++calls; }),
+                  0.4f);
   ASSERT_EQ(sounds.size(), 1u);
   EXPECT_EQ(sounds[0].eventName, "Common_Bounce");
   EXPECT_EQ(sounds[0].parent, node);
@@ -74,8 +71,9 @@ TEST_F(FunctionTest, PlayQActionTargetsFollowTheRestScaleThePowerAndTheBuildingF
            {"mirrored given rest", {-2, 1, 1}, {2, 1, 1}, 1.2f, false, {-2, 1, 1}, {-2.4f, 1.2f, 1.2f}},
        }) {
     engine::Transform* node = Node(c.current);
-    EXPECT_FLOAT_EQ(Function::PlayQAction(node, c.originscale, curve, c.power, 0.5f, false, nullptr, c.isP001Building),
-                    0.5f)
+    EXPECT_FLOAT_EQ(
+        Function::PlayQAction(node, c.originscale, curve, c.power, 0.5f, false, nullptr, c.isP001Building),
+        0.5f)
         << c.what;
     ExpectVector(node->LocalScale(), c.rest, c.what);  // set at once
     engine::Tweens::Step(0.25f);
@@ -155,7 +153,8 @@ TEST_F(FunctionTest, DelayCallRunsItsActionAfterItsTimeAndCanBeKilledByItsId) {
   int calls = 0;
   engine::Sequence unnamed = Function::DelayCall(0.5f, [&] { ++calls; });
   EXPECT_TRUE(unnamed.Id().empty());
-  Function::DelayCall(0.5f, [&] { calls += 10; }, "later");
+  Function::DelayCall(
+      0.5f, [&] { calls += 10; }, "later");
   engine::Tweens::Step(0.25f);
   EXPECT_EQ(engine::Tweens::Kill("later"), 1);
   engine::Tweens::Step(0.25f);
@@ -254,9 +253,10 @@ TEST_F(FunctionTest, PlayParticleOnSandObjectAsksTheParticleSystemInEachForm) {
   engine::Transform* parent = engine::GameObject::Create("Cake")->transform();
   float told = 0.0f;
   engine::GameObject* a = Function::PlayParticleOnSandObject("Particles/Stars.prefab", parent);
-  engine::GameObject* b = Function::PlayParticleOnSandObject("Particles/Stars.prefab", parent, {1, 2, 3}, 7, 2.5f, false);
-  engine::GameObject* c =
-      Function::PlayParticleOnSandObject("Particles/Smoke.prefab", parent, [&](float seconds) { told = seconds; }, 9);
+  engine::GameObject* b =
+      Function::PlayParticleOnSandObject("Particles/Stars.prefab", parent, {1, 2, 3}, 7, 2.5f, false);
+  engine::GameObject* c = Function::PlayParticleOnSandObject(
+      "Particles/Smoke.prefab", parent, [&](float seconds) { told = seconds; }, 9);
   ASSERT_EQ(particles.size(), 3u);
   EXPECT_TRUE(a && b && c);
   EXPECT_EQ(a->transform()->Parent(), parent);

@@ -20,6 +20,13 @@
 
 namespace scene_helper_test {
 
+inline void ExpectVector(const engine::Vector3& actual, const engine::Vector3& expected,
+                         const std::string& what = "") {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
+}
+
 // Counts as locked while it lives and is locked, as the game's lock registry does.
 class FakeControlObject : public IControlObject {
  public:
@@ -44,8 +51,9 @@ class SceneHelperTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Tweens::Clear();
-    SceneServices::SetPlaySound(
-        [this](const std::string& eventName, engine::Transform* parent) { sounds.push_back({eventName, parent}); });
+    SceneServices::SetPlaySound([this](const std::string& eventName, engine::Transform* parent) {
+      sounds.push_back({eventName, parent});
+    });
     SceneServices::SetPlayParticle([this](const ParticleInfo& info) {
       particles.push_back(info);
       if (info.action) info.action(kFakeParticleLifetime);
@@ -64,13 +72,16 @@ class SceneHelperTest : public ::testing::Test {
       }
       return controllerHost->StartCoroutine(std::move(routine));
     });
-    SceneServices::SetAddClickHandler([this](engine::GameObject* go, SceneServices::ClickHandler handler,
-                                             bool enable) { clicks.push_back({go, std::move(handler), enable}); });
-    Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index) -> engine::Object* {
-                                 auto it = assets.find(std::string(path));
-                                 return it == assets.end() ? nullptr : it->second;
-                               },
-                               [this](std::string_view path) { return assets.count(std::string(path)) > 0; }});
+    SceneServices::SetAddClickHandler(
+        [this](engine::GameObject* go, SceneServices::ClickHandler handler, bool enable) {
+          clicks.push_back({go, std::move(handler), enable});
+        });
+    Utilities::SetAssetAccess(
+        {[this](std::string_view path, std::string_view, std::type_index) -> engine::Object* {
+           auto it = assets.find(std::string(path));
+           return it == assets.end() ? nullptr : it->second;
+         },
+         [this](std::string_view path) { return assets.count(std::string(path)) > 0; }});
   }
   void TearDown() override {
     engine::Tweens::Clear();

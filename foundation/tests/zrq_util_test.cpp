@@ -32,13 +32,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+using scene_helper_test::ExpectVector;
 using scene_helper_test::SceneHelperTest;
-
-void ExpectVector(const Vector3& actual, const Vector3& expected, const std::string& what = "") {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
-}
 
 class ZRQUtilTest : public SceneHelperTest {
  protected:
@@ -144,7 +139,11 @@ TEST_F(ZRQUtilTest, PlayParticleFromResourcePlacesSortsAndPlaysTheEffectAndRemov
   engine::SortingLayer::SetLayers({"Default", "Effects"});
   GameObject* original = ParticleTemplate("Boom", 1.0f, {2.0f});
   original->AddComponent<engine::ParticleSystemRenderer>()->SetSortingOrder(5);
-  original->transform()->GetChild(0)->gameObject()->AddComponent<engine::ParticleSystemRenderer>()->SetSortingOrder(7);
+  original->transform()
+      ->GetChild(0)
+      ->gameObject()
+      ->AddComponent<engine::ParticleSystemRenderer>()
+      ->SetSortingOrder(7);
   original->GetComponent<engine::ParticleSystem>()->main().playOnAwake = false;
   assets["Particles/Boom.prefab"] = original;
   GameObject* parent = GameObject::Create("Cake");
@@ -200,8 +199,10 @@ TEST_F(ZRQUtilTest, PlayBounceActionStepsAboutTheBaseAndRestoresItWhenKilled) {
     float seconds;
     Vector3 scale;
   };
-  for (const Step& s : std::vector<Step>{
-           {0.25f, {1.05f, 1.05f, 1}}, {0.1f, {0.95f, 0.95f, 1}}, {0.12f, {1.05f, 1.05f, 1}}, {0.05f, {1.025f, 1.025f, 2}}}) {
+  for (const Step& s : std::vector<Step>{{0.25f, {1.05f, 1.05f, 1}},
+                                         {0.1f, {0.95f, 0.95f, 1}},
+                                         {0.12f, {1.05f, 1.05f, 1}},
+                                         {0.05f, {1.025f, 1.025f, 2}}}) {
     engine::Tweens::Step(s.seconds);
     ExpectVector(toy->LocalScale(), s.scale);
   }
@@ -255,7 +256,8 @@ TEST_F(ZRQUtilTest, CanvasAndClickSetUp) {
   engine::Button* button = go->AddComponent<engine::Button>();
   int clicked = 0;
   ZRQUtil::AddOnClick(go, [&] { ++clicked; });
-  ZRQUtil::AddOnClick(go, [&] { clicked += 10; }, true);
+  ZRQUtil::AddOnClick(
+      go, [&] { clicked += 10; }, true);
   ZRQUtil::AddOnClick(panel, [&] { clicked += 100; });  // no button: nothing
   button->onClick.Invoke();
   EXPECT_EQ(clicked, 11);
@@ -269,7 +271,8 @@ TEST_F(ZRQUtilTest, CanvasAndClickSetUp) {
 TEST_F(ZRQUtilTest, AddClickEventPassesClicksButNotDragsThroughThePointerListener) {
   GameObject* go = GameObject::Create("Go");
   std::vector<GameObject*> clicked;
-  ZRQUtil::AddClickEvent(go, [&](GameObject* target, engine::PointerEventData&) { clicked.push_back(target); }, false);
+  ZRQUtil::AddClickEvent(
+      go, [&](GameObject* target, engine::PointerEventData&) { clicked.push_back(target); }, false);
   ZRQUtil::AddClickEvent(nullptr, [](GameObject*, engine::PointerEventData&) {});
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_EQ(clicks[0].go, go);
@@ -292,7 +295,8 @@ TEST_F(ZRQUtilTest, ActiveObjAndFindGameObjectByName) {
   EXPECT_EQ(ZRQUtil::FindGameObjectByName(root, "None"), nullptr);
   ZRQUtil::ActiveObj(a, false);
   EXPECT_FALSE(a->ActiveSelf());
-  EXPECT_EQ(ZRQUtil::FindGameObjectByName(nullptr, "A"), nullptr);  // the scene-wide find sees active ones only
+  EXPECT_EQ(ZRQUtil::FindGameObjectByName(nullptr, "A"),
+            nullptr);  // the scene-wide find sees active ones only
   ZRQUtil::ActiveObj(a, false);
   EXPECT_FALSE(a->ActiveSelf());
   ZRQUtil::ActiveObj(a);
@@ -314,11 +318,12 @@ TEST_F(ZRQUtilTest, ScreenPointHitTestsInEveryFormAndOverEmptySpace) {
     bool single;
     bool castAll;
   };
-  for (const Case& c : std::vector<Case>{{"front", overBoxes, {front}, true, true},
-                                         {"behind", overBoxes, {behind}, false, true},
-                                         {"elsewhere", overBoxes, {away}, false, false},
-                                         {"empty space", empty, {front}, false, false},
-                                         {"empty space, all objects", empty, {front, behind, away}, false, false}}) {
+  for (const Case& c :
+       std::vector<Case>{{"front", overBoxes, {front}, true, true},
+                         {"behind", overBoxes, {behind}, false, true},
+                         {"elsewhere", overBoxes, {away}, false, false},
+                         {"empty space", empty, {front}, false, false},
+                         {"empty space, all objects", empty, {front, behind, away}, false, false}}) {
     for (bool castAll : {false, true}) {
       bool expected = castAll ? c.castAll : c.single;
       if (c.objects.size() == 1) {
@@ -373,7 +378,8 @@ TEST_F(ZRQUtilTest, GetCorrectValueComparesTheScreenShapeWithTheReference) {
     int height;
     float value;
   };
-  for (const Case& c : std::vector<Case>{{1980, 1020, 1.0f}, {3960, 2040, 1.0f}, {1920, 1080, (1080.0f / 1020.0f) / (1920.0f / 1980.0f)}}) {
+  for (const Case& c : std::vector<Case>{
+           {1980, 1020, 1.0f}, {3960, 2040, 1.0f}, {1920, 1080, (1080.0f / 1020.0f) / (1920.0f / 1980.0f)}}) {
     engine::Screen::SetResolution(c.width, c.height);
     EXPECT_FLOAT_EQ(ZRQUtil::GetCorrectValue(), c.value) << c.width << "x" << c.height;
   }
@@ -387,7 +393,8 @@ TEST_F(ZRQUtilTest, SetItemSizeFitsTheTexturesShapeInsideTheTarget) {
     Vector2 target;
     Vector2 size;
   };
-  for (const Case& c : std::vector<Case>{{{100, 100}, {100, 50}}, {{300, 100}, {200, 100}}, {{0, 0}, {200, 100}}}) {
+  for (const Case& c :
+       std::vector<Case>{{{100, 100}, {100, 50}}, {{300, 100}, {200, 100}}, {{0, 0}, {200, 100}}}) {
     Vector2 size = ZRQUtil::SetItemSize(rect, texture, c.target);
     EXPECT_FLOAT_EQ(size.x, c.size.x);
     EXPECT_FLOAT_EQ(size.y, c.size.y);

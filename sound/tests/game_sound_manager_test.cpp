@@ -1,3 +1,5 @@
+#include "sound/game_sound_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 #include "host_test_support.h"
 #include "sound/audio_map_data_generator.h"
 #include "sound/environment_sounds.h"
-#include "sound/game_sound_manager.h"
 #include "sound/sound_gate.h"
 
 namespace {
@@ -50,7 +51,8 @@ class GameSoundTest : public sound_test::HostTest {
 
   // The rendered output from the first sounding sample matches the bounce clip sample for sample.
   void ExpectBounceRendered() {
-    const std::vector<float>& clip = loader->clips.at(sound_test::SoundWorld::ClipPath("Common_Bounce"))->Data();
+    const std::vector<float>& clip =
+        loader->clips.at(sound_test::SoundWorld::ClipPath("Common_Bounce"))->Data();
     const std::vector<float>& rec = output.Recording();
     size_t first = 0;
     while (first < rec.size() && rec[first] == 0.0f) ++first;
@@ -92,8 +94,8 @@ TEST_F(GameSoundTest, TheGatePassesLoadingSoundsAlwaysAndOthersOnlyWhileTheScene
     bool isLoadingSound;
     bool plays;
   };
-  for (const Case& c : std::vector<Case>{{true, false, true}, {true, true, true}, {false, false, false},
-                                         {false, true, true}}) {
+  for (const Case& c : std::vector<Case>{
+           {true, false, true}, {true, true, true}, {false, false, false}, {false, true, true}}) {
     gate.SceneLoadedCanPlaySound = c.sceneAllows;
     std::optional<ExecuteSoundEventReturnData> record =
         ::SoundManager::PlaySound("Hum", std::nullopt, {}, c.isLoadingSound);
@@ -194,7 +196,8 @@ TEST_F(GameSoundTest, TheGeneratorSamplesItsSourceIntoTheSharedArraysUntilDestro
   engine::GameObject* player = engine::GameObject::Create("Player");
   engine::AudioSource* source = player->AddComponent<engine::AudioSource>();
   source->SetClip(sound_test::MakeClip("Tune", 2.0f, Sine));
-  AudioMapDataGenerator* generator = engine::GameObject::Create("Visualiser")->AddComponent<AudioMapDataGenerator>();
+  AudioMapDataGenerator* generator =
+      engine::GameObject::Create("Visualiser")->AddComponent<AudioMapDataGenerator>();
   ASSERT_EQ(AudioMapDataGenerator::dBs.size(), 64u);
   Frames(2);
   EXPECT_FALSE(AudioMapDataGenerator::isReady);  // no source yet: nothing sampled
