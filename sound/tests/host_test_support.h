@@ -86,7 +86,7 @@ class HostTest : public SoundTest {
   std::optional<ExecuteSoundEventReturnData> Execute(const std::string& eventName,
                                                      const engine::Ref<engine::Transform>& parent = {},
                                                      const ExecuteSoundEventReturnData* data = nullptr) {
-    return SoundManager::ExecuteEvent(eventName, parent, data);
+    return QVLibraryUnitySound::SoundManager::ExecuteEvent(eventName, parent, data);
   }
 
   void Frame() {
