@@ -85,10 +85,13 @@ TEST_F(WebRequestDownloadTest, AbortedRunLeavesATrailerAndTheNextRunResumes) {
   Run();
   ASSERT_TRUE(server_->WaitForStalls(1, 10));
   for (int i = 0; i < 1000; ++i) {
+    // Callbacks run under the download's own lock, so its progress is read without ours held.
+    bool updated = false;
     {
       std::lock_guard lock(mutex_);
-      if (!updates_.empty() && download_->progress() * 50000 >= 19999) break;
+      updated = !updates_.empty();
     }
+    if (updated && download_->progress() * 50000 >= 19999) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   download_->Abort();

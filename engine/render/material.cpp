@@ -34,7 +34,8 @@ float Material::GetFloat(int id) const { return Lookup(floats_, id, 0.0f); }
 Vector4 Material::GetVector(int id) const { return Lookup(vectors_, id, Vector4::Zero()); }
 
 bool Material::HasProperty(int id) const {
-  return textures_.contains(id) || colors_.contains(id) || floats_.contains(id) || vectors_.contains(id);
+  return textures_.contains(id) || colors_.contains(id) || floats_.contains(id) || vectors_.contains(id) ||
+         floatArrays_.contains(id);
 }
 
 void Material::CopyPropertiesFromMaterial(const Material& other) {
@@ -43,6 +44,13 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
   colors_ = other.colors_;
   floats_ = other.floats_;
   vectors_ = other.vectors_;
+  floatArrays_ = other.floatArrays_;
+}
+
+const std::vector<float>& Material::GetFloatArray(int id) const {
+  static const std::vector<float> kEmpty;
+  auto it = floatArrays_.find(id);
+  return it == floatArrays_.end() ? kEmpty : it->second;
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // A shader with its property values: textures, colours, floats, integers and vectors by name
 // (or by Shader::PropertyToID). Renderers share a material; copy it to change one alone.
 
+#include <span>
+#include <vector>
 #include <string_view>
 #include <unordered_map>
 
@@ -63,6 +65,18 @@ class Material : public Object {
   }
   void SetVector(int id, const Vector4& value) { vectors_[id] = value; }
 
+  // Float arrays: an unset array reads as empty.
+  const std::vector<float>& GetFloatArray(std::string_view name) const {
+    return GetFloatArray(Shader::PropertyToID(name));
+  }
+  const std::vector<float>& GetFloatArray(int id) const;
+  void SetFloatArray(std::string_view name, std::span<const float> values) {
+    SetFloatArray(Shader::PropertyToID(name), values);
+  }
+  void SetFloatArray(int id, std::span<const float> values) {
+    floatArrays_[id].assign(values.begin(), values.end());
+  }
+
   // True when the material holds a value of any kind under the name.
   bool HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
   bool HasProperty(int id) const;
@@ -77,6 +91,7 @@ class Material : public Object {
   std::unordered_map<int, Color> colors_;
   std::unordered_map<int, float> floats_;
   std::unordered_map<int, Vector4> vectors_;
+  std::unordered_map<int, std::vector<float>> floatArrays_;
 };
 
 }  // namespace engine
