@@ -408,6 +408,20 @@ engine::Vector2 ZRQUtil::SetItemSize(engine::RectTransform* obj, const engine::T
   return obj->SizeDelta();
 }
 
+float ZRQUtil::HandleSelfFittingAlongAxis(const engine::RectTransform* rectTransform,
+                                          const engine::ContentSizeFitter* contentSizeFitter, int axis) {
+  if (!rectTransform || !contentSizeFitter) {
+    engine::Log::Error("ZRQUtil", "HandleSelfFittingAlongAxis needs a rectangle and a fitter");
+    return 0.0f;
+  }
+  int along = axis == 0 ? 0 : 1;
+  engine::ContentSizeFitter::FitMode mode =
+      along == 0 ? contentSizeFitter->horizontalFit : contentSizeFitter->verticalFit;
+  if (mode == engine::ContentSizeFitter::FitMode::MinSize)
+    return engine::LayoutUtility::GetMinSize(rectTransform, along);
+  return engine::LayoutUtility::GetPreferredSize(rectTransform, along);
+}
+
 std::string ZRQUtil::GetRuntimeSVGIconPath(const std::string& iconName) {
   return engine::Application::PersistentDataPath() + "/SvgIcon/" + iconName + ".png";
 }

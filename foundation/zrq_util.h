@@ -22,6 +22,7 @@
 #include "engine/render/texture_2d.h"
 #include "engine/tween/sequence.h"
 #include "engine/ui/font.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
 
@@ -113,6 +114,11 @@ class ZRQUtil {
   // ratio; answers the new size.
   static engine::Vector2 SetItemSize(engine::RectTransform* obj, const engine::Texture2D* texture2D,
                                      engine::Vector2 targetSize = engine::Vector2::Zero());
+
+  // The size the fitter gives the rectangle along the axis (0 horizontal, otherwise vertical): its
+  // layout minimum size for the minimum-size mode, its layout preferred size for every other mode.
+  static float HandleSelfFittingAlongAxis(const engine::RectTransform* rectTransform,
+                                          const engine::ContentSizeFitter* contentSizeFitter, int axis = 0);
 
   static std::string GetRuntimeSVGIconPath(const std::string& iconName);
   // The folder below the persistent data folder, created when missing.

@@ -504,3 +504,42 @@ TEST_F(ZRQUtilTest, ContentChecksTexturesAndFontsByContentPath) {
 }
 
 }  // namespace
+
+TEST_F(ZRQUtilTest, SelfFittingTakesTheMinimumOrThePreferredLayoutSizeOfTheAxis) {
+  engine::GameObject* go = engine::GameObject::Create("Label");
+  engine::RectTransform* rect = go->AddComponent<engine::RectTransform>();
+  auto* fitter = go->AddComponent<engine::ContentSizeFitter>();
+  auto* low = go->AddComponent<engine::LayoutElement>();
+  low->m_MinWidth = 30.0f;
+  low->m_PreferredWidth = 80.0f;
+  low->m_MinHeight = 12.0f;
+  auto* high = go->AddComponent<engine::LayoutElement>();
+  high->m_LayoutPriority = 2;
+  high->m_PreferredWidth = 20.0f;  // below the minimum: the minimum wins
+
+  using Fit = engine::ContentSizeFitter::FitMode;
+  struct Case {
+    Fit horizontal;
+    Fit vertical;
+    int axis;
+    float size;
+  };
+  const Case cases[] = {
+      {Fit::MinSize, Fit::Unconstrained, 0, 30.0f},
+      {Fit::PreferredSize, Fit::Unconstrained, 0, 30.0f},
+      {Fit::Unconstrained, Fit::MinSize, 1, 12.0f},
+      {Fit::Unconstrained, Fit::PreferredSize, 7, 12.0f},
+  };
+  for (const Case& c : cases) {
+    fitter->horizontalFit = c.horizontal;
+    fitter->verticalFit = c.vertical;
+    EXPECT_FLOAT_EQ(ZRQUtil::HandleSelfFittingAlongAxis(rect, fitter, c.axis), c.size) << c.axis;
+  }
+
+  high->m_PreferredWidth = 95.0f;
+  fitter->horizontalFit = Fit::PreferredSize;
+  EXPECT_FLOAT_EQ(ZRQUtil::HandleSelfFittingAlongAxis(rect, fitter, 0), 95.0f);
+  high->m_IgnoreLayout = true;
+  EXPECT_FLOAT_EQ(ZRQUtil::HandleSelfFittingAlongAxis(rect, fitter, 0), 80.0f);
+  EXPECT_FLOAT_EQ(ZRQUtil::HandleSelfFittingAlongAxis(nullptr, fitter, 0), 0.0f);
+}
