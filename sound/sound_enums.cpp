@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/core/application.h"
+
 namespace QVLibraryUnitySound {
 namespace {
 
@@ -34,51 +36,6 @@ constexpr std::array<std::string_view, 28> kExecuteSoundTypeNames = {
     "Mute",   "UnMute",    "UnMuteAll",   "MuteBGM",        "UnMuteBGM", "MuteOther",   "UnMuteOther",
     "SetLPF", "ResetLPF",  "ResetLPFAll", "SetHPF",         "ResetHPF",  "ResetHPFAll", "Null"};
 
-constexpr std::array<std::string_view, kSoundSystemLanguageMemberCount> kLanguageNames = {
-    "Afrikaans",
-    "Arabic",
-    "Basque",
-    "Belarusian",
-    "Bulgarian",
-    "Catalan",
-    "Chinese",
-    "Czech",
-    "Danish",
-    "Dutch",
-    "English",
-    "Estonian",
-    "Faroese",
-    "Finnish",
-    "French",
-    "German",
-    "Greek",
-    "Hebrew",
-    "Hungarian",
-    "Icelandic",
-    "Indonesian",
-    "Italian",
-    "Japanese",
-    "Korean",
-    "Latvian",
-    "Lithuanian",
-    "Norwegian",
-    "Polish",
-    "Portuguese",
-    "Romanian",
-    "Russian",
-    "SerboCroatian",
-    "Slovak",
-    "Slovenian",
-    "Spanish",
-    "Swedish",
-    "Thai",
-    "Turkish",
-    "Ukrainian",
-    "Vietnamese",
-    "ChineseSimplified",
-    "ChineseTraditional",
-    "Unknown"};
-
 }  // namespace
 
 std::string_view EnumName(LogTag value) { return NameAt(kLogTagNames, static_cast<int32_t>(value)); }
@@ -91,8 +48,12 @@ std::string_view EnumName(DiscardType value) {
 std::string_view EnumName(ExecuteSoundType value) {
   return NameAt(kExecuteSoundTypeNames, static_cast<int32_t>(value));
 }
+// The sound library's languages are the engine's up to ChineseTraditional, then Unknown.
 std::string_view EnumName(SoundSystemLanguage value) {
-  return NameAt(kLanguageNames, static_cast<int32_t>(value));
+  int32_t v = static_cast<int32_t>(value);
+  if (v == static_cast<int32_t>(SoundSystemLanguage::Unknown)) return "Unknown";
+  if (v < 0 || v > static_cast<int32_t>(engine::SystemLanguage::ChineseTraditional)) return {};
+  return engine::SystemLanguageName(static_cast<engine::SystemLanguage>(v));
 }
 
 }  // namespace QVLibraryUnitySound

@@ -25,12 +25,12 @@ int64_t FileTimeSeconds(const fs::path& path) {
 // "bytes=N-" or "bytes=N-M"; false for anything else.
 bool ParseRange(const std::string& header, int64_t& first, int64_t& last) {
   if (header.rfind("bytes=", 0) != 0) return false;
-  std::string spec = header.substr(6);
-  size_t dash = spec.find('-');
+  std::string range = header.substr(6);
+  size_t dash = range.find('-');
   if (dash == std::string::npos || dash == 0) return false;
   try {
-    first = std::stoll(spec.substr(0, dash));
-    std::string tail = spec.substr(dash + 1);
+    first = std::stoll(range.substr(0, dash));
+    std::string tail = range.substr(dash + 1);
     last = tail.empty() ? -1 : std::stoll(tail);
   } catch (...) {
     return false;
