@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "engine/core/transform.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace {
 
@@ -131,4 +134,65 @@ engine::Vector3 Utilities::Bezier3(float t, engine::Vector3 startPos, engine::Ve
   float u = 1.0f - t;
   return startPos * (u * u * u) + controlPos1 * (3.0f * t * u * u) + controlPos2 * (3.0f * t * t * u) +
          endPos * (t * t * t);
+}
+
+engine::Bounds Utilities::GetScrollRectContentBounds(const engine::ScrollRect* scrollRect) {
+  engine::RectTransform* content = scrollRect->content.Get();
+  engine::RectTransform* viewport = scrollRect->viewport.Get();
+  engine::Matrix4x4 toViewport = viewport->transform()->WorldToLocalMatrix();
+  constexpr float kBig = std::numeric_limits<float>::max();
+  engine::Vector3 lo(kBig, kBig, kBig);
+  engine::Vector3 hi(-kBig, -kBig, -kBig);
+  for (const engine::Vector3& corner : content->GetWorldCorners()) {
+    engine::Vector3 p = toViewport.MultiplyPoint3x4(corner);
+    lo = engine::Vector3::Min(lo, p);
+    hi = engine::Vector3::Max(hi, p);
+  }
+  engine::Bounds box;
+  box.SetMinMax(lo, hi);
+  return box;
+}
+
+void Utilities::ScrollScrollRectToRight(engine::ScrollRect* scrollRect, float duration,
+                                        std::function<void()> callback) {
+  ScrollToEdge(scrollRect, duration, std::move(callback), ScrollEdge::Right);
+}
+void Utilities::ScrollScrollRectToLeft(engine::ScrollRect* scrollRect, float duration,
+                                       std::function<void()> callback) {
+  ScrollToEdge(scrollRect, duration, std::move(callback), ScrollEdge::Left);
+}
+void Utilities::ScrollScrollRectToTop(engine::ScrollRect* scrollRect, float duration,
+                                      std::function<void()> callback) {
+  ScrollToEdge(scrollRect, duration, std::move(callback), ScrollEdge::Top);
+}
+void Utilities::ScrollScrollRectToBottom(engine::ScrollRect* scrollRect, float duration,
+                                         std::function<void()> callback) {
+  ScrollToEdge(scrollRect, duration, std::move(callback), ScrollEdge::Bottom);
+}
+
+void Utilities::ScrollToEdge(engine::ScrollRect* scrollRect, float duration, std::function<void()> callback,
+                             ScrollEdge edge) {
+  // The boxes are measured once, here; the tween only compares their sizes.
+  engine::Rect view = scrollRect->viewport.Get()->rect();
+  engine::Bounds viewBox(engine::Vector3(view.XMin() + view.width * 0.5f, view.YMin() + view.height * 0.5f, 0.0f),
+                         engine::Vector3(view.width, view.height, 0.0f));
+  engine::Bounds contentBox = GetScrollRectContentBounds(scrollRect);
+  engine::Ref<engine::RectTransform> content = scrollRect->content;
+  engine::Vector2 start = content.Get()->AnchoredPosition();
+  engine::Vector2 target = start;
+  bool horizontal = edge == ScrollEdge::Right || edge == ScrollEdge::Left;
+  switch (edge) {
+    case ScrollEdge::Right: target.x += viewBox.Max().x - contentBox.Max().x; break;
+    case ScrollEdge::Left: target.x += viewBox.Min().x - contentBox.Min().x; break;
+    case ScrollEdge::Top: target.y += viewBox.Max().y - contentBox.Max().y; break;
+    case ScrollEdge::Bottom: target.y += viewBox.Min().y - contentBox.Min().y; break;
+  }
+  bool larger = horizontal ? contentBox.Size().x > viewBox.Size().x : contentBox.Size().y > viewBox.Size().y;
+  engine::Tween tween = engine::Tweens::To<engine::Vector2>(
+      [content, start]() { return content ? content->AnchoredPosition() : start; },
+      [content, larger](const engine::Vector2& value) {
+        if (larger && content) content->SetAnchoredPosition(value);
+      },
+      target, duration);
+  if (callback) tween.OnComplete(std::move(callback));
 }

@@ -17,6 +17,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/random.h"
+#include "engine/math/bounds.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 
@@ -24,6 +25,7 @@ namespace engine {
 class GameObject;
 class RenderTexture;
 class Texture2D;
+class ScrollRect;
 class Transform;
 }  // namespace engine
 
@@ -104,6 +106,21 @@ class Utilities {
   static engine::Vector3 Bezier3(float t, engine::Vector3 startPos, engine::Vector3 controlPos1,
                                  engine::Vector3 controlPos2, engine::Vector3 endPos);
 
+  // The content's box in the viewport's local space. The scroll view's content and viewport must
+  // be set.
+  static engine::Bounds GetScrollRectContentBounds(const engine::ScrollRect* scrollRect);
+  // Tweens the content so that its right / left / top / bottom edge meets the viewport's over
+  // `duration` seconds, then calls `callback` (may be empty). Content no larger than the viewport
+  // along that axis stays where it is; the callback still comes after `duration`.
+  static void ScrollScrollRectToRight(engine::ScrollRect* scrollRect, float duration,
+                                      std::function<void()> callback);
+  static void ScrollScrollRectToLeft(engine::ScrollRect* scrollRect, float duration,
+                                     std::function<void()> callback);
+  static void ScrollScrollRectToTop(engine::ScrollRect* scrollRect, float duration,
+                                    std::function<void()> callback);
+  static void ScrollScrollRectToBottom(engine::ScrollRect* scrollRect, float duration,
+                                       std::function<void()> callback);
+
   // Texture helpers on the disk cache, built with asset delivery.
   static engine::Texture2D* CreateTexture2DByRenderTexture(engine::RenderTexture* rt);
   // Writes the texture as PNG to "<writable folder of directory>/<name>.png" through the disk cache.
@@ -114,6 +131,9 @@ class Utilities {
   static engine::Texture2D* GetTextureFromDisk(const std::string& path);
 
  private:
+  enum class ScrollEdge { Right, Left, Top, Bottom };
+  static void ScrollToEdge(engine::ScrollRect* scrollRect, float duration, std::function<void()> callback,
+                           ScrollEdge edge);
   static engine::Object* Load(std::string_view assetName, std::string_view subAssetName,
                               std::type_index type);
   static bool Contains(std::string_view assetName);
