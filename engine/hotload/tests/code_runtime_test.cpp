@@ -1,7 +1,6 @@
 #include "engine/hotload/code_runtime.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/hotload/binary_file_encrypt_helper.h"
 #include "engine/hotload/code_image_options.h"
+#include "engine/hotload/tests/test_release_key.h"
 
 namespace fs = std::filesystem;
 
@@ -24,31 +24,8 @@ using engine::CodeImageError;
 using engine::CodeImageOptions;
 using engine::CodeRuntime;
 
-// A fresh Ed25519 key pair made for the test run; nothing of it is kept.
-struct KeyPair {
-  std::vector<uint8_t> privateKey = std::vector<uint8_t>(32);
-  std::vector<uint8_t> publicKey = std::vector<uint8_t>(32);
-
-  KeyPair() {
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"),
-                                                            &EVP_PKEY_free);
-    size_t privLen = privateKey.size(), pubLen = publicKey.size();
-    if (!key || EVP_PKEY_get_raw_private_key(key.get(), privateKey.data(), &privLen) != 1 ||
-        EVP_PKEY_get_raw_public_key(key.get(), publicKey.data(), &pubLen) != 1)
-      throw std::runtime_error("test key generation failed");
-  }
-
-  std::string OptionsFor(const std::string& image) const {
-    auto signature = CodeImageOptions::Sign(image, privateKey);
-    if (!signature) throw std::runtime_error("test signing failed");
-    return CodeImageOptions::Encode(*signature);
-  }
-};
-
-int EntryCalls() {
-  const char* calls = std::getenv("HOTLOAD_TEST_IMAGE_CALLS");
-  return calls ? std::atoi(calls) : 0;
-}
+using KeyPair = engine::hotload_test::ReleaseKey;
+using engine::hotload_test::EntryCalls;
 
 class CodeRuntimeTest : public ::testing::Test {
  protected:
