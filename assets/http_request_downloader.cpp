@@ -18,6 +18,7 @@
 #include "assets/downloader_system.h"
 #include "assets/downloader_utility.h"
 #include "assets/single_file_load_task.h"
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
 
@@ -31,19 +32,6 @@ constexpr double kSpeedSamplePeriodSeconds = 1.0;
 int64_t MaxBytePerSecond() {
   AddressableSettings* settings = AddressableSettings::Instance();
   return settings ? settings->maxDownloadBytePerSecond : 10485760;
-}
-
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -187,7 +175,7 @@ void HttpRequestDownloader::DownloadAsync() {
       if (running > 0) rate /= running;
       int pauseMs = maxRate == 0 ? INT_MAX : static_cast<int>(1000.0 / rate * static_cast<double>(n));
       if (pauseMs > 0 && !a->cancel.WaitFor(pauseMs / 1000.0)) return false;
-      if (!WriteAll(a->fd, data.data() + at, n)) {
+      if (!engine::WriteAllToDescriptor(a->fd, std::string_view(data.data() + at, n))) {
         a->writeErrno = errno;
         return false;
       }

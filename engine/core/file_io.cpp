@@ -25,21 +25,6 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 
 namespace {
 
-bool WriteAll(int fd, std::string_view bytes) {
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
 void SyncFolder(const fs::path& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
@@ -60,7 +45,7 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     Log::Error("File", "cannot create " + temp.string() + ": " + std::strerror(errno));
     return false;
   }
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = WriteAllToDescriptor(fd, bytes) && ::fsync(fd) == 0;
   int err = errno;
   ok = (::close(fd) == 0) && ok;
   if (!ok) {
@@ -89,6 +74,16 @@ void SweepTempFiles(const fs::path& folder) {
       fs::remove(p, rm);
     }
   }
+}
+
+bool WriteAllToDescriptor(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
 }
 
 bool IsPlainName(std::string_view name) {

@@ -19,6 +19,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // one, never half of one. Returns false (and logs) when any step fails; the old file then stays.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+// Writes every byte to an open file descriptor, going on after interrupted and short writes.
+// False (errno set) when a write fails.
+bool WriteAllToDescriptor(int fd, std::string_view bytes);
+
 // Removes the temporary files of interrupted writes below `folder` (recursively).
 void SweepTempFiles(const std::filesystem::path& folder);
 

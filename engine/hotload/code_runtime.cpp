@@ -9,6 +9,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/hotload/code_image_options.h"
 
@@ -22,15 +23,6 @@ constexpr int kOpenFlags = RTLD_NOW | RTLD_GLOBAL;
 
 int Code(CodeImageError e) { return static_cast<int>(e); }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
 
 std::string LoaderError() {
   const char* e = ::dlerror();
@@ -95,7 +87,7 @@ std::optional<CodeImageError> CodeRuntime::OpenFromMemoryFile(std::string_view i
                            "), using a private folder");
     return std::nullopt;
   }
-  bool written = WriteAll(fd, image) &&
+  bool written = engine::WriteAllToDescriptor(fd, image) &&
                  ::fcntl(fd, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) == 0;
   if (!written) {
     Log::Error(kTag, std::string("could not write the code image to a memory file: ") + std::strerror(errno));
@@ -124,7 +116,7 @@ CodeImageError CodeRuntime::OpenFromPrivateFolder(std::string_view image, void*&
   std::string file = (folder / "image.so").string();
   CodeImageError error = CodeImageError::None;
   int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700);
-  bool written = fd >= 0 && WriteAll(fd, image);
+  bool written = fd >= 0 && engine::WriteAllToDescriptor(fd, image);
   if (fd >= 0) written = ::close(fd) == 0 && written;
   if (!written) {
     Log::Error(kTag,
