@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "engine/core/log.h"
+#include "foundation/invariant.h"
 
 namespace {
 
@@ -50,23 +51,6 @@ char32_t NextCodePoint(std::string_view s, size_t& i) {
   return cp;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 void AppendUtf16Le(std::string& out, char32_t cp) {
   auto unit = [&out](uint32_t u) {
@@ -334,6 +318,6 @@ std::string CryptUtils::EncodeText(std::string_view utf8, TextEncoding encoding)
 std::string CryptUtils::DecodeUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (size_t i = 0; i < bytes.size();) AppendUtf8(out, NextCodePoint(bytes, i));
+  for (size_t i = 0; i < bytes.size();) Invariant::AppendUtf8(out, NextCodePoint(bytes, i));
   return out;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "foundation/invariant.h"
 #include "engine/core/time.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
@@ -53,16 +54,6 @@ std::vector<engine::RaycastHit2D> HitsThrough(const engine::Vector3& screenPt, c
 
 // ---- escapes, as the regular-expression unescape reads them
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-    return;
-  }
-  int extra = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
-  static constexpr unsigned char kLead[] = {0x00, 0xC0, 0xE0, 0xF0};
-  out += static_cast<char>(kLead[extra] | (cp >> (6 * extra)));
-  for (int k = extra - 1; k >= 0; --k) out += static_cast<char>(0x80 | ((cp >> (6 * k)) & 0x3F));
-}
 
 std::optional<uint32_t> ReadHex(std::string_view text, size_t& at, int digits) {
   if (at + static_cast<size_t>(digits) > text.size()) return std::nullopt;
@@ -93,7 +84,7 @@ std::optional<std::string> Unescape(std::string_view text) {
   // A \u escape of a leading surrogate waits for its trailing one.
   std::optional<uint32_t> lead;
   auto flushLead = [&] {
-    if (lead) AppendUtf8(out, 0xFFFD);
+    if (lead) Invariant::AppendUtf8(out, 0xFFFD);
     lead.reset();
   };
   while (at < text.size()) {
@@ -173,15 +164,15 @@ std::optional<std::string> Unescape(std::string_view text) {
     }
     if (*cp >= 0xDC00 && *cp <= 0xDFFF) {
       if (lead) {
-        AppendUtf8(out, 0x10000 + ((*lead - 0xD800) << 10) + (*cp - 0xDC00));
+        Invariant::AppendUtf8(out, 0x10000 + ((*lead - 0xD800) << 10) + (*cp - 0xDC00));
         lead.reset();
       } else {
-        AppendUtf8(out, 0xFFFD);
+        Invariant::AppendUtf8(out, 0xFFFD);
       }
       continue;
     }
     flushLead();
-    AppendUtf8(out, *cp);
+    Invariant::AppendUtf8(out, *cp);
   }
   flushLead();
   return out;
