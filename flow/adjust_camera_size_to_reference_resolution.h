@@ -6,10 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
-
-namespace engine {
-class Camera;
-}
+#include "engine/render/camera.h"
 
 class AdjustCameraSizeToReferenceResolution : public engine::Behaviour {
  public:

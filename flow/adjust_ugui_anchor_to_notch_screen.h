@@ -6,11 +6,8 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
-
-namespace engine {
-class RectTransform;
-}
-class UGUIAnchor;
+#include "engine/ui/rect_transform.h"
+#include "flow/ugui_anchor.h"
 
 class AdjustUGUIAnchorToNotchScreen : public engine::Behaviour {
  public:

@@ -10,12 +10,9 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "engine/tween/sequence.h"
-
-namespace engine {
-class Button;
-class ParticleSystem;
-class Toggle;
-}  // namespace engine
+#include "engine/render/particle_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 
 class ButtonBase : public engine::Behaviour {
  public:

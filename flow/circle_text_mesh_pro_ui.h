@@ -5,10 +5,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-
-namespace engine {
-class Text;
-}
+#include "engine/ui/text.h"
 
 class CircleTextMeshProUI : public engine::Behaviour {
  public:

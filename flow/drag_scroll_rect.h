@@ -5,10 +5,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/ui/event_handlers.h"
-
-namespace engine {
-class ScrollRect;
-}
+#include "engine/ui/scroll_rect.h"
 
 class DragScrollRect : public engine::Behaviour,
                        public engine::IBeginDragHandler,

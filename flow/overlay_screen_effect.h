@@ -8,11 +8,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/math/color.h"
-
-namespace engine {
-class Canvas;
-class Image;
-}  // namespace engine
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 class OverlayScreenEffect : public engine::Behaviour {
  public:

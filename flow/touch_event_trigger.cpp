@@ -14,6 +14,9 @@ TouchEventTrigger* TouchEventTrigger::Get(engine::GameObject* target) {
   return target->GetOrAddComponent<TouchEventTrigger>();
 }
 
+engine::Camera* TouchEventTrigger::eventCamera() const { return m_EventCamera.Get(); }
+void TouchEventTrigger::eventCamera(engine::Camera* camera) { m_EventCamera = camera; }
+
 void TouchEventTrigger::InitEventSystem() {
   if (s_CurrentEventSystem) return;
   engine::EventSystem* system = engine::Object::FindObjectOfType<engine::EventSystem>();

@@ -19,11 +19,8 @@
 #include "engine/core/ref.h"
 #include "engine/ui/event_handlers.h"
 #include "flow/touch_event_data.h"
-
-namespace engine {
-class Camera;
-class EventSystem;
-}  // namespace engine
+#include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
 
 class TouchEventTrigger : public engine::Behaviour,
                           public engine::IPointerDownHandler,
@@ -42,8 +39,8 @@ class TouchEventTrigger : public engine::Behaviour,
   // The trigger that owns the current gesture, or none.
   static TouchEventTrigger* current() { return s_Current.Get(); }
 
-  engine::Camera* eventCamera() const { return m_EventCamera.Get(); }
-  void eventCamera(engine::Camera* camera) { m_EventCamera = camera; }
+  engine::Camera* eventCamera() const;
+  void eventCamera(engine::Camera* camera);
 
   // Forget touches without any callback.
   void ResetTouchData(int pointerId);

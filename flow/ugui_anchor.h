@@ -3,10 +3,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-
-namespace engine {
-class RectTransform;
-}
+#include "engine/ui/rect_transform.h"
 
 class UGUIAnchor : public engine::Behaviour {
  public:
