@@ -17,7 +17,8 @@ void AdjustCameraSizeToReferenceResolution::Adjust() {
   if (!camera) return;
   float halfHeight = referenceResolution.y * kUnitsPerPixel * 0.5f;
   if (matchWidth) {
-    float screenShape = static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width());
+    float screenShape =
+        static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width());
     float referenceShape = referenceResolution.y / referenceResolution.x;
     halfHeight *= screenShape / referenceShape;
   }

@@ -9,8 +9,8 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
-#include "engine/tween/sequence.h"
 #include "engine/render/particle_system.h"
+#include "engine/tween/sequence.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 

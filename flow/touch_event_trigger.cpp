@@ -63,7 +63,8 @@ void TouchEventTrigger::OnPointerDown(engine::PointerEventData& eventData) {
 
   auto touch = std::make_shared<TouchEventData>();
   touch->screenPosition = touch->lastScreenPosition = touch->touchBeganPositionOnScreen = eventData.position;
-  touch->worldPosition = touch->lastWorldPostion = touch->touchBeganPositionInWorld = WorldPoint(eventData.position);
+  touch->worldPosition = touch->lastWorldPostion = touch->touchBeganPositionInWorld =
+      WorldPoint(eventData.position);
   touch->pointerEventData = eventData.SharedFromThis();
   touch->pointerId = eventData.pointerId;
   m_TouchEventDataDict[eventData.pointerId] = touch;
@@ -86,8 +87,7 @@ void TouchEventTrigger::OnDrag(engine::PointerEventData& eventData) {
 
   if (!touch->isDragOut) {
     engine::Vector2 moved = touch->screenPosition - touch->touchBeganPositionOnScreen;
-    float radius =
-        dragOutThreshold * (static_cast<float>(engine::Screen::Height()) / kReferenceScreenHeight);
+    float radius = dragOutThreshold * (static_cast<float>(engine::Screen::Height()) / kReferenceScreenHeight);
     if (moved.Magnitude() >= radius) {
       touch->isDragOut = true;
       float angle = engine::Vector2::Angle(moved, engine::Vector2(1.0f, 0.0f));
@@ -135,6 +135,7 @@ void TouchEventTrigger::LateUpdate() {
   }
   if (hasTouchEvents) {
     hasTouchEvents = false;
-    if (multiTouchEnabled && !m_TouchEventDataDict.empty()) onMultiTouchEvent.Invoke(gameObject(), m_TouchEventDataDict);
+    if (multiTouchEnabled && !m_TouchEventDataDict.empty())
+      onMultiTouchEvent.Invoke(gameObject(), m_TouchEventDataDict);
   }
 }

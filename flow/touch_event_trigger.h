@@ -17,10 +17,10 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "engine/ui/event_handlers.h"
-#include "flow/touch_event_data.h"
 #include "engine/render/camera.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
+#include "flow/touch_event_data.h"
 
 class TouchEventTrigger : public engine::Behaviour,
                           public engine::IPointerDownHandler,

@@ -30,7 +30,8 @@ using Lines = std::vector<std::string>;
 class ButtonsTest : public FlowTest {
  protected:
   struct RecordingGate : SoundGate {
-    std::optional<QVLibraryUnitySound::ExecuteSoundEventReturnData> PlaySound(const SoundInfo& info) override {
+    std::optional<QVLibraryUnitySound::ExecuteSoundEventReturnData> PlaySound(
+        const SoundInfo& info) override {
       journal->push_back("sound " + info.eventName);
       return std::nullopt;
     }
@@ -65,7 +66,8 @@ class ClickableTest : public ButtonsTest {
     auto* clickable = go->AddComponent<Clickable>();
     std::string label = name;
     Framework::GameObjectAdaptableEventShortcuts::GetEvent(go, InteractionType::OnClick)
-        ->call.Add([this, label](const Framework::AdaptableEvent::Args&) { journal.push_back(label + " handler"); });
+        ->call.Add(
+            [this, label](const Framework::AdaptableEvent::Args&) { journal.push_back(label + " handler"); });
     clickable->OnClick = [this, label] { journal.push_back(label + " OnClick"); };
     return clickable;
   }
@@ -162,8 +164,8 @@ TEST_F(ClickableTest, ADragRestoresTheButtonAndRaisesNothing) {
 
 TEST_F(ClickableTest, APreconditionThatSaysNoKeepsTheButtonFromShrinkingAndClicking) {
   Clickable* play = MakeClickable("Play", {960, 540});
-  Framework::GameObjectAdaptableEventShortcuts::GetEvent(play->gameObject(), InteractionType::OnClick)->predicate =
-      [] { return false; };
+  Framework::GameObjectAdaptableEventShortcuts::GetEvent(play->gameObject(), InteractionType::OnClick)
+      ->predicate = [] { return false; };
   Tap({960, 540});
   host.StepSeconds(0.3f);
   EXPECT_EQ(Take(), Lines{"Play OnClick"});
@@ -261,9 +263,8 @@ TEST_F(ButtonBaseTest, AMirroredButtonSquashesTheJellyTheOtherWayRound) {
       return std::abs(a.y - c.scale.y) < std::abs(b.y - c.scale.y);
     });
     // The first squash lies before the second one, which goes the other way.
-    auto first = std::find_if(scales.begin(), scales.end(), [&](auto s) {
-      return std::abs(s.y - c.scale.y) > 0.2f;
-    });
+    auto first =
+        std::find_if(scales.begin(), scales.end(), [&](auto s) { return std::abs(s.y - c.scale.y) > 0.2f; });
     ASSERT_NE(first, scales.end());
     EXPECT_EQ(first->y > c.scale.y, c.firstExtremeY > c.scale.y) << c.scale.x << "," << c.scale.y;
     EXPECT_NEAR(std::abs(furthest->y - c.scale.y), 0.25f, 1e-3f);
@@ -277,7 +278,8 @@ TEST_F(ButtonBaseTest, TheJellyTakesThreeQuartersOfItsScaleTimeAndNoEffectAllOfI
     ButtonBase::EffectTypes effect;
     float seconds;
   };
-  for (const Case& c : {Case{ButtonBase::EffectTypes::JELLY, 0.225f}, Case{ButtonBase::EffectTypes::NONE, 0.3f}}) {
+  for (const Case& c :
+       {Case{ButtonBase::EffectTypes::JELLY, 0.225f}, Case{ButtonBase::EffectTypes::NONE, 0.3f}}) {
     ButtonBase* button = MakeButton(ButtonBase::EventTypes::BUTTON);
     button->effectType = c.effect;
     button->BtnClick();

@@ -46,8 +46,10 @@ TEST_F(LifecycleTest, AHubAlreadyInTheSceneIsAdopted) {
 TEST_F(LifecycleTest, EngineCallbacksReachTheSubscribersUntilTheHubGoes) {
   Lines calls;
   Lifecycle* hub = Lifecycle::instance();
-  for (auto [event, name] : {std::pair{&hub->start, "start"}, {&hub->update, "update"},
-                             {&hub->lateUpdate, "lateUpdate"}, {&hub->onDestroy, "onDestroy"}})
+  for (auto [event, name] : {std::pair{&hub->start, "start"},
+                             {&hub->update, "update"},
+                             {&hub->lateUpdate, "lateUpdate"},
+                             {&hub->onDestroy, "onDestroy"}})
     event->Add([&calls, name = name] { calls.push_back(name); });
   hub->onApplicationPause.Add([&](bool paused) { calls.push_back(paused ? "paused" : "resumed"); });
   hub->onApplicationFocus.Add([&](bool focused) { calls.push_back(focused ? "focus" : "no focus"); });

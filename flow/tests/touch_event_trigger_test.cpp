@@ -1,12 +1,13 @@
 // The touch owner: callbacks of a tap, one owner per gesture, the drag-out radius and angle, touches
 // ended after a lost pointer-up, and touches forgotten without callbacks.
 
+#include "flow/touch_event_trigger.h"
+
 #include <string>
 #include <vector>
 
 #include "engine/ui/event_system.h"
 #include "flow/tests/flow_fixture.h"
-#include "flow/touch_event_trigger.h"
 
 namespace flow_test {
 namespace {
@@ -224,7 +225,8 @@ TEST_F(DragOutTest, TheDragOutAngleIsNegativeDownwards) {
     float angle;
   };
   const Case cases[] = {
-      {{530, 500}, 0.0f}, {{500, 530}, 90.0f}, {{500, 470}, -90.0f}, {{470, 500}, 180.0f}, {{530, 470}, -45.0f},
+      {{530, 500}, 0.0f},   {{500, 530}, 90.0f},  {{500, 470}, -90.0f},
+      {{470, 500}, 180.0f}, {{530, 470}, -45.0f},
   };
   TouchEventTrigger* trigger = MakeButton("Play", {500, 500});
   for (const Case& c : cases) {

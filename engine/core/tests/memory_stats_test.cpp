@@ -1,9 +1,9 @@
+#include "engine/core/memory_stats.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
-
-#include "engine/core/memory_stats.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// The controls: button click listeners, event-trigger entries of every kind, and the scroll view.
+// The controls: button click listeners, toggles, event-trigger entries of every kind, and the
+// scroll view.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/toggle.h"
 #include "engine/ui/tests/ui_fixture.h"
+#include "engine/ui/toggle.h"
 
 namespace ui_test {
 namespace {
