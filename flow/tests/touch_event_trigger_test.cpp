@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics2d/box_collider2d.h"
+#include "engine/physics2d/physics2d_raycaster.h"
 #include "engine/ui/event_system.h"
 #include "flow/tests/flow_fixture.h"
 
@@ -60,6 +62,38 @@ TEST_F(TouchTest, TapBeginsEndsAndClicksWithTheFingersPositions) {
   EXPECT_EQ(Take(), (Lines{"Play.began#0", "Play.ended#0", "Play.click#0"}));
   EXPECT_TRUE(trigger->touches().empty());
   EXPECT_EQ(TouchEventTrigger::current(), nullptr);
+}
+
+TEST_F(TouchTest, SceneObjectsWithCollidersAreTouchedThroughTheCameraWithOneRecordPerGesture) {
+  camera->gameObject()->AddComponent<engine::Physics2DRaycaster>();
+  GameObject* toy = GameObject::Create("Toy");
+  toy->transform()->SetPosition({1, 0, 0});
+  toy->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});
+  TouchEventTrigger* trigger = TouchEventTrigger::Get(toy);
+  std::vector<std::shared_ptr<engine::PointerEventData>> records;
+  auto keep = [&](GameObject*, std::shared_ptr<TouchEventData> t) { records.push_back(t->pointerEventData); };
+  trigger->onTouchBegan.Add(keep);
+  trigger->onTouchMoved.Add(keep);
+  trigger->onTouchEnded.Add(keep);
+  std::shared_ptr<TouchEventData> touch;
+  trigger->onTouchEnded.Add([&](GameObject*, std::shared_ptr<TouchEventData> t) { touch = t; });
+
+  Vector2 screen = Vector2(camera->WorldToScreenPoint({1.5f, 0.5f, 0}));
+  Input::TouchDown(0, screen);
+  host.Step();
+  Input::TouchMove(0, screen + Vector2(0, 40));
+  host.Step();
+  Input::TouchUp(0, screen + Vector2(0, 40));
+  host.Step();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0], records[1]);
+  EXPECT_EQ(records[1], records[2]);
+  ASSERT_TRUE(touch);
+  EXPECT_NEAR(touch->touchBeganPositionInWorld.x, 1.5f, 1e-4f);
+  EXPECT_NEAR(touch->touchBeganPositionInWorld.y, 0.5f, 1e-4f);
+  EXPECT_NEAR(touch->touchBeganPositionInWorld.z, 0.0f, 1e-4f);
+  EXPECT_GT(touch->deltaInWorld.y, 0.0f);
+  EXPECT_TRUE(touch->isDragOut);
 }
 
 TEST_F(TouchTest, OnlyTheFirstPressedTriggerOwnsTheGesture) {
