@@ -201,13 +201,8 @@ engine::Routine ViewControllerBase::WaitForPhase(engine::RoutineHandle routine, 
   co_await until;
 }
 
-engine::Routine ViewControllerBase::RunAppear(std::shared_ptr<ViewControllerBase>, std::shared_ptr<Operation> operation) {
-  co_await DoAppear(std::move(operation));
-}
-
-engine::Routine ViewControllerBase::RunDisappear(std::shared_ptr<ViewControllerBase>,
-                                                 std::shared_ptr<Operation> operation) {
-  co_await DoDisappear(std::move(operation));
+engine::Routine ViewControllerBase::Holding(std::shared_ptr<ViewControllerBase>, engine::Routine routine) {
+  co_await std::move(routine);
 }
 
 engine::Routine ViewControllerBase::DoExecuteOperations(std::shared_ptr<ViewControllerBase> keepAlive,
@@ -229,7 +224,7 @@ engine::Routine ViewControllerBase::DoExecuteOperations(std::shared_ptr<ViewCont
       case OperationType::Present: {
         co_await DoLoad(operation);
         if (replaced()) co_return;
-        _appearCoroutine = ControllerManager::StartControllerCoroutine(RunAppear(keepAlive, operation));
+        _appearCoroutine = ControllerManager::StartControllerCoroutine(Holding(keepAlive, DoAppear(operation)));
         if (replaced()) co_return;
         co_await WaitForPhase(_appearCoroutine, &_isAppearing, &changed);
         if (changed) {
@@ -240,7 +235,7 @@ engine::Routine ViewControllerBase::DoExecuteOperations(std::shared_ptr<ViewCont
         break;
       }
       case OperationType::Dismiss: {
-        _disappearCoroutine = ControllerManager::StartControllerCoroutine(RunDisappear(keepAlive, operation));
+        _disappearCoroutine = ControllerManager::StartControllerCoroutine(Holding(keepAlive, DoDisappear(operation)));
         if (replaced()) co_return;
         co_await WaitForPhase(_disappearCoroutine, &_isDisappearing, &changed);
         if (changed) {
