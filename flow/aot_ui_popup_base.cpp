@@ -19,7 +19,8 @@ void AOTUIPopupCore::Show(Callback callback) {
   ENGINE_FAIL_COND_MSG(!original, kTag, "no popup template at " + path);
   engine::GameObject* popupUI = engine::GameObject::Find("PopupUI");
   if (!popupUI) engine::Log::Error(kTag, "no PopupUI object: " + path + " is shown at the scene root");
-  _gameObject = popupUI ? engine::Object::Instantiate(original, popupUI->transform()) : engine::Object::Instantiate(original);
+  _gameObject = popupUI ? engine::Object::Instantiate(original, popupUI->transform())
+                        : engine::Object::Instantiate(original);
   _canvasGroup = _gameObject->AddComponent<engine::CanvasGroup>();
   OnInit();
   BlockRaycasts(false);
@@ -42,9 +43,13 @@ void AOTUIPopupCore::Hide(Callback callback) {
   });
 }
 
-void AOTUIPopupCore::PlayShowAnimation(Callback callback) { PlayScale(kHiddenScale, 1.0f, true, std::move(callback)); }
+void AOTUIPopupCore::PlayShowAnimation(Callback callback) {
+  PlayScale(kHiddenScale, 1.0f, true, std::move(callback));
+}
 
-void AOTUIPopupCore::PlayHideAnimation(Callback callback) { PlayScale(1.0f, kHiddenScale, false, std::move(callback)); }
+void AOTUIPopupCore::PlayHideAnimation(Callback callback) {
+  PlayScale(1.0f, kHiddenScale, false, std::move(callback));
+}
 
 void AOTUIPopupCore::PlayScale(float from, float to, bool in, Callback callback) {
   engine::Transform* view = _gameObject ? _gameObject->transform()->Find("View") : nullptr;

@@ -36,7 +36,8 @@ class UIListBase : public UIGroupBase<T1> {
     engine::GameObject* go = this->target();
     if (!go) return;
     if (!go->template GetComponent<engine::Canvas>()) go->template AddComponent<engine::Canvas>();
-    if (!go->template GetComponent<engine::GraphicRaycaster>()) go->template AddComponent<engine::GraphicRaycaster>();
+    if (!go->template GetComponent<engine::GraphicRaycaster>())
+      go->template AddComponent<engine::GraphicRaycaster>();
   }
 
   engine::Routine PresentChildren() override {

@@ -34,7 +34,8 @@ void ViewControllerBase::AddChildController(const std::shared_ptr<IViewControlle
 
 void ViewControllerBase::RemoveChildController(const std::shared_ptr<IViewController>& child) {
   if (!child) return;
-  if (auto it = std::find(_children.begin(), _children.end(), child); it != _children.end()) _children.erase(it);
+  if (auto it = std::find(_children.begin(), _children.end(), child); it != _children.end())
+    _children.erase(it);
   if (child->parent().get() == this) child->parent(nullptr);
 }
 
@@ -63,7 +64,8 @@ engine::Routine ViewControllerBase::PresentOrDismissChildren(bool present) {
   if (_children.empty()) co_return;
   auto wait = std::make_shared<OperationsYieldInstruction>();
   std::vector<std::shared_ptr<IViewController>> copy = _children;
-  for (const std::shared_ptr<IViewController>& child : copy) wait->Add(present ? child->Present() : child->Dismiss());
+  for (const std::shared_ptr<IViewController>& child : copy)
+    wait->Add(present ? child->Present() : child->Dismiss());
   co_await WaitFor(wait);
 }
 
@@ -175,7 +177,8 @@ void ViewControllerBase::SetOperation(OperationType type) {
 void ViewControllerBase::ExecuteOperations() {
   if (_isExecuting) return;
   _operationStarted = true;
-  _operationCoroutine = ControllerManager::StartControllerCoroutine(DoExecuteOperations(self(), _runnerGeneration));
+  _operationCoroutine =
+      ControllerManager::StartControllerCoroutine(DoExecuteOperations(self(), _runnerGeneration));
 }
 
 bool ViewControllerBase::CheckOperationChanged() {
@@ -185,7 +188,8 @@ bool ViewControllerBase::CheckOperationChanged() {
   return true;
 }
 
-engine::Routine ViewControllerBase::WaitForPhase(engine::RoutineHandle routine, bool* running, bool* changed) {
+engine::Routine ViewControllerBase::WaitForPhase(engine::RoutineHandle routine, bool* running,
+                                                 bool* changed) {
   auto over = [this, routine, running, changed] {
     if (CheckOperationChanged()) {
       ControllerManager::StopControllerCoroutine(routine);
@@ -224,7 +228,8 @@ engine::Routine ViewControllerBase::DoExecuteOperations(std::shared_ptr<ViewCont
       case OperationType::Present: {
         co_await DoLoad(operation);
         if (replaced()) co_return;
-        _appearCoroutine = ControllerManager::StartControllerCoroutine(Holding(keepAlive, DoAppear(operation)));
+        _appearCoroutine =
+            ControllerManager::StartControllerCoroutine(Holding(keepAlive, DoAppear(operation)));
         if (replaced()) co_return;
         co_await WaitForPhase(_appearCoroutine, &_isAppearing, &changed);
         if (changed) {
@@ -235,7 +240,8 @@ engine::Routine ViewControllerBase::DoExecuteOperations(std::shared_ptr<ViewCont
         break;
       }
       case OperationType::Dismiss: {
-        _disappearCoroutine = ControllerManager::StartControllerCoroutine(Holding(keepAlive, DoDisappear(operation)));
+        _disappearCoroutine =
+            ControllerManager::StartControllerCoroutine(Holding(keepAlive, DoDisappear(operation)));
         if (replaced()) co_return;
         co_await WaitForPhase(_disappearCoroutine, &_isDisappearing, &changed);
         if (changed) {

@@ -15,9 +15,11 @@ void RegisterViewFrameworkComponents() {
 }
 
 void InstallViewFrameworkSceneServices() {
-  SceneServices::SetCreateControlObject([]() -> std::shared_ptr<IControlObject> { return ControlObject::Create(); });
-  SceneServices::SetStartControllerCoroutine(
-      [](engine::Routine routine) { return ControllerManager::StartControllerCoroutine(std::move(routine)); });
+  SceneServices::SetCreateControlObject(
+      []() -> std::shared_ptr<IControlObject> { return ControlObject::Create(); });
+  SceneServices::SetStartControllerCoroutine([](engine::Routine routine) {
+    return ControllerManager::StartControllerCoroutine(std::move(routine));
+  });
 }
 
 }  // namespace Framework

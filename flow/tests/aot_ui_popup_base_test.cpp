@@ -51,7 +51,9 @@ class AOTUIPopupBaseTest : public ::testing::Test {
   }
 
   static AOTUIPopupCanUpdate* CanUpdate() { return AOTUIPopupCanUpdate::instance(); }
-  static engine::Transform* ViewOf(AOTUIPopupCore* popup) { return popup->gameObject()->transform()->Find("View"); }
+  static engine::Transform* ViewOf(AOTUIPopupCore* popup) {
+    return popup->gameObject()->transform()->Find("View");
+  }
   static auto Note(std::string name) {
     return [name] { Events().push_back(name); };
   }

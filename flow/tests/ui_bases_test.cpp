@@ -38,7 +38,8 @@ class UIPanelSample : public UIGroupBase<UIPanelSample> {
 };
 
 TEST_F(UIBasesTest, GroupViewFromATemplateIsParkedWhileItLoads) {
-  host.WriteResource("Panel.json", R"({"name": "Panel", "transform": {"localPosition": {"x": 5, "y": 6, "z": 7}}})");
+  host.WriteResource("Panel.json",
+                     R"({"name": "Panel", "transform": {"localPosition": {"x": 5, "y": 6, "z": 7}}})");
   auto panel = UIPanelSample::Create();
   auto loader = std::make_shared<ResourcesLoader>("Panel", static_cast<engine::GameObject*>(nullptr));
   loader->isResourcesAsset = true;

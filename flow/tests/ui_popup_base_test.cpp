@@ -37,7 +37,8 @@ class UIPopupBaseTest : public ViewTest {
     Listen<UIPopupDidAppearEvent>("did-appear");
     Listen<UIPopupWillDisappearEvent>("will-disappear");
     Listen<UIPopupDidDisappearEvent>("did-disappear");
-    host.WriteResource("HotfixUI/UIPopupSample.json", R"({"name": "UIPopupSample", "children": [{"name": "View"}]})");
+    host.WriteResource("HotfixUI/UIPopupSample.json",
+                       R"({"name": "UIPopupSample", "children": [{"name": "View"}]})");
     popupUI = engine::GameObject::Create("PopupUI");
   }
   ~UIPopupBaseTest() override {
@@ -47,9 +48,8 @@ class UIPopupBaseTest : public ViewTest {
 
   template <class E>
   void Listen(std::string name) {
-    architecture->RegisterEvent<E>(std::function<void(const E&)>([this, name](const E& e) {
-      Record(name + " " + NameOf(e.viewController, first));
-    }));
+    architecture->RegisterEvent<E>(std::function<void(const E&)>(
+        [this, name](const E& e) { Record(name + " " + NameOf(e.viewController, first)); }));
   }
 
   template <class P>
@@ -72,13 +72,15 @@ TEST_F(UIPopupBaseTest, LockedWhileComingAndGoingAndAnnouncedAtEachStep) {
   Watch(popup->Present(Transtion::UIPopupScaleIn), "present");
   EXPECT_TRUE(ControlManager::isLocked());
   host.Step(25);
-  EXPECT_EQ(Trace(), (Lines{"lock on", "will-appear first", "lock off", "did-appear first", "present complete"}));
+  EXPECT_EQ(Trace(),
+            (Lines{"lock on", "will-appear first", "lock off", "did-appear first", "present complete"}));
   EXPECT_FALSE(ControlManager::isLocked());
 
   Trace().clear();
   Watch(popup->Dismiss(Transtion::UIPopupScaleOut), "dismiss");
   host.Step(25);
-  EXPECT_EQ(Trace(), (Lines{"lock on", "will-disappear first", "did-disappear first", "lock off", "dismiss complete"}));
+  EXPECT_EQ(Trace(), (Lines{"lock on", "will-disappear first", "did-disappear first", "lock off",
+                            "dismiss complete"}));
   EXPECT_EQ(popupUI->transform()->ChildCount(), 0);
 }
 
@@ -90,8 +92,8 @@ TEST_F(UIPopupBaseTest, ForcedDismissDuringTheScaleInKeepsTheLockUntilUnloaded) 
   Watch(popup->Dismiss({}, true), "dismiss");
   EXPECT_TRUE(ControlManager::isLocked());
   host.Step(5);
-  EXPECT_EQ(Trace(), (Lines{"lock on", "will-appear first", "will-disappear first", "did-disappear first", "lock off",
-                            "dismiss complete"}));
+  EXPECT_EQ(Trace(), (Lines{"lock on", "will-appear first", "will-disappear first", "did-disappear first",
+                            "lock off", "dismiss complete"}));
 }
 
 TEST_F(UIPopupBaseTest, ForcedDismissDuringTheLoadReleasesTheLock) {
