@@ -93,33 +93,33 @@ engine::Routine ViewControllerBase::DoLoad(std::shared_ptr<Operation> operation)
 }
 
 engine::Routine ViewControllerBase::DoAppear(std::shared_ptr<Operation> operation) {
-  _isAppearing = true;
-  engine::GameObject* go = target();
-  if (!go) {
-    _isAppearing = false;
-    co_return;
-  }
-  WillAppear();
-  operation->SetOperationState(OperationState::WillAppear);
-  if (_appear) co_await _appear(go);
-  DidAppear();
-  operation->SetOperationState(OperationState::DidAppear);
-  _isAppearing = false;
+  return DoTransitionPhase(std::move(operation), _isAppearing, _appear, &ViewControllerBase::WillAppear,
+                           OperationState::WillAppear, &ViewControllerBase::DidAppear,
+                           OperationState::DidAppear);
 }
 
 engine::Routine ViewControllerBase::DoDisappear(std::shared_ptr<Operation> operation) {
-  _isDisappearing = true;
+  return DoTransitionPhase(std::move(operation), _isDisappearing, _disappear,
+                           &ViewControllerBase::WillDisappear, OperationState::WillDisappear,
+                           &ViewControllerBase::DidDisappear, OperationState::DidDisappear);
+}
+
+engine::Routine ViewControllerBase::DoTransitionPhase(std::shared_ptr<Operation> operation, bool& running,
+                                                      Transition transition, Hook will,
+                                                      OperationState willState, Hook did,
+                                                      OperationState didState) {
+  running = true;
   engine::GameObject* go = target();
   if (!go) {
-    _isDisappearing = false;
+    running = false;
     co_return;
   }
-  WillDisappear();
-  operation->SetOperationState(OperationState::WillDisappear);
-  if (_disappear) co_await _disappear(go);
-  DidDisappear();
-  operation->SetOperationState(OperationState::DidDisappear);
-  _isDisappearing = false;
+  (this->*will)();
+  operation->SetOperationState(willState);
+  if (transition) co_await transition(go);
+  (this->*did)();
+  operation->SetOperationState(didState);
+  running = false;
 }
 
 engine::Routine ViewControllerBase::DoUnload(std::shared_ptr<Operation> operation) {

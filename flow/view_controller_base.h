@@ -95,6 +95,12 @@ class ViewControllerBase : public IViewController {
   // `changed`) or `running` falls.
   engine::Routine WaitForPhase(engine::RoutineHandle routine, bool* running, bool* changed);
   engine::Routine PresentOrDismissChildren(bool present);
+  using Hook = void (ViewControllerBase::*)();
+  // Appear or disappear: `running` is set throughout; without a target no hook runs. The phase
+  // keeps its own copy of the transition, which a newer request may replace meanwhile.
+  engine::Routine DoTransitionPhase(std::shared_ptr<Operation> operation, bool& running,
+                                    Transition transition, Hook will, OperationState willState, Hook did,
+                                    OperationState didState);
 
   std::shared_ptr<ILoader> _loader;
   engine::Ref<engine::GameObject> _target;
