@@ -146,6 +146,8 @@ void RootDataModel::CopyObjectSerializeDatas(const std::string& sceneID, bool re
 }
 
 void RootDataModel::CheckFirstVisit(const std::string& sceneID) {
+  // An id that names no scene (from an odd object id) has no files to copy: lookups stay silent.
+  if (!IsSceneId(sceneID)) return;
   if (!ExistObjectSerializeDatas(sceneID, true)) CopyObjectSerializeDatas(sceneID, true);
 }
 

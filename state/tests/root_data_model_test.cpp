@@ -243,6 +243,10 @@ TEST_F(RootDataModelTest, AMissLoadsTheWholeSceneIntoTheMap) {
   EXPECT_EQ(model.GetSceneObjectDataList("P102", false)->at(1), b) << "the map holds the file's own record";
   EXPECT_EQ(model.GetSandboxObjectDataById("zz_P102_0", false), nullptr);
   EXPECT_EQ(model.GetSandboxObjectDataById("nounderscore", false), nullptr);
+  engine::LogCapture log;
+  EXPECT_EQ(model.GetSandboxObjectDataById("a_b_../P102_0", false), nullptr);
+  EXPECT_EQ(model.GetSandboxObjectDataById("a_Nowhere_0", false), nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning), 0) << "lookups stay silent";
 }
 
 TEST_F(RootDataModelTest, DollAndPetListsFilterTheGroupsByVariety) {
