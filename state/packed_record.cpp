@@ -26,7 +26,8 @@ bool PackedRecord::SlotObjectsContains(std::string_view id) const {
   const SandboxObjectData* view = View();
   if (!view || !view->slot_objects()) return false;
   const auto* ids = view->slot_objects();
-  return std::any_of(ids->begin(), ids->end(), [&](const flatbuffers::String* s) { return s->string_view() == id; });
+  return std::any_of(ids->begin(), ids->end(),
+                     [&](const flatbuffers::String* s) { return s->string_view() == id; });
 }
 
 void PackedRecord::SlotObjectsAdd(const std::string& id) {

@@ -58,6 +58,8 @@ class PackedRecord {
 };
 
 // (0, 0) when there is no vector.
-inline engine::Vector2 ToVector2(const Vec2* v) { return v ? engine::Vector2(v->x(), v->y()) : engine::Vector2(); }
+inline engine::Vector2 ToVector2(const Vec2* v) {
+  return v ? engine::Vector2(v->x(), v->y()) : engine::Vector2();
+}
 
 }  // namespace Sandbox

@@ -30,8 +30,8 @@ bool StartsWith(const std::string& text, std::string_view prefix) {
 // Dolls are the variety "Adult" and its kinds "Adult:...".
 bool IsVarietyOf(const Sandbox::Text& variety, std::string_view kind) {
   if (!variety) return false;
-  return *variety == kind || (variety->size() > kind.size() && StartsWith(*variety, kind) &&
-                              (*variety)[kind.size()] == ':');
+  return *variety == kind ||
+         (variety->size() > kind.size() && StartsWith(*variety, kind) && (*variety)[kind.size()] == ':');
 }
 
 std::string GameName() {
@@ -57,7 +57,8 @@ std::string RootDataModel::GetSceneIdFromObjId(const std::string& objID) {
   return objID.substr(before + 1, last - before - 1);
 }
 
-std::string RootDataModel::GetDesignerFileNameFromObjectId(const std::string& objectId, std::string& sceneId) const {
+std::string RootDataModel::GetDesignerFileNameFromObjectId(const std::string& objectId,
+                                                           std::string& sceneId) const {
   sceneId = GetSceneIdFromObjId(objectId);
   return GetFileName(designerDataPrefix, sceneId);
 }
@@ -100,8 +101,8 @@ std::string RootDataModel::GetDesignerContentPath(const std::string& sceneID) co
 }
 
 std::string RootDataModel::GetProjectCopyPath(const std::string& sceneID) const {
-  return engine::Application::DataPath() + "/Game/" + GameName() + "/" + objectSerializeDatasFolderPath + "/" +
-         GetFileName(designerDataPrefix, sceneID);
+  return engine::Application::DataPath() + "/Game/" + GameName() + "/" + objectSerializeDatasFolderPath +
+         "/" + GetFileName(designerDataPrefix, sceneID);
 }
 
 bool RootDataModel::ExistObjectSerializeDatas(const std::string& sceneID, bool isDesignerData) {
@@ -187,12 +188,14 @@ RootDataModel::RecordList RootDataModel::GetSceneSerializeData(const std::string
   return GetSceneSerializeData(fileName);
 }
 
-RootDataModel::RecordList RootDataModel::GetSceneObjectDataList(const std::string& sceneId, bool isDesignerData) {
-  return GetSceneSerializeData(GetFileName(isDesignerData ? designerDataPrefix : userDataPrefix, sceneId), sceneId);
+RootDataModel::RecordList RootDataModel::GetSceneObjectDataList(const std::string& sceneId,
+                                                                bool isDesignerData) {
+  return GetSceneSerializeData(GetFileName(isDesignerData ? designerDataPrefix : userDataPrefix, sceneId),
+                               sceneId);
 }
 
-RootDataModel::RecordPtr RootDataModel::GetSandboxObjectDataById(const std::string& objID, bool isDesignerData,
-                                                                 RecordMap** dataSet) {
+RootDataModel::RecordPtr RootDataModel::GetSandboxObjectDataById(const std::string& objID,
+                                                                 bool isDesignerData, RecordMap** dataSet) {
   RecordMap& map = isDesignerData ? sandboxObjectDict_Designer : sandboxObjectDataDict_User;
   if (dataSet != nullptr) *dataSet = &map;
   if (auto it = map.find(objID); it != map.end()) return it->second;
@@ -243,7 +246,8 @@ void RootDataModel::TryGetSceneRawDataAndCacheData(const std::string& sceneID) {
   cachedGroupedDataScenes.push_back(sceneID);
 }
 
-std::vector<RootDataModel::RecordPtr> RootDataModel::GroupedRecords(const std::vector<std::string>& varieties) {
+std::vector<RootDataModel::RecordPtr> RootDataModel::GroupedRecords(
+    const std::vector<std::string>& varieties) {
   std::vector<RecordPtr> records;
   for (const std::string& key : groupedData_User.Keys()) {
     bool matches = std::any_of(varieties.begin(), varieties.end(),
@@ -283,7 +287,8 @@ Sandbox::TextList RootDataModel::GetForeignObjectList(const std::string& sceneID
   return list;
 }
 
-void RootDataModel::UpdateForeignObjectList(const std::string& sceneID, const std::vector<std::string>& updateList) {
+void RootDataModel::UpdateForeignObjectList(const std::string& sceneID,
+                                            const std::vector<std::string>& updateList) {
   Sandbox::TextList list = GetForeignObjectList(sceneID);
   *list = updateList;
 }
@@ -378,7 +383,8 @@ engine::Ref<Sandbox::SandboxObject> RootDataModel::FindObject(const std::string&
   return {};
 }
 
-engine::Ref<Sandbox::SandboxObject> RootDataModel::CreateObject(const std::string& path, engine::Transform* parent) {
+engine::Ref<Sandbox::SandboxObject> RootDataModel::CreateObject(const std::string& path,
+                                                                engine::Transform* parent) {
   constexpr std::string_view kTemplateSuffix = ".prefab";
   if (path.size() < kTemplateSuffix.size() ||
       path.compare(path.size() - kTemplateSuffix.size(), std::string::npos, kTemplateSuffix) != 0) {
@@ -393,7 +399,8 @@ engine::Ref<Sandbox::SandboxObject> RootDataModel::CreateObject(const std::strin
   engine::GameObject* made = engine::Object::Instantiate(original, parent);
   std::string name = made->Name();
   constexpr std::string_view kClone = "(Clone)";
-  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone)) name.erase(at, kClone.size());
+  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone))
+    name.erase(at, kClone.size());
   made->SetName(name);
   const Sandbox::SandboxObjectAccess& access = Sandbox::SandboxObjectAccess::Get();
   return access.component ? access.component(*made) : engine::Ref<Sandbox::SandboxObject>();
@@ -444,7 +451,8 @@ bool RootDataModel::HasNpcInSlots(const std::string& objID) {
   return HasNpcInSlots(record, true, visited);
 }
 
-bool RootDataModel::HasNpcInSlots(const RecordPtr& record, bool isStart, std::unordered_set<std::string>& visited) {
+bool RootDataModel::HasNpcInSlots(const RecordPtr& record, bool isStart,
+                                  std::unordered_set<std::string>& visited) {
   if (!isStart && IsVarietyOf(record->Variety, "Adult")) return true;
   if (!record->SlotObjects) return false;
   // A copy: looking records up may not change the list, but the walk must not depend on that.

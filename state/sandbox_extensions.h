@@ -128,7 +128,9 @@ class Extensions {
 
   static engine::Vector2 ToVector2(const Vec2T& v) { return {v.X, v.Y}; }
   // (0, 0) when there is none.
-  static engine::Vector2 ToVector2(const std::optional<Vec2T>& v) { return v ? ToVector2(*v) : engine::Vector2(); }
+  static engine::Vector2 ToVector2(const std::optional<Vec2T>& v) {
+    return v ? ToVector2(*v) : engine::Vector2();
+  }
 
  private:
   static void PutEntry(SandboxObjectDataT& main, ExtraDataPtr entry);

@@ -30,7 +30,8 @@ VectorOffset<flatbuffers::String> PackTexts(flatbuffers::FlatBufferBuilder& fbb,
 // Records in list order, each by its own Pack. Lists never hold null elements; one that slipped in
 // is left out rather than written as a broken offset.
 template <class View, class Record>
-VectorOffset<View> PackRecords(flatbuffers::FlatBufferBuilder& fbb, const List<std::shared_ptr<Record>>& list) {
+VectorOffset<View> PackRecords(flatbuffers::FlatBufferBuilder& fbb,
+                               const List<std::shared_ptr<Record>>& list) {
   if (!list) return {};
   std::vector<flatbuffers::Offset<View>> offsets;
   offsets.reserve(list->size());
@@ -104,7 +105,8 @@ flatbuffers::Offset<ExtraData> Pack(flatbuffers::FlatBufferBuilder& fbb, const E
   return CreateExtraData(fbb, key, vtype, str, o->Index, o->Single, pos ? &*pos : nullptr, o->Toggle, list);
 }
 
-flatbuffers::Offset<SandboxObjectData> Pack(flatbuffers::FlatBufferBuilder& fbb, const SandboxObjectDataT* o) {
+flatbuffers::Offset<SandboxObjectData> Pack(flatbuffers::FlatBufferBuilder& fbb,
+                                            const SandboxObjectDataT* o) {
   if (!o) return {};
   // object_id is the table's key and so required: the table cannot be finished without it.
   if (!o->ObjectId) throw RequiredFieldError(RequiredFieldMessage(SandboxObjectData::VT_OBJECT_ID));
@@ -174,7 +176,8 @@ void UnPackTo(const SandboxObjectData& view, SandboxObjectDataT& o) {
   o.SlotObjects = UnPackTexts(view.slot_objects());
   o.ExtraDatas = UnPackRecords(view.extra_datas());
   o.BelongSlotInfo = view.belong_slot_info() ? UnPack(*view.belong_slot_info()) : nullptr;
-  o.LocalPosition = view.local_position() ? std::optional<Vec2T>(UnPack(*view.local_position())) : std::nullopt;
+  o.LocalPosition =
+      view.local_position() ? std::optional<Vec2T>(UnPack(*view.local_position())) : std::nullopt;
   o.Deserializable = view.deserializable();
   o.ListPriority = view.list_priority();
   o.IsDestroyed = view.is_destroyed();
