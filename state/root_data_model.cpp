@@ -82,7 +82,7 @@ bool RootDataModel::IsSceneFileName(const std::string& fileName) const {
 
 bool RootDataModel::CheckWritableFileName(const std::string& fileName) {
   if (IsSceneFileName(fileName)) return true;
-  engine::Log::Error(kTag, "refused scene file name '" + fileName + "'");
+  engine::Log::Error(engine::Tagged(kTag, "refused scene file name '" + fileName + "'"));
   return false;
 }
 
@@ -106,44 +106,44 @@ std::string RootDataModel::GetProjectCopyPath(const std::string& sceneID) const 
 }
 
 bool RootDataModel::ExistObjectSerializeDatas(const std::string& sceneID, bool isDesignerData) {
-  engine::Log::Message(kTag, std::string("isDesignerData:") + BoolText(isDesignerData));
+  engine::Log::Message(std::string("isDesignerData:") + BoolText(isDesignerData));
   std::string fileName = GetFileName(isDesignerData ? designerDataPrefix : userDataPrefix, sceneID);
   std::error_code ec;
   bool exists = IsSceneFileName(fileName) && fs::is_regular_file(GetSavePath(fileName), ec);
-  engine::Log::Message(kTag, std::string("ExistObjectSerializeDatas:") + BoolText(exists));
+  engine::Log::Message(std::string("ExistObjectSerializeDatas:") + BoolText(exists));
   return exists;
 }
 
 void RootDataModel::CopyObjectSerializeDatas(const std::string& sceneID, bool reverse) {
   if (sceneID.empty()) return;
   if (!IsSceneId(sceneID)) {
-    engine::Log::Error(kTag, "refused scene id '" + sceneID + "'");
+    engine::Log::Error(engine::Tagged(kTag, "refused scene id '" + sceneID + "'"));
     return;
   }
   if (!reverse) {
     std::optional<std::string> bytes = engine::ReadFile(GetSavePath(GetFileName(userDataPrefix, sceneID)));
     std::string target = GetProjectCopyPath(sceneID);
     if (!bytes)
-      engine::Log::Warning(kTag, "cannot read the user file of " + sceneID);
+      engine::Log::Warning(engine::Tagged(kTag, "cannot read the user file of " + sceneID));
     else if (!engine::WriteFileAtomic(target, *bytes))
-      engine::Log::Warning(kTag, "cannot write " + target);
+      engine::Log::Warning(engine::Tagged(kTag, "cannot write " + target));
     return;
   }
   std::string contentPath = GetDesignerContentPath(sceneID);
-  engine::Log::Message(kTag, contentPath);
+  engine::Log::Message(contentPath);
   const auto* asset = Utilities::LoadByRelativePath<engine::TextAsset>(contentPath, "");
-  engine::Log::Message(kTag, asset ? asset->Name() : std::string("null"));
+  engine::Log::Message(asset ? asset->Name() : std::string("null"));
   // A damaged designer file is not copied: it would stand in for the scene's state for good.
   if (asset == nullptr || !Sandbox::VerifyRootDataBytes(asset->Bytes())) {
-    engine::Log::Warning(kTag, "拷贝物品序列化数据失败：" + sceneID);
+    engine::Log::Warning("拷贝物品序列化数据失败：" + sceneID);
     return;
   }
   if (!engine::WriteFileAtomic(GetSavePath(GetFileName(designerDataPrefix, sceneID)), asset->Bytes()) ||
       !engine::WriteFileAtomic(GetSavePath(GetFileName(userDataPrefix, sceneID)), asset->Bytes())) {
-    engine::Log::Warning(kTag, "拷贝物品序列化数据失败：" + sceneID);
+    engine::Log::Warning("拷贝物品序列化数据失败：" + sceneID);
     return;
   }
-  engine::Log::Message(kTag, "拷贝物品序列化数据成功");
+  engine::Log::Message("拷贝物品序列化数据成功");
 }
 
 void RootDataModel::CheckFirstVisit(const std::string& sceneID) {
@@ -165,7 +165,7 @@ bool RootDataModel::TryGetSceneRawData(const std::string& fileName, Sandbox::Roo
   if (!bytes) return false;
   Sandbox::RootDataPtr decoded = DecodeItem(*bytes);
   if (!decoded) {
-    engine::Log::Error(kTag, "cannot decode " + fileName);
+    engine::Log::Error(engine::Tagged(kTag, "cannot decode " + fileName));
     return false;
   }
   collectionSerializer.Set(fileName, decoded);
@@ -300,14 +300,14 @@ void RootDataModel::DeleteObjectSerializeData(const std::string& objID) {
   if (!record) return;
   RecordList list = GetSceneObjectDataList(GetSceneIdFromObjId(objID), false);
   if (!list) {
-    engine::Log::Error(kTag, "DeleteObjectSerializeData: no record list for " + objID);
+    engine::Log::Error(engine::Tagged(kTag, "DeleteObjectSerializeData: no record list for " + objID));
     return;
   }
   if (auto it = std::find(list->begin(), list->end(), record); it != list->end()) list->erase(it);
   sandboxObjectDataDict_User.erase(objID);
   // Also out of the variety groups, so the doll and pet lists no longer offer it.
   RemoveFromGroups(record);
-  engine::Log::Message(kTag, "DeleteObjectSerializeData:" + objID);
+  engine::Log::Message("DeleteObjectSerializeData:" + objID);
 }
 
 bool RootDataModel::Save() { return ManagedCollectionDataModel::Save(); }
@@ -322,7 +322,7 @@ bool RootDataModel::SaveDirtyObjects(const std::vector<std::string>* objs) {
   for (const std::string& sceneId : *objs) {
     if (sceneId.empty()) continue;
     if (!IsSceneId(sceneId)) {
-      engine::Log::Error(kTag, "refused scene id '" + sceneId + "'");
+      engine::Log::Error(engine::Tagged(kTag, "refused scene id '" + sceneId + "'"));
       return false;
     }
     if (!Save(GetFileName(userDataPrefix, sceneId))) return false;
@@ -388,12 +388,12 @@ engine::Ref<Sandbox::SandboxObject> RootDataModel::CreateObject(const std::strin
   constexpr std::string_view kTemplateSuffix = ".prefab";
   if (path.size() < kTemplateSuffix.size() ||
       path.compare(path.size() - kTemplateSuffix.size(), std::string::npos, kTemplateSuffix) != 0) {
-    engine::Log::Warning(kTag, "Path error:" + path);
+    engine::Log::Warning("Path error:" + path);
     return {};
   }
   const auto* original = Utilities::LoadByRelativePath<engine::GameObject>(path, "");
   if (original == nullptr) {
-    engine::Log::Warning(kTag, "CreateObject failed:" + path);
+    engine::Log::Warning("CreateObject failed:" + path);
     return {};
   }
   engine::GameObject* made = engine::Object::Instantiate(original, parent);
@@ -415,7 +415,7 @@ RootDataModel::RecordPtr RootDataModel::GetRootObjectSerializeData(const std::st
   std::string id = objID;
   for (bool first = true;; first = false) {
     if (!visited.insert(id).second) {
-      engine::Log::Error(kTag, "GetSandboxObjectData循环引用:" + id);
+      engine::Log::Error("GetSandboxObjectData循环引用:" + id);
       break;
     }
     if (!first && belongObjList != nullptr) belongObjList->push_back(id);

@@ -67,7 +67,7 @@ std::optional<std::string> Finish(const Record& record, size_t capacity) {
   try {
     fbb.Finish(Pack(fbb, &record));
   } catch (const RequiredFieldError& e) {
-    engine::Log::Error(kTag, e.what());
+    engine::Log::Error(e.what());
     return std::nullopt;
   }
   return std::string(reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize());
@@ -228,7 +228,7 @@ std::optional<std::string> ToPackedBytes(const SandboxObjectDataT& record) {
 const SandboxObjectData* SandboxObjectDataView(std::string_view bytes) {
   flatbuffers::Verifier verifier = MakeVerifier(bytes);
   if (!verifier.VerifyBuffer<SandboxObjectData>(nullptr)) {
-    engine::Log::Error(kTag, "not a valid object record buffer");
+    engine::Log::Error(engine::Tagged(kTag, "not a valid object record buffer"));
     return nullptr;
   }
   return flatbuffers::GetRoot<SandboxObjectData>(bytes.data());
@@ -240,7 +240,8 @@ std::optional<std::string> RootDataT::SerializeToBinary(const RootDataT& root) {
 
 std::shared_ptr<RootDataT> RootDataT::DeserializeFromBinary(std::string_view bytes) {
   if (!VerifyRootDataBytes(bytes)) {
-    engine::Log::Error(kTag, "not a valid scene save buffer (" + std::to_string(bytes.size()) + " bytes)");
+    engine::Log::Error(
+        engine::Tagged(kTag, "not a valid scene save buffer (" + std::to_string(bytes.size()) + " bytes)"));
     return nullptr;
   }
   return UnPack(*RootDataView(bytes));
