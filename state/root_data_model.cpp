@@ -138,8 +138,10 @@ void RootDataModel::CopyObjectSerializeDatas(const std::string& sceneID, bool re
     engine::Log::Warning("拷贝物品序列化数据失败：" + sceneID);
     return;
   }
-  if (!engine::WriteFileAtomic(GetSavePath(GetFileName(designerDataPrefix, sceneID)), asset->Bytes()) ||
-      !engine::WriteFileAtomic(GetSavePath(GetFileName(userDataPrefix, sceneID)), asset->Bytes())) {
+  // The user file first: the designer copy marks the scene as visited, so a crash between the two
+  // writes must leave it missing, or the scene would never get its user file.
+  if (!engine::WriteFileAtomic(GetSavePath(GetFileName(userDataPrefix, sceneID)), asset->Bytes()) ||
+      !engine::WriteFileAtomic(GetSavePath(GetFileName(designerDataPrefix, sceneID)), asset->Bytes())) {
     engine::Log::Warning("拷贝物品序列化数据失败：" + sceneID);
     return;
   }

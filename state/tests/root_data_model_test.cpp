@@ -172,6 +172,15 @@ TEST_F(RootDataModelTest, TheUserFileNeverFallsBackToTheDesignerCopy) {
   EXPECT_NE(model.GetSandboxObjectDataById("Toys/ball.prefab_P102_0", true), nullptr);
 }
 
+TEST_F(RootDataModelTest, ACopyCutOffBeforeTheDesignerCopyIsDoneAgain) {
+  // What a copy interrupted between its two writes leaves: the user file, no designer copy.
+  std::string shipped = SceneBytes({Rec("Toys/ball.prefab", "P102", 0, "Ball")});
+  ShipDesignerFile("P102", shipped);
+  PutSaveFile(User("P102"), shipped);
+  ASSERT_NE(model.GetSandboxObjectDataById("Toys/ball.prefab_P102_0", false), nullptr);
+  EXPECT_EQ(engine::ReadFile(model.GetSavePath(Designer("P102"))), shipped);
+}
+
 TEST_F(RootDataModelTest, AScenePlannedWithoutADesignerFileWarnsAtEveryReadAndHasNoFile) {
   engine::LogCapture log;
   EXPECT_EQ(model.GetSceneObjectDataList("P103", false), nullptr);
