@@ -1,5 +1,7 @@
 // The Mossfold launcher: sets up the application's folders, starts the engine, opens the first
-// scene and runs the frame loop, drawing each frame offscreen (headless), for a number of frames.
+// scene and runs the frame loop. With a display it draws into a resizable window and runs until
+// the window is closed (or for --frames); without one, or with --headless, it draws offscreen for
+// a number of frames.
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +24,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/window/window.h"
 
 namespace fs = std::filesystem;
 
@@ -34,16 +37,18 @@ constexpr const char* kFirstScene = "Launch";
 constexpr const char* kAppFolder = "Mossfold";
 
 struct Options {
-  int frames = kDefaultFrames;
+  int frames = 0;  // 0: until the window closes, or kDefaultFrames headless
+  bool headless = false;
   std::string screenshot;  // written after the last frame
   std::string font;
 };
 
 void PrintUsage() {
-  std::cerr << "usage: mossfold [--frames N] [--screenshot PATH] [--font PATH]\n"
+  std::cerr << "usage: mossfold [--headless] [--frames N] [--screenshot PATH] [--font PATH]\n"
+               "  --headless         draw offscreen even where a display is present\n"
                "  --frames N         frames to run (1 to "
-            << kMaxFrames << ", default " << kDefaultFrames
-            << ")\n"
+            << kMaxFrames << "; default: until the window closes, or " << kDefaultFrames
+            << " headless)\n"
                "  --screenshot PATH  after the last frame, write what the main camera shows as PNG\n"
                "  --font PATH        the font file texts are drawn with (default: a CJK system font)\n";
 }
@@ -64,7 +69,9 @@ bool ParseArguments(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     bool hasValue = i + 1 < argc;
-    if (arg == "--frames" && hasValue) {
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--frames" && hasValue) {
       if (!ParseCount(argv[++i], options.frames)) return false;
     } else if (arg == "--screenshot" && hasValue && *argv[i + 1]) {
       options.screenshot = argv[++i];
@@ -110,11 +117,14 @@ int main(int argc, char** argv) {
   engine::Canvas::SetScreenSizeSource([] {
     return engine::Vector2(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
   });
-  bool drawing = engine::RenderDevice::StartHeadless();
+  engine::Window window;
+  bool windowed = !options.headless && engine::Window::DisplayAvailable() && window.Open({});
+  bool drawing = windowed || engine::RenderDevice::StartHeadless();
   if (!drawing && !options.screenshot.empty()) {
     std::cerr << "mossfold: no screenshot can be taken: there is no OpenGL ES 3 context\n";
     return 1;
   }
+  int frames = options.frames > 0 ? options.frames : windowed ? kMaxFrames : kDefaultFrames;
 
   engine::Engine::Start();
   if (!engine::SceneManager::IsRegistered(kFirstScene))
@@ -125,15 +135,22 @@ int main(int argc, char** argv) {
   const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(kFrameSeconds));
   int ran = 0;
-  while (ran < options.frames && engine::Engine::IsRunning()) {
+  while (ran < frames && engine::Engine::IsRunning()) {
+    window.PumpEvents();
     engine::Engine::Step();
-    if (drawing) engine::FrameRenderer::Render();
     ++ran;
+    if (!engine::Engine::IsRunning()) break;  // closed: the quit hooks have run
+    if (drawing) engine::FrameRenderer::Render();
+    // The screenshot is read before the last frame is shown: a shown buffer's pixels are gone.
+    if (ran == frames) break;
+    window.Present();
     next += frameTime;
     std::this_thread::sleep_until(next);
   }
   bool shot = options.screenshot.empty() || engine::FrameRenderer::WriteScreenshot(options.screenshot);
+  window.Present();
   engine::Engine::Shutdown();
+  window.Close();
   engine::RenderDevice::Shutdown();
   engine::Log::Message("Launcher", "ran " + std::to_string(ran) + " frames");
   return shot ? 0 : 1;
