@@ -202,17 +202,32 @@ RendererState& State() {
   return state;
 }
 
+bool ClearsColor(const Camera& camera) {
+  return camera.ClearFlags() == CameraClearFlags::SolidColor || camera.ClearFlags() == CameraClearFlags::Skybox;
+}
+
+// Whether the camera clears the whole screen in colour, so that nothing of the last frame shows.
+bool CoversScreen(const Camera& camera, int width, int height) {
+  if (camera.TargetTexture() || !ClearsColor(camera)) return false;
+  PixelBox box = ToPixels(camera.PixelRect());
+  return box.x <= 0 && box.y <= 0 && box.x + box.width >= width && box.y + box.height >= height;
+}
+
 bool InCullingMask(const Camera& camera, const GameObject& go) {
   int layer = go.Layer();
   return layer >= 0 && layer < 32 && ((static_cast<unsigned>(camera.CullingMask()) >> layer) & 1u);
 }
 
-void ClearViewport(const Camera& camera, const PixelBox& box) {
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(box.x, box.y, box.width, box.height);
+// A viewport that covers its whole target clears without the scissor, which drivers clear fastest.
+void ClearViewport(const Camera& camera, const PixelBox& box, int targetWidth, int targetHeight) {
+  bool whole = box.x <= 0 && box.y <= 0 && box.x + box.width >= targetWidth && box.y + box.height >= targetHeight;
+  if (!whole) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
+  }
   GLbitfield bits = GL_STENCIL_BUFFER_BIT;
   CameraClearFlags flags = camera.ClearFlags();
-  if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox) {
+  if (ClearsColor(camera)) {
     const Color& c = camera.BackgroundColor();
     glClearColor(c.r, c.g, c.b, c.a);
     bits |= GL_COLOR_BUFFER_BIT;
@@ -232,7 +247,7 @@ void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers, GpuReso
   PixelBox box = ToPixels(camera.PixelRect());
   if (box.width <= 0 || box.height <= 0) return;
   glViewport(box.x, box.y, box.width, box.height);
-  ClearViewport(camera, box);
+  ClearViewport(camera, box, width, height);
 
   std::vector<Renderer*> visible;
   for (Renderer* r : renderers)
@@ -264,17 +279,19 @@ FrameStats FrameRenderer::Render() {
   batcher.Reset();
   FrameStats stats;
 
-  // The screen starts black; cameras that do not cover it leave that.
-  int width = 0, height = 0;
-  gpu->BindTarget(nullptr, width, height);
-  glViewport(0, 0, width, height);
-  glClearColor(0, 0, 0, 1);
-  glStencilMask(0xFF);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-
   std::vector<Camera*> cameras = Camera::AllCameras();
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+  // The screen starts black where no camera drawn first clears all of it.
+  int width = 0, height = 0;
+  gpu->BindTarget(nullptr, width, height);
+  glViewport(0, 0, width, height);
+  auto firstOnScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->TargetTexture(); });
+  if (firstOnScreen == cameras.end() || !CoversScreen(**firstOnScreen, width, height)) {
+    glClearColor(0, 0, 0, 1);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
   std::vector<Renderer*> renderers;
   for (Renderer* r : Object::FindObjectsOfType<Renderer>())
     if (r->Enabled()) renderers.push_back(r);
