@@ -62,6 +62,27 @@ TEST_F(CanvasDrawingTest, ImagesDrawOverTheSceneInHierarchyOrder) {
   EXPECT_TRUE(Near(Pixel(5, 5), kBlue));
 }
 
+TEST_F(CanvasDrawingTest, CameraCanvasIsDrawnThroughItsCameraOverItsSprites) {
+  auto* c = canvas->GetComponent<Canvas>();
+  c->renderMode = engine::RenderMode::ScreenSpaceCamera;
+  c->worldCamera = camera;
+  c->planeDistance = 5;
+  AddSprite("Scenery", SolidSprite(kBlue, 2.0f));
+  Add<Image>("Badge", {16, 16}, Vector2(16, 0))->color = Color(1, 0, 0, 1);
+  host.Step();
+  Draw();
+  EXPECT_TRUE(Near(Pixel(48, 32), kRed));
+  EXPECT_TRUE(Near(Pixel(32, 32), kBlue));
+  // Another camera does not draw it.
+  engine::Camera* other = MakeCamera("Other", kBlack);
+  other->SetCullingMask(0);
+  c->worldCamera = other;
+  camera->SetDepth(1);
+  host.Step();
+  Draw();
+  EXPECT_TRUE(Near(Pixel(48, 32), kBlue));
+}
+
 TEST_F(CanvasDrawingTest, CanvasGroupAlphaFadesEverythingBelowIt) {
   struct Case {
     float outer, inner;

@@ -3,7 +3,11 @@
 #include <filesystem>
 
 #include "engine/core/file_io.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/png_codec.h"
+#include "engine/render/shader.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sorting_layer.h"
@@ -202,6 +206,50 @@ TEST_F(FrameRendererTest, SpritesThatShareTextureAndMaterialAreOneDrawCall) {
   EXPECT_EQ(Draw().drawCalls, 2);
   EXPECT_TRUE(Near(PixelAt(-0.6f, 0.5f), kBlue));
   EXPECT_TRUE(Near(PixelAt(-0.9f, 0.5f), kWhite));
+}
+
+TEST_F(FrameRendererTest, ChangedTexturePixelsAreUploadedAgain) {
+  engine::Sprite* sprite = SolidSprite(kRed);
+  AddSprite("Toy", sprite);
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(0, 0), kRed));
+  sprite->texture()->SetPixels32(std::vector<Color32>(64, kGreen));
+  sprite->texture()->Apply();
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(0, 0), kGreen));
+}
+
+TEST_F(FrameRendererTest, MeshRendererDrawsEachSubmeshWithItsMaterial) {
+  // Two triangles side by side, one submesh each: the left one red, the right one blue.
+  auto* mesh = engine::AssetStore::Create<engine::Mesh>();
+  mesh->SetVertices({{-1, -1, 0}, {0, -1, 0}, {-1, 1, 0}, {0, -1, 0}, {1, -1, 0}, {1, 1, 0}});
+  mesh->SetSubMeshCount(2);
+  mesh->SetTriangles({0, 2, 1}, 0);
+  mesh->SetTriangles({3, 5, 4}, 1);
+  auto* go = GameObject::Create("Mesh");
+  go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+  auto* renderer = go->AddComponent<engine::MeshRenderer>();
+  engine::Shader* flat = engine::Shader::Register("Unlit/Color", nullptr);
+  auto* red = engine::AssetStore::Create<engine::Material>(flat);
+  red->SetColor(Color(1, 0, 0, 1));
+  auto* blue = engine::AssetStore::Create<engine::Material>(flat);
+  blue->SetColor(Color(0, 0, 1, 1));
+  renderer->SetSharedMaterials({red, blue});
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(-0.8f, -0.5f), kRed));
+  EXPECT_TRUE(Near(PixelAt(0.8f, -0.5f), kBlue));
+  EXPECT_TRUE(Near(PixelAt(-0.2f, 0.8f), kBlack));  // outside both triangles
+}
+
+TEST_F(FrameRendererTest, CullingMaskHidesOtherLayers) {
+  SpriteRenderer* r = AddSprite("Toy", SolidSprite(kRed));
+  r->gameObject()->SetLayer(5);
+  camera->SetCullingMask(~(1 << 5));
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(0, 0), kBlack));
+  camera->SetCullingMask(1 << 5);
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(0, 0), kRed));
 }
 
 TEST_F(FrameRendererTest, ScreenshotIsWhatTheMainCameraShows) {
