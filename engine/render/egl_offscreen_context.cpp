@@ -31,7 +31,8 @@ class EglContext final : public GraphicsContext {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
     eglDestroyContext(display_, context_);
-    eglTerminate(display_);
+    // The display stays initialised: terminating it unloads the driver, and a later start in the
+    // same process (tests) initialises it again at no cost.
     eglReleaseThread();
   }
   bool MakeCurrent() override { return eglMakeCurrent(display_, surface_, surface_, context_) == EGL_TRUE; }

@@ -146,6 +146,9 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (display.Name().empty()) GTEST_SKIP() << "no X server could start (is Xvfb installed?)";
+    // An offscreen start first keeps Mesa's driver loaded for the whole run, so that the leak
+    // checker of the sanitizer build can name the driver's own allocations (and ignore them).
+    engine::RenderDevice::StartHeadless();
     engine::RenderDevice::Shutdown();
     engine::Canvas::SetScreenSizeSource([] {
       return Vector2(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
@@ -171,13 +174,20 @@ class WindowTest : public ::testing::Test {
     }
   }
 
+  // One more frame drawn but not yet shown: a shown frame's pixels can no longer be read.
+  void DrawUnshown() {
+    window.PumpEvents();
+    host.Step();
+    engine::FrameRenderer::Render();
+  }
+
   VirtualDisplay display;
   engine::testing::TestHost host;
   engine::Window window;
 };
 
 TEST_F(WindowTest, MouseDragReachesThePointerEventsAndTheWindowIsShot) {
-  ASSERT_TRUE(engine::Window::DisplayAvailable());
+  ASSERT_TRUE(engine::Window::DisplayAvailable()) << SDL_GetError();
   ASSERT_TRUE(window.Open({"Mossfold Window Test", 320, 240}));
   EXPECT_TRUE(window.IsOpen());
   EXPECT_EQ(engine::Screen::Width(), 320);
@@ -214,6 +224,7 @@ TEST_F(WindowTest, MouseDragReachesThePointerEventsAndTheWindowIsShot) {
   std::vector<std::string> expected = {"down#0", "begin#0", "drag#0", "up#0"};
   EXPECT_EQ(Journal(), expected);
 
+  DrawUnshown();
   std::filesystem::path shot = host.Root() / "window.png";
   ASSERT_TRUE(engine::FrameRenderer::WriteScreenshot(shot.string()));
   std::optional<std::string> bytes = engine::ReadFile(shot);
@@ -241,6 +252,7 @@ TEST_F(WindowTest, ResizeSetsTheScreenSizeAndSafeArea) {
   camera->SetTag("MainCamera");
   camera->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color(0, 1, 0, 1));
   RunFrames([] { return true; }, 2);
+  DrawUnshown();
   std::vector<engine::Color32> corner = engine::FrameRenderer::ReadScreenPixels(295, 145, 1, 1);
   ASSERT_EQ(corner.size(), 1u);
   EXPECT_EQ(corner[0], engine::Color32(0, 255, 0, 255));
