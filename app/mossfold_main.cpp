@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     return engine::Vector2(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
   });
   engine::Window window;
-  bool windowed = !options.headless && engine::Window::DisplayAvailable() && window.Open({});
+  bool windowed = !options.headless && window.Open({});
   bool drawing = windowed || engine::RenderDevice::StartHeadless();
   if (!drawing && !options.screenshot.empty()) {
     std::cerr << "mossfold: no screenshot can be taken: there is no OpenGL ES 3 context\n";

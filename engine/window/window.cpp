@@ -84,23 +84,29 @@ KeyCode KeyOf(SDL_Keycode key) {
   }
 }
 
-}  // namespace
-
-bool Window::DisplayAvailable() {
-  if (!HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY")) return false;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+// SDL falls back to drivers without a display when none can be reached.
+bool OnRealDisplay() {
   std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  bool real = driver != "dummy" && driver != "offscreen" && !driver.empty();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return real;
+  return !driver.empty() && driver != "dummy" && driver != "offscreen";
 }
+
+}  // namespace
 
 Window::~Window() { Close(); }
 
 bool Window::Open(const Options& options) {
   Close();
+  if (!HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY")) {
+    Log::Message(kTag, "no display: drawing offscreen");
+    return false;
+  }
   ENGINE_FAIL_COND_V_MSG(SDL_InitSubSystem(SDL_INIT_VIDEO) != 0, false, kTag,
                          std::string("no video: ") + SDL_GetError());
+  if (!OnRealDisplay()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Log::Error(kTag, "the display cannot be reached");
+    return false;
+  }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -6,7 +6,7 @@
 // pauses the application and asks it to quit, so that the quit hooks write the saves.
 //
 //   engine::Window window;
-//   if (engine::Window::DisplayAvailable() && window.Open({})) { ... }
+//   if (!window.Open({})) engine::RenderDevice::StartHeadless();  // no display
 //   while (engine::Engine::IsRunning()) {
 //     window.PumpEvents();
 //     engine::Engine::Step();
@@ -30,16 +30,13 @@ class Window {
     int height = 720;
   };
 
-  // Whether a display is there to open a window on (an X11 or Wayland session).
-  static bool DisplayAvailable();
-
   Window() = default;
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Opens the window and starts the render device on its context; false (logged) when either
-  // fails, leaving no window.
+  // Opens the window on the session's display (X11 or Wayland) and starts the render device on its
+  // context; false (logged) without a display or when either fails, leaving no window.
   bool Open(const Options& options);
   bool IsOpen() const;
   // Frees the render device and the window.

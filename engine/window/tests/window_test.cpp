@@ -3,6 +3,7 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -96,32 +98,18 @@ class Child {
   pid_t pid_ = -1;
 };
 
-// An X server of its own on a free display number (Xvfb picks it and writes it to a pipe), set
-// as DISPLAY; an empty display when none can start.
+// An X server of its own, set as DISPLAY; an empty display when none can start. Display numbers
+// are tried from one drawn from the process id, so that tests running side by side (whose
+// servers would all start scanning at 0) rarely meet; a taken number makes the server end, and
+// the next one is tried.
 class VirtualDisplay {
  public:
   VirtualDisplay() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    bool started = server_.Start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "640x480x24",
-                                  "-nolisten", "tcp"},
-                                 &actions);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (started) {
-      pollfd p{fds[0], POLLIN, 0};
-      char buffer[16] = {};
-      if (poll(&p, 1, 10000) == 1 && read(fds[0], buffer, sizeof buffer - 1) > 0) {
-        std::string number(buffer);
-        while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
-        if (!number.empty()) name_ = ":" + number;
-      }
+    for (int attempt = 0; attempt < 20 && name_.empty(); ++attempt) {
+      int number = 200 + (static_cast<int>(getpid()) * 7 + attempt * 13) % 700;
+      if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
+      if (Start(number)) name_ = ":" + std::to_string(number);
     }
-    close(fds[0]);
     if (name_.empty()) return;
     if (const char* old = std::getenv("DISPLAY")) previous_ = old;
     setenv("DISPLAY", name_.c_str(), 1);
@@ -135,9 +123,43 @@ class VirtualDisplay {
     }
   }
   const std::string& Name() const { return name_; }
+  bool Running() { return server_ && !server_->Finished(); }
 
  private:
-  Child server_;
+  // Whether the server runs on the display: it writes the number to the pipe once it takes
+  // connections.
+  bool Start(int number) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    auto server = std::make_unique<Child>();
+    bool started = server->Start({"Xvfb", ":" + std::to_string(number), "-displayfd", std::to_string(fds[1]),
+                                  "-screen", "0", "640x480x24", "-nolisten", "tcp"},
+                                 &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string written;
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (started && written.find('\n') == std::string::npos && std::chrono::steady_clock::now() < until) {
+      pollfd p{fds[0], POLLIN, 0};
+      int ready = poll(&p, 1, 1000);
+      if (ready <= 0) continue;  // a signal or no word yet
+      char buffer[16];
+      ssize_t n = read(fds[0], buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;  // the server ended: the number is taken
+      written.append(buffer, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    if (written.find('\n') == std::string::npos) return false;
+    server_ = std::move(server);
+    return true;
+  }
+
+  std::unique_ptr<Child> server_;
   std::string name_;
   std::string previous_;
 };
@@ -187,8 +209,7 @@ class WindowTest : public ::testing::Test {
 };
 
 TEST_F(WindowTest, MouseDragReachesThePointerEventsAndTheWindowIsShot) {
-  ASSERT_TRUE(engine::Window::DisplayAvailable()) << SDL_GetError();
-  ASSERT_TRUE(window.Open({"Mossfold Window Test", 320, 240}));
+  ASSERT_TRUE(window.Open({"Mossfold Window Test", 320, 240})) << display.Name() << (display.Running() ? " runs" : " has ended");
   EXPECT_TRUE(window.IsOpen());
   EXPECT_EQ(engine::Screen::Width(), 320);
   EXPECT_EQ(engine::Screen::Height(), 240);
@@ -213,7 +234,7 @@ TEST_F(WindowTest, MouseDragReachesThePointerEventsAndTheWindowIsShot) {
 
   // Window coordinates: the toy covers 60..260 x 40..200 of the 320 x 240 window.
   std::string id = std::to_string(window.NativeHandle());
-  ASSERT_NE(window.NativeHandle(), 0u);
+  ASSERT_NE(window.NativeHandle(), 0u) << display.Name() << ": " << SDL_GetError();
   Child xdotool;
   ASSERT_TRUE(xdotool.Start({"xdotool", "mousemove", "--window", id, "120", "120", "sleep", "0.2", "mousedown", "1",
                              "sleep", "0.2", "mousemove", "--window", id, "150", "125", "sleep", "0.2", "mousemove",
