@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
   engine::Random::InitState(static_cast<uint32_t>(engine::Time::WallClockSeconds()));
   if (!options.font.empty()) engine::FontLibrary::SetFontPath(options.font);
   engine::Canvas::SetScreenSizeSource([] {
-    return engine::Vector2(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
+    return engine::Vector2(static_cast<float>(engine::Screen::Width()),
+                           static_cast<float>(engine::Screen::Height()));
   });
   engine::Window window;
   bool windowed = !options.headless && window.Open({});

@@ -47,14 +47,17 @@ struct Layout {
   Layout() {
     for (int i = 0; i < kSprites; ++i) {
       int atlas = i % kAtlases, cell = (i / kAtlases) % 64;
-      float u0 = static_cast<float>(cell % 8 * kCell) / kAtlasSide, v0 = static_cast<float>(cell / 8 * kCell) / kAtlasSide;
+      float u0 = static_cast<float>(cell % 8 * kCell) / kAtlasSide,
+            v0 = static_cast<float>(cell / 8 * kCell) / kAtlasSide;
       float step = static_cast<float>(kCell) / kAtlasSide;
-      sprites.push_back({static_cast<float>((i * 37) % (kWidth - kCell)), static_cast<float>((i * 53) % (kHeight - kCell)),
-                         u0, v0, u0 + step, v0 + step, atlas, atlas < 2});
+      sprites.push_back({static_cast<float>((i * 37) % (kWidth - kCell)),
+                         static_cast<float>((i * 53) % (kHeight - kCell)), u0, v0, u0 + step, v0 + step,
+                         atlas, atlas < 2});
     }
     for (int i = 0; i < kMasks; ++i)
-      masks.push_back({static_cast<float>((i * 151) % (kWidth - kCell)), static_cast<float>((i * 97) % (kHeight - kCell)),
-                       0, 0, static_cast<float>(kCell) / kAtlasSide, static_cast<float>(kCell) / kAtlasSide, 0, false});
+      masks.push_back(
+          {static_cast<float>((i * 151) % (kWidth - kCell)), static_cast<float>((i * 97) % (kHeight - kCell)),
+           0, 0, static_cast<float>(kCell) / kAtlasSide, static_cast<float>(kCell) / kAtlasSide, 0, false});
   }
 };
 
@@ -63,8 +66,8 @@ std::vector<engine::Color32> AtlasPixels(int atlas) {
   for (int y = 0; y < kAtlasSide; ++y)
     for (int x = 0; x < kAtlasSide; ++x)
       pixels[static_cast<size_t>(y) * kAtlasSide + x] =
-          engine::Color32(static_cast<uint8_t>(x / 2), static_cast<uint8_t>(y / 2), static_cast<uint8_t>(atlas * 60),
-                          (x / 8 + y / 8) % 5 == 0 ? 128 : 255);
+          engine::Color32(static_cast<uint8_t>(x / 2), static_cast<uint8_t>(y / 2),
+                          static_cast<uint8_t>(atlas * 60), (x / 8 + y / 8) % 5 == 0 ? 128 : 255);
   return pixels;
 }
 
@@ -76,11 +79,13 @@ class EngineScene {
     engine::Screen::SetResolution(kWidth, kHeight);
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetPosition({kWidth / 2.0f / kPixelsPerUnit, kHeight / 2.0f / kPixelsPerUnit, -10});
+    cameraObject->transform()->SetPosition(
+        {kWidth / 2.0f / kPixelsPerUnit, kHeight / 2.0f / kPixelsPerUnit, -10});
     cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(kOrthoSize);
     std::vector<engine::Texture2D*> atlases;
     for (int a = 0; a < kAtlases; ++a) {
-      auto* t = engine::AssetStore::Create<engine::Texture2D>(kAtlasSide, kAtlasSide, engine::TextureFormat::RGBA32, false);
+      auto* t = engine::AssetStore::Create<engine::Texture2D>(kAtlasSide, kAtlasSide,
+                                                              engine::TextureFormat::RGBA32, false);
       t->SetPixels32(AtlasPixels(a));
       t->Apply();
       atlases.push_back(t);
@@ -147,7 +152,8 @@ class HandLoop {
       glGenTextures(1, &t);
       glBindTexture(GL_TEXTURE_2D, t);
       std::vector<engine::Color32> pixels = AtlasPixels(a);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSide, kAtlasSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSide, kAtlasSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   pixels.data());
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       textures_.push_back(t);
@@ -160,7 +166,8 @@ class HandLoop {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffers_[0]);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, renderbuffers_[1]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              renderbuffers_[1]);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(2, buffers_);
 
@@ -192,13 +199,16 @@ class HandLoop {
     GLint cutoff = glGetUniformLocation(program_, "uCutoff");
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)), indices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)),
+                 indices_.data(), GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                          reinterpret_cast<void*>(2 * sizeof(float)));
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);

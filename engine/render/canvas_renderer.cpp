@@ -7,10 +7,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_geometry.h"
 #include "engine/render/text_layout.h"
-#include "engine/render/glyph_atlas.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -98,8 +98,8 @@ class GraphicQueue {
     } else if (const auto* raw = dynamic_cast<const RawImage*>(&g)) {
       state.mainTexture = raw->texture();
       const Rect& uv = raw->uvRect;
-      quads_.push_back({rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, uv.x, uv.y, uv.x + uv.width,
-                        uv.y + uv.height});
+      quads_.push_back({rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, uv.x, uv.y,
+                        uv.x + uv.width, uv.y + uv.height});
     } else if (const auto* text = dynamic_cast<const Text*>(&g)) {
       state.mainTexture = GlyphAtlas::Shared().Ready() ? GlyphAtlas::Shared().Texture() : nullptr;
       LayoutText(*text, rect, pixelScale, quads_);
@@ -156,7 +156,8 @@ void CanvasRenderer::QueueOverlayCanvases(int screenWidth, int screenHeight, Dra
   auto overlay = [](const Canvas& root) { return root.renderMode == RenderMode::ScreenSpaceOverlay; };
   std::vector<Canvas*> canvases = SortingCanvases(overlay);
   if (canvases.empty()) return;
-  GraphicQueue queue(batcher, shaders, stats, batcher.PushMatrix(ScreenPixelsToClip(screenWidth, screenHeight)));
+  GraphicQueue queue(batcher, shaders, stats,
+                     batcher.PushMatrix(ScreenPixelsToClip(screenWidth, screenHeight)));
   for (Canvas* canvas : canvases)
     queue.Queue(*canvas, [](const Transform& t) { return std::fabs(t.LossyScale().y); });
 }

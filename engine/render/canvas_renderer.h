@@ -14,11 +14,11 @@ class CanvasRenderer {
  public:
   // The canvases a camera draws after its renderers: camera canvases of that camera and world
   // canvases on a layer it sees.
-  static void QueueCameraCanvases(const Camera& camera, int matrix, DrawBatcher& batcher, ShaderLibrary& shaders,
-                                  FrameStats& stats);
+  static void QueueCameraCanvases(const Camera& camera, int matrix, DrawBatcher& batcher,
+                                  ShaderLibrary& shaders, FrameStats& stats);
   // The overlay canvases over the whole screen, by their sorting order.
-  static void QueueOverlayCanvases(int screenWidth, int screenHeight, DrawBatcher& batcher, ShaderLibrary& shaders,
-                                   FrameStats& stats);
+  static void QueueOverlayCanvases(int screenWidth, int screenHeight, DrawBatcher& batcher,
+                                   ShaderLibrary& shaders, FrameStats& stats);
 };
 
 }  // namespace engine

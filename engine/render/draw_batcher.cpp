@@ -10,9 +10,10 @@ namespace engine {
 namespace {
 
 // The compare functions by their engine numbers (0 leaves the test off).
-constexpr GLenum kCompare[] = {GL_ALWAYS, GL_NEVER,   GL_LESS,   GL_EQUAL, GL_LEQUAL,
+constexpr GLenum kCompare[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
                                GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
-constexpr GLenum kOperation[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
+constexpr GLenum kOperation[] = {GL_KEEP, GL_ZERO,   GL_REPLACE,   GL_INCR,
+                                 GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
 
 }  // namespace
 
@@ -88,7 +89,8 @@ void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) 
   bool programChanged = !previous || previous->program != state.program;
   if (programChanged) glUseProgram(program.id);
   if (programChanged || previous->matrix != state.matrix)
-    glUniformMatrix4fv(program.matrixLocation, 1, GL_FALSE, &matrices_[static_cast<size_t>(state.matrix)].m00);
+    glUniformMatrix4fv(program.matrixLocation, 1, GL_FALSE,
+                       &matrices_[static_cast<size_t>(state.matrix)].m00);
   if (programChanged || previous->material != state.material || previous->mainTexture != state.mainTexture) {
     static const int mainTex = Shader::PropertyToID("_MainTex");
     const Material* m = state.material;
@@ -101,7 +103,8 @@ void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) 
                            p.textureUnit);
           break;
         case ShaderLibrary::PropertyType::Color: {
-          Color c = set ? m->GetColor(p.id) : Color(p.defaultValue.x, p.defaultValue.y, p.defaultValue.z, p.defaultValue.w);
+          Color c = set ? m->GetColor(p.id)
+                        : Color(p.defaultValue.x, p.defaultValue.y, p.defaultValue.z, p.defaultValue.w);
           glUniform4f(p.location, c.r, c.g, c.b, c.a);
           break;
         }
@@ -137,8 +140,8 @@ int DrawBatcher::Submit() {
   if (!commands_.empty()) {
     glBindVertexArray(gpu_.VertexArray());
     glBindBuffer(GL_ARRAY_BUFFER, gpu_.VertexBuffer());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(DrawVertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(DrawVertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu_.IndexBuffer());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)),
                  indices_.data(), GL_STREAM_DRAW);

@@ -45,7 +45,7 @@ struct StencilState {
 
 struct DrawState {
   const ShaderLibrary::Program* program = nullptr;
-  const Material* material = nullptr;  // property values; nullptr: the program's defaults
+  const Material* material = nullptr;    // property values; nullptr: the program's defaults
   const Texture* mainTexture = nullptr;  // "_MainTex"; nullptr: white
   StencilState stencil;
   int matrix = 0;  // index from DrawBatcher::PushMatrix
@@ -62,7 +62,8 @@ class DrawBatcher {
   int PushMatrix(const Matrix4x4& matrix);
 
   void AddQuad(const DrawState& state, const DrawVertex (&corners)[4]);
-  void AddTriangles(const DrawState& state, std::span<const DrawVertex> vertices, std::span<const uint32_t> indices);
+  void AddTriangles(const DrawState& state, std::span<const DrawVertex> vertices,
+                    std::span<const uint32_t> indices);
   // Sets the whole stencil buffer of the viewport to 0 at this point of the queue.
   void ClearStencil();
 

@@ -110,7 +110,8 @@ class CameraPass {
     state.stencil.writeColor = false;
     quads_.clear();
     AppendSpriteQuads(&sprite, SimpleRect(sprite), false, 0.0f, quads_);
-    Color32 cutoff(255, 255, 255, static_cast<uint8_t>(std::lround(std::clamp(mask.AlphaCutoff(), 0.0f, 1.0f) * 255)));
+    Color32 cutoff(255, 255, 255,
+                   static_cast<uint8_t>(std::lround(std::clamp(mask.AlphaCutoff(), 0.0f, 1.0f) * 255)));
     Matrix4x4 toWorld = mask.transform()->LocalToWorldMatrix();
     for (const SpriteQuad& q : quads_) QueueQuad(batcher_, state, toWorld, q, cutoff);
   }
@@ -203,7 +204,8 @@ RendererState& State() {
 }
 
 bool ClearsColor(const Camera& camera) {
-  return camera.ClearFlags() == CameraClearFlags::SolidColor || camera.ClearFlags() == CameraClearFlags::Skybox;
+  return camera.ClearFlags() == CameraClearFlags::SolidColor ||
+         camera.ClearFlags() == CameraClearFlags::Skybox;
 }
 
 // Whether the camera clears the whole screen in colour, so that nothing of the last frame shows.
@@ -220,7 +222,8 @@ bool InCullingMask(const Camera& camera, const GameObject& go) {
 
 // A viewport that covers its whole target clears without the scissor, which drivers clear fastest.
 void ClearViewport(const Camera& camera, const PixelBox& box, int targetWidth, int targetHeight) {
-  bool whole = box.x <= 0 && box.y <= 0 && box.x + box.width >= targetWidth && box.y + box.height >= targetHeight;
+  bool whole =
+      box.x <= 0 && box.y <= 0 && box.x + box.width >= targetWidth && box.y + box.height >= targetHeight;
   if (!whole) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.x, box.y, box.width, box.height);
@@ -239,8 +242,8 @@ void ClearViewport(const Camera& camera, const PixelBox& box, int targetWidth, i
   glDisable(GL_SCISSOR_TEST);
 }
 
-void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers, GpuResources& gpu, DrawBatcher& batcher,
-                FrameStats& stats) {
+void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers, GpuResources& gpu,
+                DrawBatcher& batcher, FrameStats& stats) {
   RenderTexture* target = camera.TargetTexture();
   int width = 0, height = 0;
   gpu.BindTarget(target, width, height);
@@ -286,7 +289,8 @@ FrameStats FrameRenderer::Render() {
   int width = 0, height = 0;
   gpu->BindTarget(nullptr, width, height);
   glViewport(0, 0, width, height);
-  auto firstOnScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->TargetTexture(); });
+  auto firstOnScreen =
+      std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->TargetTexture(); });
   if (firstOnScreen == cameras.end() || !CoversScreen(**firstOnScreen, width, height)) {
     glClearColor(0, 0, 0, 1);
     glStencilMask(0xFF);
@@ -318,14 +322,17 @@ std::vector<Color32> FrameRenderer::ReadScreenPixels(int x, int y, int width, in
 }
 
 bool FrameRenderer::WriteScreenshot(const std::string& path) {
-  ENGINE_FAIL_COND_V_MSG(!RenderDevice::IsStarted(), false, kTag, "no screenshot: the render device has not started");
+  ENGINE_FAIL_COND_V_MSG(!RenderDevice::IsStarted(), false, kTag,
+                         "no screenshot: the render device has not started");
   PixelBox box{0, 0, Screen::Width(), Screen::Height()};
   if (Camera* main = Camera::main(); main && !main->TargetTexture()) box = ToPixels(main->PixelRect());
-  ENGINE_FAIL_COND_V_MSG(box.width <= 0 || box.height <= 0, false, kTag, "no screenshot: the main camera shows nothing");
+  ENGINE_FAIL_COND_V_MSG(box.width <= 0 || box.height <= 0, false, kTag,
+                         "no screenshot: the main camera shows nothing");
   std::vector<Color32> pixels = ReadScreenPixels(box.x, box.y, box.width, box.height);
   std::string png = PngCodec::Encode(pixels, box.width, box.height, false);
   ENGINE_FAIL_COND_V_MSG(png.empty(), false, kTag, "no screenshot: the picture could not be encoded");
-  ENGINE_FAIL_COND_V_MSG(!WriteFileAtomic(path, png), false, kTag, "no screenshot: '" + path + "' cannot be written");
+  ENGINE_FAIL_COND_V_MSG(!WriteFileAtomic(path, png), false, kTag,
+                         "no screenshot: '" + path + "' cannot be written");
   Log::Message(kTag, "screenshot written to " + path);
   return true;
 }

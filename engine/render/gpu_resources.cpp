@@ -36,7 +36,8 @@ GLuint MakeStencilBuffer(int width, int height) {
 void CheckFramebuffer(const char* what) {
   GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   if (status != GL_FRAMEBUFFER_COMPLETE)
-    Log::Error(kTag, std::string(what) + " framebuffer is incomplete (status " + std::to_string(status) + ")");
+    Log::Error(kTag,
+               std::string(what) + " framebuffer is incomplete (status " + std::to_string(status) + ")");
 }
 
 }  // namespace
@@ -199,7 +200,8 @@ void GpuResources::ReadBackTarget(RenderTexture* target) {
 }
 
 std::vector<Color32> GpuResources::ReadPixels(int x, int y, int width, int height) {
-  std::vector<Color32> pixels(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)));
+  std::vector<Color32> pixels(static_cast<size_t>(std::max(width, 0)) *
+                              static_cast<size_t>(std::max(height, 0)));
   if (pixels.empty()) return pixels;
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

@@ -35,7 +35,8 @@ bool RenderDevice::StartHeadless() {
 bool RenderDevice::Start(std::unique_ptr<GraphicsContext> context) {
   ENGINE_FAIL_COND_V_MSG(!context, false, kTag, "Start needs a context");
   Shutdown();
-  ENGINE_FAIL_COND_V_MSG(!context->MakeCurrent(), false, kTag, context->Kind() + ": the context cannot be made current");
+  ENGINE_FAIL_COND_V_MSG(!context->MakeCurrent(), false, kTag,
+                         context->Kind() + ": the context cannot be made current");
   DeviceState& s = State();
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));

@@ -10,7 +10,8 @@ struct State {
   int width = Screen::kDefaultWidth;
   int height = Screen::kDefaultHeight;
   float dpi = 160.0f;
-  Rect safeArea = Rect(0, 0, static_cast<float>(Screen::kDefaultWidth), static_cast<float>(Screen::kDefaultHeight));
+  Rect safeArea =
+      Rect(0, 0, static_cast<float>(Screen::kDefaultWidth), static_cast<float>(Screen::kDefaultHeight));
 };
 
 State& Current() {

@@ -13,8 +13,11 @@ constexpr std::string_view kTag = "ShaderLibrary";
 
 bool ParseType(const std::string& text, ShaderLibrary::PropertyType& type) {
   using T = ShaderLibrary::PropertyType;
-  static const std::pair<const char*, T> kTypes[] = {
-      {"Texture", T::Texture}, {"Color", T::Color}, {"Float", T::Float}, {"Vector", T::Vector}, {"Int", T::Int}};
+  static const std::pair<const char*, T> kTypes[] = {{"Texture", T::Texture},
+                                                     {"Color", T::Color},
+                                                     {"Float", T::Float},
+                                                     {"Vector", T::Vector},
+                                                     {"Int", T::Int}};
   for (const auto& [name, value] : kTypes)
     if (text == name) {
       type = value;

@@ -33,7 +33,9 @@ class SdlWindowContext final : public GraphicsContext {
   bool MakeCurrent() override { return SDL_GL_MakeCurrent(window_, context_) == 0; }
   void Present() override { SDL_GL_SwapWindow(window_); }
   bool HasScreenFramebuffer() const override { return true; }
-  std::string Kind() const override { return std::string("SDL2 window (") + SDL_GetCurrentVideoDriver() + ")"; }
+  std::string Kind() const override {
+    return std::string("SDL2 window (") + SDL_GetCurrentVideoDriver() + ")";
+  }
 
  private:
   SDL_Window* window_;
@@ -118,9 +120,9 @@ bool Window::Open(const Options& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.width, options.height,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                       options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     Log::Error(kTag, std::string("the window cannot be opened: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -232,7 +234,8 @@ void Window::PumpEvents() {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
         mouseFinger_ = TakeFinger();
         mouseDown_ = true;
-        Input::TouchDown(mouseFinger_, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        Input::TouchDown(mouseFinger_,
+                         ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         break;
       case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -246,7 +249,8 @@ void Window::PumpEvents() {
       }
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-        Input::TouchUp(mouseFinger_, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        Input::TouchUp(mouseFinger_,
+                       ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         mouseDown_ = false;
         break;
       case SDL_MOUSEWHEEL:

@@ -40,7 +40,8 @@ class CanvasDrawingTest : public DrawTest {
 
   // A child of `parent` centred `offset` screen pixels from the canvas centre.
   template <class G>
-  G* Add(std::string_view name, Vector2 size, Vector2 offset = Vector2::Zero(), GameObject* parent = nullptr) {
+  G* Add(std::string_view name, Vector2 size, Vector2 offset = Vector2::Zero(),
+         GameObject* parent = nullptr) {
     auto* go = GameObject::Create(name, (parent ? parent : canvas)->transform());
     auto* rt = go->AddComponent<RectTransform>();
     rt->SetSizeDelta(size);
@@ -112,17 +113,9 @@ TEST_F(CanvasDrawingTest, CanvasGroupAlphaFadesEverythingBelowIt) {
 }
 
 TEST_F(CanvasDrawingTest, SlicedImageKeepsItsBorders) {
-  // 8 x 8 pixels, a 2-pixel red frame around green; at 100 pixels per unit on a canvas of 100
-  // reference pixels per unit, one sprite pixel is one canvas unit (one screen pixel here).
-  auto* t = engine::AssetStore::Create<engine::Texture2D>(8, 8, engine::TextureFormat::RGBA32, false);
-  std::vector<Color32> pixels;
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) pixels.push_back(x < 2 || x > 5 || y < 2 || y > 5 ? kRed : kGreen);
-  t->SetPixels32(pixels);
-  t->SetFilterMode(engine::FilterMode::Point);
-  t->Apply();
-  auto* sprite = engine::Sprite::Create(t, engine::Rect(0, 0, 8, 8), Vector2(0.5f, 0.5f), 100.0f, 0,
-                                        engine::SpriteMeshType::FullRect, engine::Vector4(2, 2, 2, 2));
+  // At 100 pixels per unit on a canvas of 100 reference pixels per unit, one sprite pixel is one
+  // canvas unit (one screen pixel here).
+  engine::Sprite* sprite = FramedSprite(100.0f);
   auto* image = Add<Image>("Panel", {40, 20});
   image->SetSprite(sprite);
   image->type = Image::Type::Sliced;
@@ -163,7 +156,8 @@ class TextDrawingTest : public CanvasDrawingTest {
     int inside = 0, outside = 0;
     for (int y = 0; y < kScreen; ++y)
       for (int x = 0; x < kScreen; ++x)
-        if (all[static_cast<size_t>(y) * kScreen + x].r > 60) (x >= x0 && x < x1 && y >= y0 && y < y1 ? inside : outside)++;
+        if (all[static_cast<size_t>(y) * kScreen + x].r > 60)
+          (x >= x0 && x < x1 && y >= y0 && y < y1 ? inside : outside)++;
     return {inside, outside};
   }
 };

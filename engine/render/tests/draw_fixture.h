@@ -42,7 +42,9 @@ class DrawTest : public RenderTest {
     camera = MakeCamera("Main Camera", kBlack);
     camera->gameObject()->SetTag("MainCamera");
   }
-  void TearDown() override { engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight); }
+  void TearDown() override {
+    engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+  }
 
   static engine::Camera* MakeCamera(std::string_view name, engine::Color32 background) {
     auto* go = engine::GameObject::Create(name);
@@ -61,7 +63,21 @@ class DrawTest : public RenderTest {
     t->SetPixels32(std::vector<engine::Color32>(static_cast<size_t>(side) * side, color));
     t->Apply();
     t->SetFilterMode(engine::FilterMode::Point);
-    return engine::Sprite::Create(t, engine::Rect(0, 0, static_cast<float>(side), static_cast<float>(side)), pivot, 8.0f);
+    return engine::Sprite::Create(t, engine::Rect(0, 0, static_cast<float>(side), static_cast<float>(side)),
+                                  pivot, 8.0f);
+  }
+
+  // 8 x 8 pixels: a red frame 2 pixels wide (its nine-slice border) around a green middle.
+  static engine::Sprite* FramedSprite(float pixelsPerUnit) {
+    auto* t = engine::AssetStore::Create<engine::Texture2D>(8, 8, engine::TextureFormat::RGBA32, false);
+    std::vector<engine::Color32> pixels;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) pixels.push_back(x < 2 || x > 5 || y < 2 || y > 5 ? kRed : kGreen);
+    t->SetPixels32(pixels);
+    t->SetFilterMode(engine::FilterMode::Point);
+    t->Apply();
+    return engine::Sprite::Create(t, engine::Rect(0, 0, 8, 8), engine::Vector2(0.5f, 0.5f), pixelsPerUnit, 0,
+                                  engine::SpriteMeshType::FullRect, engine::Vector4(2, 2, 2, 2));
   }
 
   static engine::SpriteRenderer* AddSprite(std::string_view name, engine::Sprite* sprite,
@@ -76,7 +92,9 @@ class DrawTest : public RenderTest {
   static engine::FrameStats Draw() { return engine::FrameRenderer::Render(); }
 
   // The screen pixel at (x, y) from the lower left.
-  static engine::Color32 Pixel(int x, int y) { return engine::FrameRenderer::ReadScreenPixels(x, y, 1, 1).at(0); }
+  static engine::Color32 Pixel(int x, int y) {
+    return engine::FrameRenderer::ReadScreenPixels(x, y, 1, 1).at(0);
+  }
   // The screen pixel at a world point.
   static engine::Color32 PixelAt(float wx, float wy) {
     return Pixel(kScreen / 2 + static_cast<int>(wx * kUnit), kScreen / 2 + static_cast<int>(wy * kUnit));
@@ -88,11 +106,12 @@ class DrawTest : public RenderTest {
 // Channels within `tolerance` of each other (llvmpipe rounds blends its own way).
 inline ::testing::AssertionResult Near(engine::Color32 actual, engine::Color32 expected, int tolerance = 3) {
   auto off = [&](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) > tolerance; };
-  if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) || off(actual.a, expected.a))
-    return ::testing::AssertionFailure() << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", "
-                                         << int(actual.b) << ", " << int(actual.a) << ") is not near ("
-                                         << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b)
-                                         << ", " << int(expected.a) << ")";
+  if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
+      off(actual.a, expected.a))
+    return ::testing::AssertionFailure()
+           << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ", "
+           << int(actual.a) << ") is not near (" << int(expected.r) << ", " << int(expected.g) << ", "
+           << int(expected.b) << ", " << int(expected.a) << ")";
   return ::testing::AssertionSuccess();
 }
 

@@ -7,8 +7,8 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_codec.h"
-#include "engine/render/shader.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/shader.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/tests/draw_fixture.h"
@@ -121,16 +121,8 @@ TEST_F(FrameRendererTest, ColourTintsAndAlphaBlendsOverWhatIsBehind) {
 }
 
 TEST_F(FrameRendererTest, SlicedSpriteKeepsItsBordersAndStretchesItsMiddle) {
-  // 8 x 8 pixels: a red frame 2 pixels wide around a green middle, drawn 2 units wide, 1 high.
-  auto* t = engine::AssetStore::Create<engine::Texture2D>(8, 8, engine::TextureFormat::RGBA32, false);
-  std::vector<Color32> pixels;
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) pixels.push_back(x < 2 || x > 5 || y < 2 || y > 5 ? kRed : kGreen);
-  t->SetPixels32(pixels);
-  t->SetFilterMode(engine::FilterMode::Point);
-  t->Apply();
-  auto* sprite = engine::Sprite::Create(t, engine::Rect(0, 0, 8, 8), Vector2(0.5f, 0.5f), 8.0f, 0,
-                                        engine::SpriteMeshType::FullRect, engine::Vector4(2, 2, 2, 2));
+  // The framed sprite at 8 pixels per unit, drawn 2 units wide and 1 high.
+  engine::Sprite* sprite = FramedSprite(8.0f);
   SpriteRenderer* r = AddSprite("Panel", sprite);
   r->SetDrawMode(engine::SpriteDrawMode::Sliced);
   r->SetSize(Vector2(2.0f, 1.0f));

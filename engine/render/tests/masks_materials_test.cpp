@@ -52,9 +52,9 @@ TEST_F(MaskTest, InteractionShowsASpriteOnlyInsideOrOnlyOutsideTheMask) {
     SCOPED_TRACE(static_cast<int>(c.interaction));
     sprite->SetMaskInteraction(c.interaction);
     Draw();
-    EXPECT_TRUE(Near(PixelAt(-0.25f, 0.0f), c.insideMask));   // the mask's opaque half
-    EXPECT_TRUE(Near(PixelAt(0.25f, 0.0f), c.outsideMask));   // its clear half: below the cutoff
-    EXPECT_TRUE(Near(PixelAt(-0.75f, 0.75f), c.outsideMask)); // beyond the mask
+    EXPECT_TRUE(Near(PixelAt(-0.25f, 0.0f), c.insideMask));    // the mask's opaque half
+    EXPECT_TRUE(Near(PixelAt(0.25f, 0.0f), c.outsideMask));    // its clear half: below the cutoff
+    EXPECT_TRUE(Near(PixelAt(-0.75f, 0.75f), c.outsideMask));  // beyond the mask
   }
 }
 
@@ -119,10 +119,10 @@ TEST_F(MaskTest, MaterialColourPropertyReachesItsProgram) {
     Color32 expected;
   };
   const Case cases[] = {
-      {"Sprites/Default", kWhite, Color(0, 1, 0, 1), kGreen},          // tints the texture
+      {"Sprites/Default", kWhite, Color(0, 1, 0, 1), kGreen},  // tints the texture
       {"Sprites/Default", kRed, Color(1, 1, 1, 0.5f), Color32(128, 0, 0, 255)},
-      {"Unlit/Color", kRed, Color(0, 0, 1, 1), kBlue},                 // ignores the texture
-      {"Game/Unknown", kWhite, Color(1, 0, 0, 1), kRed},               // drawn as the default
+      {"Unlit/Color", kRed, Color(0, 0, 1, 1), kBlue},    // ignores the texture
+      {"Game/Unknown", kWhite, Color(1, 0, 0, 1), kRed},  // drawn as the default
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shader);

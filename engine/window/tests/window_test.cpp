@@ -173,7 +173,8 @@ class WindowTest : public ::testing::Test {
     engine::RenderDevice::StartHeadless();
     engine::RenderDevice::Shutdown();
     engine::Canvas::SetScreenSizeSource([] {
-      return Vector2(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
+      return Vector2(static_cast<float>(engine::Screen::Width()),
+                     static_cast<float>(engine::Screen::Height()));
     });
   }
   void TearDown() override {
@@ -209,7 +210,8 @@ class WindowTest : public ::testing::Test {
 };
 
 TEST_F(WindowTest, MouseDragReachesThePointerEventsAndTheWindowIsShot) {
-  ASSERT_TRUE(window.Open({"Mossfold Window Test", 320, 240})) << display.Name() << (display.Running() ? " runs" : " has ended");
+  ASSERT_TRUE(window.Open({"Mossfold Window Test", 320, 240}))
+      << display.Name() << (display.Running() ? " runs" : " has ended");
   EXPECT_TRUE(window.IsOpen());
   EXPECT_EQ(engine::Screen::Width(), 320);
   EXPECT_EQ(engine::Screen::Height(), 240);
@@ -236,9 +238,10 @@ TEST_F(WindowTest, MouseDragReachesThePointerEventsAndTheWindowIsShot) {
   std::string id = std::to_string(window.NativeHandle());
   ASSERT_NE(window.NativeHandle(), 0u) << display.Name() << ": " << SDL_GetError();
   Child xdotool;
-  ASSERT_TRUE(xdotool.Start({"xdotool", "mousemove", "--window", id, "120", "120", "sleep", "0.2", "mousedown", "1",
-                             "sleep", "0.2", "mousemove", "--window", id, "150", "125", "sleep", "0.2", "mousemove",
-                             "--window", id, "190", "130", "sleep", "0.2", "mouseup", "1"}))
+  ASSERT_TRUE(xdotool.Start({"xdotool", "mousemove", "--window", id,      "120", "120",       "sleep",
+                             "0.2",     "mousedown", "1",        "sleep", "0.2", "mousemove", "--window",
+                             id,        "150",       "125",      "sleep", "0.2", "mousemove", "--window",
+                             id,        "190",       "130",      "sleep", "0.2", "mouseup",   "1"}))
       << "xdotool is not installed";
   RunFrames([&] { return xdotool.Finished() && !Journal().empty() && Journal().back() == "up#0"; });
 
