@@ -282,6 +282,48 @@ TEST_F(WindowTest, ResizeSetsTheScreenSizeAndSafeArea) {
   EXPECT_EQ(corner[0], engine::Color32(0, 255, 0, 255));
 }
 
+// Touch-screen fingers and keys as SDL reports them, pushed into its queue.
+TEST_F(WindowTest, FingersBecomeTouchesAndEscapeIsTheBackKey) {
+  ASSERT_TRUE(window.Open({"Mossfold Touch Test", 200, 100}));
+  auto push = [](SDL_EventType type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+  };
+  push(SDL_FINGERDOWN, 70, 0.25f, 0.25f);
+  push(SDL_FINGERDOWN, 90, 0.75f, 0.5f);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  SDL_PushEvent(&key);
+  window.PumpEvents();
+  host.Step();
+  ASSERT_EQ(engine::Input::TouchCount(), 2);
+  engine::Touch first = engine::Input::GetTouch(0), second = engine::Input::GetTouch(1);
+  EXPECT_EQ(first.fingerId, 0);
+  EXPECT_EQ(second.fingerId, 1);
+  // Fractions of the window from its upper left, as pixels from its lower left.
+  EXPECT_FLOAT_EQ(first.position.x, 50);
+  EXPECT_FLOAT_EQ(first.position.y, 75);
+  EXPECT_FLOAT_EQ(second.position.x, 150);
+  EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+
+  // A lifted finger frees its id for the next one.
+  push(SDL_FINGERUP, 70, 0.25f, 0.25f);
+  window.PumpEvents();
+  host.Step();
+  push(SDL_FINGERDOWN, 110, 0.5f, 0.5f);
+  window.PumpEvents();
+  host.Step();
+  std::vector<int> ids;
+  for (int i = 0; i < engine::Input::TouchCount(); ++i) ids.push_back(engine::Input::GetTouch(i).fingerId);
+  EXPECT_EQ(ids, (std::vector<int>{1, 0}));
+}
+
 TEST_F(WindowTest, ClosingTheWindowPausesAndQuits) {
   ASSERT_TRUE(window.Open({"Mossfold Close Test", 160, 120}));
   struct PauseProbe : engine::Behaviour {
