@@ -78,13 +78,15 @@ class CameraPass {
   // The stencil test of a renderer: its mask interaction, after filling the stencil buffer with
   // the masks that cover its sorting; else what its material asks for.
   StencilState StencilFor(const Renderer& r, SpriteMaskInteraction interaction, const Material* material) {
-    if (interaction == SpriteMaskInteraction::None) return StencilState::FromMaterial(material);
+    if (interaction == SpriteMaskInteraction::None) return MaterialStencil(material);
     std::vector<SpriteMask*> wanted;
     for (SpriteMask* m : masks_)
       if (m->CoversSortingOf(r)) wanted.push_back(m);
     if (wanted != activeMasks_) {
-      batcher_.ClearStencil();
+      // The camera starts with a clear stencil buffer; a clear is only needed after writes.
+      if (stencilDirty_) batcher_.ClearStencil();
       for (SpriteMask* m : wanted) QueueMask(*m);
+      stencilDirty_ = !wanted.empty();
       activeMasks_ = std::move(wanted);
       ++stats_.maskPasses;
     }
@@ -94,6 +96,13 @@ class CameraPass {
     s.writeMask = 0;
     // Inside: at least one mask covers the pixel (1 <= count); outside: none does (1 > count).
     s.func = interaction == SpriteMaskInteraction::VisibleInsideMask ? GL_LEQUAL : GL_GREATER;
+    return s;
+  }
+
+  // A material that writes the stencil buffer leaves it for the masks to clear.
+  StencilState MaterialStencil(const Material* material) {
+    StencilState s = StencilState::FromMaterial(material);
+    if (s.test && s.passOp != GL_KEEP && s.writeMask != 0) stencilDirty_ = true;
     return s;
   }
 
@@ -172,7 +181,7 @@ class CameraPass {
       state.material = material;
       state.mainTexture = material ? material->MainTexture() : nullptr;
       state.matrix = matrix_;
-      state.stencil = StencilState::FromMaterial(material);
+      state.stencil = MaterialStencil(material);
       std::vector<int> triangles = mesh->GetTriangles(sub);
       indices_.assign(triangles.begin(), triangles.end());
       batcher_.AddTriangles(state, vertices_, indices_);
@@ -186,6 +195,7 @@ class CameraPass {
   int matrix_ = 0;
   std::vector<SpriteMask*> masks_;
   std::vector<SpriteMask*> activeMasks_;
+  bool stencilDirty_ = false;
   std::vector<SpriteQuad> quads_;
   std::vector<DrawVertex> vertices_;
   std::vector<uint32_t> indices_;
