@@ -111,6 +111,24 @@ TEST_F(MaskTest, MaterialStencilValuesWriteAndTestTheStencilBuffer) {
   EXPECT_TRUE(Near(PixelAt(0.5f, 0.0f), kRed));
 }
 
+TEST_F(MaskTest, MasksStartFromAClearStencilAfterAMaterialWroteIt) {
+  // A stamp leaves 1 in the stencil buffer over the left half; the mask covers only the right
+  // half; the masked sprite drawn later must not show through the stamp's marks.
+  auto* writer = engine::AssetStore::Create<Material>(Shader::Register("Sprites/Default", nullptr));
+  writer->SetInt("_StencilComp", 8);
+  writer->SetInt("_StencilOp", 2);
+  writer->SetInt("_StencilRef", 1);
+  SpriteRenderer* stamp = AddSprite("Stamp", SolidSprite(kBlue), Vector3(-0.5f, 0, 0));
+  stamp->SetSharedMaterial(writer);
+  AddHalfMask(Vector3(1.0f, 0, 0));  // opaque over x 0.5..1
+  SpriteRenderer* masked = AddSprite("Masked", SolidSprite(kRed, 2.0f));
+  masked->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+  masked->SetSortingOrder(1);
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(-0.5f, 0.0f), kBlue));
+  EXPECT_TRUE(Near(PixelAt(0.75f, 0.0f), kRed));
+}
+
 TEST_F(MaskTest, MaterialColourPropertyReachesItsProgram) {
   struct Case {
     const char* shader;
