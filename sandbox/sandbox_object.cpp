@@ -250,6 +250,9 @@ void SandboxObject::Awake() {
 }
 
 void SandboxObject::Start() {
+  // The colliders below the main slot take part only once they have woken, after the slot
+  // attached itself: measure again now that the whole object is awake.
+  RefreshMainSlotInitialData();
   SandboxSlot* main = _mainSlot.Get();
   engine::Ref<SandboxObject> self(this);
   if (main && _configs.click.effectName && !_configs.click.effectName->empty())
