@@ -63,6 +63,8 @@ struct ExtraDataT {
   ExtraDataT() = default;
   ExtraDataT(const ExtraDataT&) = delete;
   ExtraDataT& operator=(const ExtraDataT&) = delete;
+  ExtraDataT(ExtraDataT&&) = default;
+  ExtraDataT& operator=(ExtraDataT&&) = default;
 
   Text Key;
   Text Vtype;
@@ -80,6 +82,8 @@ struct SandboxObjectDataT {
   SandboxObjectDataT() = default;
   SandboxObjectDataT(const SandboxObjectDataT&) = delete;
   SandboxObjectDataT& operator=(const SandboxObjectDataT&) = delete;
+  SandboxObjectDataT(SandboxObjectDataT&&) = default;
+  SandboxObjectDataT& operator=(SandboxObjectDataT&&) = default;
 
   // Path, "_", BirthPlace, "_", Number; required when the record is written.
   Text ObjectId;
@@ -107,6 +111,8 @@ struct SandboxObjectDataListT {
   SandboxObjectDataListT() = default;
   SandboxObjectDataListT(const SandboxObjectDataListT&) = delete;
   SandboxObjectDataListT& operator=(const SandboxObjectDataListT&) = delete;
+  SandboxObjectDataListT(SandboxObjectDataListT&&) = default;
+  SandboxObjectDataListT& operator=(SandboxObjectDataListT&&) = default;
 
   Text Key;
   Sandbox::List<SandboxObjectDataPtr> SandboxObjects;
@@ -118,6 +124,8 @@ struct RootDataT {
   RootDataT() = default;
   RootDataT(const RootDataT&) = delete;
   RootDataT& operator=(const RootDataT&) = delete;
+  RootDataT(RootDataT&&) = default;
+  RootDataT& operator=(RootDataT&&) = default;
 
   Sandbox::List<SandboxObjectDataListPtr> SandboxObjectDataList;
   TextList ForeignObjectList;
