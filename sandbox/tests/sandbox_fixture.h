@@ -53,6 +53,11 @@ class SandboxTest : public ::testing::Test {
     Sandbox::SandboxHooks::addFoodComponents = nullptr;
     Sandbox::SandboxHooks::addClipper = nullptr;
     Sandbox::SandboxHooks::removeClipper = nullptr;
+    Sandbox::SandboxHooks::isGroundBehaviour = nullptr;
+    Sandbox::SandboxHooks::markObjectCreatedType = nullptr;
+    Sandbox::SandboxHooks::resetObjectData = nullptr;
+    Sandbox::SandboxHooks::setDirty = nullptr;
+    Sandbox::SandboxHooks::deserializeObjectAndBehaviour = nullptr;
   }
 
   static SandboxObjectSystem* System() { return MossfoldDHE::Interface()->GetSystem<SandboxObjectSystem>(); }
