@@ -39,14 +39,15 @@ RootDataPtr MakeScene() {
     r->Number = i;
     r->Serializable = true;
     r->CreatedType = CreatedType::New;
-    r->SlotObjects = MakeList<std::string>({"cup_P102_" + std::to_string(i), "hat_P102_" + std::to_string(i)});
+    r->SlotObjects =
+        MakeList<std::string>({"cup_P102_" + std::to_string(i), "hat_P102_" + std::to_string(i)});
     r->ExtraDatas = MakeList<ExtraDataPtr>();
     Extensions::UpdateExtraData(*r, "ball_Sandbox.SwitchActiveChild", i % 4);
     Extensions::UpdateExtraData(*r, "ball_Sandbox.Cooked", true);
     Extensions::UpdateExtraData(*r, "ball_colour", std::string("red"));
     Extensions::UpdateExtraData(*r, "ball_offset", engine::Vector2(0.5f, 1.5f));
-    r->BelongSlotInfo = std::make_shared<SandboxSlotDataT>(
-        SandboxSlotDataT{"table_P102_" + std::to_string(i), "Top", "Sandbox.SandboxBehaviourPlace", 1700000000000 + i});
+    r->BelongSlotInfo = std::make_shared<SandboxSlotDataT>(SandboxSlotDataT{
+        "table_P102_" + std::to_string(i), "Top", "Sandbox.SandboxBehaviourPlace", 1700000000000 + i});
     r->LocalPosition = Vec2T{static_cast<float>(i), 2.0f};
     Extensions::UpdateObjectId(r.get());
     list->SandboxObjects->push_back(r);
@@ -95,8 +96,8 @@ std::string RawBuild(const RootDataT& root) {
     std::vector<flatbuffers::Offset<flatbuffers::String>> held;
     for (const auto& id : *r->SlotObjects) held.push_back(fbb.CreateString(id));
     const SandboxSlotDataT& b = *r->BelongSlotInfo;
-    auto holder = CreateSandboxSlotDataDirect(fbb, b.ObjId->c_str(), b.SlotId->c_str(), b.BehaviourType->c_str(),
-                                              b.Timestamp);
+    auto holder = CreateSandboxSlotDataDirect(fbb, b.ObjId->c_str(), b.SlotId->c_str(),
+                                              b.BehaviourType->c_str(), b.Timestamp);
     Vec2 local(r->LocalPosition->X, r->LocalPosition->Y);
     records.push_back(CreateSandboxObjectDataDirect(
         fbb, r->ObjectId->c_str(), r->Path->c_str(), r->Variety->c_str(), r->BirthPlace->c_str(), r->Number,

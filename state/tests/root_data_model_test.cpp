@@ -37,7 +37,8 @@ SandboxObjectDataPtr Rec(const std::string& path, const std::string& scene, int 
   r->CurrentPlace = scene;
   r->Number = number;
   if (!variety.empty()) r->Variety = variety;
-  if (!holder.empty()) r->BelongSlotInfo = std::make_shared<SandboxSlotDataT>(SandboxSlotDataT{holder, "Hand", {}, 1});
+  if (!holder.empty())
+    r->BelongSlotInfo = std::make_shared<SandboxSlotDataT>(SandboxSlotDataT{holder, "Hand", {}, 1});
   r->SlotObjects = MakeList<std::string>();
   Extensions::UpdateObjectId(r.get());
   return r;
@@ -64,13 +65,16 @@ class RootDataModelTest : public ::testing::Test {
     host.WriteResource("SettingAsset.json", R"({"GameName": "Mossfold"})");
     ArchiveManager::ResetRootPath();
     model.OnInit();
-    Utilities::SetAssetAccess({[this](std::string_view name, std::string_view, std::type_index) -> engine::Object* {
-                                 auto it = content.find(std::string(name));
-                                 return it == content.end() ? nullptr : it->second;
-                               },
-                               [this](std::string_view name) { return content.contains(std::string(name)); }});
+    Utilities::SetAssetAccess(
+        {[this](std::string_view name, std::string_view, std::type_index) -> engine::Object* {
+           auto it = content.find(std::string(name));
+           return it == content.end() ? nullptr : it->second;
+         },
+         [this](std::string_view name) { return content.contains(std::string(name)); }});
     SandboxObjectAccess::Set({[](SandboxObject& o) { return &o.record; },
-                              [](engine::GameObject& go) { return engine::Ref<SandboxObject>(go.GetComponent<SandboxObject>()); }});
+                              [](engine::GameObject& go) {
+                                return engine::Ref<SandboxObject>(go.GetComponent<SandboxObject>());
+                              }});
   }
   ~RootDataModelTest() override {
     Utilities::SetAssetAccess({});
@@ -80,13 +84,16 @@ class RootDataModelTest : public ::testing::Test {
 
   // The designer file of a scene in the content.
   void ShipDesignerFile(const std::string& scene, const std::string& bytes) {
-    content[model.GetDesignerContentPath(scene)] = engine::AssetStore::Create<engine::TextAsset>(scene, bytes);
+    content[model.GetDesignerContentPath(scene)] =
+        engine::AssetStore::Create<engine::TextAsset>(scene, bytes);
   }
   void PutSaveFile(const std::string& fileName, const std::string& bytes) {
     ASSERT_TRUE(engine::WriteFileAtomic(model.GetSavePath(fileName), bytes));
   }
   std::string User(const std::string& scene) { return model.GetFileName(model.userDataPrefix, scene); }
-  std::string Designer(const std::string& scene) { return model.GetFileName(model.designerDataPrefix, scene); }
+  std::string Designer(const std::string& scene) {
+    return model.GetFileName(model.designerDataPrefix, scene);
+  }
   bool OnDisk(const std::string& fileName) { return fs::exists(model.GetSavePath(fileName)); }
   // A visited scene: its designer copy and user file both in the save folder.
   void Visited(const std::string& scene, const std::string& userBytes) {
@@ -111,8 +118,8 @@ TEST(SceneIdTest, TheBirthSceneIsBetweenTheLastTwoUnderscores) {
     const char* scene;
   };
   for (const Case& c : {Case{"Toys/big_ball_Human_0", "Human"}, Case{"Toys/ball.prefab_P102_12", "P102"},
-                        Case{"a_b_c_d", "c"}, Case{"ball_P102", "ball"}, Case{"ball", ""}, Case{"_P102_0", "P102"},
-                        Case{"", ""}})
+                        Case{"a_b_c_d", "c"}, Case{"ball_P102", "ball"}, Case{"ball", ""},
+                        Case{"_P102_0", "P102"}, Case{"", ""}})
     EXPECT_EQ(RootDataModel::GetSceneIdFromObjId(c.objId), c.scene) << c.objId;
 }
 
@@ -140,7 +147,8 @@ TEST_F(RootDataModelTest, TheFirstVisitCopiesTheDesignerFileOverBothFilesThenRea
   ASSERT_NE(ball, nullptr);
   EXPECT_EQ(ball->Variety, "Ball");
   EXPECT_TRUE(log.Contains("拷贝物品序列化数据成功"));
-  EXPECT_EQ(engine::ReadFile(model.GetSavePath(Designer("P102"))), engine::ReadFile(model.GetSavePath(User("P102"))));
+  EXPECT_EQ(engine::ReadFile(model.GetSavePath(Designer("P102"))),
+            engine::ReadFile(model.GetSavePath(User("P102"))));
 
   // Once the designer copy exists the content is never copied again.
   ShipDesignerFile("P102", SceneBytes({}));
@@ -162,6 +170,15 @@ TEST_F(RootDataModelTest, TheUserFileNeverFallsBackToTheDesignerCopy) {
   EXPECT_NE(model.GetSceneObjectDataList("P102", true), nullptr);
   EXPECT_EQ(model.GetSandboxObjectDataById("Toys/ball.prefab_P102_0", false), nullptr);
   EXPECT_NE(model.GetSandboxObjectDataById("Toys/ball.prefab_P102_0", true), nullptr);
+}
+
+TEST_F(RootDataModelTest, ACopyCutOffBeforeTheDesignerCopyIsDoneAgain) {
+  // What a copy interrupted between its two writes leaves: the user file, no designer copy.
+  std::string shipped = SceneBytes({Rec("Toys/ball.prefab", "P102", 0, "Ball")});
+  ShipDesignerFile("P102", shipped);
+  PutSaveFile(User("P102"), shipped);
+  ASSERT_NE(model.GetSandboxObjectDataById("Toys/ball.prefab_P102_0", false), nullptr);
+  EXPECT_EQ(engine::ReadFile(model.GetSavePath(Designer("P102"))), shipped);
 }
 
 TEST_F(RootDataModelTest, AScenePlannedWithoutADesignerFileWarnsAtEveryReadAndHasNoFile) {
@@ -243,6 +260,11 @@ TEST_F(RootDataModelTest, AMissLoadsTheWholeSceneIntoTheMap) {
   EXPECT_EQ(model.GetSceneObjectDataList("P102", false)->at(1), b) << "the map holds the file's own record";
   EXPECT_EQ(model.GetSandboxObjectDataById("zz_P102_0", false), nullptr);
   EXPECT_EQ(model.GetSandboxObjectDataById("nounderscore", false), nullptr);
+  engine::LogCapture log;
+  EXPECT_EQ(model.GetSandboxObjectDataById("a_b_../P102_0", false), nullptr);
+  EXPECT_EQ(model.GetSandboxObjectDataById("a_Nowhere_0", false), nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning), 0)
+      << "lookups stay silent";
 }
 
 TEST_F(RootDataModelTest, DollAndPetListsFilterTheGroupsByVariety) {
@@ -346,8 +368,9 @@ TEST_F(RootDataModelTest, ResettingAllDataRemovesBothFilesAndEveryCache) {
 }
 
 TEST_F(RootDataModelTest, TheRootOfAHolderChainIsItsOutermostRecord) {
-  Visited("P102", SceneBytes({Rec("ball", "P102", 0, "", "cup_P102_0"), Rec("cup", "P102", 0, "", "table_P102_0"),
-                              Rec("table", "P102", 0), Rec("lost", "P102", 0, "", "gone_P102_0")}));
+  Visited("P102",
+          SceneBytes({Rec("ball", "P102", 0, "", "cup_P102_0"), Rec("cup", "P102", 0, "", "table_P102_0"),
+                      Rec("table", "P102", 0), Rec("lost", "P102", 0, "", "gone_P102_0")}));
   std::vector<std::string> chain;
   EXPECT_EQ(model.GetRootObjectSerializeData("ball_P102_0", &chain)->ObjectId, "table_P102_0");
   EXPECT_EQ(chain, (std::vector<std::string>{"cup_P102_0", "table_P102_0"}));
@@ -360,9 +383,10 @@ TEST_F(RootDataModelTest, TheRootOfAHolderChainIsItsOutermostRecord) {
 }
 
 TEST_F(RootDataModelTest, DollsAreFoundUpAndDownTheHolderChain) {
-  Visited("P102", SceneBytes({Rec("ball", "P102", 0, "Ball", "cup_P102_0"), Rec("cup", "P102", 0, "Cup", "girl_P102_0"),
-                              Rec("girl", "P102", 0, "Adult:girl", "chair_P102_0"), Rec("chair", "P102", 0, "Chair"),
-                              Rec("box", "P102", 0, "Box")}));
+  Visited("P102", SceneBytes({Rec("ball", "P102", 0, "Ball", "cup_P102_0"),
+                              Rec("cup", "P102", 0, "Cup", "girl_P102_0"),
+                              Rec("girl", "P102", 0, "Adult:girl", "chair_P102_0"),
+                              Rec("chair", "P102", 0, "Chair"), Rec("box", "P102", 0, "Box")}));
   for (auto& [holder, held] : std::vector<std::pair<std::string, std::string>>{
            {"chair_P102_0", "girl_P102_0"}, {"girl_P102_0", "cup_P102_0"}, {"cup_P102_0", "ball_P102_0"}})
     model.GetSandboxObjectDataById(holder, false)->SlotObjects->push_back(held);

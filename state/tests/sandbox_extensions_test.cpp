@@ -38,11 +38,17 @@ TEST(ExtraDataTest, EachKindIsWrittenUnderItsTypeNameAndReadBackInItsKind) {
       {"literal text", [](auto& r) { Extensions::UpdateExtraData(r, "k", "hat"); }, "String",
        [](const ExtraDataT& e) { EXPECT_EQ(e.Str, "hat"); }, std::string("hat")},
       {"3D vector", [](auto& r) { Extensions::UpdateExtraData(r, "k", engine::Vector3(1, 2, 3)); }, "Vector3",
-       [](const ExtraDataT& e) { EXPECT_EQ(e.Pos, (Vec3T{1, 2, 3})); }, engine::Vector3(1, 2, 3)},
+       [](const ExtraDataT& e) {
+         EXPECT_EQ(e.Pos, (Vec3T{1, 2, 3}));
+       },
+       engine::Vector3(1, 2, 3)},
       {"float", [](auto& r) { Extensions::UpdateExtraData(r, "k", 0.5f); }, "Single",
        [](const ExtraDataT& e) { EXPECT_EQ(e.Single, 0.5f); }, 0.5f},
       {"2D vector", [](auto& r) { Extensions::UpdateExtraData(r, "k", engine::Vector2(1, 2)); }, "Vector2",
-       [](const ExtraDataT& e) { EXPECT_EQ(e.Pos, (Vec3T{1, 2, 0})); }, engine::Vector2(1, 2)},
+       [](const ExtraDataT& e) {
+         EXPECT_EQ(e.Pos, (Vec3T{1, 2, 0}));
+       },
+       engine::Vector2(1, 2)},
       {"bool", [](auto& r) { Extensions::UpdateExtraData(r, "k", true); }, "Boolean",
        [](const ExtraDataT& e) { EXPECT_TRUE(e.Toggle); }, true},
   };
@@ -150,7 +156,8 @@ TEST(ObjectIdTest, WithoutPathOrBirthPlaceTheIdStaysUnformed) {
   struct Case {
     Text path, birth;
   };
-  for (const Case& c : {Case{std::nullopt, "P102"}, Case{"", "P102"}, Case{"p", std::nullopt}, Case{"p", ""}}) {
+  for (const Case& c :
+       {Case{std::nullopt, "P102"}, Case{"", "P102"}, Case{"p", std::nullopt}, Case{"p", ""}}) {
     SandboxObjectDataT r;
     r.Path = c.path;
     r.BirthPlace = c.birth;
@@ -242,13 +249,15 @@ TEST(RecordHelpersTest, AHolderSlotIsEmptyUnlessBothIdsAreSet) {
     Text objId, slotId;
     bool empty;
   };
-  const std::vector<Case> cases = {{false, {}, {}, true},       {true, {}, "Hand", true},
-                                   {true, "bed", {}, true},     {true, "bed", "", true},
-                                   {true, "", "Hand", true},    {true, "bed", "Hand", false}};
+  const std::vector<Case> cases = {{false, {}, {}, true},    {true, {}, "Hand", true},
+                                   {true, "bed", {}, true},  {true, "bed", "", true},
+                                   {true, "", "Hand", true}, {true, "bed", "Hand", false}};
   for (const Case& c : cases) {
     SandboxObjectDataT r;
-    if (c.hasSlot) r.BelongSlotInfo = std::make_shared<SandboxSlotDataT>(SandboxSlotDataT{c.objId, c.slotId, "b", 1});
-    EXPECT_EQ(Extensions::IsEmptyBelongSlotInfo(r), c.empty) << c.objId.value_or("-") << "/" << c.slotId.value_or("-");
+    if (c.hasSlot)
+      r.BelongSlotInfo = std::make_shared<SandboxSlotDataT>(SandboxSlotDataT{c.objId, c.slotId, "b", 1});
+    EXPECT_EQ(Extensions::IsEmptyBelongSlotInfo(r), c.empty)
+        << c.objId.value_or("-") << "/" << c.slotId.value_or("-");
   }
 }
 

@@ -69,8 +69,13 @@ TEST(SaveFormatTest, NullAndEmptyStayApartThroughWritingAndReading) {
          ASSERT_TRUE(r.SlotObjects);
          EXPECT_TRUE(r.SlotObjects->empty());
        }},
-      {"list order", [](auto& r) { r.SlotObjects = MakeList<std::string>({"c", "", "a"}); },
-       [](const auto& r) { EXPECT_EQ(*r.SlotObjects, (std::vector<std::string>{"c", "", "a"})); }},
+      {"list order",
+       [](auto& r) {
+         r.SlotObjects = MakeList<std::string>({"c", "", "a"});
+       },
+       [](const auto& r) {
+         EXPECT_EQ(*r.SlotObjects, (std::vector<std::string>{"c", "", "a"}));
+       }},
       {"null holder", [](auto& r) { r.BelongSlotInfo = nullptr; },
        [](const auto& r) { EXPECT_EQ(r.BelongSlotInfo, nullptr); }},
       {"holder without texts", [](auto& r) { r.BelongSlotInfo = std::make_shared<SandboxSlotDataT>(); },
@@ -92,8 +97,13 @@ TEST(SaveFormatTest, NullAndEmptyStayApartThroughWritingAndReading) {
        [](const auto& r) { EXPECT_FALSE(r.LocalPosition.has_value()); }},
       {"zero position stays present", [](auto& r) { r.LocalPosition = Vec2T{}; },
        [](const auto& r) { EXPECT_EQ(r.LocalPosition, Vec2T{}); }},
-      {"position", [](auto& r) { r.LocalPosition = Vec2T{-1.5f, 2.25f}; },
-       [](const auto& r) { EXPECT_EQ(r.LocalPosition, (Vec2T{-1.5f, 2.25f})); }},
+      {"position",
+       [](auto& r) {
+         r.LocalPosition = Vec2T{-1.5f, 2.25f};
+       },
+       [](const auto& r) {
+         EXPECT_EQ(r.LocalPosition, (Vec2T{-1.5f, 2.25f}));
+       }},
       {"not deserializable", [](auto& r) { r.Deserializable = false; },
        [](const auto& r) { EXPECT_FALSE(r.Deserializable); }},
       {"scalars",
@@ -157,7 +167,8 @@ TEST(SaveFormatTest, ARecordHoldingOnlyAnIdWritesNoListsAndReadsBackAsAFullRecor
   ASSERT_NE(view->local_position(), nullptr);
   EXPECT_EQ(view->local_position()->x(), 0.0f);
 
-  SandboxObjectDataPtr back = RootDataT::DeserializeFromBinary(bytes)->SandboxObjectDataList->at(0)->SandboxObjects->at(0);
+  SandboxObjectDataPtr back =
+      RootDataT::DeserializeFromBinary(bytes)->SandboxObjectDataList->at(0)->SandboxObjects->at(0);
   EXPECT_EQ(back->ObjectId, "ball_P102_0");
   ASSERT_TRUE(back->SlotObjects && back->ExtraDatas);
   EXPECT_TRUE(back->SlotObjects->empty());
@@ -221,7 +232,8 @@ TEST(SaveFormatTest, RecordsEntriesAndIdsKeepTheirOrder) {
   for (const auto& r : *back->SandboxObjectDataList->at(0)->SandboxObjects) ids.push_back(*r->ObjectId);
   EXPECT_EQ(ids, (std::vector<std::string>{"z_P102_0", "a_P102_1", "m_P102_2"}));
   std::vector<std::string> keys;
-  for (const auto& e : *back->SandboxObjectDataList->at(0)->SandboxObjects->at(0)->ExtraDatas) keys.push_back(*e->Key);
+  for (const auto& e : *back->SandboxObjectDataList->at(0)->SandboxObjects->at(0)->ExtraDatas)
+    keys.push_back(*e->Key);
   EXPECT_EQ(keys, (std::vector<std::string>{"k2", "k0", "k1"}));
   EXPECT_EQ(*back->ForeignObjectList, (std::vector<std::string>{"q_P103_0", "b_P104_0"}));
   EXPECT_EQ(back->SandboxObjectDataList->at(1)->Key, "second");
