@@ -1,9 +1,13 @@
 #include "state/mossfold_dhe.h"
 
 #include "engine/core/log.h"
+#include "state/audio_system.h"
+#include "state/particles_system.h"
 #include "state/scene_model.h"
 
 void MossfoldDHE::Init() {
+  RegisterSystem(std::make_unique<AudioSystem>(), false);
+  RegisterSystem(std::make_unique<ParticlesSystem>(), false);
   RegisterModel(std::make_unique<SceneModel>());
 
   timer = GetSystem<TimerSystem>();

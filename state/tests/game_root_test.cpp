@@ -161,7 +161,7 @@ TEST_F(GameRootTest, TheGameRootBorrowsTheTimerAndIsReadyAFrameAfterItsFrameTask
   engine::arch::IArchitecture* arch = MossfoldDHE::Interface();
   EXPECT_EQ(MossfoldDHE::timer, Mossfold::timer);
   EXPECT_EQ(MossfoldDHE::timer, arch->GetSystem<TimerSystem>());
-  EXPECT_EQ(arch->GetAllSystems().size(), 2u) << "the game root's systems arrive with their subsystems";
+  EXPECT_EQ(arch->GetAllSystems().size(), 4u) << "the fixed root's two, then the game root's sound and particles";
   EXPECT_FALSE(MossfoldDHE::isDHEReady);
   host.Step(1);
   EXPECT_FALSE(MossfoldDHE::isDHEReady);
