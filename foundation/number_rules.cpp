@@ -103,3 +103,13 @@ int64_t NumberRules::TruncateDecimalProduct(float value, int64_t factor) {
   }
   return Saturate(negative ? -product : product);
 }
+
+int32_t NumberRules::TruncateDecimalProductToInt32(float value, int64_t factor) {
+  return TruncateToInt32(static_cast<double>(TruncateDecimalProduct(value, factor)));
+}
+
+float NumberRules::RoundHalfUpInFloat(float value, int digits) {
+  float power = std::pow(10.0f, static_cast<float>(digits));
+  float scaled = value * power;
+  return std::floor(scaled + 0.5f) / power;
+}

@@ -67,4 +67,30 @@ TEST(NumberRules, DecimalProductUsesSevenSignificantDigits) {
     EXPECT_EQ(NumberRules::TruncateDecimalProduct(c.value, c.factor), c.result) << c.value << " x " << c.factor;
 }
 
+TEST(NumberRules, DecimalProductAsInt32Saturates) {
+  EXPECT_EQ(NumberRules::TruncateDecimalProductToInt32(-0.0125f, 1000), -12);  // -12.5 cut toward zero
+  EXPECT_EQ(NumberRules::TruncateDecimalProductToInt32(1.5f, 1000), 1500);
+  EXPECT_EQ(NumberRules::TruncateDecimalProductToInt32(3e9f, 1000), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(NumberRules::TruncateDecimalProductToInt32(-3e9f, 1000), std::numeric_limits<int32_t>::min());
+}
+
+TEST(NumberRules, HalfUpRoundingInFloat) {
+  struct Case {
+    float value;
+    int digits;
+    float result;
+  };
+  const Case cases[] = {
+      {2.0006f, 3, 2.001f},
+      {0.12345f, 3, 0.123f},
+      {1.5f, 3, 1.5f},
+      {-2.0006f, 3, -2.001f},
+      {-0.0004f, 3, 0.0f},
+      {2.5f, 0, 3.0f},   // halves go up, not to even
+      {-2.5f, 0, -2.0f},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NumberRules::RoundHalfUpInFloat(c.value, c.digits), c.result) << c.value << " to " << c.digits;
+}
+
 }  // namespace
