@@ -1,0 +1,20 @@
+#pragma once
+// Where the sandbox's analytics events go: the analytics client of the platform services sits above
+// this library and installs its tracking here at start-up; until then events are dropped.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Sandbox {
+
+class SandboxAnalytics {
+ public:
+  using Tracker = std::function<void(const std::string& eventName, const std::vector<std::string>& values)>;
+
+  // An empty tracker uninstalls it.
+  static void SetTracker(Tracker tracker);
+  static void Track(const std::string& eventName, const std::vector<std::string>& values);
+};
+
+}  // namespace Sandbox
