@@ -104,8 +104,8 @@ int64_t NumberRules::TruncateDecimalProduct(float value, int64_t factor) {
   return Saturate(negative ? -product : product);
 }
 
-int32_t NumberRules::TruncateDecimalProductToInt32(float value, int64_t factor) {
-  return TruncateToInt32(static_cast<double>(TruncateDecimalProduct(value, factor)));
+int32_t NumberRules::DecimalOrder(float value) {
+  return TruncateToInt32(-static_cast<double>(TruncateDecimalProduct(value, 1000)));
 }
 
 float NumberRules::RoundHalfUpInFloat(float value, int digits) {

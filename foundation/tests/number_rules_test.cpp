@@ -67,11 +67,13 @@ TEST(NumberRules, DecimalProductUsesSevenSignificantDigits) {
     EXPECT_EQ(NumberRules::TruncateDecimalProduct(c.value, c.factor), c.result) << c.value << " x " << c.factor;
 }
 
-TEST(NumberRules, DecimalProductAsInt32Saturates) {
-  EXPECT_EQ(NumberRules::TruncateDecimalProductToInt32(-0.0125f, 1000), -12);  // -12.5 cut toward zero
-  EXPECT_EQ(NumberRules::TruncateDecimalProductToInt32(1.5f, 1000), 1500);
-  EXPECT_EQ(NumberRules::TruncateDecimalProductToInt32(3e9f, 1000), std::numeric_limits<int32_t>::max());
-  EXPECT_EQ(NumberRules::TruncateDecimalProductToInt32(-3e9f, 1000), std::numeric_limits<int32_t>::min());
+TEST(NumberRules, DecimalOrderNegatesTheCutProductAndSaturates) {
+  EXPECT_EQ(NumberRules::DecimalOrder(-0.0125f), 12);  // -12.5 cut toward zero, negated
+  EXPECT_EQ(NumberRules::DecimalOrder(1.5f), -1500);
+  EXPECT_EQ(NumberRules::DecimalOrder(0.0f), 0);
+  EXPECT_EQ(NumberRules::DecimalOrder(0.502f), -502);  // the float lies below 0.502
+  EXPECT_EQ(NumberRules::DecimalOrder(3e9f), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(NumberRules::DecimalOrder(-3e9f), std::numeric_limits<int32_t>::max());
 }
 
 TEST(NumberRules, HalfUpRoundingInFloat) {

@@ -19,6 +19,7 @@
 #include "state/game_commands.h"
 #include "state/i_mask_interaction_source.h"
 #include "state/particles_system.h"
+#include "state/sandbox_object_system.h"
 #include "state/scene_model.h"
 #include "state/tests/game_root_fixture.h"
 
@@ -87,6 +88,8 @@ TEST_F(SoundAndParticleTest, TheGameRootRegistersSoundAndParticlesBeforeItsModel
   ASSERT_NE(particles, nullptr);
   std::vector<engine::arch::ISystem*> systems = arch->GetAllSystems();
   auto at = [&](engine::arch::ISystem* s) { return std::find(systems.begin(), systems.end(), s); };
+  auto* objects = arch->GetSystem<SandboxObjectSystem>();
+  EXPECT_LT(at(objects), at(audio));
   EXPECT_LT(at(audio), at(particles));
   EXPECT_EQ(SoundGate::Current(), audio) << "the sound facade asks the audio system";
   EXPECT_NE(arch->GetModel<SceneModel>(), nullptr);
