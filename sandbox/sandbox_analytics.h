@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace engine::arch {
+class IArchitecture;
+}
+
 namespace Sandbox {
 
 class SandboxAnalytics {
@@ -15,6 +19,8 @@ class SandboxAnalytics {
   // An empty tracker uninstalls it.
   static void SetTracker(Tracker tracker);
   static void Track(const std::string& eventName, const std::vector<std::string>& values);
+  // The member name of the scene model's current page, the first value of "interact".
+  static std::string CurrentPage(engine::arch::IArchitecture* architecture);
 };
 
 }  // namespace Sandbox

@@ -11,8 +11,6 @@
 #include "sandbox/sandbox_object_maskable.h"
 #include "sandbox/sandbox_slot.h"
 #include "state/mossfold_dhe.h"
-#include "state/page_number.h"
-#include "state/scene_model.h"
 
 namespace Sandbox {
 
@@ -136,9 +134,7 @@ void SandboxBehaviour::NoticeHolders(bool start) {
 
 void SandboxBehaviour::TrackInteract() {
   SandboxBehaviour* current = giver()->currentBehaviour().get();
-  auto* scene = GetArchitecture()->GetModel<SceneModel>();
-  std::vector<std::string> values{scene ? PageNumberName(scene->currentScene()) : PageNumberName(PageNumber::None),
-                                  "2", current->giver()->path()};
+  std::vector<std::string> values{SandboxAnalytics::CurrentPage(GetArchitecture()), "2", current->giver()->path()};
   if (giver() != receiver()->sandboxObject()) values.push_back(current->receiver()->sandboxObject()->path());
   SandboxAnalytics::Track("interact", values);
 }

@@ -19,15 +19,14 @@
 #include "engine/math/vector2.h"
 #include "sandbox/behaviour_args.h"
 #include "sandbox/behaviour_type.h"
+#include "sandbox/sandbox_object.h"
+#include "sandbox/sandbox_slot.h"
 
 namespace engine {
 class GameObject;
 }
 
 namespace Sandbox {
-
-class SandboxSlot;
-class SandboxObject;
 
 class SandboxBehaviour : public std::enable_shared_from_this<SandboxBehaviour> {
  public:

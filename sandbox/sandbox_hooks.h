@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "engine/math/vector2.h"
+
 namespace Sandbox {
 
 class IRendererClipper;
@@ -23,6 +25,9 @@ struct SandboxHooks {
   // The page's clipping manager: registers and unregisters a clipper.
   static inline std::function<void(IRendererClipper& clipper)> addClipper;
   static inline std::function<void(IRendererClipper& clipper)> removeClipper;
+  // The scene camera: a screen point to the world point at depth 0. Without it the drag input asks
+  // the main camera.
+  static inline std::function<engine::Vector2(engine::Vector2 screen)> screenToWorld;
 };
 
 }  // namespace Sandbox
