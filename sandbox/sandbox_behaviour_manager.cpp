@@ -98,4 +98,10 @@ void SandboxBehaviourManager::RemoveBehavioursOf(const SandboxObject* object) {
 
 void SandboxBehaviourManager::Clear() { behaviourDict().clear(); }
 
+void SandboxBehaviourManager::ResetForTests() {
+  Clear();
+  Filters().clear();
+  UnstoredFilter().reset();
+}
+
 }  // namespace Sandbox

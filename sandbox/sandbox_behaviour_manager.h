@@ -39,6 +39,8 @@ class SandboxBehaviourManager {
   static void RemoveBehavioursOf(const SandboxObject* object);
   // Drops every behaviour (the prototypes stay); the scene empties the registry when it is left.
   static void Clear();
+  // Drops the behaviours and the prototypes (tests, whose kinds change between runs).
+  static void ResetForTests();
 };
 
 }  // namespace Sandbox
