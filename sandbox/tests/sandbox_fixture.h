@@ -146,7 +146,7 @@ class SandboxTest : public ::testing::Test {
     MossfoldDHE::timer = nullptr;
   }
 
-  // An object at `at` whose main slot ("Main", tagged `mainTag`) is a box of `size` at its origin.
+  // An object at `at` whose main slot ("Body", tagged `mainTag`) is a box of `size` at its origin.
   SandboxObject* MakeObject(const std::string& name, Vector2 at, Vector2 size = {1, 1}, Json objectFields = {},
                             engine::Transform* parent = nullptr, Tag mainTag = Tag::None) {
     GameObject* go = GameObject::Create(name, parent);
@@ -156,7 +156,7 @@ class SandboxTest : public ::testing::Test {
     Json fields = {{"_path", "Objects/" + name + ".prefab"}};
     if (objectFields.is_object()) fields.update(objectFields);
     engine::OverwriteFromJson(fields, *obj);
-    AddSlotTo(go, "Main", mainTag, {0, 0}, size, {{"_isMain", true}});
+    AddSlotTo(go, "Body", mainTag, {0, 0}, size, {{"_isMain", true}});
     go->SetActive(true);
     return obj;
   }

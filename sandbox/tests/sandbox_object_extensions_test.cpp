@@ -41,17 +41,17 @@ class CastTest : public SandboxTest {
 
 TEST_F(CastTest, TheNearestSlotThatTakesTheObjectWins) {
   EXPECT_EQ(Cast({0, 3}), "Table/Top:Place") << "the table's top lies above the table's body";
-  EXPECT_EQ(Cast({10, 3}), "Ground/Main:Ground") << "beside the table only the ground";
+  EXPECT_EQ(Cast({10, 3}), "Ground/Body:Ground") << "beside the table only the ground";
   EXPECT_EQ(Cast({10, -10}), "none") << "nothing below";
-  EXPECT_EQ(Cast({10, -10}, {0, 1}), "Ground/Main:Ground");
+  EXPECT_EQ(Cast({10, -10}, {0, 1}), "Ground/Body:Ground");
 }
 
 TEST_F(CastTest, FloorPlacesLockedSlotsAndTheObjectsOwnSlotsArePassedOver) {
   top->SetSlotTag(Tag::Floor);
-  EXPECT_EQ(Cast({0, 3}), "Ground/Main:Ground") << "a floor slot takes no place";
+  EXPECT_EQ(Cast({0, 3}), "Ground/Body:Ground") << "a floor slot takes no place";
   top->SetSlotTag(Tag::None);
   table->interactiveLockers().Add(table);
-  EXPECT_EQ(Cast({0, 3}), "Ground/Main:Ground") << "a locked slot";
+  EXPECT_EQ(Cast({0, 3}), "Ground/Body:Ground") << "a locked slot";
   table->interactiveLockers().Remove(table);
   cup->interactiveLockers().Add(cup);
   EXPECT_EQ(Cast({0, 3}), "none") << "a locked object lands nowhere";
