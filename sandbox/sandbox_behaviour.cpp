@@ -135,7 +135,10 @@ void SandboxBehaviour::NoticeHolders(bool start) {
 void SandboxBehaviour::TrackInteract() {
   SandboxBehaviour* current = giver()->currentBehaviour().get();
   std::vector<std::string> values{SandboxAnalytics::CurrentPage(GetArchitecture()), "2", current->giver()->path()};
-  if (giver() != receiver()->sandboxObject()) values.push_back(current->receiver()->sandboxObject()->path());
+  if (giver() != receiver()->sandboxObject()) {
+    const SandboxObject* owner = current->receiver()->sandboxObject();
+    values.push_back(owner ? owner->path() : std::string());
+  }
   SandboxAnalytics::Track("interact", values);
 }
 

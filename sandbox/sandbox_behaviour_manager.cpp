@@ -71,17 +71,19 @@ SandboxBehaviour* SandboxBehaviourManager::GetFilter(BehaviourType type) {
 
 int SandboxBehaviourManager::GetReceiverBehaviours(BehaviourType type, const SandboxSlot* receiver,
                                                    std::vector<SandboxBehaviour*>& result) {
-  result.clear();
-  for (const auto& b : GetBehaviours(type))
-    if (b->receiver() == receiver) result.push_back(b.get());
-  return static_cast<int>(result.size());
+  return Collect(type, [receiver](const SandboxBehaviour& b) { return b.receiver() == receiver; }, result);
 }
 
 int SandboxBehaviourManager::GetGiverBehaviours(BehaviourType type, const SandboxObject* giver,
                                                 std::vector<SandboxBehaviour*>& result) {
+  return Collect(type, [giver](const SandboxBehaviour& b) { return b.giver() == giver; }, result);
+}
+
+int SandboxBehaviourManager::Collect(BehaviourType type, const std::function<bool(const SandboxBehaviour&)>& match,
+                                     std::vector<SandboxBehaviour*>& result) {
   result.clear();
   for (const auto& b : GetBehaviours(type))
-    if (b->giver() == giver) result.push_back(b.get());
+    if (match(*b)) result.push_back(b.get());
   return static_cast<int>(result.size());
 }
 

@@ -4,6 +4,7 @@
 // the many pairs tried and refused during a drag make no instances. Behaviours stay registered
 // after they end and are reused; they leave only when the giver or the receiver's object goes.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -41,6 +42,10 @@ class SandboxBehaviourManager {
   static void Clear();
   // Drops the behaviours and the prototypes (tests, whose kinds change between runs).
   static void ResetForTests();
+
+ private:
+  static int Collect(BehaviourType type, const std::function<bool(const SandboxBehaviour&)>& match,
+                     std::vector<SandboxBehaviour*>& result);
 };
 
 }  // namespace Sandbox
