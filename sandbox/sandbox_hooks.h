@@ -8,6 +8,8 @@
 #include "engine/core/ref.h"
 #include "state/sandbox_records.h"
 
+#include "engine/math/vector2.h"
+
 namespace Sandbox {
 
 class IRendererClipper;
@@ -31,6 +33,9 @@ struct SandboxHooks {
   // The page's clipping manager: registers and unregisters a clipper.
   static inline std::function<void(IRendererClipper& clipper)> addClipper;
   static inline std::function<void(IRendererClipper& clipper)> removeClipper;
+  // The scene camera: a screen point to the world point at depth 0. Without it the drag input asks
+  // the main camera.
+  static inline std::function<engine::Vector2(engine::Vector2 screen)> screenToWorld;
 
   // The object system's record operations that come with saving and restoring objects: marking an
   // object's created type, resetting its record, marking a record dirty and re-creating a saved

@@ -6,6 +6,7 @@
 // parenting consistent; behaviours decide what it accepts.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class PointerEventData;
 
 namespace Sandbox {
 
+class SandboxBehaviour;
 class SandboxDragTrigger;
 class SandboxObject;
 
@@ -119,8 +121,16 @@ class SandboxSlot : public SandboxComponent {
     gameObject()->SetLayer(SandboxLayer::Default());
     return gameObject()->GetOrAddComponent<T>();
   }
-  // The click wiring, made once.
+  // The click wiring, made once: a click receiver raising onClick, and on a slot other than the main
+  // one a drag receiver that passes the gesture on to the main slot's.
   void CheckAddClickTrigger();
+  // Lends the object's drag gesture to an in-scene list's drag receiver.
+  void AddDragEventThief(SandboxDragTrigger* thief, bool isVertical);
+  SandboxDragTrigger* dragEventThief() const { return _dragEventThief.Get(); }
+  // Takes the gesture back from the list: the list gets an end of drag with `data` (when given).
+  void CheckRemoveThief(engine::PointerEventData* data);
+  // The long press: after 0.3 s held still the drag behaviour starts, when the object lets it.
+  engine::Routine DoWaitDrag(std::weak_ptr<SandboxBehaviour> behaviour, std::shared_ptr<engine::PointerEventData> data);
 
   void Awake() override;
   void Start() override;
@@ -139,8 +149,12 @@ class SandboxSlot : public SandboxComponent {
   }
 
  private:
+  // The gesture logic of a main slot's drag receiver.
+  struct DragGesture;
+
   // The drag gesture of the object, wired on its main slot at creation.
   void WireMainSlotDrag();
+  void OnTap(engine::PointerEventData& e);
 
   ClickedEvent _onClick;
   bool _isMain = false;
@@ -156,6 +170,7 @@ class SandboxSlot : public SandboxComponent {
   bool _isDragging = false;
   bool _isDragged = false;
   engine::RoutineHandle _waitDragCoroutine;
+  std::shared_ptr<DragGesture> _dragGesture;
   int32_t _maxObjectCount = 1;
   bool _isEventBlock = false;
   std::vector<engine::Ref<SandboxObject>> _objects;
