@@ -14,6 +14,7 @@ struct ApplicationState {
   engine::SystemLanguage language = engine::SystemLanguage::English;
   bool playing = true;
   bool runInBackground = false;
+  bool debugBuild = false;
   bool focused = true;
   ThreadPriority loadingPriority = ThreadPriority::BelowNormal;
   bool quitRequested = false;
@@ -110,6 +111,8 @@ bool Application::IsPlaying() { return State().playing; }
 void Application::SetIsPlaying(bool playing) { State().playing = playing; }
 bool Application::RunInBackground() { return State().runInBackground; }
 void Application::SetRunInBackground(bool run) { State().runInBackground = run; }
+bool Application::IsDebugBuild() { return State().debugBuild; }
+void Application::SetDebugBuild(bool debugBuild) { State().debugBuild = debugBuild; }
 bool Application::IsFocused() { return State().focused; }
 void Application::SetFocused(bool focused) { State().focused = focused; }
 ThreadPriority Application::BackgroundLoadingPriority() { return State().loadingPriority; }
