@@ -19,12 +19,16 @@ class InitDebugButtons {
   static void Init() { s_isInitialized = true; }
   static bool IsInitialized() { return s_isInitialized; }
 
-  // Adds the buttons to the debug panel, in their fixed order. Built with MOSSFOLD_DEBUG_BUTTONS
-  // only; otherwise it adds none.
+  // The tools below live in the library flow_pages_debug, which the game's code image carries only
+  // in builds with MOSSFOLD_DEBUG_BUTTONS; nothing in the game calls them.
+
+  // Adds the buttons to the debug panel, in their fixed order.
   static void AddDebugButtons();
   // Shows the panel on the frame F1 goes down or exactly four touches are on the screen.
   static engine::Routine CheckInput();
 
+  // The side of the square test textures; smaller in tests.
+  static inline int testTextureSize = 2048;
   // The test textures held by the texture buttons.
   static size_t TestTextureCount();
   static void ResetForTests();
