@@ -28,8 +28,8 @@ GameObjectAdaptableEventShortcuts::Events& GameObjectAdaptableEventShortcuts::Ge
   return added->events;
 }
 
-std::shared_ptr<AdaptableEvent> GameObjectAdaptableEventShortcuts::GetGameObjectEvent(const engine::GameObject* go,
-                                                                                     std::string_view name) {
+std::shared_ptr<AdaptableEvent> GameObjectAdaptableEventShortcuts::GetGameObjectEvent(
+    const engine::GameObject* go, std::string_view name) {
   Events& events = GetGameObjectEvents(go);
   std::shared_ptr<AdaptableEvent>& event = events[std::string(name)];
   if (!event) event = std::make_shared<AdaptableEvent>(std::string(name));

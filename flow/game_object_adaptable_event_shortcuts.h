@@ -19,7 +19,8 @@ class GameObjectAdaptableEventShortcuts {
   using Events = std::unordered_map<std::string, std::shared_ptr<AdaptableEvent>>;
 
   static Events& GetGameObjectEvents(const engine::GameObject* go);
-  static std::shared_ptr<AdaptableEvent> GetGameObjectEvent(const engine::GameObject* go, std::string_view name);
+  static std::shared_ptr<AdaptableEvent> GetGameObjectEvent(const engine::GameObject* go,
+                                                            std::string_view name);
 
   static std::shared_ptr<AdaptableEvent> GetEvent(const engine::GameObject* go, std::string_view name) {
     return GetGameObjectEvent(go, name);
@@ -28,7 +29,9 @@ class GameObjectAdaptableEventShortcuts {
     return GetGameObjectEvent(transform->gameObject(), name);
   }
   static Events& GetEvents(const engine::GameObject* go) { return GetGameObjectEvents(go); }
-  static Events& GetEvents(const engine::Transform* transform) { return GetGameObjectEvents(transform->gameObject()); }
+  static Events& GetEvents(const engine::Transform* transform) {
+    return GetGameObjectEvents(transform->gameObject());
+  }
 
   static void ClearInvalidGameObjectEvents();
 

@@ -35,8 +35,10 @@ class IViewController : public std::enable_shared_from_this<IViewController> {
   virtual std::shared_ptr<Framework::Operation> Present(Transition appear = {}) = 0;
   virtual std::shared_ptr<Framework::Operation> Dismiss(Transition disappear = {}, bool force = false) = 0;
   virtual std::shared_ptr<Framework::Operation> operation() const = 0;
-  virtual const std::function<void(const std::shared_ptr<Framework::Operation>&)>& onOperationChanged() const = 0;
-  virtual void onOperationChanged(std::function<void(const std::shared_ptr<Framework::Operation>&)> value) = 0;
+  virtual const std::function<void(const std::shared_ptr<Framework::Operation>&)>& onOperationChanged()
+      const = 0;
+  virtual void onOperationChanged(
+      std::function<void(const std::shared_ptr<Framework::Operation>&)> value) = 0;
   virtual void AbnormalPresent() = 0;
   virtual void AbnormalDismiss() = 0;
 };

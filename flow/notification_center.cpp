@@ -2,7 +2,8 @@
 
 namespace Framework {
 
-std::unordered_map<std::string, std::shared_ptr<NotificationCenter::Event>>& NotificationCenter::_notificationDict() {
+std::unordered_map<std::string, std::shared_ptr<NotificationCenter::Event>>&
+NotificationCenter::_notificationDict() {
   static std::unordered_map<std::string, std::shared_ptr<Event>> dict;
   return dict;
 }
@@ -13,7 +14,9 @@ std::shared_ptr<NotificationCenter::Event> NotificationCenter::GetNotificationEv
   return event;
 }
 
-void NotificationCenter::Post(std::string_view key, const std::any& userInfo) { Post(key, std::any(), userInfo); }
+void NotificationCenter::Post(std::string_view key, const std::any& userInfo) {
+  Post(key, std::any(), userInfo);
+}
 
 void NotificationCenter::Post(std::string_view key, const std::any& sender, const std::any& userInfo) {
   // Held for the post: an observer may drop the key's entry while it runs.

@@ -6,17 +6,28 @@ namespace Framework {
 
 const char* ToString(OperationState state) {
   switch (state) {
-    case OperationState::None: return "None";
-    case OperationState::Initialize: return "Initialize";
-    case OperationState::Deinitialize: return "Deinitialize";
-    case OperationState::WillLoad: return "WillLoad";
-    case OperationState::DidLoad: return "DidLoad";
-    case OperationState::WillUnload: return "WillUnload";
-    case OperationState::DidUnload: return "DidUnload";
-    case OperationState::WillAppear: return "WillAppear";
-    case OperationState::DidAppear: return "DidAppear";
-    case OperationState::WillDisappear: return "WillDisappear";
-    case OperationState::DidDisappear: return "DidDisappear";
+    case OperationState::None:
+      return "None";
+    case OperationState::Initialize:
+      return "Initialize";
+    case OperationState::Deinitialize:
+      return "Deinitialize";
+    case OperationState::WillLoad:
+      return "WillLoad";
+    case OperationState::DidLoad:
+      return "DidLoad";
+    case OperationState::WillUnload:
+      return "WillUnload";
+    case OperationState::DidUnload:
+      return "DidUnload";
+    case OperationState::WillAppear:
+      return "WillAppear";
+    case OperationState::DidAppear:
+      return "DidAppear";
+    case OperationState::WillDisappear:
+      return "WillDisappear";
+    case OperationState::DidDisappear:
+      return "DidDisappear";
   }
   return "?";
 }

@@ -17,7 +17,8 @@ std::string WithoutPrefabEnding(std::string path) {
 }
 
 std::string WithoutClone(std::string name) {
-  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone)) name.erase(at, kClone.size());
+  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone))
+    name.erase(at, kClone.size());
   return name;
 }
 

@@ -16,7 +16,8 @@ constexpr const char* kTag = "Transtion";
 engine::Transform* PreparedView(engine::GameObject* go, const char* transition) {
   engine::Transform* view = go ? go->transform()->Find("View") : nullptr;
   if (!view) {
-    engine::Log::Error(kTag, std::string(transition) + " found no child View below " + (go ? go->Name() : "none"));
+    engine::Log::Error(kTag,
+                       std::string(transition) + " found no child View below " + (go ? go->Name() : "none"));
     return nullptr;
   }
   engine::Tweens::KillTarget(view);
@@ -66,9 +67,17 @@ engine::Routine Transtion::Active(engine::GameObject* go) { return Switch(go, tr
 engine::Routine Transtion::Inactive(engine::GameObject* go) { return Switch(go, false); }
 engine::Routine Transtion::UIFadeIn(engine::GameObject* go) { return Fade(go, "UIFadeIn", true); }
 engine::Routine Transtion::UIFadeOut(engine::GameObject* go) { return Fade(go, "UIFadeOut", false); }
-engine::Routine Transtion::UIPopupScaleIn(engine::GameObject* go) { return Scale(go, "UIPopupScaleIn", true); }
-engine::Routine Transtion::UIPopupScaleOut(engine::GameObject* go) { return Scale(go, "UIPopupScaleOut", false); }
-engine::Routine Transtion::UISidebarMoveIn(engine::GameObject* go) { return Slide(go, "UISidebarMoveIn2", true); }
-engine::Routine Transtion::UISidebarMoveOut(engine::GameObject* go) { return Slide(go, "UISidebarMoveOut2", false); }
+engine::Routine Transtion::UIPopupScaleIn(engine::GameObject* go) {
+  return Scale(go, "UIPopupScaleIn", true);
+}
+engine::Routine Transtion::UIPopupScaleOut(engine::GameObject* go) {
+  return Scale(go, "UIPopupScaleOut", false);
+}
+engine::Routine Transtion::UISidebarMoveIn(engine::GameObject* go) {
+  return Slide(go, "UISidebarMoveIn2", true);
+}
+engine::Routine Transtion::UISidebarMoveOut(engine::GameObject* go) {
+  return Slide(go, "UISidebarMoveOut2", false);
+}
 
 }  // namespace Framework

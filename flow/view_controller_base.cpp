@@ -34,7 +34,8 @@ void ViewControllerBase::AddChildController(const std::shared_ptr<IViewControlle
 
 void ViewControllerBase::RemoveChildController(const std::shared_ptr<IViewController>& child) {
   if (!child) return;
-  if (auto it = std::find(_children.begin(), _children.end(), child); it != _children.end()) _children.erase(it);
+  if (auto it = std::find(_children.begin(), _children.end(), child); it != _children.end())
+    _children.erase(it);
   if (child->parent().get() == this) child->parent(nullptr);
 }
 
@@ -63,7 +64,8 @@ engine::Routine ViewControllerBase::PresentOrDismissChildren(bool present) {
   if (_children.empty()) co_return;
   auto wait = std::make_shared<OperationsYieldInstruction>();
   std::vector<std::shared_ptr<IViewController>> copy = _children;
-  for (const std::shared_ptr<IViewController>& child : copy) wait->Add(present ? child->Present() : child->Dismiss());
+  for (const std::shared_ptr<IViewController>& child : copy)
+    wait->Add(present ? child->Present() : child->Dismiss());
   co_await WaitFor(wait);
 }
 
@@ -91,33 +93,33 @@ engine::Routine ViewControllerBase::DoLoad(std::shared_ptr<Operation> operation)
 }
 
 engine::Routine ViewControllerBase::DoAppear(std::shared_ptr<Operation> operation) {
-  _isAppearing = true;
-  engine::GameObject* go = target();
-  if (!go) {
-    _isAppearing = false;
-    co_return;
-  }
-  WillAppear();
-  operation->SetOperationState(OperationState::WillAppear);
-  if (_appear) co_await _appear(go);
-  DidAppear();
-  operation->SetOperationState(OperationState::DidAppear);
-  _isAppearing = false;
+  return DoTransitionPhase(std::move(operation), _isAppearing, _appear, &ViewControllerBase::WillAppear,
+                           OperationState::WillAppear, &ViewControllerBase::DidAppear,
+                           OperationState::DidAppear);
 }
 
 engine::Routine ViewControllerBase::DoDisappear(std::shared_ptr<Operation> operation) {
-  _isDisappearing = true;
+  return DoTransitionPhase(std::move(operation), _isDisappearing, _disappear,
+                           &ViewControllerBase::WillDisappear, OperationState::WillDisappear,
+                           &ViewControllerBase::DidDisappear, OperationState::DidDisappear);
+}
+
+engine::Routine ViewControllerBase::DoTransitionPhase(std::shared_ptr<Operation> operation, bool& running,
+                                                      Transition transition, Hook will,
+                                                      OperationState willState, Hook did,
+                                                      OperationState didState) {
+  running = true;
   engine::GameObject* go = target();
   if (!go) {
-    _isDisappearing = false;
+    running = false;
     co_return;
   }
-  WillDisappear();
-  operation->SetOperationState(OperationState::WillDisappear);
-  if (_disappear) co_await _disappear(go);
-  DidDisappear();
-  operation->SetOperationState(OperationState::DidDisappear);
-  _isDisappearing = false;
+  (this->*will)();
+  operation->SetOperationState(willState);
+  if (transition) co_await transition(go);
+  (this->*did)();
+  operation->SetOperationState(didState);
+  running = false;
 }
 
 engine::Routine ViewControllerBase::DoUnload(std::shared_ptr<Operation> operation) {
@@ -175,7 +177,8 @@ void ViewControllerBase::SetOperation(OperationType type) {
 void ViewControllerBase::ExecuteOperations() {
   if (_isExecuting) return;
   _operationStarted = true;
-  _operationCoroutine = ControllerManager::StartControllerCoroutine(DoExecuteOperations(self(), _runnerGeneration));
+  _operationCoroutine =
+      ControllerManager::StartControllerCoroutine(DoExecuteOperations(self(), _runnerGeneration));
 }
 
 bool ViewControllerBase::CheckOperationChanged() {
@@ -185,7 +188,8 @@ bool ViewControllerBase::CheckOperationChanged() {
   return true;
 }
 
-engine::Routine ViewControllerBase::WaitForPhase(engine::RoutineHandle routine, bool* running, bool* changed) {
+engine::Routine ViewControllerBase::WaitForPhase(engine::RoutineHandle routine, bool* running,
+                                                 bool* changed) {
   auto over = [this, routine, running, changed] {
     if (CheckOperationChanged()) {
       ControllerManager::StopControllerCoroutine(routine);
@@ -201,13 +205,8 @@ engine::Routine ViewControllerBase::WaitForPhase(engine::RoutineHandle routine, 
   co_await until;
 }
 
-engine::Routine ViewControllerBase::RunAppear(std::shared_ptr<ViewControllerBase>, std::shared_ptr<Operation> operation) {
-  co_await DoAppear(std::move(operation));
-}
-
-engine::Routine ViewControllerBase::RunDisappear(std::shared_ptr<ViewControllerBase>,
-                                                 std::shared_ptr<Operation> operation) {
-  co_await DoDisappear(std::move(operation));
+engine::Routine ViewControllerBase::Holding(std::shared_ptr<ViewControllerBase>, engine::Routine routine) {
+  co_await std::move(routine);
 }
 
 engine::Routine ViewControllerBase::DoExecuteOperations(std::shared_ptr<ViewControllerBase> keepAlive,
@@ -229,7 +228,8 @@ engine::Routine ViewControllerBase::DoExecuteOperations(std::shared_ptr<ViewCont
       case OperationType::Present: {
         co_await DoLoad(operation);
         if (replaced()) co_return;
-        _appearCoroutine = ControllerManager::StartControllerCoroutine(RunAppear(keepAlive, operation));
+        _appearCoroutine =
+            ControllerManager::StartControllerCoroutine(Holding(keepAlive, DoAppear(operation)));
         if (replaced()) co_return;
         co_await WaitForPhase(_appearCoroutine, &_isAppearing, &changed);
         if (changed) {
@@ -240,7 +240,8 @@ engine::Routine ViewControllerBase::DoExecuteOperations(std::shared_ptr<ViewCont
         break;
       }
       case OperationType::Dismiss: {
-        _disappearCoroutine = ControllerManager::StartControllerCoroutine(RunDisappear(keepAlive, operation));
+        _disappearCoroutine =
+            ControllerManager::StartControllerCoroutine(Holding(keepAlive, DoDisappear(operation)));
         if (replaced()) co_return;
         co_await WaitForPhase(_disappearCoroutine, &_isDisappearing, &changed);
         if (changed) {

@@ -84,17 +84,23 @@ class ViewControllerBase : public IViewController {
   std::shared_ptr<ViewControllerBase> self() {
     return std::static_pointer_cast<ViewControllerBase>(shared_from_this());
   }
+  // Runs `routine` while holding the controller, for routines started on the host of their own.
+  static engine::Routine Holding(std::shared_ptr<ViewControllerBase> keepAlive, engine::Routine routine);
 
  private:
   // The queue runner. `generation` tells a runner that a forced dismiss replaced it while its own
   // code was still on the stack.
   engine::Routine DoExecuteOperations(std::shared_ptr<ViewControllerBase> keepAlive, int generation);
-  engine::Routine RunAppear(std::shared_ptr<ViewControllerBase> keepAlive, std::shared_ptr<Operation> operation);
-  engine::Routine RunDisappear(std::shared_ptr<ViewControllerBase> keepAlive, std::shared_ptr<Operation> operation);
   // Waits until a newer request arrives (then stops `routine`, clears `running` and sets
   // `changed`) or `running` falls.
   engine::Routine WaitForPhase(engine::RoutineHandle routine, bool* running, bool* changed);
   engine::Routine PresentOrDismissChildren(bool present);
+  using Hook = void (ViewControllerBase::*)();
+  // Appear or disappear: `running` is set throughout; without a target no hook runs. The phase
+  // keeps its own copy of the transition, which a newer request may replace meanwhile.
+  engine::Routine DoTransitionPhase(std::shared_ptr<Operation> operation, bool& running,
+                                    Transition transition, Hook will, OperationState willState, Hook did,
+                                    OperationState didState);
 
   std::shared_ptr<ILoader> _loader;
   engine::Ref<engine::GameObject> _target;

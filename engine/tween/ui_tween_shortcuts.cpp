@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 Tween AnchorAxis(RectTransform* rect, int axis, float end, float duration, bool snapping) {
-  ENGINE_FAIL_COND_V_MSG(!rect, Tween(), "Tween", "an anchored-position tween was asked for a missing rectangle");
+  ENGINE_FAIL_COND_V_MSG(!rect, Tween(), "Tween",
+                         "an anchored-position tween was asked for a missing rectangle");
   Ref<RectTransform> ref(rect);
   auto component = [axis](Vector2& v) -> float& { return axis == 0 ? v.x : v.y; };
   auto node = detail::MakeValueTween<float>(
@@ -35,8 +36,8 @@ Tween AnchorAxis(RectTransform* rect, int axis, float end, float duration, bool 
 Tween DOFade(CanvasGroup* group, float endAlpha, float duration) {
   ENGINE_FAIL_COND_V_MSG(!group, Tween(), "Tween", "DOFade was asked for a missing canvas group");
   Ref<CanvasGroup> ref(group);
-  auto node = detail::MakeValueTween<float>([ref] { return ref->alpha; },
-                                            [ref](const float& alpha) { ref->alpha = alpha; }, endAlpha, duration);
+  auto node = detail::MakeValueTween<float>(
+      [ref] { return ref->alpha; }, [ref](const float& alpha) { ref->alpha = alpha; }, endAlpha, duration);
   node->target = TweenTarget::Of(group);
   return Tween(node);
 }

@@ -16,7 +16,8 @@ TEST(AdaptableEventTest, InvokeRunsTheHandlersWithTheArguments) {
   auto event = std::make_shared<AdaptableEvent>("OnClick");
   std::vector<int> heard;
   event->call.Add([&](const AdaptableEvent::Args& args) { heard.push_back(std::any_cast<int>(args.at(0))); });
-  event->call.Add([&](const AdaptableEvent::Args& args) { heard.push_back(10 * std::any_cast<int>(args.at(0))); });
+  event->call.Add(
+      [&](const AdaptableEvent::Args& args) { heard.push_back(10 * std::any_cast<int>(args.at(0))); });
   event->Invoke({3});
   EXPECT_EQ(heard, (std::vector<int>{3, 30}));
 }

@@ -86,7 +86,9 @@ class Plain : public IViewController {
   std::shared_ptr<Operation> Present(Transition) override { return nullptr; }
   std::shared_ptr<Operation> Dismiss(Transition, bool) override { return nullptr; }
   std::shared_ptr<Operation> operation() const override { return nullptr; }
-  const std::function<void(const std::shared_ptr<Operation>&)>& onOperationChanged() const override { return cb_; }
+  const std::function<void(const std::shared_ptr<Operation>&)>& onOperationChanged() const override {
+    return cb_;
+  }
   void onOperationChanged(std::function<void(const std::shared_ptr<Operation>&)>) override {}
   void AbnormalPresent() override {}
   void AbnormalDismiss() override {}

@@ -54,7 +54,8 @@ TEST_F(LoaderTest, ReferenceLoaderAdoptsAndKeepsItsObject) {
 }
 
 TEST_F(LoaderTest, ResourcesLoaderInstantiatesAPackagedTemplateAndDestroysIt) {
-  host.WriteResource("HotfixUI/UIPopupSample.json", R"({"name": "UIPopupSample", "children": [{"name": "View"}]})");
+  host.WriteResource("HotfixUI/UIPopupSample.json",
+                     R"({"name": "UIPopupSample", "children": [{"name": "View"}]})");
   engine::GameObject* popupUI = engine::GameObject::Create("PopupUI");
   auto loader = std::make_shared<ResourcesLoader>("HotfixUI/UIPopupSample.prefab", popupUI);
   loader->isResourcesAsset = true;
@@ -90,9 +91,9 @@ TEST_F(LoaderTest, ResourcesLoaderWithoutParentMakesARootAndAsksTheGetterOnce) {
   engine::GameObject* holder = engine::GameObject::Create("Holder");
   int asked = 0;
   auto viaGetter = std::make_shared<ResourcesLoader>("Panel", ResourcesLoader::ParentGetter([&] {
-    ++asked;
-    return holder;
-  }));
+                                                       ++asked;
+                                                       return holder;
+                                                     }));
   viaGetter->isResourcesAsset = true;
   Run(viaGetter->Load());
   Run(viaGetter->Unload());
@@ -103,7 +104,8 @@ TEST_F(LoaderTest, ResourcesLoaderWithoutParentMakesARootAndAsksTheGetterOnce) {
 
 TEST_F(LoaderTest, MissingTemplateIsLoggedAndMakesNoObject) {
   engine::LogCapture log;
-  auto loader = std::make_shared<ResourcesLoader>("Contents/Missing.prefab", static_cast<engine::GameObject*>(nullptr));
+  auto loader =
+      std::make_shared<ResourcesLoader>("Contents/Missing.prefab", static_cast<engine::GameObject*>(nullptr));
   Run(loader->Load());
   EXPECT_TRUE(log.Contains("ResourcesLoader Load Faild:Contents/Missing.prefab"));
   EXPECT_EQ(loader->target(), nullptr);

@@ -13,7 +13,8 @@ namespace {
 TEST(NotificationCenterTest, ObserversHearSenderAndInfoInOrderAdded) {
   std::vector<std::string> heard;
   int a = NotificationCenter::AddObserver("T1", [&](const std::any& sender, const std::any& info) {
-    heard.push_back("a:" + std::any_cast<std::string>(sender) + ":" + std::to_string(std::any_cast<int>(info)));
+    heard.push_back("a:" + std::any_cast<std::string>(sender) + ":" +
+                    std::to_string(std::any_cast<int>(info)));
   });
   NotificationCenter::AddObserver("T1", [&](const std::any&, const std::any&) { heard.push_back("b"); });
   NotificationCenter::Post("T1", std::string("me"), 7);
@@ -25,7 +26,8 @@ TEST(NotificationCenterTest, ObserversHearSenderAndInfoInOrderAdded) {
 
 TEST(NotificationCenterTest, PostWithoutSenderGivesAnEmptySender) {
   bool empty = false;
-  NotificationCenter::AddObserver("T2", [&](const std::any& sender, const std::any&) { empty = !sender.has_value(); });
+  NotificationCenter::AddObserver(
+      "T2", [&](const std::any& sender, const std::any&) { empty = !sender.has_value(); });
   NotificationCenter::Post("T2", 1);
   EXPECT_TRUE(empty);
   NotificationCenter::RemoveAllObservers("T2");
@@ -40,7 +42,8 @@ TEST(NotificationCenterTest, ChangesDuringAPostTakeEffectForTheNextOne) {
     NotificationCenter::RemoveObserver("T3", removed);
     NotificationCenter::AddObserver("T3", [&](const std::any&, const std::any&) { heard.push_back("late"); });
   });
-  removed = NotificationCenter::AddObserver("T3", [&](const std::any&, const std::any&) { heard.push_back("gone"); });
+  removed = NotificationCenter::AddObserver(
+      "T3", [&](const std::any&, const std::any&) { heard.push_back("gone"); });
   NotificationCenter::Post("T3", {});
   EXPECT_EQ(heard, (std::vector<std::string>{"first"}));
   NotificationCenter::RemoveAllObservers("T3");

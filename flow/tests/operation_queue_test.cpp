@@ -73,8 +73,8 @@ TEST_F(OperationQueueTest, DismissDuringTheLoadCancelsThePresentAfterItsLoad) {
   Watch(dismiss, "dismiss");
   host.Step(12);
   EXPECT_EQ(Trace(), (Lines{"v.WillLoad", "v.load", "v.Initialize", "v.DidLoad", "v.WillAppear", "in+",
-                            "v.WillDisappear", "out+", "out-", "v.DidDisappear", "v.WillUnload", "v.Deinitialize",
-                            "v.unload", "v.DidUnload", "dismiss complete"}));
+                            "v.WillDisappear", "out+", "out-", "v.DidDisappear", "v.WillUnload",
+                            "v.Deinitialize", "v.unload", "v.DidUnload", "dismiss complete"}));
   EXPECT_FALSE(v->isExecuting());
 }
 
@@ -119,8 +119,8 @@ TEST_F(OperationQueueTest, PresentDuringTheUnloadLoadsAfterIt) {
   Trace().clear();
   Watch(v->Present(), "present");
   host.Step(6);
-  EXPECT_EQ(Trace(), (Lines{"v.DidUnload", "v.WillLoad", "v.load", "v.Initialize", "v.DidLoad", "v.WillAppear",
-                            "v.DidAppear", "present complete"}));
+  EXPECT_EQ(Trace(), (Lines{"v.DidUnload", "v.WillLoad", "v.load", "v.Initialize", "v.DidLoad",
+                            "v.WillAppear", "v.DidAppear", "present complete"}));
 }
 
 TEST_F(OperationQueueTest, ForcedDismissStopsTheAppearAtOnce) {
@@ -129,8 +129,9 @@ TEST_F(OperationQueueTest, ForcedDismissStopsTheAppearAtOnce) {
   Watch(present, "present");
   host.Step(3);
   Watch(v->Dismiss({}, true), "dismiss");
-  EXPECT_EQ(Trace(), (Lines{"v.WillLoad", "v.load", "v.Initialize", "v.DidLoad", "v.WillAppear", "in+",
-                            "v.WillDisappear", "v.DidDisappear", "v.WillUnload", "v.Deinitialize", "v.unload"}));
+  EXPECT_EQ(Trace(),
+            (Lines{"v.WillLoad", "v.load", "v.Initialize", "v.DidLoad", "v.WillAppear", "in+",
+                   "v.WillDisappear", "v.DidDisappear", "v.WillUnload", "v.Deinitialize", "v.unload"}));
   host.Step(60);
   EXPECT_EQ(Trace().back(), "dismiss complete");
   EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "in-"), 0);
@@ -146,15 +147,15 @@ TEST_F(OperationQueueTest, ForcedDismissDuringTheLoadCompletes) {
   std::shared_ptr<Operation> dismiss = v->Dismiss({}, true);
   Watch(dismiss, "dismiss");
   host.Step(4);
-  EXPECT_EQ(Trace(), (Lines{"v.WillLoad", "v.load", "v.WillUnload", "v.Deinitialize", "v.unload", "v.DidUnload",
-                            "dismiss complete"}));
+  EXPECT_EQ(Trace(), (Lines{"v.WillLoad", "v.load", "v.WillUnload", "v.Deinitialize", "v.unload",
+                            "v.DidUnload", "dismiss complete"}));
   EXPECT_FALSE(v->isExecuting());
 
   Trace().clear();
   Watch(v->Present(), "present");
   host.Step(4);
-  EXPECT_EQ(Trace(), (Lines{"v.WillLoad", "v.load", "v.Initialize", "v.DidLoad", "v.WillAppear", "v.DidAppear",
-                            "present complete"}));
+  EXPECT_EQ(Trace(), (Lines{"v.WillLoad", "v.load", "v.Initialize", "v.DidLoad", "v.WillAppear",
+                            "v.DidAppear", "present complete"}));
 }
 
 TEST_F(OperationQueueTest, ForcedDismissDuringTheUnloadUnloadsAgainAndCompletes) {

@@ -38,8 +38,9 @@ class TranstionTest : public ::testing::Test {
 // 0.3 s is 19.2 frames of 1/64 s: the routine ends in the 20th frame, with its tween.
 TEST_F(TranstionTest, TimedTransitionsEndAfterThreeTenthsOfASecond) {
   using Fn = engine::Routine (*)(engine::GameObject*);
-  const Fn transitions[] = {Transtion::UIFadeIn, Transtion::UIFadeOut, Transtion::UIPopupScaleIn,
-                            Transtion::UIPopupScaleOut, Transtion::UISidebarMoveIn, Transtion::UISidebarMoveOut};
+  const Fn transitions[] = {Transtion::UIFadeIn,        Transtion::UIFadeOut,
+                            Transtion::UIPopupScaleIn,  Transtion::UIPopupScaleOut,
+                            Transtion::UISidebarMoveIn, Transtion::UISidebarMoveOut};
   for (Fn transition : transitions) {
     engine::RoutineHandle handle = Run(transition(popup));
     host.Step(19);

@@ -30,8 +30,8 @@ TEST_F(ViewControllerTest, PresentThenDismissRunTheHooksInOrder) {
   present->onOperationStateChanged = [&](OperationState s) { states.push_back(s); };
   Watch(present, "present");
   host.Step();
-  EXPECT_EQ(Trace(), (Lines{"v.WillLoad", "v.load", "v.Initialize", "v.DidLoad", "v.WillAppear", "v.DidAppear",
-                            "present complete"}));
+  EXPECT_EQ(Trace(), (Lines{"v.WillLoad", "v.load", "v.Initialize", "v.DidLoad", "v.WillAppear",
+                            "v.DidAppear", "present complete"}));
   EXPECT_EQ(states, (std::vector<OperationState>{OperationState::Initialize, OperationState::DidLoad,
                                                  OperationState::WillAppear, OperationState::DidAppear}));
   EXPECT_TRUE(present->isCompleted());
@@ -81,17 +81,18 @@ TEST_F(ViewControllerTest, ChildrenPresentBetweenTheParentsInitializeAndDidLoad)
   parent->AddChildController(b);
   parent->Present();
   host.Step(4);
-  EXPECT_EQ(Trace(), (Lines{"p.WillLoad", "p.load", "p.Initialize", "a.WillLoad", "a.load", "b.WillLoad", "b.load",
-                            "b.Initialize", "b.DidLoad", "b.WillAppear", "b.DidAppear", "a.Initialize", "a.DidLoad",
-                            "a.WillAppear", "a.DidAppear", "p.DidLoad", "p.WillAppear", "p.DidAppear"}));
+  EXPECT_EQ(Trace(),
+            (Lines{"p.WillLoad", "p.load", "p.Initialize", "a.WillLoad", "a.load", "b.WillLoad", "b.load",
+                   "b.Initialize", "b.DidLoad", "b.WillAppear", "b.DidAppear", "a.Initialize", "a.DidLoad",
+                   "a.WillAppear", "a.DidAppear", "p.DidLoad", "p.WillAppear", "p.DidAppear"}));
 
   Trace().clear();
   parent->Dismiss();
   host.Step(6);
-  EXPECT_EQ(Trace(), (Lines{"p.WillDisappear", "p.DidDisappear", "p.WillUnload", "a.WillDisappear", "a.DidDisappear",
-                            "a.WillUnload", "a.Deinitialize", "a.unload", "b.WillDisappear", "b.DidDisappear",
-                            "b.WillUnload", "b.Deinitialize", "b.unload", "b.DidUnload", "a.DidUnload",
-                            "p.Deinitialize", "p.unload", "p.DidUnload"}));
+  EXPECT_EQ(Trace(), (Lines{"p.WillDisappear", "p.DidDisappear", "p.WillUnload", "a.WillDisappear",
+                            "a.DidDisappear", "a.WillUnload", "a.Deinitialize", "a.unload", "b.WillDisappear",
+                            "b.DidDisappear", "b.WillUnload", "b.Deinitialize", "b.unload", "b.DidUnload",
+                            "a.DidUnload", "p.Deinitialize", "p.unload", "p.DidUnload"}));
 }
 
 // A child whose loader is busy has not begun any phase, so it does not hold its parent.
@@ -102,7 +103,8 @@ TEST_F(ViewControllerTest, ChildThatHasNotBegunDoesNotHoldTheParent) {
   parent->AddChildController(child);
   parent->Present();
   host.Step(2);
-  EXPECT_EQ(Trace(), (Lines{"p.WillLoad", "p.load", "p.Initialize", "p.DidLoad", "p.WillAppear", "p.DidAppear"}));
+  EXPECT_EQ(Trace(),
+            (Lines{"p.WillLoad", "p.load", "p.Initialize", "p.DidLoad", "p.WillAppear", "p.DidAppear"}));
   LoaderOf(child)->busy = false;
   host.Step(3);
   EXPECT_EQ(Trace().back(), "c.DidAppear");
@@ -181,7 +183,8 @@ TEST_F(ViewControllerTest, AbnormalPresentAndDismissRunTheHooksInOneCall) {
 
   Trace().clear();
   v->AbnormalDismiss();
-  EXPECT_EQ(Trace(), (Lines{"v.WillDisappear", "v.DidDisappear", "v.Deinitialize", "v.WillUnload", "v.DidUnload"}));
+  EXPECT_EQ(Trace(),
+            (Lines{"v.WillDisappear", "v.DidDisappear", "v.Deinitialize", "v.WillUnload", "v.DidUnload"}));
   EXPECT_TRUE(v->operation()->isCompleted());
   EXPECT_EQ(v->target(), nullptr);
 }
