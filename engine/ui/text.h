@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text_info.h"
 
 namespace engine {
 
@@ -31,6 +32,13 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::UpperLeft;
   float lineSpacing = 1.0f;
   bool supportRichText = true;
+  // The laid-out characters; not saved with the object.
+  TextInfo textInfo;
+
+  // Lays the text out again now.
+  void ForceMeshUpdate() { LayoutText(*this); }
+  // Pushes the (possibly moved) vertex positions of textInfo to the mesh.
+  void UpdateVertexData() { ++textInfo.vertexUpdates; }
 
   template <class V>
   void VisitFields(V& v) {

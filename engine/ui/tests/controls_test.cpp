@@ -1,4 +1,5 @@
-// The controls: button click listeners, event-trigger entries of every kind, and the scroll view.
+// The controls: button click listeners, toggles, event-trigger entries of every kind, and the
+// scroll view.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/execute_events.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/tests/ui_fixture.h"
+#include "engine/ui/toggle.h"
 
 namespace ui_test {
 namespace {
@@ -99,6 +101,24 @@ TEST_F(ControlsTest, SelectedButtonClicksOnSubmit) {
   Input::SetKey(engine::KeyCode::Return, true);
   host.Step();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, ToggleFlipsOnClickAndTellsOnlyChanges) {
+  GameObject* go = MakeImage("Sound", canvas, {500, 500}, {200, 100});
+  auto* toggle = go->AddComponent<engine::Toggle>();
+  std::vector<bool> heard;
+  toggle->onValueChanged.Add([&](bool on) { heard.push_back(on); });
+  ASSERT_TRUE(toggle->IsOn());
+  Tap({500, 500});
+  Tap({500, 500});
+  toggle->SetIsOn(true);  // already on: nothing to tell
+  toggle->SetIsOnWithoutNotify(false);
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(toggle->IsOn());
+
+  toggle->interactable = false;
+  Tap({500, 500});
+  EXPECT_FALSE(toggle->IsOn());
 }
 
 TEST_F(ControlsTest, EventTriggerRunsTheEntriesOfEachKind) {
