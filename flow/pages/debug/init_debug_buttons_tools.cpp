@@ -15,6 +15,8 @@
 #include "flow/pages/init_debug_buttons.h"
 #include "flow/pages/page_number_scene_name_dict.h"
 #include "flow/pages/platform_hooks.h"
+#include "flow/pages/ui_popup_low_memory.h"
+#include "flow/transtion.h"
 #include "sandbox/sandbox_settings.h"
 #include "state/load_scene_system.h"
 #include "state/mossfold_dhe.h"
@@ -84,7 +86,8 @@ void InitDebugButtons::AddDebugButtons() {
     DebugButtons::AddButton("TimeScaleX" + std::to_string(scale), kGreen,
                             [scale] { engine::Time::SetTimeScale(static_cast<float>(scale)); });
   DebugButtons::AddButton("清除所有数据", kYellow, ClearAllData);
-  DebugButtons::AddButton("UIPopupLowMemory", kYellow, [] {});
+  DebugButtons::AddButton("UIPopupLowMemory", kYellow,
+                          [] { UIPopupLowMemory::instance()->Present(Framework::Transtion::UIPopupScaleIn); });
   DebugButtons::AddButton("AddTestTexture", kYellow, [] { AddTestTextures(1); });
   DebugButtons::AddButton("AddTestTexture_10", kYellow, [] { AddTestTextures(10); });
   DebugButtons::AddButton("AddTestTexture_100", kYellow, [] { AddTestTextures(100); });
