@@ -90,3 +90,42 @@ class DownloadRequiredAssetsCommand {
   EErrorCode errorCode = EErrorCode::None;
   std::function<void()> retryAction;
 };
+
+// Follows the download command of one name (a page's enumeration name), from whoever starts it:
+// buttons that lead to a page show that page's download through it.
+class DownloadRequiredAssetsSubscription {
+ public:
+  using EErrorCode = OSTREL::Addressable::EErrorCode;
+  using InitHandler = std::function<void(DownloadRequiredAssetsCommand* command, float progress)>;
+  using ErrorHandler = std::function<void(EErrorCode code, std::function<void()> retry)>;
+
+  explicit DownloadRequiredAssetsSubscription(std::string commandName);
+  ~DownloadRequiredAssetsSubscription();
+  DownloadRequiredAssetsSubscription(const DownloadRequiredAssetsSubscription&) = delete;
+  DownloadRequiredAssetsSubscription& operator=(const DownloadRequiredAssetsSubscription&) = delete;
+
+  // Stores the handlers; without a downloader nothing more. Follows a running command of the name
+  // at once, and calls onInit (the command or none, progress 0) when the page still needs bundles.
+  void Subscribe(InitHandler onInit, std::function<void()> onComplete, std::function<void(float)> onProgress,
+                 ErrorHandler onError);
+  void Unsubscribe();
+
+  const std::string downloadRequiredAssetsCommandName;
+  DownloadRequiredAssetsCommand* downloadRequiredAssetsCommand() const { return _command.get(); }
+
+ private:
+  void OnRequiredAssetsCommandChanged(DownloadRequiredAssetsCommand* command, bool added);
+  void Follow(std::shared_ptr<DownloadRequiredAssetsCommand> command);
+  void StopFollowing();
+
+  InitHandler _onInit;
+  std::function<void()> _onComplete;
+  std::function<void(float)> _onProgress;
+  ErrorHandler _onError;
+  std::shared_ptr<DownloadRequiredAssetsCommand> _command;
+  int _observerId = 0;
+  bool _observing = false;
+  int _completeId = 0;
+  int _progressId = 0;
+  int _errorId = 0;
+};

@@ -4,6 +4,7 @@
 // and progress bar. Each of those layers installs its host here at start-up; until then every
 // call goes to a default host that does nothing and answers neutral values.
 
+#include <any>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,8 +70,8 @@ class PlatformServices {
     }
     // YQUtils.StartCheckMainlandIP4GooglePlay.
     virtual void StartCheckMainlandIP4GooglePlay() {}
-    // HelperBase.Track.
-    virtual void Track(const std::string& eventName, const std::vector<std::string>& parameters) {
+    // HelperBase.Track; the parameters are texts, numbers or scene objects, as each event has them.
+    virtual void Track(const std::string& eventName, const std::vector<std::any>& parameters) {
       (void)eventName, (void)parameters;
     }
     // Sets YQSource.interstitialSource.

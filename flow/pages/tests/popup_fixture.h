@@ -71,7 +71,7 @@ class PopupTest : public GameRootTest {
     for (const std::string& child : children) engine::GameObject::Create(child, view->transform());
     return root;
   }
-  void ServeContent(const std::string& path, engine::GameObject* templ) { content[path] = templ; }
+  void ServeContent(const std::string& path, engine::Object* asset) { content[path] = asset; }
 
   // The live instance of the popup under the popup layer, or none.
   engine::GameObject* Shown(const std::string& name) const {
@@ -94,7 +94,7 @@ class PopupTest : public GameRootTest {
   RecordingLoadSceneSystem* pageChange = nullptr;
   SceneModel* scenes = nullptr;
   engine::GameObject* popupLayer = nullptr;
-  std::map<std::string, engine::GameObject*> content;
+  std::map<std::string, engine::Object*> content;
 };
 
 }  // namespace flow_test

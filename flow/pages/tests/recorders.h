@@ -2,6 +2,7 @@
 // Recording stand-ins for what the pages call outside themselves: the page-change system, the
 // launch panel and launcher, the native bridge and the platform layer.
 
+#include <any>
 #include <functional>
 #include <set>
 #include <string>
@@ -86,7 +87,7 @@ class RecordingNative : public QVNative::Host {
 class RecordingPlatform : public PlatformServices::Host {
  public:
   std::vector<std::string> calls;
-  std::vector<std::pair<std::string, std::vector<std::string>>> tracks;
+  std::vector<std::pair<std::string, std::vector<std::any>>> tracks;
   std::vector<int> interstitialSources;
 
   void StartupAdManager() override { calls.push_back("AdManager"); }
@@ -95,7 +96,7 @@ class RecordingPlatform : public PlatformServices::Host {
     calls.push_back("StartPage " + current + " " + last);
   }
   void StartCheckMainlandIP4GooglePlay() override { calls.push_back("StartCheckMainlandIP4GooglePlay"); }
-  void Track(const std::string& name, const std::vector<std::string>& parameters) override {
+  void Track(const std::string& name, const std::vector<std::any>& parameters) override {
     tracks.emplace_back(name, parameters);
   }
   void SetInterstitialSource(int source) override { interstitialSources.push_back(source); }
