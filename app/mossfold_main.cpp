@@ -93,6 +93,6 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_until(next);
   }
   engine::Engine::Shutdown();
-  engine::Log::Message("Launcher", "ran " + std::to_string(ran) + " frames");
+  engine::Log::Message(engine::Tagged("Launcher", "ran " + std::to_string(ran) + " frames"));
   return 0;
 }

@@ -18,7 +18,6 @@
 namespace OSTREL::Addressable {
 namespace {
 
-constexpr const char* kTag = "Addressable";
 constexpr size_t kTagLength = 34;
 
 std::string Lower(std::string_view text) {
@@ -41,9 +40,9 @@ bool InEditor() {
 // An error inside the editor, a warning elsewhere.
 void Complain(const std::string& text) {
   if (InEditor())
-    engine::Log::Error(kTag, text);
+    engine::Log::Error(text);
   else
-    engine::Log::Warning(kTag, text);
+    engine::Log::Warning(text);
 }
 
 AssetBundleUtility* Utility() {
@@ -209,15 +208,15 @@ bool AddressableHelper::ResolveLoadedAsset(MainManifest& manifest, const std::st
   MainManifest::VariantValue value;
   uint32_t variant = AddressableManager::ActivatedVariant();
   if (!manifest.TryGetValueByAssetPathAndVariant(path, variant, value) || !value.manifest) {
-    engine::Log::Error(kTag, "[Addressable]资源清单文件中找不到" + std::to_string(variant) +
-                                 "变体组下的这个资源 " + path + ", 请检查路径是否正确");
+    engine::Log::Error("[Addressable]资源清单文件中找不到" + std::to_string(variant) + "变体组下的这个资源 " +
+                       path + ", 请检查路径是否正确");
     return false;
   }
   const AssetBundleInfo* info = nullptr;
   AssetBundleUtility* utility = Utility();
   if (!utility || !utility->TryGetAssetBundleInMemoryJustByName(value.manifest->name, info) ||
       !info->assetBundle) {
-    engine::Log::Error(kTag, "[Addressable]AB包" + value.manifest->name + "还没有准备好，不能加载资源");
+    engine::Log::Error("[Addressable]AB包" + value.manifest->name + "还没有准备好，不能加载资源");
     return false;
   }
   bundle = info->assetBundle;
@@ -240,7 +239,7 @@ void AddressableHelper::InstallUtilitiesAccess() {
       [](std::string_view path, std::string_view sub, std::type_index type) -> engine::Object* {
         auto it = Loaders().find(type);
         if (it == Loaders().end()) {
-          engine::Log::Error(kTag, "no loader for the asset type asked for " + std::string(path));
+          engine::Log::Error("[Addressable]no loader for the asset type asked for " + std::string(path));
           return nullptr;
         }
         return it->second(path, sub);
@@ -348,8 +347,8 @@ engine::Routine AddressableHelper::WaitUtilSceneIsReady(std::string sceneName,
           true, bundleName,
           [&](EErrorCode received, const Bundles& bundles) {
             if (received != EErrorCode::None) {
-              engine::Log::Error(kTag, "[Addressable]加载场景" + sceneName + "的AB包" + bundleName +
-                                           "失败，错误为" + ToString(received));
+              engine::Log::Error("[Addressable]加载场景" + sceneName + "的AB包" + bundleName +
+                                 "失败，错误为" + ToString(received));
               code = received;
               return;
             }
@@ -361,9 +360,9 @@ engine::Routine AddressableHelper::WaitUtilSceneIsReady(std::string sceneName,
           },
           onProgress);
       co_await std::move(load);
-      if (ready) engine::Log::Message(kTag, "[Addressable]场景" + sceneName + "及其相关AB包准备就绪");
+      if (ready) engine::Log::Message("[Addressable]场景" + sceneName + "及其相关AB包准备就绪");
     } else {
-      engine::Log::Error(kTag, "[Addressable]没有在资源清单文件中找到场景资源" + sceneName);
+      engine::Log::Error("[Addressable]没有在资源清单文件中找到场景资源" + sceneName);
     }
   }
   if (onFinished) onFinished(code);
@@ -382,7 +381,7 @@ engine::Routine AddressableHelper::LoadSceneAsync(std::string sceneName,
     if (code == EErrorCode::None) {
       engine::ThreadPriority remembered = engine::Application::BackgroundLoadingPriority();
       engine::Application::SetBackgroundLoadingPriority(engine::ThreadPriority::High);
-      engine::Log::Message(kTag, "[Addressable]开始加载场景" + sceneName);
+      engine::Log::Message("[Addressable]开始加载场景" + sceneName);
       std::shared_ptr<engine::AsyncOperation> operation =
           engine::SceneManager::LoadSceneAsync(sceneName, loadSceneMode);
       if (operation) {

@@ -78,8 +78,7 @@ class AddressableHelper {
   static T* LoadFromResources(std::string_view relativeResourcePath) {
     T* asset = engine::Resources::Load<T>(relativeResourcePath);
     if (!asset)
-      engine::Log::Error("Addressable",
-                         "[Addressable]从Resources加载资源" + std::string(relativeResourcePath) + "失败");
+      engine::Log::Error("[Addressable]从Resources加载资源" + std::string(relativeResourcePath) + "失败");
     return asset;
   }
 

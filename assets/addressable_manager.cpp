@@ -23,7 +23,6 @@ namespace OSTREL::Addressable {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr const char* kTag = "Addressable";
 constexpr const char* kDevelopmentSkip = "开发模式，直接跳过";
 constexpr const char* kVerifyText = "与服务器校验资源清单文件";
 
@@ -93,7 +92,7 @@ std::string SettingText(std::string AddressableSettings::*field) {
 
 MainManifest* AddressableManager::GetMainManifest() {
   if (!_mainManifest && Constants::Mode() != EMode::Development)
-    engine::Log::Error(kTag, "[Addressable]总资源清单文件为空，不会执行任何AB包逻辑");
+    engine::Log::Error("[Addressable]总资源清单文件为空，不会执行任何AB包逻辑");
   return _mainManifest.get();
 }
 
@@ -181,13 +180,12 @@ engine::Routine AddressableManager::TryLoadLocalAndPackMainManifests(OnFraction 
         std::shared_ptr<MainManifest> manifest = LoadFromLocal(version);
         if (!manifest || !Extensions::IsSameAs(manifest->unityVersion, engineVersion)) continue;
         if (!manifest->IsTreeManifestValid()) {
-          engine::Log::Error(kTag, "[Addressable]版本为" + version +
-                                       "的旧子资源清单文件(Tree File)从本地获取失败，不能使用");
+          engine::Log::Error("[Addressable]版本为" + version +
+                             "的旧子资源清单文件(Tree File)从本地获取失败，不能使用");
           continue;
         }
         localOrPackManifests.push_back(manifest);
-        engine::Log::Message(kTag,
-                             "[Addressable]从本地获取到旧资源清单文件，版本为：" + manifest->resourceVersion);
+        engine::Log::Message("[Addressable]从本地获取到旧资源清单文件，版本为：" + manifest->resourceVersion);
       }
     }
     report(0.2f);
@@ -199,13 +197,12 @@ engine::Routine AddressableManager::TryLoadLocalAndPackMainManifests(OnFraction 
     co_await std::move(fromPackage);
     report(0.3f);
     if (packed && packed->IsTreeManifestValid()) {
-      engine::Log::Message(kTag,
-                           "[Addressable]从安装包获取到旧资源清单文件，版本为：" + packed->resourceVersion);
+      engine::Log::Message("[Addressable]从安装包获取到旧资源清单文件，版本为：" + packed->resourceVersion);
       bool known = std::any_of(localOrPackManifests.begin(), localOrPackManifests.end(),
                                [&](const auto& m) { return m->resourceVersion == packed->resourceVersion; });
       if (!known) localOrPackManifests.push_back(packed);
     } else {
-      engine::Log::Message(kTag, "[Addressable]从安装包获取资源清单文件失败");
+      engine::Log::Message("[Addressable]从安装包获取资源清单文件失败");
     }
     if (!localOrPackManifests.empty()) {
       std::stable_sort(localOrPackManifests.begin(), localOrPackManifests.end(),
@@ -213,7 +210,7 @@ engine::Routine AddressableManager::TryLoadLocalAndPackMainManifests(OnFraction 
       std::string order = "[Addressable]排序后的资源清单文件：";
       for (size_t i = 0; i < localOrPackManifests.size(); ++i)
         order += std::to_string(i) + " " + localOrPackManifests[i]->resourceVersion + " | ";
-      engine::Log::Message(kTag, order);
+      engine::Log::Message(order);
     }
   }
   report(1.0f);
@@ -224,7 +221,7 @@ engine::Routine AddressableManager::TryFallbackMainManifest(std::function<engine
   std::vector<std::shared_ptr<MainManifest>> candidates = localOrPackManifests;
   for (const std::shared_ptr<MainManifest>& candidate : candidates) {
     if (_mainManifest && !(candidate->resourceVersion < _mainManifest->resourceVersion)) continue;
-    engine::Log::Message(kTag, "[Addressable]尝试回滚到旧版本：" + candidate->resourceVersion);
+    engine::Log::Message("[Addressable]尝试回滚到旧版本：" + candidate->resourceVersion);
     _mainManifest = candidate;
     engine::Routine attempt = retry();
     co_await std::move(attempt);
@@ -247,10 +244,10 @@ engine::Routine AddressableManager::Preload(OnFinished onFinished, OnProgress on
   if (!_mainManifest && !localOrPackManifests.empty()) _mainManifest = localOrPackManifests.front();
   if (!_mainManifest) {
     if (onFinished) onFinished(EErrorCode::ManifestLost);
-    engine::Log::Error(kTag, "[Addressable]资源清单文件加载失败");
+    engine::Log::Error("[Addressable]资源清单文件加载失败");
     co_return;
   }
-  engine::Log::Message(kTag, "[Addressable]正在使用中的资源版本号：" + _mainManifest->resourceVersion);
+  engine::Log::Message("[Addressable]正在使用中的资源版本号：" + _mainManifest->resourceVersion);
   EErrorCode code = EErrorCode::None;
   auto store = [&code](EErrorCode received) { code = received; };
   auto pass = [&onProgress](const std::string& text, float p) {
@@ -259,8 +256,8 @@ engine::Routine AddressableManager::Preload(OnFinished onFinished, OnProgress on
   engine::Routine early = LoadBeforeCodeAssetBundles(_mainManifest, store, pass);
   co_await std::move(early);
   if (code != EErrorCode::None) {
-    engine::Log::Message(
-        kTag, "[Addressable]从版本" + _mainManifest->resourceVersion + "获取超前加载资源失败，准备回滚");
+    engine::Log::Message("[Addressable]从版本" + _mainManifest->resourceVersion +
+                         "获取超前加载资源失败，准备回滚");
     engine::Routine fallback = TryFallbackMainManifest(
         [&]() {
           code = EErrorCode::None;
@@ -303,12 +300,11 @@ engine::Routine AddressableManager::VerifyInner(OnFraction onProgress) {
   report(0.1f);
   std::string current = _mainManifest ? _mainManifest->resourceVersion : std::string();
   if (serverVersion.empty()) {
-    engine::Log::Message(kTag, "[Addressable]从服务器获取资源版本失败，取消检验");
+    engine::Log::Message("[Addressable]从服务器获取资源版本失败，取消检验");
   } else if (Extensions::IsSameAs(serverVersion, current)) {
-    engine::Log::Message(kTag, "[Addressable]服务器版本与本地版本一致，使用本地版本");
+    engine::Log::Message("[Addressable]服务器版本与本地版本一致，使用本地版本");
   } else {
-    engine::Log::Message(kTag,
-                         "[Addressable]服务器版本与本地版本不一致，使用服务器版本，开始拉取资源清单文件");
+    engine::Log::Message("[Addressable]服务器版本与本地版本不一致，使用服务器版本，开始拉取资源清单文件");
     std::shared_ptr<MainManifest> remote;
     const std::string& engineVersion = engine::Application::EngineVersion();
     engine::Routine fetch =
@@ -317,19 +313,19 @@ engine::Routine AddressableManager::VerifyInner(OnFraction onProgress) {
           if (Extensions::IsSameAs(m->unityVersion, engineVersion)) {
             remote = std::move(m);
           } else {
-            engine::Log::Error(kTag, "[Addressable]服务器资源清单文件的引擎版本" + m->unityVersion +
-                                         "与当前引擎版本" + engineVersion + "不一致，不能使用服务器版本");
+            engine::Log::Error("[Addressable]服务器资源清单文件的引擎版本" + m->unityVersion +
+                               "与当前引擎版本" + engineVersion + "不一致，不能使用服务器版本");
           }
         });
     co_await std::move(fetch);
     report(0.2f);
     if (remote) {
-      engine::Log::Message(
-          kTag, "[Addressable]从服务器获取到总资源清单文件，资源版本号为" + remote->resourceVersion);
+      engine::Log::Message("[Addressable]从服务器获取到总资源清单文件，资源版本号为" +
+                           remote->resourceVersion);
       _mainManifest = remote;
       localOrPackManifests.push_back(remote);
     } else {
-      engine::Log::Message(kTag, "[Addressable]从服务器获取总资源清单文件失败，继续使用本地版本");
+      engine::Log::Message("[Addressable]从服务器获取总资源清单文件失败，继续使用本地版本");
     }
   }
   report(1.0f);
@@ -365,7 +361,7 @@ engine::Routine AddressableManager::Process(OnFinished onFinished, OnProgress on
     std::error_code ec;
     fs::path folder = fs::path(root) / version;
     if (!fs::exists(folder, ec)) continue;
-    engine::Log::Message(kTag, "[Addressable]开始删除本地旧版本" + version + "资源");
+    engine::Log::Message("[Addressable]开始删除本地旧版本" + version + "资源");
     fs::remove_all(folder, ec);
   }
   localOrPackManifests.clear();
@@ -434,11 +430,11 @@ engine::Routine AddressableManager::LoadBeforeCodeAssetBundles(std::shared_ptr<M
       manifest, set, false, "没有超前资源需要加载",
       [](EErrorCode received) {
         if (received == EErrorCode::NetProblem) {
-          engine::Log::Error(kTag, "[Addressable]超前加载的资源不应该触发下载");
+          engine::Log::Error("[Addressable]超前加载的资源不应该触发下载");
           return EErrorCode::BeforeCodeAssetBundleLost;
         }
-        engine::Log::Error(
-            kTag, std::string("[Addressable]加载超前加载资源时发生错误，错误为：") + ToString(received));
+        engine::Log::Error(std::string("[Addressable]加载超前加载资源时发生错误，错误为：") +
+                           ToString(received));
         return received == EErrorCode::DiskFull ? EErrorCode::DiskFull
                                                 : EErrorCode::BeforeCodeAssetBundleLost;
       },
@@ -451,8 +447,8 @@ engine::Routine AddressableManager::LoadBeforeGameAssetBundles(std::shared_ptr<M
   return LoadEarlyBundles(
       manifest, set, true, "没有必要资源需要加载",
       [](EErrorCode received) {
-        engine::Log::Error(
-            kTag, std::string("[Addressable]加载游戏前资源时发生错误，错误为：") + ToString(received));
+        engine::Log::Error(std::string("[Addressable]加载游戏前资源时发生错误，错误为：") +
+                           ToString(received));
         return received == EErrorCode::NetProblem || received == EErrorCode::DiskFull
                    ? received
                    : EErrorCode::BeforeGameAssetBundleLost;
@@ -507,18 +503,18 @@ engine::Routine AddressableManager::Ask(std::string endpoint,
   std::string shown;
   std::string query = Query(values, Constants::Mode() == EMode::PublicServer, shown);
   *logged = endpoint + shown;
-  engine::Log::Message(kTag, "[Addressable]向服务器请求" + what + "，请求链接为：" + *logged);
+  engine::Log::Message("[Addressable]向服务器请求" + what + "，请求链接为：" + *logged);
   engine::Routine get = Get(endpoint + query, body);
   co_await std::move(get);
   if (body->empty()) {
     std::string text = "[Addressable]从" + *logged + "获取的内容为空";
     if (emptyIsError)
-      engine::Log::Error(kTag, text);
+      engine::Log::Error(text);
     else
-      engine::Log::Message(kTag, text);
+      engine::Log::Message(text);
     co_return;
   }
-  engine::Log::Message(kTag, "[Addressable]获取到服务器信息：" + *body);
+  engine::Log::Message("[Addressable]获取到服务器信息：" + *body);
 }
 
 std::vector<std::pair<std::string, std::string>> AddressableManager::BuildValues() {
@@ -561,7 +557,7 @@ engine::Routine AddressableManager::HotUpdateServerRequest(ResourceAnswer onFini
     }
   }
   if (!error.empty()) {
-    engine::Log::Error(kTag, "[Addressable]解析" + logged + "的内容失败，错误为" + error);
+    engine::Log::Error("[Addressable]解析" + logged + "的内容失败，错误为" + error);
     co_return;
   }
   if (onFinished) onFinished(version, serverUrl, timeout);
@@ -579,7 +575,7 @@ engine::Routine AddressableManager::ForceUpdateServerRequest(UpdateAnswer onFini
   const std::string& logged = *loggedPtr;
   engine::Json document = engine::Json::parse(*body, nullptr, false);
   if (!document.is_object()) {
-    engine::Log::Error(kTag, "[Addressable]解析" + logged + "的内容失败，错误为not a JSON object");
+    engine::Log::Error("[Addressable]解析" + logged + "的内容失败，错误为not a JSON object");
     co_return;
   }
   bool optionalUpdate = false;

@@ -27,7 +27,7 @@ AddressableSettings* AddressableSettings::Instance() {
   std::optional<std::string> text;
   if (store.loader) text = store.loader("AddressableSettings");
   if (text) store.instance = FromJson(*text);
-  if (!store.instance) engine::Log::Error("Addressable", "没有加载到AddressableSettings");
+  if (!store.instance) engine::Log::Error("[Addressable]没有加载到AddressableSettings");
   return store.instance.get();
 }
 

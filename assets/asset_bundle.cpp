@@ -11,8 +11,6 @@
 namespace OSTREL::Addressable {
 namespace {
 
-constexpr const char* kTag = "Addressable";
-
 struct ZipCloser {
   void operator()(zip_t* z) const { zip_discard(z); }
 };
@@ -26,7 +24,7 @@ uint32_t AssetBundle::Crc32(std::string_view bytes) {
 std::unique_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, uint32_t crc) {
   std::optional<std::string> bytes = engine::ReadFile(path);
   if (!bytes) {
-    engine::Log::Error(kTag, "cannot read bundle file " + path.string());
+    engine::Log::Error("[Addressable]cannot read bundle file " + path.string());
     return nullptr;
   }
   return LoadFromMemory(*bytes, crc);
@@ -35,21 +33,21 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
 std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes, uint32_t crc) {
   uint32_t actual = Crc32(bytes);
   if (actual != crc) {
-    engine::Log::Error(
-        kTag, "bundle crc " + std::to_string(actual) + " differs from the expected " + std::to_string(crc));
+    engine::Log::Error("[Addressable]bundle crc " + std::to_string(actual) + " differs from the expected " +
+                       std::to_string(crc));
     return nullptr;
   }
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
   if (!source) {
-    engine::Log::Error(kTag, std::string("cannot open bundle: ") + zip_error_strerror(&error));
+    engine::Log::Error("[Addressable]" + std::string("cannot open bundle: ") + zip_error_strerror(&error));
     zip_error_fini(&error);
     return nullptr;
   }
   std::unique_ptr<zip_t, ZipCloser> archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
   if (!archive) {
-    engine::Log::Error(kTag, std::string("malformed bundle: ") + zip_error_strerror(&error));
+    engine::Log::Error("[Addressable]" + std::string("malformed bundle: ") + zip_error_strerror(&error));
     zip_source_free(source);
     zip_error_fini(&error);
     return nullptr;
@@ -67,20 +65,20 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes,
     zip_stat_init(&st);
     if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
         !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)) {
-      engine::Log::Error(kTag, "unreadable entry in bundle " + bundle->name_);
+      engine::Log::Error("[Addressable]unreadable entry in bundle " + bundle->name_);
       return nullptr;
     }
     std::string name = st.name;
     if (name.ends_with("/")) name.pop_back();  // a folder entry
     if (!engine::IsContainedRelativePath(name)) {
-      engine::Log::Error(
-          kTag, "bundle " + bundle->name_ + " holds an entry outside its paths: " + std::string(st.name));
+      engine::Log::Error("[Addressable]bundle " + bundle->name_ +
+                         " holds an entry outside its paths: " + std::string(st.name));
       return nullptr;
     }
     if (std::string_view(st.name).ends_with("/")) continue;
     zip_file_t* file = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0);
     if (!file) {
-      engine::Log::Error(kTag, "cannot open entry " + name + " of bundle " + bundle->name_);
+      engine::Log::Error("[Addressable]cannot open entry " + name + " of bundle " + bundle->name_);
       return nullptr;
     }
     std::string data(static_cast<size_t>(st.size), '\0');
@@ -89,7 +87,8 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes,
     zip_int64_t more = zip_fread(file, &extra, 1);
     zip_fclose(file);
     if (read != static_cast<zip_int64_t>(data.size()) || more != 0) {
-      engine::Log::Error(kTag, "entry " + name + " of bundle " + bundle->name_ + " does not match its size");
+      engine::Log::Error("[Addressable]entry " + name + " of bundle " + bundle->name_ +
+                         " does not match its size");
       return nullptr;
     }
     bundle->assets_[name] = std::move(data);
@@ -106,14 +105,14 @@ std::string AssetBundle::Build(std::string_view name,
   zip_error_fini(&error);
   if (!archive) {
     if (buffer) zip_source_free(buffer);
-    engine::Log::Error(kTag, "cannot create a bundle archive");
+    engine::Log::Error("[Addressable]cannot create a bundle archive");
     return "";
   }
   zip_source_keep(buffer);
   bool ok = true;
   for (const auto& [path, data] : assets) {
     if (!engine::IsContainedRelativePath(path)) {
-      engine::Log::Error(kTag, "not a plain content path: " + path);
+      engine::Log::Error("[Addressable]not a plain content path: " + path);
       ok = false;
       break;
     }
@@ -133,7 +132,7 @@ std::string AssetBundle::Build(std::string_view name,
   if (zip_close(archive) != 0) {
     zip_discard(archive);
     zip_source_free(buffer);
-    engine::Log::Error(kTag, "cannot write the bundle archive");
+    engine::Log::Error("[Addressable]cannot write the bundle archive");
     return "";
   }
   std::string bytes;

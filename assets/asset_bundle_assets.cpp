@@ -13,8 +13,6 @@
 namespace OSTREL::Addressable {
 namespace {
 
-constexpr const char* kTag = "Addressable";
-
 struct BundleObjects {
   std::weak_ptr<AssetBundle> owner;
   std::map<std::string, std::vector<engine::Ref<engine::Object>>, std::less<>> byKey;
@@ -63,8 +61,8 @@ std::vector<engine::Object*> DecodePicture(const std::shared_ptr<AssetBundle>& b
   std::vector<QVLibraryUnityDynamicTexture::SpriteInfo> sprites;
   if (!document.is_object() || !document.contains("sprites") ||
       !engine::ReadJsonValue(document["sprites"], sprites)) {
-    engine::Log::Error(
-        kTag, "the sprite list of " + std::string(path) + " in bundle " + bundle->Name() + " is damaged");
+    engine::Log::Error("[Addressable]the sprite list of " + std::string(path) + " in bundle " +
+                       bundle->Name() + " is damaged");
     return made;
   }
   for (QVLibraryUnityDynamicTexture::SpriteInfo& info : sprites)
@@ -88,13 +86,14 @@ std::string AssetBundleAssets::FileStem(std::string_view path) {
 }
 
 void AssetBundleAssets::LogDamaged(const std::shared_ptr<AssetBundle>& bundle, std::string_view path) {
-  engine::Log::Error(kTag, "the asset " + std::string(path) + " in bundle " + bundle->Name() + " is damaged");
+  engine::Log::Error("[Addressable]the asset " + std::string(path) + " in bundle " + bundle->Name() +
+                     " is damaged");
 }
 
 std::vector<engine::Object*> AssetBundleAssets::Objects(const std::shared_ptr<AssetBundle>& bundle,
                                                         std::string_view path, Kind kind,
                                                         std::string_view typeName, DecodeFn settingsDecoder) {
-  ENGINE_FAIL_COND_V_MSG(!bundle, {}, kTag, "no bundle to load " + std::string(path) + " from");
+  ENGINE_FAIL_COND_V_MSG(!bundle, {}, "[Addressable]no bundle to load " + std::string(path) + " from");
   std::string key = std::to_string(static_cast<int>(kind)) + ":" +
                     (kind == Kind::Settings ? std::string(typeName) : std::string()) + ":" +
                     std::string(path);
@@ -110,7 +109,7 @@ std::vector<engine::Object*> AssetBundleAssets::Objects(const std::shared_ptr<As
 
   const std::string* bytes = bundle->LoadAsset(path);
   if (!bytes) {
-    engine::Log::Error(kTag, "bundle " + bundle->Name() + " holds no asset at " + std::string(path));
+    engine::Log::Error("[Addressable]bundle " + bundle->Name() + " holds no asset at " + std::string(path));
     return {};
   }
   std::string stem = FileStem(path);
@@ -178,7 +177,7 @@ size_t AssetBundleAssets::LoadedObjectCount(const AssetBundle& bundle) {
 
 std::vector<std::string> AssetBundleAssets::RegisterScenes(const std::shared_ptr<AssetBundle>& bundle,
                                                            std::string_view requestedName) {
-  ENGINE_FAIL_COND_V_MSG(!bundle, {}, kTag, "no scene bundle to register");
+  ENGINE_FAIL_COND_V_MSG(!bundle, {}, "[Addressable]no scene bundle to register");
   std::vector<std::string> names;
   std::weak_ptr<AssetBundle> weak = bundle;
   for (const std::string& path : bundle->GetAllAssetNames()) {
@@ -188,12 +187,12 @@ std::vector<std::string> AssetBundleAssets::RegisterScenes(const std::shared_ptr
       std::shared_ptr<AssetBundle> owner = weak.lock();
       const std::string* bytes = owner ? owner->LoadAsset(path) : nullptr;
       if (!bytes) {
-        engine::Log::Error(kTag, "the bundle of scene " + sceneName + " is no longer loaded");
+        engine::Log::Error("[Addressable]the bundle of scene " + sceneName + " is no longer loaded");
         return;
       }
       engine::Json document = engine::Json::parse(*bytes, nullptr, false);
       if (!document.is_object() || !document.contains("roots") || !document["roots"].is_array()) {
-        engine::Log::Error(kTag, "scene " + sceneName + " in bundle " + owner->Name() + " is damaged");
+        engine::Log::Error("[Addressable]scene " + sceneName + " in bundle " + owner->Name() + " is damaged");
         return;
       }
       for (const engine::Json& root : document["roots"]) {

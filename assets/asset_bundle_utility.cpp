@@ -12,8 +12,6 @@ namespace OSTREL::Addressable {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr const char* kTag = "Addressable";
-
 std::string FileName(const std::string& name, uint32_t crc) { return name + "_" + std::to_string(crc); }
 
 bool Exists(const std::string& path) {
@@ -51,7 +49,7 @@ bool MoveFile(const std::string& src, const std::string& dest) {
   if (!ec) fs::rename(temp, dest, ec);
   if (ec) {
     Remove(temp);
-    engine::Log::Error(kTag, "cannot move " + src + " to " + dest + ": " + ec.message());
+    engine::Log::Error("[Addressable]cannot move " + src + " to " + dest + ": " + ec.message());
     return false;
   }
   Remove(src);
@@ -76,7 +74,7 @@ bool AssetBundleUtility::IsAssetBundleInMemory(const std::string& name, uint32_t
 
 void AssetBundleUtility::AddAssetBundleToMemory(std::shared_ptr<AssetBundle> bundle, uint32_t crc,
                                                 const std::string& resourceVersion) {
-  ENGINE_FAIL_COND_MSG(!bundle, kTag, "no bundle to add");
+  ENGINE_FAIL_COND_MSG(!bundle, "[Addressable]no bundle to add");
   std::string name = bundle->Name();
   if (_memoryAssetBundleInfoDic.contains(name)) return;
   _memoryAssetBundleInfoDic.emplace(name, AssetBundleInfo{std::move(bundle), crc, resourceVersion});
@@ -112,8 +110,8 @@ AssetBundleUtility::ManifestMap AssetBundleUtility::GetNeedLoadManifestMap(
 std::string AssetBundleUtility::GetAssetBundleSavePath(const MainManifest& mainManifest,
                                                        const GroupManifest& manifest) {
   ENGINE_FAIL_COND_V_MSG(
-      !engine::IsPlainName(mainManifest.resourceVersion) || !engine::IsPlainName(manifest.name), "", kTag,
-      "refused a resource version or bundle name that is not a plain name");
+      !engine::IsPlainName(mainManifest.resourceVersion) || !engine::IsPlainName(manifest.name), "",
+      "[Addressable]refused a resource version or bundle name that is not a plain name");
   std::string root = Constants::LocalFolderPath();
   std::string folder = root + "/" + mainManifest.resourceVersion;
   EnsureFolder(folder);
@@ -122,8 +120,8 @@ std::string AssetBundleUtility::GetAssetBundleSavePath(const MainManifest& mainM
 
 bool AssetBundleUtility::IsAssetBundleNeedDownload(const std::string& currentVersion, const std::string& name,
                                                    uint32_t crc) {
-  ENGINE_FAIL_COND_V_MSG(!engine::IsPlainName(currentVersion) || !engine::IsPlainName(name), true, kTag,
-                         "refused a resource version or bundle name that is not a plain name");
+  ENGINE_FAIL_COND_V_MSG(!engine::IsPlainName(currentVersion) || !engine::IsPlainName(name), true,
+                         "[Addressable]refused a resource version or bundle name that is not a plain name");
   // The disk is asked every time: a name once answered true is on disk as soon as its download
   // has been saved, before the bundle is loaded.
   std::string root = Constants::LocalFolderPath();
@@ -154,12 +152,12 @@ bool AssetBundleUtility::TryLoad(const std::string& path, ISingleAssetBundleLoad
   std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromFile(path, m.crc);
   if (!bundle) {
     Remove(path);
-    engine::Log::Message(kTag, "Crc【" + std::to_string(m.crc) +
-                                   "】不匹配, 这种情况不应该发生，以防万一把AB包删除了：" + m.name);
+    engine::Log::Message("[Addressable]Crc【" + std::to_string(m.crc) +
+                         "】不匹配, 这种情况不应该发生，以防万一把AB包删除了：" + m.name);
     return false;
   }
-  engine::Log::Message(
-      kTag, "Crc【" + std::to_string(m.crc) + logFormat + version + ", 从本地加载同名AB包：" + m.name);
+  engine::Log::Message("[Addressable]Crc【" + std::to_string(m.crc) + logFormat + version +
+                       ", 从本地加载同名AB包：" + m.name);
   AddAssetBundleToMemory(bundle, m.crc, task.ResourceVersion());
   task.result = std::move(bundle);
   task.OnProgress(task.totalByteCount);
@@ -171,7 +169,7 @@ void AssetBundleUtility::LoadFromFile(ISingleAssetBundleLoadTask& task) {
   const GroupManifest& m = task.manifest;
   const std::string& v = task.ResourceVersion();
   if (!engine::IsPlainName(v) || !engine::IsPlainName(m.name)) {
-    engine::Log::Error(kTag, "refused a resource version or bundle name that is not a plain name");
+    engine::Log::Error("[Addressable]refused a resource version or bundle name that is not a plain name");
     task.OnLoadFromFileFailed(EErrorCode::FileLost);
     return;
   }
@@ -189,8 +187,8 @@ void AssetBundleUtility::LoadFromFile(ISingleAssetBundleLoadTask& task) {
     if (name == v) continue;
     std::string src = root + "/" + name + "/" + file;
     if (!Exists(src)) continue;
-    engine::Log::Message(kTag, "Crc【" + std::to_string(m.crc) + "】逻辑匹配但保存在旧版本" + name +
-                                   "中，需要转移到使用中版本" + v + "中：" + m.name);
+    engine::Log::Message("[Addressable]Crc【" + std::to_string(m.crc) + "】逻辑匹配但保存在旧版本" + name +
+                         "中，需要转移到使用中版本" + v + "中：" + m.name);
     if (task.totalByteCount > 0 && !AddressableHooks::RequireSpace(task.totalByteCount)) {
       task.OnLoadFromFileFailed(EErrorCode::DiskFull);
       return;

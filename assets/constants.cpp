@@ -23,8 +23,6 @@ ConstantsState& State() {
   return state;
 }
 
-std::string Tag() { return "Addressable"; }
-
 // Like .NET's Int32.TryParse: optional surrounding white space and sign, decimal digits.
 bool TryParseInt32(std::string_view text, int32_t& value) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -52,7 +50,7 @@ EMode Constants::Mode() {
   AddressableSettings* settings = Setting();
   if (!settings) return EMode::Development;
   // There is no editor in this engine, so a development build is always misconfigured.
-  if (settings->mode == EMode::Development) engine::Log::Error(Tag(), "开发模式只能在Editor中使用");
+  if (settings->mode == EMode::Development) engine::Log::Error("[Addressable]开发模式只能在Editor中使用");
   return settings->mode;
 }
 
@@ -65,7 +63,7 @@ void Constants::SetLastResourceVersion(std::string_view version) {
 std::string Constants::PrefixPath() {
   AddressableSettings* settings = Setting();
   if (!settings) return "";
-  if (settings->prefixPath.empty()) engine::Log::Error(Tag(), "必须给定一个用于路径拼接的前缀路径");
+  if (settings->prefixPath.empty()) engine::Log::Error("[Addressable]必须给定一个用于路径拼接的前缀路径");
   return settings->prefixPath;
 }
 
@@ -145,7 +143,7 @@ std::string Constants::GetAppVersionNumber(std::string_view version) {
     std::string_view part = version.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
     int32_t value = 0;
     if (part.empty() || !TryParseInt32(part, value)) {
-      engine::Log::Error(Tag(), std::string(version) + "存在有无效字符串");
+      engine::Log::Error("[Addressable]" + std::string(version) + "存在有无效字符串");
       return "";
     }
     if (!first && part.size() == 1) {
@@ -159,7 +157,7 @@ std::string Constants::GetAppVersionNumber(std::string_view version) {
   }
   int32_t number = 0;
   if (!TryParseInt32(joined, number)) {
-    engine::Log::Error(Tag(), joined + "无法转为int");
+    engine::Log::Error("[Addressable]" + joined + "无法转为int");
     return "";
   }
   return joined;

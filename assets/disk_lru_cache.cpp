@@ -67,14 +67,15 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 // relative to the folder. None (logged) for a key that would leave the folder or break the index.
 std::optional<fs::path> FileOf(const std::string& key) {
   if (key.find('|') != std::string::npos || key.find('\n') != std::string::npos) {
-    engine::Log::Error(kTag, "a cache key must not hold '|' or a line feed: " + key);
+    engine::Log::Error(engine::Tagged(kTag, "a cache key must not hold '|' or a line feed: " + key));
     return std::nullopt;
   }
   const std::string& root = engine::Application::PersistentDataPath();
   std::string relative = key;
   if (!root.empty() && key.starts_with(root + "/")) relative = key.substr(root.size() + 1);
   if (!engine::IsContainedRelativePath(relative)) {
-    engine::Log::Error(kTag, "a cache key must stay inside the persistent data folder: " + key);
+    engine::Log::Error(
+        engine::Tagged(kTag, "a cache key must stay inside the persistent data folder: " + key));
     return std::nullopt;
   }
   return fs::path(root) / relative;
@@ -118,7 +119,7 @@ void DiskLRUCache::ReadMap() {
     if (fields.size() < 4) continue;
     std::optional<int64_t> size = Invariant::TryParseInt64(fields[3]);
     if (!size || *size < 0) {
-      engine::Log::Error(kTag, "skipped an index line with a bad size: " + std::string(line));
+      engine::Log::Error(engine::Tagged(kTag, "skipped an index line with a bad size: " + std::string(line)));
       continue;
     }
     FileInfo info{std::string(fields[0]), std::string(fields[1]), std::string(fields[2]), *size,
@@ -211,7 +212,7 @@ void DiskLRUCache::DeleteFile(const std::string& path) {
   if (_map.Remove(key)) SaveMap();
   std::error_code ec;
   fs::remove(*file, ec);
-  if (ec) engine::Log::Error(kTag, "cannot delete " + file->string() + ": " + ec.message());
+  if (ec) engine::Log::Error(engine::Tagged(kTag, "cannot delete " + file->string() + ": " + ec.message()));
 }
 
 bool DiskLRUCache::HasKey(const std::string& path) const { return _map.ContainsKey(GetFilePath(path)); }

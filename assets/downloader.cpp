@@ -20,9 +20,8 @@ void Downloader::Initialize(SingleFileLoadTask& downloadTask, DownloaderSystem& 
 
 void Downloader::MarkFailed(EErrorCode code, DownloadError error) {
   if (isFaulted) {
-    engine::Log::Message("Addressable", "重复标记失败：" + Url() + "，已存在失败原因：" +
-                                            failedException->message + "，新失败原因为：" + error.message +
-                                            "，请检查代码");
+    engine::Log::Message("[Addressable]重复标记失败：" + Url() + "，已存在失败原因：" +
+                         failedException->message + "，新失败原因为：" + error.message + "，请检查代码");
     return;
   }
   failedException = std::move(error);

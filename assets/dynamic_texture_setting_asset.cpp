@@ -17,7 +17,7 @@ DynamicTextureSettingAsset* DynamicTextureSettingAsset::Instance() {
   if (!_instance) _instance = engine::Resources::Load<DynamicTextureSettingAsset>(kResourceName);
   DynamicTextureSettingAsset* instance = _instance.Get();
   if (!instance) {
-    engine::Log::Error("DynamicTexture", "No DynamicTextureSetting in Resources");
+    engine::Log::Error("No DynamicTextureSetting in Resources");
     return nullptr;
   }
   if (!instance->CreateAdapterDelegate) instance->CreateAdapterDelegate = &CreateAdapterDefault;

@@ -30,7 +30,7 @@ std::string Extensions::ToURL(std::string_view path) {
     std::error_code ec;
     full = std::filesystem::absolute(std::filesystem::path(std::string(path)), ec).lexically_normal().string();
   }
-  if (full.empty()) engine::Log::Error("Addressable", "不存在这个文件路径" + std::string(path));
+  if (full.empty()) engine::Log::Error("[Addressable]不存在这个文件路径" + std::string(path));
   return "file:///" + FormatPath(full);
 }
 

@@ -24,7 +24,7 @@ std::string FileHelper::ReadFileAllText(std::string_view fullPath) {
   }
   std::optional<std::string> text = engine::ReadFile(std::string(fullPath));
   if (!text) {
-    engine::Log::Message("FileHelper", "File not exist at: " + std::string(fullPath));
+    engine::Log::Message("File not exist at: " + std::string(fullPath));
     return "";
   }
   return *text;
@@ -42,7 +42,9 @@ bool FileHelper::CopyFile(const std::string& src, const std::string& dest, bool 
   std::error_code ec;
   fs::create_directories(fs::path(dest).parent_path(), ec);
   fs::copy_file(src, dest, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
-  if (ec) engine::Log::Error("FileHelper", "cannot copy " + src + " to " + dest + ": " + ec.message());
+  if (ec)
+    engine::Log::Error(
+        engine::Tagged("FileHelper", "cannot copy " + src + " to " + dest + ": " + ec.message()));
   return !ec;
 }
 

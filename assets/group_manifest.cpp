@@ -17,7 +17,7 @@ GroupManifest GroupManifest::FromBytes(ByteReader& reader) {
   int32_t count = reader.ReadInt32();
   for (int32_t i = 0; i < count && reader.Ok(); ++i) m.dependencies.push_back(reader.ReadString());
   uint8_t end = reader.ReadByte();
-  if (reader.Ok() && end != kEndByte) engine::Log::Error("Addressable", "Error Format " + m.name);
+  if (reader.Ok() && end != kEndByte) engine::Log::Error("[Addressable]Error Format " + m.name);
   return m;
 }
 

@@ -23,7 +23,7 @@ std::unique_ptr<engine::CodeRuntime>& RuntimeSlot() {
   return runtime;
 }
 
-void Info(const std::string& text) { engine::Log::Message(HotAssemblyLoader::kTag, text); }
+void Info(const std::string& text) { engine::Log::Message(std::string(HotAssemblyLoader::kTag) + text); }
 
 // The name a stored text asset goes by: its file name, without the ".bytes" that text assets of
 // binary files carry.
@@ -93,7 +93,7 @@ engine::Routine HotAssemblyLoader::LoadDHEDll(std::function<void(EErrorCode)> on
             return;
           }
           if (received != EErrorCode::None)
-            engine::Log::Warning(kTag, std::string("加载DHE程序集AB包出错，错误为") + ToString(received));
+            engine::Log::Warning(std::string(kTag) + "加载DHE程序集AB包出错，错误为" + ToString(received));
           if (LoadDifferentialHybridAssembly(list, nullptr) != 0) {
             code = received == EErrorCode::NetProblem || received == EErrorCode::DiskFull
                        ? received
@@ -108,7 +108,7 @@ engine::Routine HotAssemblyLoader::LoadDHEDll(std::function<void(EErrorCode)> on
         });
     co_await std::move(load);
   } else {
-    engine::Log::Warning(kTag, "未在资源清单中找到DHE程序集AB包，请检查AB包是否存在");
+    engine::Log::Warning(std::string(kTag) + "未在资源清单中找到DHE程序集AB包，请检查AB包是否存在");
     code = LoadDifferentialHybridAssembly(list, nullptr) != 0 ? EErrorCode::DHEToAssemblyFailed
                                                               : EErrorCode::None;
   }
@@ -131,7 +131,7 @@ bool HotAssemblyLoader::SetPublicKey(std::span<const uint8_t> publicKey) {
 bool HotAssemblyLoader::ApplyPublicKeyFromSettings(const AddressableSettings& settings) {
   std::optional<std::string> raw = CryptUtils::FromBase64(settings.codeImagePublicKey);
   if (!raw || raw->size() != 32) {
-    engine::Log::Error(kTag, "codeImagePublicKey is not a Base64 text of a 32-byte key");
+    engine::Log::Error(std::string(kTag) + "codeImagePublicKey is not a Base64 text of a 32-byte key");
     return false;
   }
   const auto* bytes = reinterpret_cast<const uint8_t*>(raw->data());
@@ -174,7 +174,7 @@ int HotAssemblyLoader::LoadDifferentialHybridAssembly(const AssemblyList& list,
       Info(name + " without new dlls");
     }
     if (result != 0) {
-      engine::Log::Error(kTag, "loading " + name + " failed with " + std::to_string(result));
+      engine::Log::Error(std::string(kTag) + "loading " + name + " failed with " + std::to_string(result));
       return result;
     }
   }

@@ -23,7 +23,8 @@ namespace OSTREL::Addressable {
 
 class HotAssemblyLoader {
  public:
-  static constexpr const char* kTag = "HotAssemblyLoader";
+  // Every line of the loader starts with this tag.
+  static constexpr const char* kTag = "[HotAssemblyLoader]";
   static constexpr std::string_view kPackedFolder = "/dhedlls/";
   static constexpr std::string_view kOptionsExtension = ".dhao";
 

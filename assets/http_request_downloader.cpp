@@ -26,7 +26,6 @@ namespace OSTREL::Addressable {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr const char* kTag = "Addressable";
 constexpr double kSpeedSamplePeriodSeconds = 1.0;
 
 int64_t MaxBytePerSecond() {
@@ -217,18 +216,18 @@ void HttpRequestDownloader::FinishAttempt() {
   Attempt& a = *_attempt;
   const engine::HttpResponse& head = a.result.response;
   if (a.fd >= 0) {
-    engine::Log::Message(kTag, "下载结束，开始写入文件：" + task->localPath);
+    engine::Log::Message("[Addressable]下载结束，开始写入文件：" + task->localPath);
     ::close(a.fd);
     a.fd = -1;
-    engine::Log::Message(kTag, "写入文件成功：" + task->localPath);
+    engine::Log::Message("[Addressable]写入文件成功：" + task->localPath);
   }
   if (isCanceled || isFaulted) return;  // cancelled, or failed before the transfer started
 
   std::error_code ec;
   if (head.status == 416) {
-    engine::Log::Error(kTag, "产生416错误：" + Url() + "，头：" + a.rangeHeader + "，总大小：");
+    engine::Log::Error("[Addressable]产生416错误：" + Url() + "，头：" + a.rangeHeader + "，总大小：");
     fs::remove(_tempFileSavePath, ec);
-    if (ec) engine::Log::Error(kTag, "416错误处理产生的错误：" + ec.message());
+    if (ec) engine::Log::Error("[Addressable]416错误处理产生的错误：" + ec.message());
     MarkFailed(EErrorCode::NetProblem, {"HttpRequestException", head.StatusText()});
     return;
   }
@@ -277,8 +276,9 @@ void HttpRequestDownloader::MarkCancel(EErrorCode code, DownloadError error) {
   failedException = std::move(error);
   isCanceled = true;
   errorCode = code;
-  engine::Log::Message(kTag, std::string(isStarted ? "下载过程中被取消：" : "等待队列中被取消：") + Url() +
-                                 "，原因是：" + text);
+  engine::Log::Message("[Addressable]" +
+                       std::string(isStarted ? "下载过程中被取消：" : "等待队列中被取消：") + Url() +
+                       "，原因是：" + text);
   if (_attempt) _attempt->cancel.Cancel();
 }
 

@@ -14,8 +14,7 @@ void ImageAdapter::SetSprite(engine::Sprite* sprite, bool isSetNativeSize) {
     SpriteInfo* entry = asset ? asset->GetSpriteInfo(dynamicScript->spriteName()) : nullptr;
     if (!entry) return;
     if (entry->originWidth == 0 || entry->originHeight == 0)
-      engine::Log::Error("DynamicTexture",
-                         dynamicScript->gameObject()->Name() + "  SetSprite Failed: size == 0");
+      engine::Log::Error(dynamicScript->gameObject()->Name() + "  SetSprite Failed: size == 0");
     image->SetRectSize(
         engine::Vector2(static_cast<float>(entry->originWidth), static_cast<float>(entry->originHeight)));
     image->SetAllDirty();

@@ -27,7 +27,8 @@ bool LRUManager::HasKey(const std::string& path) const { return mDiskLRU->HasKey
 void LRUManager::DeleteFile(const std::string& path) { mDiskLRU->DeleteFile(path); }
 
 void LRUManager::ResizeMaxCache(int mb) {
-  ENGINE_FAIL_COND_MSG(mb < 1 || mb > 2047, "LRUManager", "the cache size must lie in 1 to 2047 MiB");
+  ENGINE_FAIL_COND_MSG(mb < 1 || mb > 2047,
+                       engine::Tagged("LRUManager", "the cache size must lie in 1 to 2047 MiB"));
   mDiskLRU = std::make_unique<DiskLRUCache>(static_cast<int64_t>(mb) * 1048576);
 }
 

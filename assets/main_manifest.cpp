@@ -15,12 +15,12 @@ std::unique_ptr<MainManifest> MainManifest::FromBytes(std::string_view bytes) {
   manifest->unityVersion = reader.ReadString();
   manifest->appVersion = reader.ReadString();
   int32_t marker = reader.ReadInt32();
-  if (reader.Ok() && marker != kMarker) engine::Log::Error("Addressable", "无效数据");
+  if (reader.Ok() && marker != kMarker) engine::Log::Error("[Addressable]无效数据");
   std::unique_ptr<VirtualTree::BundleFileTree> tree;
   if (reader.Ok()) tree = VirtualTree::BundleFileTree::FromBytes(reader);
   if (!tree || !reader.Ok()) {
-    engine::Log::Error("Addressable", "groups.manifest is malformed or cut short at byte " +
-                                          std::to_string(reader.Position()) + " of " + std::to_string(bytes.size()));
+    engine::Log::Error("[Addressable]groups.manifest is malformed or cut short at byte " +
+                       std::to_string(reader.Position()) + " of " + std::to_string(bytes.size()));
     return nullptr;
   }
   manifest->SetManifestTree(std::move(tree));
@@ -82,7 +82,7 @@ bool MainManifest::ResolveBundle(const VirtualTree::VariantValue* value, const G
   manifest = nullptr;
   if (!value) return false;
   if (!TryGetManifestByName(value->manifestName, manifest)) {
-    engine::Log::Error("Addressable", "FileTree返回的AssetBundle不存在");
+    engine::Log::Error("[Addressable]FileTree返回的AssetBundle不存在");
     return false;
   }
   return true;
@@ -116,11 +116,11 @@ bool MainManifest::TryGetValueByAssetPathAndVariant(std::string_view assetPath, 
 
 std::string MainManifest::GetMainManifestSavePath(std::string_view version) {
   if (version.empty()) {
-    engine::Log::Error("Addressable", "不能传入空的版本号");
+    engine::Log::Error("[Addressable]不能传入空的版本号");
     return "";
   }
   if (!engine::IsPlainName(version)) {
-    engine::Log::Error("Addressable", "refused a resource version that is not a plain folder name");
+    engine::Log::Error("[Addressable]refused a resource version that is not a plain folder name");
     return "";
   }
   std::string folder = Constants::LocalFolderPath() + "/" + std::string(version);

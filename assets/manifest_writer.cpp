@@ -19,12 +19,13 @@ bool ManifestWriter::AddFile(std::string_view path, std::optional<std::vector<Vi
     if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
-  ENGINE_FAIL_COND_V_MSG(elements.size() < 2 || elements.front() != tree_->NodeName(), false, "Addressable",
-                         "a manifest path must start at the root " + tree_->NodeName() + ": " + std::string(path));
+  ENGINE_FAIL_COND_V_MSG(
+      elements.size() < 2 || elements.front() != tree_->NodeName(), false,
+      "[Addressable]a manifest path must start at the root " + tree_->NodeName() + ": " + std::string(path));
   VirtualTree::TreeNode* node = tree_.get();
   for (size_t i = 1; i + 1 < elements.size(); ++i) {
-    ENGINE_FAIL_COND_V_MSG(elements[i].empty() || node->IsFileNode(), false, "Addressable",
-                           "not a folder path: " + std::string(path));
+    ENGINE_FAIL_COND_V_MSG(elements[i].empty() || node->IsFileNode(), false,
+                           "[Addressable]not a folder path: " + std::string(path));
     VirtualTree::TreeNode* next = nullptr;
     for (int c = 0; c < node->Count(); ++c)
       if ((*node)[c]->NodeName() == elements[i]) next = (*node)[c];
@@ -36,8 +37,8 @@ bool ManifestWriter::AddFile(std::string_view path, std::optional<std::vector<Vi
     }
     node = next;
   }
-  ENGINE_FAIL_COND_V_MSG(elements.back().empty() || node->IsFileNode(), false, "Addressable",
-                         "not a file path: " + std::string(path));
+  ENGINE_FAIL_COND_V_MSG(elements.back().empty() || node->IsFileNode(), false,
+                         "[Addressable]not a file path: " + std::string(path));
   std::unique_ptr<VirtualTree::FileNode> file = isScene ? std::make_unique<VirtualTree::SceneNode>(tree_.get())
                                                         : std::make_unique<VirtualTree::FileNode>(tree_.get());
   file->SetNodeName(elements.back());

@@ -14,8 +14,8 @@ void MeshRendererAdapter::SetTexture(engine::Texture2D* tex, bool isSetNativeSiz
   std::vector<engine::Material*> materials = renderer->SharedMaterials();
   int index = dynamicScript->materialIndex;
   if (index < 0 || index >= static_cast<int>(materials.size()) || !materials[static_cast<size_t>(index)]) {
-    engine::Log::Warning("DynamicTexture",
-                         renderer->Name() + " has no material at index " + std::to_string(index));
+    engine::Log::Warning(engine::Tagged(
+        "DynamicTexture", renderer->Name() + " has no material at index " + std::to_string(index)));
     return;
   }
   engine::Material* material = materials[static_cast<size_t>(index)];

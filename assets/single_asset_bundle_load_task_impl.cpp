@@ -72,7 +72,7 @@ bool SingleAssetBundleLoadTask::LoadLocalPath(const std::string& logPrefix) {
       localPath.empty() ? nullptr
                         : std::shared_ptr<AssetBundle>(AssetBundle::LoadFromFile(localPath, manifest.crc));
   if (!bundle) return false;
-  if (!logPrefix.empty()) engine::Log::Message("Addressable", logPrefix + manifest.name);
+  if (!logPrefix.empty()) engine::Log::Message(logPrefix + manifest.name);
   if (_utility) _utility->AddAssetBundleToMemory(bundle, manifest.crc, ResourceVersion());
   result = std::move(bundle);
   OnProgress(totalByteCount);

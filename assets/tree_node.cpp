@@ -14,7 +14,7 @@ constexpr const char* kData = "NDS";
 constexpr const char* kNoChildren = "NC";
 constexpr const char* kChildren = "NCS";
 
-void ParseError() { engine::Log::Error("Addressable", "Error Bytes Parsing"); }
+void ParseError() { engine::Log::Error("[Addressable]Error Bytes Parsing"); }
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void TreeNode::WriteToBytes(OSTREL::Addressable::ByteWriter& writer) const {
 std::unique_ptr<TreeNode> TreeNode::ReadFromBytes(OSTREL::Addressable::ByteReader& reader, BundleFileTree* tree,
                                                   TreeNode* parent, int depth) {
   if (depth > kMaxDepth) {
-    engine::Log::Error("Addressable", "Error Bytes Parsing: the tree is nested too deeply");
+    engine::Log::Error("[Addressable]Error Bytes Parsing: the tree is nested too deeply");
     reader.Fail();
     return nullptr;
   }
@@ -145,7 +145,7 @@ void FileNode::SetNodeName(std::string name) {
 }
 
 bool FileNode::AddChild(std::unique_ptr<TreeNode> child) {
-  engine::Log::Error("Addressable", NodeName() + "(FileNode) Adding " + child->NodeName() + " is Invalid");
+  engine::Log::Error("[Addressable]" + NodeName() + "(FileNode) Adding " + child->NodeName() + " is Invalid");
   return false;
 }
 

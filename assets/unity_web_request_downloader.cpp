@@ -61,8 +61,9 @@ void UnityWebRequestDownloader::MarkCancel(EErrorCode code, DownloadError error)
   failedException = std::move(error);
   isCanceled = true;
   errorCode = code;
-  engine::Log::Message("Addressable", std::string(isStarted ? "下载过程中被取消：" : "等待队列中被取消：") +
-                                          Url() + "，原因是：" + message);
+  engine::Log::Message("[Addressable]" +
+                       std::string(isStarted ? "下载过程中被取消：" : "等待队列中被取消：") + Url() +
+                       "，原因是：" + message);
   if (_request) _request->Abort();
 }
 

@@ -28,7 +28,7 @@ std::string WritableFolder(const std::string& directory) {
 }  // namespace
 
 engine::Texture2D* Utilities::CreateTexture2DByRenderTexture(engine::RenderTexture* rt) {
-  ENGINE_FAIL_COND_V_MSG(!rt, nullptr, "Utilities", "no render texture to copy");
+  ENGINE_FAIL_COND_V_MSG(!rt, nullptr, engine::Tagged("Utilities", "no render texture to copy"));
   auto* texture = engine::AssetStore::Create<engine::Texture2D>(rt->Width(), rt->Height());
   engine::RenderTexture* previous = engine::RenderTexture::Active();
   engine::RenderTexture::SetActive(rt);
@@ -41,10 +41,10 @@ engine::Texture2D* Utilities::CreateTexture2DByRenderTexture(engine::RenderTextu
 
 void Utilities::SaveTextureToDisk(const engine::Texture2D* tex, const std::string& directory,
                                   const std::string& name) {
-  ENGINE_FAIL_COND_MSG(!tex, "Utilities", "no texture to save as " + name);
+  ENGINE_FAIL_COND_MSG(!tex, engine::Tagged("Utilities", "no texture to save as " + name));
   std::string path = WritableFolder(directory) + name + ".png";
   QVLibraryLRUCache::LRUManager::Instance()->WriteFile(path, tex->EncodeToPNG());
-  engine::Log::Message("Utilities", "SaveTextureToDisk: " + path);
+  engine::Log::Message("SaveTextureToDisk: " + path);
 }
 
 engine::Texture2D* Utilities::GetTextureFromDisk(const std::string& directory, const std::string& name) {
@@ -54,13 +54,13 @@ engine::Texture2D* Utilities::GetTextureFromDisk(const std::string& directory, c
 engine::Texture2D* Utilities::GetTextureFromDisk(const std::string& path) {
   QVLibraryLRUCache::LRUManager* cache = QVLibraryLRUCache::LRUManager::Instance();
   if (!cache->HasKey(path)) {
-    engine::Log::Message("Utilities", "GetTextureFromDisk: " + path);
+    engine::Log::Message("GetTextureFromDisk: " + path);
     return nullptr;
   }
-  engine::Log::Message("Utilities", "GetTextureFromDisk_Try: " + path);
+  engine::Log::Message("GetTextureFromDisk_Try: " + path);
   std::optional<std::string> bytes = cache->ReadFile(path, false);
   if (!bytes) {
-    engine::Log::Error("Utilities", "GetTextureFromDisk_Failed:" + path + " could not be read");
+    engine::Log::Error("GetTextureFromDisk_Failed:" + path + " could not be read");
     return nullptr;
   }
   auto* texture = engine::AssetStore::Create<engine::Texture2D>(2, 2, engine::TextureFormat::ARGB32, false);

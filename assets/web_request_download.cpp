@@ -46,7 +46,7 @@ struct WebRequestDownload::ContentDownload {
   }
 
   void CreateEmpty() {
-    engine::Log::Message(kTag, "WebRequestDownload - OpenFile - create new file\n" + tempFileFullName);
+    engine::Log::Message("WebRequestDownload - OpenFile - create new file\n" + tempFileFullName);
     fd = ::open(tempFileFullName.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     lastTimeCompletedLength = 0;
     lastModified.reset();
@@ -58,13 +58,13 @@ struct WebRequestDownload::ContentDownload {
     if (isNew || !fs::exists(tempFileFullName, ec)) {
       CreateEmpty();
     } else {
-      engine::Log::Message(kTag, "WebRequestDownload - OpenFile - read old file\n" + tempFileFullName);
+      engine::Log::Message("WebRequestDownload - OpenFile - read old file\n" + tempFileFullName);
       fd = ::open(tempFileFullName.c_str(), O_RDWR | O_CLOEXEC);
       if (fd >= 0) ReadLastModified();
     }
     if (fd >= 0) return;
-    engine::Log::Error(
-        kTag, std::string("WebRequestDownload - OpenFile:") + std::strerror(errno) + "\n" + tempFileFullName);
+    engine::Log::Error(std::string("WebRequestDownload - OpenFile:") + std::strerror(errno) + "\n" +
+                       tempFileFullName);
     fs::remove(tempFileFullName, ec);
     if (failedRetry) OpenFile(true, false);
   }
@@ -90,11 +90,13 @@ struct WebRequestDownload::ContentDownload {
           ::lseek(fd, written, SEEK_SET);
           return;
         }
-        engine::Log::Message(kTag, "WebRequestDownload - ReadLastModified: the trailer is not a time\n");
+        engine::Log::Message(
+            engine::Tagged(kTag, "WebRequestDownload - ReadLastModified: the trailer is not a time\n"));
       }
     }
     // Without a usable trailer the file is not resumable.
-    if (::ftruncate(fd, 0) != 0) engine::Log::Error(kTag, std::string("cannot empty ") + tempFileFullName);
+    if (::ftruncate(fd, 0) != 0)
+      engine::Log::Error(engine::Tagged(kTag, std::string("cannot empty ") + tempFileFullName));
     ::lseek(fd, 0, SEEK_SET);
     lastTimeCompletedLength = 0;
     written = 0;
@@ -114,12 +116,13 @@ struct WebRequestDownload::ContentDownload {
     }
     if (fd >= 0) {
       // Drops what is left of an older trailer past the bytes written in this run.
-      if (::ftruncate(fd, written) != 0) engine::Log::Error(kTag, "cannot trim " + tempFileFullName);
+      if (::ftruncate(fd, written) != 0)
+        engine::Log::Error(engine::Tagged(kTag, "cannot trim " + tempFileFullName));
       if (state == ContentStateEnum::Failed && modified) {
         char trailer[FILE_LAST_MODIFIED_SIZE + 1];
         std::snprintf(trailer, sizeof trailer, "%032lld", static_cast<long long>(*modified));
         if (::pwrite(fd, trailer, FILE_LAST_MODIFIED_SIZE, written) != FILE_LAST_MODIFIED_SIZE)
-          engine::Log::Error(kTag, "cannot write the trailer of " + tempFileFullName);
+          engine::Log::Error(engine::Tagged(kTag, "cannot write the trailer of " + tempFileFullName));
       }
       ::fsync(fd);
       ::close(fd);
@@ -300,8 +303,8 @@ bool WebRequestDownload::OnResponse(int run, bool ranged, const engine::HttpResp
     case 206:
       if (head.ContentRangeStart() != contentFile_->lastTimeCompletedLength) {
         // Appending bytes from another offset would corrupt the file.
-        engine::Log::Error(
-            kTag, "WebRequestDownload - \"" + localName_ + "\" answered a range from another offset");
+        engine::Log::Error("WebRequestDownload - \"" + localName_ +
+                           "\" answered a range from another offset");
         OnFailed(ErrorCodeEnum::DownloadError);
         return false;
       }
@@ -337,14 +340,14 @@ bool WebRequestDownload::OnData(int run, std::string_view data) {
     }
     size_t n = std::min(BUFFER_SIZE, data.size() - at);
     if (contentFile_->fd < 0) {
-      engine::Log::Error(kTag, "WebRequestDownload - rs.FS==null  " + localName_);
+      engine::Log::Error("WebRequestDownload - rs.FS==null  " + localName_);
       OnFailed(ErrorCodeEnum::DownloadError);
       return false;
     }
     if (::pwrite(contentFile_->fd, data.data() + at, n, contentFile_->written) != static_cast<ssize_t>(n)) {
       int err = errno;
-      engine::Log::Error(kTag, "WebRequestDownload - \"" + localName_ +
-                                   "\" download failed!\nMessage:" + std::strerror(err));
+      engine::Log::Error("WebRequestDownload - \"" + localName_ +
+                         "\" download failed!\nMessage:" + std::strerror(err));
       OnFailed(err == ENOSPC || err == EDQUOT ? ErrorCodeEnum::SpaceNotEnough : ErrorCodeEnum::DownloadError);
       return false;
     }
@@ -372,8 +375,8 @@ void WebRequestDownload::OnComplete(int run, const engine::HttpResult& result) {
     if (onDownloadUpdate_) onDownloadUpdate_(*this, 0, 0.0f, 1.0f);
     return;
   }
-  engine::Log::Error(
-      kTag, "WebRequestDownload - \"" + localName_ + "\" download failed!\nMessage:" + result.errorText);
+  engine::Log::Error("WebRequestDownload - \"" + localName_ +
+                     "\" download failed!\nMessage:" + result.errorText);
   if (result.error == engine::HttpError::TimedOut && result.response.status == 0) {
     OnFailed(ErrorCodeEnum::TimeOut);
   } else if (result.error == engine::HttpError::Invalid) {
@@ -384,7 +387,7 @@ void WebRequestDownload::OnComplete(int run, const engine::HttpResult& result) {
 }
 
 void WebRequestDownload::OnFailed(ErrorCodeEnum code) {
-  engine::Log::Message(kTag, std::string("OnFailed: ") + ToString(code));
+  engine::Log::Message(std::string("OnFailed: ") + ToString(code));
   std::lock_guard lock(lock_obj_);
   if (contentFile_) {
     contentFile_->state = ContentDownload::ContentStateEnum::Failed;
@@ -394,7 +397,7 @@ void WebRequestDownload::OnFailed(ErrorCodeEnum code) {
   if (httpWebRequest_) httpWebRequest_->Cancel();
   httpWebRequest_.reset();
   errorCode_ = code;
-  engine::Log::Message(kTag, url_ + localName_ + "\n==>ERROR_CODE:" + ToString(code));
+  engine::Log::Message(engine::Tagged(kTag, url_ + localName_ + "\n==>ERROR_CODE:" + ToString(code)));
   if (onDownloadError_) onDownloadError_(*this);
   isDone_ = true;
 }

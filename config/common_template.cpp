@@ -2,6 +2,6 @@
 
 const CommonTemplate& CommonTemplateByte::GetChannelInfo(std::string_view channel) {
   if (const CommonTemplate* row = Instance().Tem(channel)) return *row;
-  engine::Log::Error(kClassName, "Null [" + std::string(channel) + "] channelInfo");
+  engine::Log::Error("Null [" + std::string(channel) + "] channelInfo");
   return TemOrDefault(kFallbackChannel);
 }

@@ -8,7 +8,7 @@ namespace {
 constexpr const char* kTag = "ConfigText";
 
 void ContentError(std::string_view what, std::string_view text) {
-  engine::Log::Error(kTag, std::string(what) + ": \"" + std::string(text) + "\"");
+  engine::Log::Error(engine::Tagged(kTag, std::string(what) + ": \"" + std::string(text) + "\""));
 }
 
 // The first `count` pieces as channels from 0 to 255, divided by 255.

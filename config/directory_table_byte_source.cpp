@@ -13,11 +13,11 @@ DirectoryTableByteSource::DirectoryTableByteSource(std::filesystem::path content
 
 std::optional<std::string> DirectoryTableByteSource::LoadContent(std::string_view contentPath) {
   if (!engine::IsContainedRelativePath(contentPath)) {
-    engine::Log::Error(kTag, "not a content path: " + std::string(contentPath));
+    engine::Log::Error(engine::Tagged(kTag, "not a content path: " + std::string(contentPath)));
     return std::nullopt;
   }
   std::optional<std::string> bytes = engine::ReadFile(contentRoot_ / std::string(contentPath));
-  if (!bytes) engine::Log::Error(kTag, "the content has no " + std::string(contentPath));
+  if (!bytes) engine::Log::Error(engine::Tagged(kTag, "the content has no " + std::string(contentPath)));
   return bytes;
 }
 

@@ -14,8 +14,9 @@ std::string_view DressOutfitTemplate::HappyVoice() const {
 
 int32_t DressOutfitTemplate::HairColorIndex() const {
   if (std::optional<int32_t> index = ConfigNumber::ParseInt(HairColor)) return *index;
-  engine::Log::Error(DressOutfitTemplateByte::kClassName,
-                     key + ": HairColor \"" + HairColor + "\" is not a whole number; using 0");
+  engine::Log::Error(
+      engine::Tagged(DressOutfitTemplateByte::kClassName,
+                     key + ": HairColor \"" + HairColor + "\" is not a whole number; using 0"));
   return 0;
 }
 

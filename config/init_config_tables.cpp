@@ -13,8 +13,8 @@ InitConfigTables::Action LoadAction(std::string contentPath) {
     ITableByteSource* source = ITableByteSource::Installed();
     std::optional<std::string> bytes = source ? source->LoadContent(contentPath) : std::nullopt;
     if (!bytes) {
-      engine::Log::Error(
-          kTag, contentPath + " could not be loaded; " + std::string(Table::kClassName) + " keeps its rows");
+      engine::Log::Error(engine::Tagged(
+          kTag, contentPath + " could not be loaded; " + std::string(Table::kClassName) + " keeps its rows"));
       return;
     }
     Table::ReloadByBytes(*bytes, "");
@@ -35,7 +35,7 @@ std::vector<InitConfigTables::Action> InitConfigTables::GetLoadActionList() {
   });
   actions.push_back([] {
     s_isInitialized = true;
-    engine::Log::Message(kTag, "InitConfigTableLoadFinished");
+    engine::Log::Message("InitConfigTableLoadFinished");
   });
   return actions;
 }
@@ -43,7 +43,7 @@ std::vector<InitConfigTables::Action> InitConfigTables::GetLoadActionList() {
 void InitConfigTables::Init() {
   if (s_isInitialized) return;
   for (const Action& action : GetLoadActionList()) action();
-  engine::Log::Message(kTag, "InitConfigTable_Init");
+  engine::Log::Message("InitConfigTable_Init");
 }
 
 void InitConfigTables::InitBySlice(ISliceRunner& runner, Action onDone) {

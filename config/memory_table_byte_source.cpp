@@ -5,7 +5,7 @@
 std::optional<std::string> MemoryTableByteSource::LoadContent(std::string_view contentPath) {
   auto it = content_.find(contentPath);
   if (it == content_.end()) {
-    engine::Log::Error("ConfigTables", "the content has no " + std::string(contentPath));
+    engine::Log::Error(engine::Tagged("ConfigTables", "the content has no " + std::string(contentPath)));
     return std::nullopt;
   }
   return it->second;

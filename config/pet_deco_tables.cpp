@@ -9,8 +9,8 @@ template <class Table>
 std::optional<PetDecoPlacement> PlacementIn(std::string_view petKind, std::string_view decoName) {
   const typename Table::Row* row = Table::Instance().Tem(decoName);
   if (!row) {
-    engine::Log::Error(Table::kClassName,
-                       "no row \"" + std::string(decoName) + "\"; the decoration has no placement");
+    engine::Log::Error(engine::Tagged(
+        Table::kClassName, "no row \"" + std::string(decoName) + "\"; the decoration has no placement"));
     return std::nullopt;
   }
   return row->Placement(petKind);

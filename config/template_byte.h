@@ -44,7 +44,8 @@ class TemplateByte : public TableCollection<T>, public IRawData {
   static Derived& Instance() {
     LoadDefault();
     if (_instance) return *_instance;
-    engine::Log::Error(Derived::kClassName, "no table could be read; answering an empty table");
+    engine::Log::Error(
+        engine::Tagged(Derived::kClassName, "no table could be read; answering an empty table"));
     static Derived empty;
     return empty;
   }
@@ -58,10 +59,10 @@ class TemplateByte : public TableCollection<T>, public IRawData {
 
   // Reads the packaged resource of that name.
   static void Reload(std::string_view path, std::string_view key) {
-    ENGINE_FAIL_COND_MSG(path.empty(), Derived::kClassName, "Error Empty Path");
+    ENGINE_FAIL_COND_MSG(path.empty(), "Error Empty Path");
     ITableByteSource* source = ITableByteSource::Installed();
     std::optional<std::string> bytes = source ? source->LoadPackaged(path) : std::nullopt;
-    ENGINE_FAIL_COND_MSG(!bytes, Derived::kClassName, std::string(path) + " not be FOUND!");
+    ENGINE_FAIL_COND_MSG(!bytes, std::string(path) + " not be FOUND!");
     ReloadByBytes(*bytes, key);
   }
 
@@ -69,7 +70,7 @@ class TemplateByte : public TableCollection<T>, public IRawData {
   // end of its last row; an empty or damaged file is logged and the table keeps what it had.
   // With a key, the slot of that name is rebuilt from the new rows as well.
   static bool ReloadByBytes(std::string_view bytes, std::string_view key) {
-    ENGINE_FAIL_COND_V_MSG(bytes.empty(), false, Derived::kClassName, "Error bytes data!");
+    ENGINE_FAIL_COND_V_MSG(bytes.empty(), false, "Error bytes data!");
     TableReader reader(bytes);
     int32_t count = 0;
     if (!reader.ReadInt32(count)) return Damaged(reader.Error());
@@ -130,7 +131,8 @@ class TemplateByte : public TableCollection<T>, public IRawData {
   // readers that use a row without testing it.
   static const T& TemOrDefault(std::string_view key) {
     if (const T* row = Instance().Tem(key)) return *row;
-    engine::Log::Error(Derived::kClassName, "no row \"" + std::string(key) + "\"; answering an empty row");
+    engine::Log::Error(
+        engine::Tagged(Derived::kClassName, "no row \"" + std::string(key) + "\"; answering an empty row"));
     static const T empty;
     return empty;
   }
@@ -164,7 +166,8 @@ class TemplateByte : public TableCollection<T>, public IRawData {
 
  private:
   static bool Damaged(const std::string& what) {
-    engine::Log::Error(Derived::kClassName, "damaged table file (" + what + "); the table keeps its rows");
+    engine::Log::Error(
+        engine::Tagged(Derived::kClassName, "damaged table file (" + what + "); the table keeps its rows"));
     return false;
   }
 
@@ -202,9 +205,9 @@ class TemplateByte : public TableCollection<T>, public IRawData {
     }
     rowsHandedOut_ = true;
     if (repeated > 0) {
-      engine::Log::Warning(
+      engine::Log::Warning(engine::Tagged(
           Derived::kClassName,
-          std::to_string(repeated) + " rows repeat an earlier key; the first row of each key is kept");
+          std::to_string(repeated) + " rows repeat an earlier key; the first row of each key is kept"));
     }
   }
 

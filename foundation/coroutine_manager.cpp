@@ -15,7 +15,8 @@ void CoroutineManager::Dispose() {
 
 engine::RoutineHandle CoroutineManager::DoAction(engine::Routine routine) {
   CoroutineRunner* runner = m_Hoster.Get();
-  ENGINE_FAIL_COND_V_MSG(!runner, engine::RoutineHandle(), "CoroutineManager",
-                         "the runner is gone; the routine was not started");
+  ENGINE_FAIL_COND_V_MSG(
+      !runner, engine::RoutineHandle(),
+      engine::Tagged("CoroutineManager", "the runner is gone; the routine was not started"));
   return runner->StartCoroutine(std::move(routine));
 }

@@ -104,7 +104,7 @@ std::optional<std::string> RunCipher(const EVP_CIPHER* cipher, bool encrypt, std
 
 std::optional<std::string> TripleDes(bool encrypt, std::string_view data, std::string_view key, std::string_view iv) {
   if ((key.size() != 16 && key.size() != 24) || iv.size() != 8) {
-    engine::Log::Error(kTag, "Triple-DES needs a 16- or 24-byte key and an 8-byte IV");
+    engine::Log::Error(engine::Tagged(kTag, "Triple-DES needs a 16- or 24-byte key and an 8-byte IV"));
     return std::nullopt;
   }
   // A 16-byte key is the two-key form: the first half serves again as the third key.
@@ -119,7 +119,7 @@ std::optional<std::string> Aes(bool encrypt, std::string_view data, std::string_
                              : key.size() == 32 ? EVP_aes_256_cbc()
                                                 : nullptr;
   if (!cipher || iv.size() != 16) {
-    engine::Log::Error(kTag, "AES needs a 16-, 24- or 32-byte key and a 16-byte IV");
+    engine::Log::Error(engine::Tagged(kTag, "AES needs a 16-, 24- or 32-byte key and a 16-byte IV"));
     return std::nullopt;
   }
   return RunCipher(cipher, encrypt, data, key, iv);

@@ -51,10 +51,11 @@ std::vector<T> ParseParts(std::string_view text, char delimiter, Parse parse, bo
   std::vector<T> values;
   for (std::string_view part : SplitKeepingEmpty(text, delimiter)) {
     if (logParts)
-      engine::Log::Message(kTag, "===>" + std::string(part) + "    with " + std::string(1, delimiter));
+      engine::Log::Message(
+          engine::Tagged(kTag, "===>" + std::string(part) + "    with " + std::string(1, delimiter)));
     std::optional<T> value = parse(part);
     if (!value) {
-      engine::Log::Error(kTag, "'" + std::string(part) + "' is not a number");
+      engine::Log::Error(engine::Tagged(kTag, "'" + std::string(part) + "' is not a number"));
       return {};
     }
     values.push_back(*value);
@@ -64,7 +65,7 @@ std::vector<T> ParseParts(std::string_view text, char delimiter, Parse parse, bo
 
 std::optional<char> FirstChar(std::string_view delimiter) {
   if (delimiter.empty()) {
-    engine::Log::Error(kTag, "the delimiter is empty");
+    engine::Log::Error(engine::Tagged(kTag, "the delimiter is empty"));
     return std::nullopt;
   }
   return delimiter.front();
@@ -89,7 +90,7 @@ bool ListFiles(const fs::path& folder, std::vector<fs::path>& files) {
       here.push_back(it->path());
   }
   if (ec) {
-    engine::Log::Error(kTag, "cannot list " + folder.string() + ": " + ec.message());
+    engine::Log::Error(engine::Tagged(kTag, "cannot list " + folder.string() + ": " + ec.message()));
     return false;
   }
   std::sort(here.begin(), here.end());
@@ -101,7 +102,7 @@ bool ListFiles(const fs::path& folder, std::vector<fs::path>& files) {
 }
 
 bool Fail(std::string_view what, const fs::path& path, const std::error_code& ec) {
-  engine::Log::Error(kTag, std::string(what) + " " + path.string() + ": " + ec.message());
+  engine::Log::Error(engine::Tagged(kTag, std::string(what) + " " + path.string() + ": " + ec.message()));
   return false;
 }
 
@@ -131,7 +132,7 @@ engine::Transform* Extensions::FindByHierarchyPath(std::string_view path) {
 void Extensions::OnUpClick(engine::GameObject* go,
                            std::function<void(engine::GameObject*, engine::PointerEventData&)> onClick,
                            bool doScale) {
-  ENGINE_FAIL_COND_MSG(!go, kTag, "OnUpClick needs an object");
+  ENGINE_FAIL_COND_MSG(!go, engine::Tagged(kTag, "OnUpClick needs an object"));
   MODULE::EventTriggerListener* listener = MODULE::EventTriggerListener::Get(go);
   auto onDown = [doScale](engine::GameObject* pressed, engine::PointerEventData&) {
     if (!doScale) return;
@@ -158,8 +159,8 @@ void Extensions::OnUpClick(engine::GameObject* go,
 
 int Extensions::CountCornersVisibleFrom(const engine::RectTransform* rectTransform,
                                         const engine::Camera* camera) {
-  ENGINE_FAIL_COND_V_MSG(!rectTransform || !camera, 0, kTag,
-                         "CountCornersVisibleFrom needs a rectangle and a camera");
+  ENGINE_FAIL_COND_V_MSG(!rectTransform || !camera, 0,
+                         engine::Tagged(kTag, "CountCornersVisibleFrom needs a rectangle and a camera"));
   float width = static_cast<float>(engine::Screen::Width());
   float height = static_cast<float>(engine::Screen::Height());
   int visible = 0;
@@ -205,19 +206,19 @@ engine::Rect Extensions::BestFit(const engine::Texture* tex, float width, float 
 
 Texture2D* Extensions::Scale(Texture2D* src, float scale, engine::Material* mat) {
   if (scale >= 1.0f) {
-    if (scale > 1.0f) engine::Log::Error(kTag, "Error scale");
+    if (scale > 1.0f) engine::Log::Error("Error scale");
     return src;
   }
-  ENGINE_FAIL_COND_V_MSG(!src, nullptr, kTag, "Scale needs a texture");
+  ENGINE_FAIL_COND_V_MSG(!src, nullptr, engine::Tagged(kTag, "Scale needs a texture"));
   return Resize(src, static_cast<int>(static_cast<float>(src->Width()) * scale),
                 static_cast<int>(static_cast<float>(src->Height()) * scale), mat);
 }
 
 Texture2D* Extensions::Resize(Texture2D* src, int targetX, int targetY, engine::Material* mat) {
   if (!src) return nullptr;
-  ENGINE_FAIL_COND_V_MSG(
-      targetX < 1 || targetY < 1, nullptr, kTag,
-      "cannot resize " + src->Name() + " to " + std::to_string(targetX) + " x " + std::to_string(targetY));
+  ENGINE_FAIL_COND_V_MSG(targetX < 1 || targetY < 1, nullptr,
+                         engine::Tagged(kTag, "cannot resize " + src->Name() + " to " +
+                                                  std::to_string(targetX) + " x " + std::to_string(targetY)));
   engine::RenderTexture* previous = engine::RenderTexture::Active();
   engine::RenderTexture* target =
       engine::RenderTexture::GetTemporary(targetX, targetY, 24, engine::RenderTextureFormat::ARGB32);
@@ -238,7 +239,8 @@ Texture2D* Extensions::Resize(Texture2D* src, int targetX, int targetY, engine::
 
 Texture2D* Extensions::CreateTextureFromAtlas(Texture2D* mainTexture, const engine::Rect& rect, int fullWidth,
                                               int fullHeight) {
-  ENGINE_FAIL_COND_V_MSG(!mainTexture, nullptr, kTag, "CreateTextureFromAtlas needs a texture");
+  ENGINE_FAIL_COND_V_MSG(!mainTexture, nullptr,
+                         engine::Tagged(kTag, "CreateTextureFromAtlas needs a texture"));
   std::vector<Color32> pixels = mainTexture->GetPixels32();
   int x = static_cast<int>(rect.x), y = static_cast<int>(rect.y);
   int width = static_cast<int>(rect.width), height = static_cast<int>(rect.height);
@@ -253,9 +255,10 @@ Texture2D* Extensions::CreateTextureFromAtlas(Texture2D* mainTexture, const engi
   size_t lastIndex =
       static_cast<size_t>(std::min(y0 + h - 1, fullHeight - 1)) * static_cast<size_t>(fullWidth) +
       static_cast<size_t>(std::min(x0 + w - 1, fullWidth - 1));
-  ENGINE_FAIL_COND_V_MSG(lastIndex >= pixels.size(), nullptr, kTag,
-                         "the atlas " + mainTexture->Name() + " is smaller than " +
-                             std::to_string(fullWidth) + " x " + std::to_string(fullHeight));
+  ENGINE_FAIL_COND_V_MSG(
+      lastIndex >= pixels.size(), nullptr,
+      engine::Tagged(kTag, "the atlas " + mainTexture->Name() + " is smaller than " +
+                               std::to_string(fullWidth) + " x " + std::to_string(fullHeight)));
   std::vector<Color32> out(static_cast<size_t>(w) * static_cast<size_t>(h));
   for (int i = 0; i < h; ++i) {
     int row = std::min(y0 + i, fullHeight - 1);
@@ -271,7 +274,7 @@ Texture2D* Extensions::CreateTextureFromAtlas(Texture2D* mainTexture, const engi
 }
 
 std::string Extensions::SafeEncodePNG(const Texture2D* texture) {
-  ENGINE_FAIL_COND_V_MSG(!texture, std::string(), kTag, "SafeEncodePNG needs a texture");
+  ENGINE_FAIL_COND_V_MSG(!texture, std::string(), engine::Tagged(kTag, "SafeEncodePNG needs a texture"));
   auto* copy = engine::AssetStore::Create<Texture2D>(texture->Width(), texture->Height());
   copy->SetPixels32(texture->GetPixels32());
   std::string png = copy->EncodeToPNG();
@@ -305,7 +308,7 @@ std::array<int, 4> Extensions::GetTrimMaxValue(const Texture2D* texture) {
 }
 
 Texture2D* Extensions::TrimCustom(Texture2D* src, int up, int down, int left, int right) {
-  ENGINE_FAIL_COND_V_MSG(!src, nullptr, kTag, "TrimCustom needs a texture");
+  ENGINE_FAIL_COND_V_MSG(!src, nullptr, engine::Tagged(kTag, "TrimCustom needs a texture"));
   std::array<int, 4> found = GetTrimMaxValue(src);
   if (up == -1) up = found[0];
   if (down == -1) down = found[1];
@@ -313,10 +316,10 @@ Texture2D* Extensions::TrimCustom(Texture2D* src, int up, int down, int left, in
   if (right == -1) right = found[3];
   int width = src->Width() - left - right;
   int height = src->Height() - up - down;
-  ENGINE_FAIL_COND_V_MSG(
-      up < 0 || down < 0 || left < 0 || right < 0 || width < 1 || height < 1, nullptr, kTag,
-      "cannot trim " + src->Name() + " by up " + std::to_string(up) + ", down " + std::to_string(down) +
-          ", left " + std::to_string(left) + ", right " + std::to_string(right));
+  ENGINE_FAIL_COND_V_MSG(up < 0 || down < 0 || left < 0 || right < 0 || width < 1 || height < 1, nullptr,
+                         engine::Tagged(kTag, "cannot trim " + src->Name() + " by up " + std::to_string(up) +
+                                                  ", down " + std::to_string(down) + ", left " +
+                                                  std::to_string(left) + ", right " + std::to_string(right)));
   std::vector<Color32> pixels = src->GetPixels32();
   std::vector<Color32> out(static_cast<size_t>(width) * static_cast<size_t>(height));
   for (int y = 0; y < height; ++y)

@@ -60,7 +60,7 @@ engine::GameObject* Function::PlayParticleOnSandObject(const std::string& path, 
 float Function::PlayQAction(engine::Transform* node, engine::Vector3 originscale,
                             const AnimationCurveAsset* m_curve, float power, float time, bool playSound,
                             std::function<void()> callback, bool isP001Building) {
-  ENGINE_FAIL_COND_V_MSG(node == nullptr, 0.0f, kTag, "PlayQAction without an object");
+  ENGINE_FAIL_COND_V_MSG(node == nullptr, 0.0f, engine::Tagged(kTag, "PlayQAction without an object"));
   engine::Vector3 rest = originscale == engine::Vector3::Zero() ? engine::Vector3::One() : originscale;
   if (node->LocalScale().x < 0.0f) rest.x = -rest.x;
   node->SetLocalScale(rest);

@@ -65,7 +65,7 @@ std::string I18N::Get(std::string_view key) {
   }
   auto it = s.mWordDic.find(std::string(key));
   if (it == s.mWordDic.end()) {
-    engine::Log::Error(kTag, "No text for :" + std::string(key));
+    engine::Log::Error("No text for :" + std::string(key));
     return "";
   }
   return isChinese() ? it->second.zh : it->second.en;
@@ -114,7 +114,7 @@ void I18N::AddDataToDic(std::string_view resPath) {
   TableState& s = Raw();
   std::optional<std::string> text = FoundationHost::LoadTextResource(resPath);
   if (!text) {
-    engine::Log::Error(kTag, "missing text resource " + std::string(resPath));
+    engine::Log::Error(engine::Tagged(kTag, "missing text resource " + std::string(resPath)));
     return;
   }
   for (WordPair& word : ParseWords(*text)) {

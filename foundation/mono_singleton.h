@@ -76,8 +76,8 @@ void MonoSingleton<T>::Awake() {
     engine::Transform* holder = other->transform()->Parent();
     engine::Transform* own = transform()->Parent();
     int children = own ? own->ChildCount() : 0;
-    engine::Log::Warning(SimpleTypeName(), "Destroy unused instances of " + SimpleTypeName() + "   Boot has/have " +
-                                               std::to_string(children) + " child(ren)");
+    engine::Log::Warning("Destroy unused instances of " + SimpleTypeName() + "   Boot has/have " +
+                         std::to_string(children) + " child(ren)");
     if (holder && holder->ChildCount() == 1) {
       engine::Object::Destroy(holder->gameObject());
     } else {

@@ -145,7 +145,7 @@ class MyCollections {
   template <std::ranges::range R, class T>
   static int IndexOfItem(const R* source, const T& item) {
     if (source == nullptr) {
-      engine::Log::Error(kTag, "IndexOfItem Caused: source collection is null");
+      engine::Log::Error("IndexOfItem Caused: source collection is null");
       return -1;
     }
     return FirstIndex(*source, [&item](const auto& element) { return element == item; });
@@ -159,7 +159,7 @@ class MyCollections {
   template <std::ranges::range A>
   static int NextIndexInCircle(const A* array, int desiredPosition) {
     if (IsNullOrEmpty(array)) {
-      engine::Log::Error(kTag, "NextIndexInCircle Caused: source array is null or empty");
+      engine::Log::Error("NextIndexInCircle Caused: source array is null or empty");
       return -1;
     }
     int length = Count(*array);
@@ -235,11 +235,11 @@ class MyCollections {
   template <class T>
   static std::vector<T> RemoveAt(const std::vector<T>& array, int index) {
     if (index < 0) {
-      engine::Log::Error(kTag, "Index is less than zero. Array is not modified");
+      engine::Log::Error("Index is less than zero. Array is not modified");
       return array;
     }
     if (index >= static_cast<int>(array.size())) {
-      engine::Log::Error(kTag, "Index exceeds array length. Array is not modified");
+      engine::Log::Error("Index exceeds array length. Array is not modified");
       return array;
     }
     std::vector<T> result;
@@ -253,11 +253,11 @@ class MyCollections {
   template <class T>
   static std::vector<T> InsertAt(const std::vector<T>& array, int index) {
     if (index < 0) {
-      engine::Log::Error(kTag, "Index is less than zero. Array is not modified");
+      engine::Log::Error("Index is less than zero. Array is not modified");
       return array;
     }
     if (index > static_cast<int>(array.size())) {
-      engine::Log::Error(kTag, "Index exceeds array length. Array is not modified");
+      engine::Log::Error("Index exceeds array length. Array is not modified");
       return array;
     }
     std::vector<T> result;
@@ -339,7 +339,7 @@ class MyCollections {
   template <class R, class K, class Keep>
   static Element<R> FoldBy(const R* source, K& keySelector, std::string_view name, Keep keepChoice) {
     if (IsNullOrEmpty(source)) {
-      engine::Log::Error(kTag, std::string(name) + " Caused: source collection is null or empty");
+      engine::Log::Error(std::string(name) + " Caused: source collection is null or empty");
       return Element<R>{};
     }
     auto it = std::ranges::begin(*source);

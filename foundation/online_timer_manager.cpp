@@ -130,13 +130,14 @@ void OnlineTimerManager::Deserialize() {
   if (text.empty()) return;
   nlohmann::ordered_json stored = nlohmann::ordered_json::parse(text, nullptr, false);
   if (!stored.is_object()) {
-    engine::Log::Error(kTag, "the saved timers are not a JSON object; starting without timers");
+    engine::Log::Error(
+        engine::Tagged(kTag, "the saved timers are not a JSON object; starting without timers"));
     return;
   }
   for (const auto& [name, value] : stored.items()) {
     std::optional<Timer> timer = value.is_string() ? FromStoredText(value.get<std::string>()) : std::nullopt;
     if (!timer) {
-      engine::Log::Error(kTag, "skipped a saved timer that cannot be read: " + name);
+      engine::Log::Error(engine::Tagged(kTag, "skipped a saved timer that cannot be read: " + name));
       continue;
     }
     _timerDict.emplace_back(name, std::make_shared<Timer>(std::move(*timer)));

@@ -88,7 +88,7 @@ void RuntimeDebug::Update() {
     IsSomethingEnabled = !IsSomethingEnabled;
     currentInx = 0;
     OnEnableStateChanged.Invoke(IsSomethingEnabled);
-    engine::Log::Warning(kTag, "Succeed: " + Name() + "enabled " + (IsSomethingEnabled ? "True" : "False"));
+    engine::Log::Warning("Succeed: " + Name() + "enabled " + (IsSomethingEnabled ? "True" : "False"));
   }
   if (PrimaryPointerWentDown()) CheckPress();
 }
@@ -97,15 +97,16 @@ void RuntimeDebug::Update() {
 void RuntimeDebug::CheckPress() {
   CommandPosEnum expected = CommandPositions[static_cast<size_t>(currentInx)];
   if (ValidateClickPos(expected)) {
-    engine::Log::Message(kTag, "Passed: " + Name() + "    <----" + std::to_string(currentInx));
+    engine::Log::Message("Passed: " + Name() + "    <----" + std::to_string(currentInx));
     ++currentInx;
     return;
   }
-  if (currentInx >= 2) engine::Log::Message(kTag, "failed:     <----" + std::to_string(currentInx));
+  if (currentInx >= 2)
+    engine::Log::Message(engine::Tagged(kTag, "failed:     <----" + std::to_string(currentInx)));
   // A wrong press restarts the sequence and may itself be its first step.
   currentInx = 0;
   if (ValidateClickPos(CommandPositions[0])) {
-    engine::Log::Message(kTag, "Passed: " + Name() + "    <----0");
+    engine::Log::Message("Passed: " + Name() + "    <----0");
     currentInx = 1;
   }
 }

@@ -47,7 +47,7 @@ void SceneServices::PlaySound(const std::string& eventName, engine::Transform* p
 
 engine::GameObject* SceneServices::PlayParticle(const ParticleInfo& info) {
   if (!Installed().playParticle) {
-    engine::Log::Error(kTag, "no particle system to play " + info.path);
+    engine::Log::Error(engine::Tagged(kTag, "no particle system to play " + info.path));
     return nullptr;
   }
   return Installed().playParticle(info);
@@ -59,7 +59,7 @@ std::shared_ptr<IControlObject> SceneServices::CreateControlObject() {
 
 engine::RoutineHandle SceneServices::StartControllerCoroutine(engine::Routine routine) {
   if (!Installed().startControllerCoroutine) {
-    engine::Log::Error(kTag, "no controller host to run a routine on");
+    engine::Log::Error(engine::Tagged(kTag, "no controller host to run a routine on"));
     return {};
   }
   return Installed().startControllerCoroutine(std::move(routine));
@@ -67,7 +67,7 @@ engine::RoutineHandle SceneServices::StartControllerCoroutine(engine::Routine ro
 
 void SceneServices::AddClickHandler(engine::GameObject* go, ClickHandler handler, bool enable) {
   if (!Installed().addClickHandler) {
-    engine::Log::Error(kTag, "no pointer listener for the clicks of " + go->Name());
+    engine::Log::Error(engine::Tagged(kTag, "no pointer listener for the clicks of " + go->Name()));
     return;
   }
   Installed().addClickHandler(go, std::move(handler), enable);

@@ -26,7 +26,8 @@ std::unique_ptr<U> LoadSettingsResource(std::string_view name) {
   if (!text) return nullptr;
   auto asset = std::make_unique<U>();
   if (!engine::OverwriteFromJsonText(*text, *asset, "Settings")) {
-    engine::Log::Error("Settings", "the resource " + std::string(name) + " is not a settings document");
+    engine::Log::Error(
+        engine::Tagged("Settings", "the resource " + std::string(name) + " is not a settings document"));
     return nullptr;
   }
   return asset;
@@ -47,7 +48,7 @@ class IScriptableObjectReader {
     if (!asset) {
       std::string name = Reader().ScriptableObjectAssetNameInResources();
       asset = LoadSettingsResource<U>(name);
-      if (!asset) engine::Log::Error("Settings", "Resources 资源目录中无法找到 配置文件 -> " + name);
+      if (!asset) engine::Log::Error("Resources 资源目录中无法找到 配置文件 -> " + name);
     }
     return asset.get();
   }

@@ -17,7 +17,7 @@ constexpr const char* kContentDeliveryHost = "cdn.mossfold.example";
 const H5ChannelAds* SettingAsset::GetCurrent() const {
   for (const H5ChannelAds& channel : channels)
     if (channel.channelType == DeployTarget) return &channel;
-  engine::Log::Error("SettingAsset", "No channel info set for current deploy target");
+  engine::Log::Error("No channel info set for current deploy target");
   return nullptr;
 }
 

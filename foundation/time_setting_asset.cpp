@@ -74,12 +74,12 @@ engine::Routine TimeSettingAsset::FetchNow() {
   co_await answered;
   double t1 = engine::Time::RealtimeSinceStartup();
   if (request->GetResult() != engine::WebRequest::Result::Success) {
-    engine::Log::Error(kTag, "TIME_SYNC_FAILED:" + request->Error());
+    engine::Log::Error("TIME_SYNC_FAILED:" + request->Error());
     co_return;
   }
   std::optional<double> seconds = Invariant::TryParseDouble(Trim(request->Body()));
   if (!seconds) {
-    engine::Log::Error(kTag, "TIME_SYNC_FAILED:the answer is not a number of seconds");
+    engine::Log::Error(engine::Tagged(kTag, "TIME_SYNC_FAILED:the answer is not a number of seconds"));
     co_return;
   }
   _serverUtcTime = DateTime::FromSeconds(*seconds + (t1 - t0));

@@ -112,7 +112,8 @@ void TimerSystem::AddOnApplicationPauseTask(std::function<void(bool)> action) {
 
 engine::RoutineHandle TimerSystem::StartCoroutine(engine::Routine routine) {
   TimerSystemScript* script = Host();
-  ENGINE_FAIL_COND_V_MSG(!script, engine::RoutineHandle(), kTag, "the host is gone; the routine was not started");
+  ENGINE_FAIL_COND_V_MSG(!script, engine::RoutineHandle(),
+                         engine::Tagged(kTag, "the host is gone; the routine was not started"));
   return script->StartCoroutine(std::move(routine));
 }
 
@@ -146,9 +147,9 @@ bool TimerSystem::ExecuteGuarded(BaseTask& task) {
   try {
     return task.Execute(IsBusy());
   } catch (const std::exception& e) {
-    engine::Log::Error(kTag, std::string("a task failed: ") + e.what());
+    engine::Log::Error(engine::Tagged(kTag, std::string("a task failed: ") + e.what()));
   } catch (...) {
-    engine::Log::Error(kTag, "a task failed");
+    engine::Log::Error(engine::Tagged(kTag, "a task failed"));
   }
   return true;
 }

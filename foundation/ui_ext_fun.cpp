@@ -67,7 +67,7 @@ void UIExtFun::AddCall(EventTrigger* trigger, Call call, EventTriggerType type) 
 
 void UIExtFun::AddCall(EventTrigger* trigger, DataCall call, EventTriggerType type) {
   if (!call) return;
-  ENGINE_FAIL_COND_MSG(!trigger, "UIExtFun", "a handler needs an event trigger");
+  ENGINE_FAIL_COND_MSG(!trigger, engine::Tagged("UIExtFun", "a handler needs an event trigger"));
   EventTrigger::Entry entry;
   entry.eventID = type;
   entry.callback.Add(std::move(call));

@@ -93,7 +93,8 @@ GameObject* UnityHelper::InstantiateDump(std::string_view path, engine::Transfor
 }
 
 GameObject* UnityHelper::AddChild(GameObject* parent, GameObject* child, bool layerFollowParent) {
-  ENGINE_FAIL_COND_V_MSG(!parent || !child, child, kTag, "AddChild needs a parent and a child");
+  ENGINE_FAIL_COND_V_MSG(!parent || !child, child,
+                         engine::Tagged(kTag, "AddChild needs a parent and a child"));
   if (layerFollowParent) child->SetLayer(parent->Layer());
   engine::Transform* t = child->transform();
   t->SetParent(parent->transform(), false);
@@ -171,7 +172,7 @@ Vector2 UnityHelper::CalcLineIntersection(Vector2 p1, Vector2 p2, Vector2 p3, Ve
 void UnityHelper::OptimizePolygon(const std::vector<Vector2>& inpoints, std::vector<Vector2>& outpoints,
                                   float optimization) {
   outpoints.clear();
-  ENGINE_FAIL_COND_MSG(inpoints.empty(), kTag, "OptimizePolygon needs at least one point");
+  ENGINE_FAIL_COND_MSG(inpoints.empty(), engine::Tagged(kTag, "OptimizePolygon needs at least one point"));
   std::vector<Vector2Node> ring(inpoints.size());
   for (size_t i = 0; i < ring.size(); ++i) {
     ring[i].point = inpoints[i];
@@ -270,9 +271,9 @@ int UnityHelper::CalcLayer(const std::vector<std::string>& layerNames) {
 }
 
 void UnityHelper::SetAllRenderersLayer(GameObject* go, std::string_view layerName) {
-  ENGINE_FAIL_COND_MSG(!go, kTag, "SetAllRenderersLayer needs an object");
+  ENGINE_FAIL_COND_MSG(!go, engine::Tagged(kTag, "SetAllRenderersLayer needs an object"));
   int layer = engine::LayerMask::NameToLayer(layerName);
-  ENGINE_FAIL_COND_MSG(layer < 0, kTag, "no layer is named " + std::string(layerName));
+  ENGINE_FAIL_COND_MSG(layer < 0, engine::Tagged(kTag, "no layer is named " + std::string(layerName)));
   for (engine::Renderer* renderer : go->GetComponentsInChildren<engine::Renderer>())
     renderer->gameObject()->SetLayer(layer);
 }

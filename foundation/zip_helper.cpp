@@ -37,13 +37,13 @@ Archive OpenForReading(std::string_view bytes) {
   zip_error_init(&error);
   zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
   if (!src) {
-    engine::Log::Error(kTag, "cannot read the archive: " + ErrorText(&error));
+    engine::Log::Error(engine::Tagged(kTag, "cannot read the archive: " + ErrorText(&error)));
     zip_error_fini(&error);
     return nullptr;
   }
   zip_t* za = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &error);
   if (!za) {
-    engine::Log::Error(kTag, "cannot read the archive: " + ErrorText(&error));
+    engine::Log::Error(engine::Tagged(kTag, "cannot read the archive: " + ErrorText(&error)));
     zip_source_free(src);
   }
   zip_error_fini(&error);
@@ -58,7 +58,7 @@ bool ForEachEntry(zip_t* za, const std::function<void(const std::string&, const 
     auto index = static_cast<zip_uint64_t>(i);
     const char* rawName = zip_get_name(za, index, ZIP_FL_ENC_GUESS);
     if (!rawName) {
-      engine::Log::Error(kTag, std::string("damaged entry: ") + zip_strerror(za));
+      engine::Log::Error(engine::Tagged(kTag, std::string("damaged entry: ") + zip_strerror(za)));
       return false;
     }
     std::string name = rawName;
@@ -67,7 +67,7 @@ bool ForEachEntry(zip_t* za, const std::function<void(const std::string&, const 
     if (!isFolder) {
       zip_file_t* file = zip_fopen_index(za, index, 0);
       if (!file) {
-        engine::Log::Error(kTag, "cannot open entry " + name + ": " + zip_strerror(za));
+        engine::Log::Error(engine::Tagged(kTag, "cannot open entry " + name + ": " + zip_strerror(za)));
         return false;
       }
       char buffer[kCopyBufferSize];
@@ -77,7 +77,7 @@ bool ForEachEntry(zip_t* za, const std::function<void(const std::string&, const 
       std::string message = failed ? zip_file_strerror(file) : "";
       zip_fclose(file);
       if (failed) {
-        engine::Log::Error(kTag, "damaged entry " + name + ": " + message);
+        engine::Log::Error(engine::Tagged(kTag, "damaged entry " + name + ": " + message));
         return false;
       }
     }
@@ -107,14 +107,14 @@ std::optional<std::string> ZipHelper::CreateZip(std::string_view path, const std
   zip_error_init(&error);
   zip_source_t* sink = zip_source_buffer_create(nullptr, 0, 0, &error);
   if (!sink) {
-    engine::Log::Error(kTag, "cannot create an archive: " + ErrorText(&error));
+    engine::Log::Error(engine::Tagged(kTag, "cannot create an archive: " + ErrorText(&error)));
     zip_error_fini(&error);
     return std::nullopt;
   }
   zip_source_keep(sink);
   zip_t* za = zip_open_from_source(sink, ZIP_TRUNCATE, &error);
   if (!za) {
-    engine::Log::Error(kTag, "cannot create an archive: " + ErrorText(&error));
+    engine::Log::Error(engine::Tagged(kTag, "cannot create an archive: " + ErrorText(&error)));
     zip_error_fini(&error);
     zip_source_free(sink);
     return std::nullopt;
@@ -130,7 +130,7 @@ std::optional<std::string> ZipHelper::CreateZip(std::string_view path, const std
     zip_source_t* data = zip_source_buffer(za, file.data.data(), file.data.size(), 0);
     zip_int64_t index = data ? zip_file_add(za, name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
-      engine::Log::Error(kTag, "cannot add " + name + ": " + zip_strerror(za));
+      engine::Log::Error(engine::Tagged(kTag, "cannot add " + name + ": " + zip_strerror(za)));
       if (data) zip_source_free(data);
       zip_discard(za);
       zip_source_free(sink);
@@ -141,7 +141,7 @@ std::optional<std::string> ZipHelper::CreateZip(std::string_view path, const std
     zip_file_set_mtime(za, idx, now, 0);
   }
   if (zip_close(za) != 0) {
-    engine::Log::Error(kTag, std::string("cannot finish the archive: ") + zip_strerror(za));
+    engine::Log::Error(engine::Tagged(kTag, std::string("cannot finish the archive: ") + zip_strerror(za)));
     zip_discard(za);
     zip_source_free(sink);
     return std::nullopt;
@@ -158,7 +158,7 @@ std::optional<std::string> ZipHelper::CreateZip(std::string_view path, const std
   }
   zip_source_free(sink);
   if (!ok) {
-    engine::Log::Error(kTag, "cannot read back the finished archive");
+    engine::Log::Error(engine::Tagged(kTag, "cannot read back the finished archive"));
     return std::nullopt;
   }
   return bytes;
@@ -167,7 +167,7 @@ std::optional<std::string> ZipHelper::CreateZip(std::string_view path, const std
 bool ZipHelper::UnzipFile(const fs::path& srcDirPath, const fs::path& destDirPath) {
   std::optional<std::string> archive = engine::ReadFile(srcDirPath);
   if (!archive) {
-    engine::Log::Error(kTag, "cannot read " + srcDirPath.string());
+    engine::Log::Error(engine::Tagged(kTag, "cannot read " + srcDirPath.string()));
     return false;
   }
   return UnzipStream(*archive, destDirPath);
@@ -184,7 +184,7 @@ bool ZipHelper::UnzipStream(std::string_view archive, const fs::path& destDirPat
     std::optional<std::string> relative = ContainedTarget(name);
     if (!relative) {
       if (name.find_first_not_of('/') != std::string::npos)
-        engine::Log::Warning(kTag, "skipped an entry outside the destination: " + name);
+        engine::Log::Warning(engine::Tagged(kTag, "skipped an entry outside the destination: " + name));
       return;
     }
     fs::path target = destDirPath / *relative;

@@ -182,13 +182,14 @@ std::optional<std::string> Unescape(std::string_view text) {
 
 engine::GameObject* ZRQUtil::InstantiateDump(const std::string& prefabFullpath, engine::GameObject* parent) {
   const engine::GameObject* original = Utilities::LoadByRelativePath<engine::GameObject>(prefabFullpath, "");
-  ENGINE_FAIL_COND_V_MSG(original == nullptr, nullptr, kTag, "no template at " + prefabFullpath);
+  ENGINE_FAIL_COND_V_MSG(original == nullptr, nullptr,
+                         engine::Tagged(kTag, "no template at " + prefabFullpath));
   return AddChild(parent, engine::Object::Instantiate(original), true);
 }
 
 engine::GameObject* ZRQUtil::AddChild(engine::GameObject* parent, engine::GameObject* child,
                                       bool layerFollowParent) {
-  ENGINE_FAIL_COND_V_MSG(child == nullptr, nullptr, kTag, "AddChild without a child");
+  ENGINE_FAIL_COND_V_MSG(child == nullptr, nullptr, engine::Tagged(kTag, "AddChild without a child"));
   if (layerFollowParent && parent) child->SetLayer(parent->Layer());
   engine::Transform* t = child->transform();
   engine::Vector3 scale = t->LocalScale();
@@ -201,7 +202,7 @@ engine::GameObject* ZRQUtil::AddChild(engine::GameObject* parent, engine::GameOb
 
 void ZRQUtil::AddOnceParticle(const std::string& path, engine::Transform* parent) {
   const engine::GameObject* original = Utilities::LoadByRelativePath<engine::GameObject>(path, "");
-  ENGINE_FAIL_COND_MSG(original == nullptr, kTag, "no particle template at " + path);
+  ENGINE_FAIL_COND_MSG(original == nullptr, engine::Tagged(kTag, "no particle template at " + path));
   engine::GameObject* instance = engine::Object::Instantiate(original, parent);
   instance->transform()->SetLocalScale(engine::Vector3::One());
   instance->transform()->SetLocalPosition(engine::Vector3::Zero());
@@ -209,8 +210,8 @@ void ZRQUtil::AddOnceParticle(const std::string& path, engine::Transform* parent
   engine::Transform* first =
       instance->transform()->ChildCount() > 0 ? instance->transform()->GetChild(0) : nullptr;
   engine::ParticleSystem* effect = first ? first->GetComponent<engine::ParticleSystem>() : nullptr;
-  ENGINE_FAIL_COND_MSG(effect == nullptr, kTag,
-                       "the particle template " + path + " has no effect on its first child");
+  ENGINE_FAIL_COND_MSG(effect == nullptr, engine::Tagged(kTag, "the particle template " + path +
+                                                                   " has no effect on its first child"));
   engine::Object::Destroy(instance, effect->main().duration);
 }
 
@@ -220,11 +221,9 @@ engine::ParticleSystem* ZRQUtil::PlayParticleFromResource(const std::string& nam
                                                           int sortingOrder, bool autoDestroy) {
   const engine::GameObject* original =
       Utilities::LoadByRelativePath<engine::GameObject>("Particles/" + name + ".prefab", "");
-  ENGINE_FAIL_COND_V_MSG(original == nullptr, nullptr, kTag,
-                         "[" + name + "]Can't find ParticleSystem GameObject");
+  ENGINE_FAIL_COND_V_MSG(original == nullptr, nullptr, "[" + name + "]Can't find ParticleSystem GameObject");
   const engine::ParticleSystem* system = original->GetComponent<engine::ParticleSystem>();
-  ENGINE_FAIL_COND_V_MSG(system == nullptr, nullptr, kTag,
-                         "[" + name + "]Can't find ParticleSystem Component");
+  ENGINE_FAIL_COND_V_MSG(system == nullptr, nullptr, "[" + name + "]Can't find ParticleSystem Component");
   engine::ParticleSystem* instance =
       engine::Object::Instantiate(system, parent ? parent->transform() : nullptr);
   instance->gameObject()->SetName(name);
@@ -277,7 +276,7 @@ void ZRQUtil::PlayBreathAction(engine::Transform* obj, float) {
 
 void ZRQUtil::SetCanvas(engine::GameObject* go, bool overrideSorting, const std::string& sortingLayerName,
                         int sortingOrder, bool raycaster) {
-  ENGINE_FAIL_COND_MSG(go == nullptr, kTag, "SetCanvas without an object");
+  ENGINE_FAIL_COND_MSG(go == nullptr, engine::Tagged(kTag, "SetCanvas without an object"));
   engine::Canvas* canvas = go->GetOrAddComponent<engine::Canvas>();
   if (overrideSorting) {
     canvas->overrideSorting = true;
@@ -381,15 +380,16 @@ engine::Font* ZRQUtil::GetFont(const std::string& chineseFontName, const std::st
   if (it == _FontDic.end())
     it = _FontDic.emplace(path, Utilities::LoadByRelativePath<engine::Font>(path, "")).first;
   engine::Font* font = it->second.Get();
-  if (!font) engine::Log::Error(kTag, "字体加载失败！");
+  if (!font) engine::Log::Error("字体加载失败！");
   return font;
 }
 
 engine::Vector2 ZRQUtil::SetItemSize(engine::RectTransform* obj, const engine::Texture2D* texture2D,
                                      engine::Vector2 targetSize) {
-  ENGINE_FAIL_COND_V_MSG(obj == nullptr, engine::Vector2::Zero(), kTag, "SetItemSize without a rectangle");
-  ENGINE_FAIL_COND_V_MSG(texture2D == nullptr || texture2D->Height() <= 0, obj->SizeDelta(), kTag,
-                         "SetItemSize without a texture");
+  ENGINE_FAIL_COND_V_MSG(obj == nullptr, engine::Vector2::Zero(),
+                         engine::Tagged(kTag, "SetItemSize without a rectangle"));
+  ENGINE_FAIL_COND_V_MSG(texture2D == nullptr || texture2D->Height() <= 0, obj->SizeDelta(),
+                         engine::Tagged(kTag, "SetItemSize without a texture"));
   engine::Vector2 target = targetSize == engine::Vector2::Zero() ? obj->rect().Size() : targetSize;
   float r = static_cast<float>(texture2D->Width()) / static_cast<float>(texture2D->Height());
   float t = target.x / target.y;
@@ -402,7 +402,8 @@ engine::Vector2 ZRQUtil::SetItemSize(engine::RectTransform* obj, const engine::T
 float ZRQUtil::HandleSelfFittingAlongAxis(const engine::RectTransform* rectTransform,
                                           const engine::ContentSizeFitter* contentSizeFitter, int axis) {
   if (!rectTransform || !contentSizeFitter) {
-    engine::Log::Error("ZRQUtil", "HandleSelfFittingAlongAxis needs a rectangle and a fitter");
+    engine::Log::Error(
+        engine::Tagged("ZRQUtil", "HandleSelfFittingAlongAxis needs a rectangle and a fitter"));
     return 0.0f;
   }
   int along = axis == 0 ? 0 : 1;
@@ -421,7 +422,7 @@ std::string ZRQUtil::GetWritableFolderPath(const std::string& folder) {
   std::string path = engine::Application::PersistentDataPath() + "/" + folder;
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
-  if (ec) engine::Log::Error(kTag, "cannot create " + path + ": " + ec.message());
+  if (ec) engine::Log::Error(engine::Tagged(kTag, "cannot create " + path + ": " + ec.message()));
   return path;
 }
 
@@ -446,7 +447,7 @@ std::string ZRQUtil::DealString(const std::string& in_str) {
   }
   std::optional<std::string> unescaped = Unescape(text);
   if (!unescaped) {
-    engine::Log::Error(kTag, "DealString: an escape that means nothing in " + in_str);
+    engine::Log::Error(engine::Tagged(kTag, "DealString: an escape that means nothing in " + in_str));
     return text;
   }
   return *unescaped;

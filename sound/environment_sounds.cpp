@@ -5,7 +5,8 @@
 
 void EnvironmentSounds::Awake() {
   SoundGate* gate = SoundGate::Current();
-  ENGINE_FAIL_COND_MSG(gate == nullptr, "EnvironmentSounds", "no audio system to register the ambience with");
+  ENGINE_FAIL_COND_MSG(gate == nullptr,
+                       engine::Tagged("EnvironmentSounds", "no audio system to register the ambience with"));
   if (!gate->environmentSounds)
     gate->environmentSounds = this;
   else if (!gate->environmentSounds2)

@@ -15,7 +15,7 @@ constexpr const char* kTag = "QVSound";
 
 std::optional<std::filesystem::path> FolderSoundAssetLoader::FileOf(const std::string& path) const {
   if (!engine::IsContainedRelativePath(path)) {
-    engine::Log::Error(kTag, "sound asset path '" + path + "' leaves the content folder");
+    engine::Log::Error(engine::Tagged(kTag, "sound asset path '" + path + "' leaves the content folder"));
     return std::nullopt;
   }
   return root_ / path;

@@ -10,7 +10,7 @@ namespace {
 std::optional<QVLibraryUnitySound::ExecuteSoundEventReturnData> PassGate(SoundInfo info) {
   SoundGate* gate = SoundGate::Current();
   if (!gate) {
-    engine::Log::Error("SoundManager", "no audio system to play " + info.eventName);
+    engine::Log::Error(engine::Tagged("SoundManager", "no audio system to play " + info.eventName));
     return std::nullopt;
   }
   return gate->PlaySound(info);

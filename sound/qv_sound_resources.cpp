@@ -45,13 +45,13 @@ void QVSoundResources::UpdateSerialize() {
     std::vector<std::shared_ptr<AudioTreeElement>> full = GetAudioFullTreeData();
     TreeElementUtility::ListToTree(full);
   } catch (const std::invalid_argument& error) {
-    engine::Log::Error("QVSound", std::string("audio tree: ") + error.what());
+    engine::Log::Error(engine::Tagged("QVSound", std::string("audio tree: ") + error.what()));
   }
   if (mEventListAsset && !mEventListAsset->soundEventList.empty()) {
     try {
       TreeElementUtility::ListToTree(mEventListAsset->soundEventList);
     } catch (const std::invalid_argument& error) {
-      engine::Log::Error("QVSound", std::string("event list: ") + error.what());
+      engine::Log::Error(engine::Tagged("QVSound", std::string("event list: ") + error.what()));
     }
   }
 }

@@ -89,7 +89,7 @@ bool RuntimeUtils::HasEnglishVoice(std::string_view, QVSoundConfig* container) {
   auto* voice = dynamic_cast<SoundVoiceContainer*>(container);
   if (!voice) return false;
   if (voice->HasUseEnglishVoice()) {
-    engine::Log::Message("QVSound", "使用英语配音");
+    engine::Log::Message("使用英语配音");
     return true;
   }
   if (GetNowLanguage() == SoundSystemLanguage::English) return false;

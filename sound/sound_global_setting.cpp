@@ -22,7 +22,7 @@ std::shared_ptr<SoundGlobalSetting> SoundGlobalSetting::Instance() {
   if (!text) return nullptr;
   engine::Json document = engine::Json::parse(*text, nullptr, false);
   if (document.is_discarded() || !document.is_object()) {
-    engine::Log::Error("QVSound", std::string("damaged built-in resource ") + kResourceName);
+    engine::Log::Error(engine::Tagged("QVSound", std::string("damaged built-in resource ") + kResourceName));
     return nullptr;
   }
   auto setting = std::make_shared<SoundGlobalSetting>();

@@ -23,14 +23,14 @@ std::optional<engine::Json> SoundManager::LoadDocument(const std::string& path) 
   if (!text) return std::nullopt;
   engine::Json document = engine::Json::parse(*text, nullptr, false);
   if (document.is_discarded() || !document.is_object()) {
-    engine::Log::Error("QVSound", "sound asset " + path + " is not a JSON object");
+    engine::Log::Error(engine::Tagged("QVSound", "sound asset " + path + " is not a JSON object"));
     return std::nullopt;
   }
   return document;
 }
 
 void SoundManager::ReportUnknownKind(const std::string& path) {
-  engine::Log::Error("QVSound", "sound asset " + path + " has an unknown kind");
+  engine::Log::Error(engine::Tagged("QVSound", "sound asset " + path + " has an unknown kind"));
 }
 
 std::shared_ptr<engine::AudioClip> SoundManager::LoadAudioClip(const std::string& path) {

@@ -63,8 +63,8 @@ const std::string& ArchiveManager::RootPath() {
     std::string name = ArchiveDataSetting::Get().archiveRoot;
     // The name becomes a folder: it must stay inside the persistent data path.
     if (!engine::IsPlainName(name)) {
-      engine::Log::Error(
-          kTag, "archiveRoot '" + name + "' is not a plain folder name; using '" + kDefaultRoot + "'");
+      engine::Log::Error(engine::Tagged(
+          kTag, "archiveRoot '" + name + "' is not a plain folder name; using '" + kDefaultRoot + "'"));
       name = kDefaultRoot;
     }
     root = engine::Application::PersistentDataPath() + "/" + name + "/";
@@ -72,7 +72,7 @@ const std::string& ArchiveManager::RootPath() {
   std::error_code ec;
   if (!std::filesystem::is_directory(root, ec)) {
     std::filesystem::create_directories(root, ec);
-    if (ec) engine::Log::Error(kTag, "cannot create " + root + ": " + ec.message());
+    if (ec) engine::Log::Error(engine::Tagged(kTag, "cannot create " + root + ": " + ec.message()));
   }
   return root;
 }

@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 
-void Utils::Log(std::string_view message) { engine::Log::Message(TAG, message); }
+void Utils::Log(std::string_view message) { engine::Log::Message(engine::Tagged(TAG, message)); }
 
-void Utils::LogError(std::string_view message) { engine::Log::Error(TAG, message); }
+void Utils::LogError(std::string_view message) { engine::Log::Error(engine::Tagged(TAG, message)); }
 
 std::vector<std::string_view> Utils::Split(std::string_view text, std::string_view separator) {
   std::vector<std::string_view> pieces;

@@ -25,7 +25,8 @@ int32_t DiskHelper::CheckPath(const std::string& path) {
     if (::statvfs(probe.c_str(), &stats) == 0)
       return ToMebibytes(static_cast<uint64_t>(stats.f_bavail) * static_cast<uint64_t>(stats.f_frsize));
     if (errno != ENOENT || probe == probe.parent_path()) {
-      engine::Log::Error("DiskHelper", "cannot measure " + probe.string() + ": " + std::strerror(errno));
+      engine::Log::Error(
+          engine::Tagged("DiskHelper", "cannot measure " + probe.string() + ": " + std::strerror(errno)));
       return 0;
     }
     probe = probe.parent_path();

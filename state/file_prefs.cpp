@@ -46,7 +46,7 @@ bool FilePrefs::Read(OrderedDictionary<T>& values, const char* name, std::option
     if (!std::filesystem::exists(path, ec)) return true;
     std::optional<std::string> content = engine::ReadFile(path);
     if (!content) {
-      engine::Log::Error(kTag, "cannot read " + path.string());
+      engine::Log::Error(engine::Tagged(kTag, "cannot read " + path.string()));
       return false;
     }
     fileBytes = std::move(*content);
@@ -57,8 +57,8 @@ bool FilePrefs::Read(OrderedDictionary<T>& values, const char* name, std::option
     std::string key;
     T value{};
     if (!in.ReadString(key) || !ReadValue(in, value)) {
-      engine::Log::Error(kTag, fileName + ": " + in.Error() + "; kept the " + std::to_string(values.size()) +
-                                   " records before it");
+      engine::Log::Error(engine::Tagged(kTag, fileName + ": " + in.Error() + "; kept the " +
+                                                  std::to_string(values.size()) + " records before it"));
       return false;
     }
     values.Set(key, std::move(value));
@@ -75,7 +75,8 @@ std::string FilePrefs::Write(const OrderedDictionary<T>& values, const char* nam
   }
   if (writeFile) {
     const std::string path = pathProvider->GetSavePath() + name + kFileExtension;
-    if (!engine::WriteFileAtomic(path, out.Bytes())) engine::Log::Error(kTag, "cannot save " + path);
+    if (!engine::WriteFileAtomic(path, out.Bytes()))
+      engine::Log::Error(engine::Tagged(kTag, "cannot save " + path));
   }
   return out.TakeBytes();
 }

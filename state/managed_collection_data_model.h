@@ -59,7 +59,7 @@ class ManagedCollectionDataModel : public engine::arch::AbstractModel, public IM
     if (!IsItemKey(key)) return false;
     std::shared_ptr<T> item = DecodeItem(bytes);
     if (!item) {
-      engine::Log::Error(Tag(), "cannot decode item '" + key + "'");
+      engine::Log::Error(engine::Tagged(Tag(), "cannot decode item '" + key + "'"));
       return false;
     }
     collectionSerializer.Set(key, std::move(item));
@@ -118,7 +118,7 @@ class ManagedCollectionDataModel : public engine::arch::AbstractModel, public IM
       return engine::nrbf::Serializer::Write(engine::nrbf::ToObject(item));
     } else {
       (void)item;
-      engine::Log::Error(Tag(), "no byte form for " + std::string(GetSerializeTypeName()));
+      engine::Log::Error(engine::Tagged(Tag(), "no byte form for " + std::string(GetSerializeTypeName())));
       return std::nullopt;
     }
   }
@@ -132,7 +132,7 @@ class ManagedCollectionDataModel : public engine::arch::AbstractModel, public IM
       return item;
     } else {
       (void)bytes;
-      engine::Log::Error(Tag(), "no byte form for " + std::string(GetSerializeTypeName()));
+      engine::Log::Error(engine::Tagged(Tag(), "no byte form for " + std::string(GetSerializeTypeName())));
       return nullptr;
     }
   }
@@ -140,7 +140,7 @@ class ManagedCollectionDataModel : public engine::arch::AbstractModel, public IM
   // Keys name files in the save folder, so they must be plain names.
   bool IsItemKey(const std::string& key) {
     if (engine::IsPlainName(key + kFileExtension) && engine::IsPlainName(key)) return true;
-    engine::Log::Error(Tag(), "refused item name '" + key + "'");
+    engine::Log::Error(engine::Tagged(Tag(), "refused item name '" + key + "'"));
     return false;
   }
 

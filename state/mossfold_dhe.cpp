@@ -13,8 +13,9 @@ void MossfoldDHE::Init() {
 
   timer = GetSystem<TimerSystem>();
   // The launcher's root is always touched first; without its timer the game root never gets ready.
-  ENGINE_FAIL_COND_MSG(timer == nullptr, "MossfoldDHE",
-                       "no TimerSystem: the launcher's root must be used first");
+  ENGINE_FAIL_COND_MSG(
+      timer == nullptr,
+      engine::Tagged("MossfoldDHE", "no TimerSystem: the launcher's root must be used first"));
   timer->AddFrameTask([t = timer] { t->StartCoroutine(InitConfigs()); });
 }
 

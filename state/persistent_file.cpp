@@ -21,10 +21,10 @@ void PersistentFile::SetPathProvider(std::shared_ptr<IPathProvider> provider) {
 
 void PersistentFile::SaveObject(std::string_view fileName, const engine::nrbf::Object& object) {
   const std::string relative = std::string(fileName) + kFileExtension;
-  ENGINE_FAIL_COND_MSG(!engine::IsContainedRelativePath(relative), kTag,
-                       "refused file name '" + relative + "'");
+  ENGINE_FAIL_COND_MSG(!engine::IsContainedRelativePath(relative),
+                       engine::Tagged(kTag, "refused file name '" + relative + "'"));
   std::optional<std::string> bytes = engine::nrbf::Serializer::Write(object);
-  ENGINE_FAIL_COND_MSG(!bytes, kTag, "cannot encode " + relative);
+  ENGINE_FAIL_COND_MSG(!bytes, engine::Tagged(kTag, "cannot encode " + relative));
   const std::string path = _pathProvider->GetSavePath() + relative;
-  if (!engine::WriteFileAtomic(path, *bytes)) engine::Log::Error(kTag, "cannot save " + path);
+  if (!engine::WriteFileAtomic(path, *bytes)) engine::Log::Error(engine::Tagged(kTag, "cannot save " + path));
 }

@@ -86,7 +86,7 @@ template <class Table>
 std::optional<std::string> BuildRows(const Json& document, std::string_view sourceName) {
   using Row = typename Table::Row;
   auto fail = [&](const std::string& what) {
-    engine::Log::Error(kTag, std::string(sourceName) + ": " + what);
+    engine::Log::Error(engine::Tagged(kTag, std::string(sourceName) + ": " + what));
     return std::nullopt;
   };
   if (!document.is_array()) return fail("the source must be a JSON array of rows");
@@ -112,7 +112,7 @@ std::optional<std::string> ConfigTableBuilder::BuildTable(std::string_view class
                                                           std::string_view sourceName) {
   const Json document = Json::parse(jsonText, nullptr, false);
   if (document.is_discarded()) {
-    engine::Log::Error(kTag, std::string(sourceName) + ": not a valid JSON document");
+    engine::Log::Error(engine::Tagged(kTag, std::string(sourceName) + ": not a valid JSON document"));
     return std::nullopt;
   }
   std::optional<std::string> bytes;
@@ -123,8 +123,8 @@ std::optional<std::string> ConfigTableBuilder::BuildTable(std::string_view class
     bytes = BuildRows<Table>(document, sourceName);
   });
   if (!known)
-    engine::Log::Error(
-        kTag, std::string(sourceName) + ": \"" + std::string(className) + "\" is not a config table");
+    engine::Log::Error(engine::Tagged(
+        kTag, std::string(sourceName) + ": \"" + std::string(className) + "\" is not a config table"));
   return bytes;
 }
 
@@ -135,7 +135,8 @@ bool ConfigTableBuilder::BuildFolder(const fs::path& sourceFolder, const fs::pat
     if (entry.is_regular_file() && entry.path().extension() == ".json") sources.push_back(entry.path());
   }
   if (ec) {
-    engine::Log::Error(kTag, "cannot read the folder " + sourceFolder.string() + ": " + ec.message());
+    engine::Log::Error(
+        engine::Tagged(kTag, "cannot read the folder " + sourceFolder.string() + ": " + ec.message()));
     return false;
   }
   std::sort(sources.begin(), sources.end());
@@ -146,7 +147,7 @@ bool ConfigTableBuilder::BuildFolder(const fs::path& sourceFolder, const fs::pat
     std::optional<std::string> text = engine::ReadFile(source);
     std::optional<std::string> bytes;
     if (!text) {
-      engine::Log::Error(kTag, name + ": cannot be read");
+      engine::Log::Error(engine::Tagged(kTag, name + ": cannot be read"));
     } else {
       bytes = BuildTable(ClassOfSource(source.stem().string()), *text, name);
     }
@@ -155,8 +156,9 @@ bool ConfigTableBuilder::BuildFolder(const fs::path& sourceFolder, const fs::pat
       allBuilt = false;
       continue;
     }
-    engine::Log::Message(kTag, "(" + std::to_string(i + 1) + "/" + std::to_string(sources.size()) +
-                                   ") built " + output.filename().string());
+    engine::Log::Message(engine::Tagged(kTag, "(" + std::to_string(i + 1) + "/" +
+                                                  std::to_string(sources.size()) + ") built " +
+                                                  output.filename().string()));
   }
   return allBuilt;
 }

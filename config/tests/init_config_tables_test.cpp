@@ -90,7 +90,7 @@ TEST_F(InitConfigTablesTest, TheListLoadsEveryTableInOrderThenFinishes) {
   EXPECT_FALSE(log.Contains("InitConfigTableLoadFinished"));
   actions.back()();
   EXPECT_TRUE(InitConfigTables::IsInitialized());
-  EXPECT_TRUE(log.Contains("[InitConfigTables] InitConfigTableLoadFinished"));
+  EXPECT_TRUE(log.Contains("InitConfigTableLoadFinished"));
   AllConfigTables::ForEach([]<class Table>(std::type_identity<Table>) {
     EXPECT_TRUE(Table::IsLoaded()) << Table::kClassName;
     EXPECT_NE(Table::Instance().Tem(Table::kClassName), nullptr) << Table::kClassName;
@@ -103,8 +103,7 @@ TEST_F(InitConfigTablesTest, InitLoadsEverythingOnceAndLogsFinishThenInit) {
   EXPECT_EQ(recording.Paths(), ContentPaths());
   std::vector<std::string> lines;
   for (const engine::LogCapture::Entry& e : log.Entries()) lines.push_back(e.line);
-  EXPECT_EQ(lines, (std::vector<std::string>{"[InitConfigTables] InitConfigTableLoadFinished",
-                                             "[InitConfigTables] InitConfigTable_Init"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"InitConfigTableLoadFinished", "InitConfigTable_Init"}));
 }
 
 TEST_F(InitConfigTablesTest, InitAfterTheLaunchsLoadDoesNothing) {
@@ -170,7 +169,7 @@ TEST_F(InitConfigTablesTest, AMissingOrEmptyFileKeepsTheTablesRowsAndTheLoadGoes
   });
   log.Clear();
   for (const InitConfigTables::Action& action : InitConfigTables::GetLoadActionList()) action();
-  EXPECT_TRUE(log.Contains("[PenTemplateByte] Error bytes data!"));
+  EXPECT_TRUE(log.Contains("Error bytes data!"));
   EXPECT_TRUE(log.Contains(
       "ConfigTables/SoundTemplateByte.bytes could not be loaded; SoundTemplateByte keeps its rows"));
   EXPECT_NE(PenTemplateByte::Instance().Tem("PenTemplateByte"), nullptr);

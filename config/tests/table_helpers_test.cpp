@@ -71,7 +71,7 @@ TEST_F(TableHelpersTest, AChannelWithoutARowFallsBackToOppo) {
   EXPECT_EQ(CommonTemplateByte::GetChannelInfo("GOOGLE_PLAY").PACKAGE_NAME, "com.example.google");
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(CommonTemplateByte::GetChannelInfo("APP_STORE").PACKAGE_NAME, "com.example.oppo");
-  EXPECT_TRUE(log.Contains("[CommonTemplateByte] Null [APP_STORE] channelInfo"));
+  EXPECT_TRUE(log.Contains("Null [APP_STORE] channelInfo"));
 }
 
 TEST_F(TableHelpersTest, AChannelWithoutARowOrAnOppoRowGetsEmptyLinks) {

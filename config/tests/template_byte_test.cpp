@@ -30,7 +30,7 @@ TEST_F(TemplateByteTest, AnUnloadedTableReadsItsPackagedResourceOnFirstUse) {
 
 TEST_F(TemplateByteTest, ATableThatNeverLoadedAnswersAsAnEmptyTable) {
   StringsTemplateByte& table = StringsTemplateByte::Instance();
-  EXPECT_TRUE(log.Contains("[StringsTemplateByte] Config/StringsTemplateByte not be FOUND!"));
+  EXPECT_TRUE(log.Contains("Config/StringsTemplateByte not be FOUND!"));
   EXPECT_TRUE(log.Contains("no table could be read; answering an empty table"));
   EXPECT_FALSE(StringsTemplateByte::IsLoaded());
   EXPECT_EQ(table.Tem("Tips:ResetTxt"), nullptr);
@@ -50,7 +50,7 @@ TEST_F(TemplateByteTest, WithoutAByteSourceNothingIsFound) {
 
 TEST_F(TemplateByteTest, ReloadWithAnEmptyPathIsAnError) {
   StringsTemplateByte::Reload("", "");
-  EXPECT_TRUE(log.Contains("[StringsTemplateByte] Error Empty Path"));
+  EXPECT_TRUE(log.Contains("Error Empty Path"));
   EXPECT_FALSE(StringsTemplateByte::IsLoaded());
 }
 

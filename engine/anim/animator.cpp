@@ -45,9 +45,10 @@ void Guarded(const Animator* animator, const char* what, F&& call) {
   try {
     call();
   } catch (const std::exception& e) {
-    Log::Error("Animator", std::string(what) + " on '" + animator->Name() + "' threw: " + e.what());
+    Log::Error(Tagged("Animator", std::string(what) + " on '" + animator->Name() + "' threw: " + e.what()));
   } catch (...) {
-    Log::Error("Animator", std::string(what) + " on '" + animator->Name() + "' threw an unknown exception");
+    Log::Error(
+        Tagged("Animator", std::string(what) + " on '" + animator->Name() + "' threw an unknown exception"));
   }
 }
 
@@ -175,8 +176,8 @@ void Animator::Bind() {
   auto parameterIndex = [&](const std::string& name) {
     for (size_t i = 0; i < runtime->parameters.size(); ++i)
       if (runtime->parameters[i].name == name) return static_cast<int>(i);
-    Log::Error("Animator",
-               "a transition tests the parameter '" + name + "', which the controller does not have");
+    Log::Error(Tagged("Animator",
+                      "a transition tests the parameter '" + name + "', which the controller does not have"));
     return -1;
   };
   for (const AnimatorControllerLayer& layer : controller->layers) {
@@ -192,8 +193,8 @@ void Animator::Bind() {
       Transition t;
       t.destination = stateIndex(data.destinationState);
       if (t.destination < 0) {
-        Log::Error("Animator", "layer '" + layer.name + "' has no state '" + data.destinationState +
-                                   "' for a transition to lead to");
+        Log::Error(Tagged("Animator", "layer '" + layer.name + "' has no state '" + data.destinationState +
+                                          "' for a transition to lead to"));
         return;
       }
       for (const AnimatorCondition& c : data.conditions)
@@ -213,7 +214,8 @@ void Animator::Bind() {
         for (size_t i = 0; i < controller->animationClips.size() && s.clip < 0; ++i)
           if (controller->animationClips[i].name == state.clip) s.clip = static_cast<int>(i);
         if (s.clip < 0)
-          Log::Warning("Animator", "state '" + state.name + "' plays the missing clip '" + state.clip + "'");
+          Log::Warning(
+              Tagged("Animator", "state '" + state.name + "' plays the missing clip '" + state.clip + "'"));
       }
       for (const AnimatorStateTransition& t : state.transitions) resolve(t, s.transitions);
       for (const StateBehaviourData& b : state.behaviours)
@@ -225,8 +227,8 @@ void Animator::Bind() {
     if (!layer.states.empty()) {
       run.current = layer.defaultState.empty() ? 0 : stateIndex(layer.defaultState);
       if (run.current < 0) {
-        Log::Error("Animator", "layer '" + layer.name + "' starts in the missing state '" +
-                                   layer.defaultState + "'; it starts in its first state");
+        Log::Error(Tagged("Animator", "layer '" + layer.name + "' starts in the missing state '" +
+                                          layer.defaultState + "'; it starts in its first state"));
         run.current = 0;
       }
     }
@@ -240,7 +242,7 @@ void Animator::Bind() {
 Animator::ParameterValue* Animator::Parameter(int id, AnimatorControllerParameterType type,
                                               bool forReading) const {
   if (!Bound()) {
-    Log::Warning("Animator", "'" + Name() + "' has no controller");
+    Log::Warning(Tagged("Animator", "'" + Name() + "' has no controller"));
     return nullptr;
   }
   for (ParameterValue& p : runtime_->parameters) {
@@ -248,10 +250,10 @@ Animator::ParameterValue* Animator::Parameter(int id, AnimatorControllerParamete
     if (p.type == type || (forReading && type == AnimatorControllerParameterType::Bool &&
                            p.type == AnimatorControllerParameterType::Trigger))
       return &p;
-    Log::Error("Animator", "parameter '" + p.name + "' of '" + Name() + "' is of another kind");
+    Log::Error(Tagged("Animator", "parameter '" + p.name + "' of '" + Name() + "' is of another kind"));
     return nullptr;
   }
-  Log::Warning("Animator", "'" + Name() + "' has no parameter of id " + std::to_string(id));
+  Log::Warning(Tagged("Animator", "'" + Name() + "' has no parameter of id " + std::to_string(id)));
   return nullptr;
 }
 
@@ -265,7 +267,7 @@ std::vector<AnimatorControllerParameter> Animator::parameters() const {
 AnimatorControllerParameter Animator::GetParameter(int index) const {
   std::vector<AnimatorControllerParameter> all = parameters();
   if (index < 0 || index >= static_cast<int>(all.size())) {
-    Log::Error("Animator", "'" + Name() + "' has no parameter " + std::to_string(index));
+    Log::Error(Tagged("Animator", "'" + Name() + "' has no parameter " + std::to_string(index)));
     return {};
   }
   return all[static_cast<size_t>(index)];
@@ -337,8 +339,8 @@ float Animator::GetLayerWeight(int layerIndex) const {
 }
 
 void Animator::SetLayerWeight(int layerIndex, float weight) {
-  ENGINE_FAIL_COND_MSG(layerIndex < 0 || layerIndex >= layerCount(), "Animator",
-                       "'" + Name() + "' has no layer " + std::to_string(layerIndex));
+  ENGINE_FAIL_COND_MSG(layerIndex < 0 || layerIndex >= layerCount(),
+                       Tagged("Animator", "'" + Name() + "' has no layer " + std::to_string(layerIndex)));
   runtime_->layers[static_cast<size_t>(layerIndex)].weight = weight;
 }
 
@@ -354,12 +356,12 @@ bool Animator::HasState(int layerIndex, int stateID) const {
 bool Animator::FindState(int hash, int layer, std::string_view name, int* layerOut, int* stateOut) const {
   std::string what = name.empty() ? "of id " + std::to_string(hash) : "'" + std::string(name) + "'";
   if (!Bound()) {
-    Log::Error("Animator", "'" + Name() + "' has no controller to play the state " + what);
+    Log::Error(Tagged("Animator", "'" + Name() + "' has no controller to play the state " + what));
     return false;
   }
   int count = static_cast<int>(runtime_->layers.size());
   if (layer < -1 || layer >= count) {
-    Log::Error("Animator", "'" + Name() + "' has no layer " + std::to_string(layer));
+    Log::Error(Tagged("Animator", "'" + Name() + "' has no layer " + std::to_string(layer)));
     return false;
   }
   for (int l = layer < 0 ? 0 : layer; l < (layer < 0 ? count : layer + 1); ++l) {
@@ -371,7 +373,7 @@ bool Animator::FindState(int hash, int layer, std::string_view name, int* layerO
         return true;
       }
   }
-  Log::Error("Animator", "'" + Name() + "' has no state " + what);
+  Log::Error(Tagged("Animator", "'" + Name() + "' has no state " + what));
   return false;
 }
 
@@ -412,7 +414,7 @@ AnimatorStateInfo Animator::Info(int layer, int state, float time) const {
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
   if (layerIndex < 0 || layerIndex >= layerCount()) {
-    Log::Error("Animator", "'" + Name() + "' has no layer " + std::to_string(layerIndex));
+    Log::Error(Tagged("Animator", "'" + Name() + "' has no layer " + std::to_string(layerIndex)));
     return {};
   }
   const LayerRun& l = runtime_->layers[static_cast<size_t>(layerIndex)];

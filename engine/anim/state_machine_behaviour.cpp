@@ -16,7 +16,8 @@ std::map<std::string, StateMachineBehaviourRegistry::Factory, std::less<>>& Tabl
 bool StateMachineBehaviourRegistry::Add(std::string_view name, Factory factory) {
   auto [it, added] = Table().emplace(std::string(name), factory);
   if (added || it->second == factory) return true;
-  Log::Error("Animator", "the state callback name '" + std::string(name) + "' is taken by another type");
+  Log::Error(
+      Tagged("Animator", "the state callback name '" + std::string(name) + "' is taken by another type"));
   return false;
 }
 
@@ -24,7 +25,7 @@ std::unique_ptr<StateMachineBehaviour> StateMachineBehaviourRegistry::Create(std
                                                                              const Json& fields) {
   auto it = Table().find(name);
   if (it == Table().end()) {
-    Log::Error("Animator", "no state callback type is named '" + std::string(name) + "'");
+    Log::Error(Tagged("Animator", "no state callback type is named '" + std::string(name) + "'"));
     return nullptr;
   }
   return it->second(fields);

@@ -32,7 +32,8 @@ class IArchitecture {
   template <class S>
   void RegisterSystem(std::unique_ptr<S> system, bool initImmediate = false) {
     static_assert(std::is_base_of_v<ISystem, S>, "a system derives from ISystem");
-    ENGINE_FAIL_COND_MSG(!system, "Architecture", "RegisterSystem without a system: " + TypeName<S>());
+    ENGINE_FAIL_COND_MSG(!system,
+                         Tagged("Architecture", "RegisterSystem without a system: " + TypeName<S>()));
     ISystem* member = system.get();
     void* typed = system.get();
     AddSystem(
@@ -44,7 +45,7 @@ class IArchitecture {
   template <class M>
   void RegisterModel(std::unique_ptr<M> model) {
     static_assert(std::is_base_of_v<IModel, M>, "a model derives from IModel");
-    ENGINE_FAIL_COND_MSG(!model, "Architecture", "RegisterModel without a model: " + TypeName<M>());
+    ENGINE_FAIL_COND_MSG(!model, Tagged("Architecture", "RegisterModel without a model: " + TypeName<M>()));
     IModel* member = model.get();
     void* typed = model.get();
     AddModel(
@@ -55,7 +56,8 @@ class IArchitecture {
   template <class U>
   void RegisterUtility(std::unique_ptr<U> utility) {
     static_assert(std::is_base_of_v<IUtility, U>, "a utility (or its interface) derives from IUtility");
-    ENGINE_FAIL_COND_MSG(!utility, "Architecture", "RegisterUtility without a utility: " + TypeName<U>());
+    ENGINE_FAIL_COND_MSG(!utility,
+                         Tagged("Architecture", "RegisterUtility without a utility: " + TypeName<U>()));
     void* typed = utility.get();
     AddUtility({typeid(U), InstanceKind::Utility, typed, nullptr, nullptr,
                 std::shared_ptr<void>(std::move(utility))});

@@ -9,14 +9,16 @@ namespace engine::arch {
 
 std::string IBelongToArchitecture::logTag() const { return ShortTypeName(TypeName(typeid(*this))); }
 
-void IBelongToArchitecture::Log(std::string_view message) const { engine::Log::Message(logTag(), message); }
+void IBelongToArchitecture::Log(std::string_view message) const {
+  engine::Log::Message(Tagged(logTag(), message));
+}
 
 void IBelongToArchitecture::LogWarning(std::string_view message) const {
-  engine::Log::Warning(logTag(), message);
+  engine::Log::Warning(Tagged(logTag(), message));
 }
 
 void IBelongToArchitecture::LogError(std::string_view message) const {
-  engine::Log::Error(logTag(), message);
+  engine::Log::Error(Tagged(logTag(), message));
 }
 
 IArchitecture& RequireArchitecture(const IBelongToArchitecture& member) {

@@ -13,7 +13,7 @@ bool IocContainer::Register(Registration registration) {
     byType_.emplace(registration.type, all_.size());
     found_.push_back(all_.size());
   } else {
-    engine::Log::Error("Architecture", "Already registered type:" + TypeName(registration.type));
+    engine::Log::Error("Already registered type:" + TypeName(registration.type));
   }
   all_.push_back(std::move(registration));
   return fresh;

@@ -106,20 +106,20 @@ void AudioPlayback::SetSpread(float degrees) { spread_ = std::clamp(degrees, 0.0
 void AudioPlayback::SetDopplerLevel(float level) { dopplerLevel_ = std::clamp(level, 0.0f, 5.0f); }
 
 void AudioPlayback::Play() {
-  ENGINE_FAIL_COND_MSG(!mixer_, kTag, "Cannot play: the source's mixer is gone");
+  ENGINE_FAIL_COND_MSG(!mixer_, Tagged(kTag, "Cannot play: the source's mixer is gone"));
   auto lock = Lock();
   StartLocked(mixer_->RenderedFrames());
 }
 
 void AudioPlayback::PlayScheduled(double time) {
-  ENGINE_FAIL_COND_MSG(!mixer_, kTag, "Cannot play: the source's mixer is gone");
+  ENGINE_FAIL_COND_MSG(!mixer_, Tagged(kTag, "Cannot play: the source's mixer is gone"));
   auto lock = Lock();
   StartLocked(mixer_->FrameAt(time));
 }
 
 void AudioPlayback::StartLocked(int64_t startFrame) {
-  ENGINE_FAIL_COND_MSG(!playable_, kTag, "Cannot play a disabled audio source");
-  ENGINE_FAIL_COND_MSG(!clip_, kTag, "Cannot play: the audio source has no clip");
+  ENGINE_FAIL_COND_MSG(!playable_, Tagged(kTag, "Cannot play a disabled audio source"));
+  ENGINE_FAIL_COND_MSG(!clip_, Tagged(kTag, "Cannot play: the audio source has no clip"));
   if (state_ == State::Playing && !seeked_) position_ = 0.0;
   seeked_ = false;
   paused_ = false;
@@ -207,16 +207,17 @@ void AudioPlayback::RemoveFilter(AudioFilter& filter) {
 
 void AudioPlayback::GetOutputData(std::span<float> samples, int channel) {
   std::fill(samples.begin(), samples.end(), 0.0f);
-  ENGINE_FAIL_COND_MSG(samples.size() > static_cast<size_t>(kHistoryFrames), kTag,
-                       "GetOutputData: at most " + std::to_string(kHistoryFrames) + " samples");
+  ENGINE_FAIL_COND_MSG(samples.size() > static_cast<size_t>(kHistoryFrames),
+                       Tagged(kTag, "GetOutputData: at most " + std::to_string(kHistoryFrames) + " samples"));
   auto lock = Lock();
   CopyHistory(samples, channel);
 }
 
 void AudioPlayback::GetSpectrumData(std::span<float> samples, int channel, FFTWindow window) {
   std::fill(samples.begin(), samples.end(), 0.0f);
-  ENGINE_FAIL_COND_MSG(!AudioSpectrum::ValidBandCount(static_cast<int>(samples.size())), kTag,
-                       "GetSpectrumData: the band count must be a power of two from 64 to 8192");
+  ENGINE_FAIL_COND_MSG(
+      !AudioSpectrum::ValidBandCount(static_cast<int>(samples.size())),
+      Tagged(kTag, "GetSpectrumData: the band count must be a power of two from 64 to 8192"));
   std::vector<float> recent(samples.size() * 2);
   {
     auto lock = Lock();
@@ -226,8 +227,8 @@ void AudioPlayback::GetSpectrumData(std::span<float> samples, int channel, FFTWi
 }
 
 bool AudioPlayback::CopyHistory(std::span<float> samples, int channel) {
-  ENGINE_FAIL_COND_V_MSG(!mixer_ || channel < 0 || channel >= mixer_->Channels(), false, kTag,
-                         "No output channel " + std::to_string(channel) + " on this source");
+  ENGINE_FAIL_COND_V_MSG(!mixer_ || channel < 0 || channel >= mixer_->Channels(), false,
+                         Tagged(kTag, "No output channel " + std::to_string(channel) + " on this source"));
   const size_t channels = static_cast<size_t>(mixer_->Channels());
   if (history_.empty()) {
     history_.assign(kHistoryFrames * channels, 0.0f);

@@ -18,7 +18,7 @@ bool HeadlessAudioOutput::Open(AudioMixer& mixer) {
 void HeadlessAudioOutput::Close() { mixer_ = nullptr; }
 
 std::span<const float> HeadlessAudioOutput::Render(int frames) {
-  ENGINE_FAIL_COND_V_MSG(!mixer_, {}, "Audio", "Render on a closed headless output");
+  ENGINE_FAIL_COND_V_MSG(!mixer_, {}, Tagged("Audio", "Render on a closed headless output"));
   if (frames <= 0) return {};
   if (recorded_.empty()) recordingStart_ = mixer_->RenderedFrames();
   block_.resize(static_cast<size_t>(frames) * mixer_->Channels());
@@ -28,7 +28,7 @@ std::span<const float> HeadlessAudioOutput::Render(int frames) {
 }
 
 std::span<const float> HeadlessAudioOutput::RenderUntil(double dspTime) {
-  ENGINE_FAIL_COND_V_MSG(!mixer_, {}, "Audio", "Render on a closed headless output");
+  ENGINE_FAIL_COND_V_MSG(!mixer_, {}, Tagged("Audio", "Render on a closed headless output"));
   int64_t frames = mixer_->FrameAt(dspTime) - mixer_->RenderedFrames();
   return Render(static_cast<int>(std::clamp<int64_t>(frames, 0, std::numeric_limits<int>::max())));
 }
@@ -39,7 +39,7 @@ void HeadlessAudioOutput::ClearRecording() {
 }
 
 bool HeadlessAudioOutput::WriteWav(const std::filesystem::path& path) const {
-  ENGINE_FAIL_COND_V_MSG(!mixer_, false, "Audio", "WriteWav on a closed headless output");
+  ENGINE_FAIL_COND_V_MSG(!mixer_, false, Tagged("Audio", "WriteWav on a closed headless output"));
   return WavWriter::Write(path, recorded_, mixer_->Channels(), mixer_->SampleRate());
 }
 

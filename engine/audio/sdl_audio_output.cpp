@@ -14,7 +14,7 @@ SdlAudioOutput::~SdlAudioOutput() { Close(); }
 bool SdlAudioOutput::Open(AudioMixer& mixer) {
   Close();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Error("Audio", std::string("No audio device: ") + SDL_GetError());
+    Log::Error(Tagged("Audio", std::string("No audio device: ") + SDL_GetError()));
     return false;
   }
   SDL_AudioSpec want{};
@@ -28,13 +28,13 @@ bool SdlAudioOutput::Open(AudioMixer& mixer) {
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
-    Log::Error("Audio", std::string("No audio device: ") + SDL_GetError());
+    Log::Error(Tagged("Audio", std::string("No audio device: ") + SDL_GetError()));
     mixer_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Log::Message("Audio", std::string("Audio device open: ") + SDL_GetCurrentAudioDriver() + ", " +
-                            std::to_string(have.freq) + " Hz");
+  Log::Message(Tagged("Audio", std::string("Audio device open: ") + SDL_GetCurrentAudioDriver() + ", " +
+                                   std::to_string(have.freq) + " Hz"));
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }

@@ -17,15 +17,17 @@ std::map<std::string, ComponentType*, std::less<>>& Table() {
 }  // namespace
 
 bool ComponentRegistry::Add(std::string_view name, ComponentType& type) {
-  ENGINE_FAIL_COND_V_MSG(name.empty(), false, "ComponentRegistry", "a component type needs a name");
+  ENGINE_FAIL_COND_V_MSG(name.empty(), false, Tagged("ComponentRegistry", "a component type needs a name"));
   auto it = Table().find(name);
   if (it != Table().end()) {
-    ENGINE_FAIL_COND_V_MSG(it->second != &type, false, "ComponentRegistry",
-                           "the name '" + std::string(name) + "' is taken by another type");
+    ENGINE_FAIL_COND_V_MSG(
+        it->second != &type, false,
+        Tagged("ComponentRegistry", "the name '" + std::string(name) + "' is taken by another type"));
     return true;
   }
-  ENGINE_FAIL_COND_V_MSG(type.registered, false, "ComponentRegistry",
-                         "type " + type.name + " is already registered; '" + std::string(name) + "' refused");
+  ENGINE_FAIL_COND_V_MSG(type.registered, false,
+                         Tagged("ComponentRegistry", "type " + type.name + " is already registered; '" +
+                                                         std::string(name) + "' refused"));
   type.name = name;
   type.registered = true;
   Table().emplace(std::string(name), &type);

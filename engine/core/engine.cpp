@@ -53,7 +53,7 @@ void RunPhaseHooks(Engine::Phase phase) {
 
 void Engine::Start() {
   EngineState& s = State();
-  ENGINE_FAIL_COND_MSG(s.running, "Engine", "the engine is already running");
+  ENGINE_FAIL_COND_MSG(s.running, Tagged("Engine", "the engine is already running"));
   Time::Reset();
   s.lastRealSeconds = Time::Clock().RealSeconds();
   s.fixedAccumulator = 0.0;
@@ -72,8 +72,8 @@ void Engine::Start() {
 
 void Engine::Step() {
   EngineState& s = State();
-  ENGINE_FAIL_COND_MSG(!s.running, "Engine", "a frame was stepped before Start");
-  ENGINE_FAIL_COND_MSG(s.stepping, "Engine", "a frame was stepped from inside a frame");
+  ENGINE_FAIL_COND_MSG(!s.running, Tagged("Engine", "a frame was stepped before Start"));
+  ENGINE_FAIL_COND_MSG(s.stepping, Tagged("Engine", "a frame was stepped from inside a frame"));
   double now = Time::Clock().RealSeconds();
   Time::BeginFrame(static_cast<float>(now - s.lastRealSeconds));
   s.lastRealSeconds = now;
@@ -142,7 +142,7 @@ void Engine::Reset() {
 }
 
 void Engine::AddPhaseHook(Phase phase, void (*hook)()) {
-  ENGINE_FAIL_COND_MSG(hook == nullptr, "Engine", "a phase hook needs a function");
+  ENGINE_FAIL_COND_MSG(hook == nullptr, Tagged("Engine", "a phase hook needs a function"));
   std::vector<void (*)()>& hooks = PhaseHooks(phase);
   if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
 }

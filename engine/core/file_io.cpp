@@ -42,19 +42,19 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes) {
   temp += std::string(kTempFileSuffix);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    Log::Error("File", "cannot create " + temp.string() + ": " + std::strerror(errno));
+    Log::Error(Tagged("File", "cannot create " + temp.string() + ": " + std::strerror(errno)));
     return false;
   }
   bool ok = WriteAllToDescriptor(fd, bytes) && ::fsync(fd) == 0;
   int err = errno;
   ok = (::close(fd) == 0) && ok;
   if (!ok) {
-    Log::Error("File", "cannot write " + temp.string() + ": " + std::strerror(err));
+    Log::Error(Tagged("File", "cannot write " + temp.string() + ": " + std::strerror(err)));
     fs::remove(temp, ec);
     return false;
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
-    Log::Error("File", "cannot replace " + path.string() + ": " + std::strerror(errno));
+    Log::Error(Tagged("File", "cannot replace " + path.string() + ": " + std::strerror(errno)));
     fs::remove(temp, ec);
     return false;
   }

@@ -91,8 +91,9 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SetLayer(int layer) {
-  ENGINE_FAIL_COND_MSG(layer < 0 || layer > 31, "GameObject",
-                       "layer " + std::to_string(layer) + " is outside 0..31 for '" + Name() + "'");
+  ENGINE_FAIL_COND_MSG(
+      layer < 0 || layer > 31,
+      Tagged("GameObject", "layer " + std::to_string(layer) + " is outside 0..31 for '" + Name() + "'"));
   layer_ = layer;
 }
 

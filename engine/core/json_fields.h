@@ -65,7 +65,7 @@ class JsonReadVisitor {
     if (ReadJsonValue(*it, value)) {
       field = std::move(value);
     } else {
-      Log::Warning("Json", std::string("field '") + name + "' has the wrong type; kept its value");
+      Log::Warning(Tagged("Json", std::string("field '") + name + "' has the wrong type; kept its value"));
     }
   }
 
@@ -185,7 +185,7 @@ template <class T>
 bool OverwriteFromJsonText(std::string_view text, T& object, std::string_view tag = "Json") {
   Json document = Json::parse(text, nullptr, false);
   if (document.is_discarded()) {
-    Log::Error(tag, "invalid JSON document");
+    Log::Error(Tagged(tag, "invalid JSON document"));
     return false;
   }
   return OverwriteFromJson(document, object);

@@ -50,8 +50,9 @@ uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 }
 
 bool LayerMask::SetLayerName(int layer, std::string_view name) {
-  ENGINE_FAIL_COND_V_MSG(layer < 0 || layer >= kLayerCount || IsBuiltIn(layer), false, "LayerMask",
-                         "layer " + std::to_string(layer) + " cannot be named by the game");
+  ENGINE_FAIL_COND_V_MSG(
+      layer < 0 || layer >= kLayerCount || IsBuiltIn(layer), false,
+      Tagged("LayerMask", "layer " + std::to_string(layer) + " cannot be named by the game"));
   Names()[static_cast<size_t>(layer)] = name;
   return true;
 }

@@ -22,17 +22,16 @@ LogState& State() {
 
 }  // namespace
 
-void Log::Message(std::string_view tag, std::string_view text) {
-  Write(LogLevel::Message, "[" + std::string(tag) + "] " + std::string(text));
+std::string Tagged(std::string_view tag, std::string_view text) {
+  std::string line;
+  line.reserve(tag.size() + text.size() + 3);
+  line.append("[").append(tag).append("] ").append(text);
+  return line;
 }
 
-void Log::Warning(std::string_view tag, std::string_view text) {
-  Write(LogLevel::Warning, "[" + std::string(tag) + "] " + std::string(text));
-}
-
-void Log::Error(std::string_view tag, std::string_view text) {
-  Write(LogLevel::Error, "[" + std::string(tag) + "] " + std::string(text));
-}
+void Log::Message(std::string_view line) { Write(LogLevel::Message, line); }
+void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
 void Log::Write(LogLevel level, std::string_view line) {
   LogState& state = State();

@@ -1,6 +1,7 @@
 #pragma once
 // The engine log: three levels, one global switch and sinks (a capture sink for tests).
-// Lines read "[Tag] message".
+// A line is written exactly as the caller gives it; the log adds no tag. Where a text carries a tag
+// ("[Addressable]无效数据"), the tag and its spacing are part of the text.
 
 #include <functional>
 #include <mutex>
@@ -12,14 +13,16 @@ namespace engine {
 
 enum class LogLevel { Message, Warning, Error };
 
+// The "[tag] text" form of the class loggers ("[{0}] {1}"), for callers that want it.
+std::string Tagged(std::string_view tag, std::string_view text);
+
 class Log {
  public:
   using Sink = std::function<void(LogLevel, const std::string&)>;
 
-  static void Message(std::string_view tag, std::string_view text);
-  static void Warning(std::string_view tag, std::string_view text);
-  static void Error(std::string_view tag, std::string_view text);
-  // Writes a line that is already formatted.
+  static void Message(std::string_view line);
+  static void Warning(std::string_view line);
+  static void Error(std::string_view line);
   static void Write(LogLevel level, std::string_view line);
 
   // The global switch: while off, nothing reaches any sink.
@@ -61,19 +64,19 @@ class LogCapture {
 
 }  // namespace engine
 
-// Guard clause: log an error under the tag and return (with a value, when given).
-#define ENGINE_FAIL_COND_MSG(cond, tag, msg)                 \
-  do {                                                       \
-    if (cond) {                                              \
-      ::engine::Log::Error(tag, msg);                        \
-      return;                                                \
-    }                                                        \
+// Guard clause: log the error line and return (with a value, when given).
+#define ENGINE_FAIL_COND_MSG(cond, line) \
+  do {                                   \
+    if (cond) {                          \
+      ::engine::Log::Error(line);        \
+      return;                            \
+    }                                    \
   } while (false)
 
-#define ENGINE_FAIL_COND_V_MSG(cond, retval, tag, msg)       \
-  do {                                                       \
-    if (cond) {                                              \
-      ::engine::Log::Error(tag, msg);                        \
-      return retval;                                         \
-    }                                                        \
+#define ENGINE_FAIL_COND_V_MSG(cond, retval, line) \
+  do {                                             \
+    if (cond) {                                    \
+      ::engine::Log::Error(line);                  \
+      return retval;                               \
+    }                                              \
   } while (false)

@@ -51,8 +51,8 @@ void ObjectAccess::ResetInstanceIds() { Slots().nextInstanceId = 1; }
 void Object::Destroy(Object* object, float delaySeconds) {
   if (!object || !object->IsAlive()) return;
   if (auto* transform = dynamic_cast<Transform*>(object)) {
-    Log::Error("Object",
-               "a Transform cannot be destroyed; destroy its GameObject '" + transform->Name() + "'");
+    Log::Error(Tagged("Object",
+                      "a Transform cannot be destroyed; destroy its GameObject '" + transform->Name() + "'"));
     return;
   }
   detail::World::RequestDestroy(object, delaySeconds);
@@ -76,9 +76,11 @@ GameObject* ObjectOf(Object* object) {
 void Object::DontDestroyOnLoad(Object* object) {
   GameObject* go = ObjectOf(object);
   if (!go || !go->IsAlive()) return;
-  ENGINE_FAIL_COND_MSG(go->transform()->Parent(), "Object",
-                       "DontDestroyOnLoad only works for root objects; '" + go->Name() + "' has a parent");
-  ENGINE_FAIL_COND_MSG(go->IsTemplate(), "Object", "DontDestroyOnLoad is for scene objects, not templates");
+  ENGINE_FAIL_COND_MSG(
+      go->transform()->Parent(),
+      Tagged("Object", "DontDestroyOnLoad only works for root objects; '" + go->Name() + "' has a parent"));
+  ENGINE_FAIL_COND_MSG(go->IsTemplate(),
+                       Tagged("Object", "DontDestroyOnLoad is for scene objects, not templates"));
   detail::SceneData* kept = detail::SceneStore::Kept();
   if (detail::World::SceneOf(go) == kept) return;
   std::unique_ptr<GameObject> owned = detail::World::Detach(go);
@@ -113,14 +115,15 @@ GameObject* Object::Instantiate(const GameObject* original, const Vector3& posit
 
 Object* Object::InstantiateCopy(const Object* original, Transform* parent, bool worldPositionStays,
                                 const Vector3* position, const Quaternion* rotation) {
-  ENGINE_FAIL_COND_V_MSG(!original || !original->IsAlive(), nullptr, "Object",
-                         "Instantiate was given a destroyed or missing object");
+  ENGINE_FAIL_COND_V_MSG(!original || !original->IsAlive(), nullptr,
+                         Tagged("Object", "Instantiate was given a destroyed or missing object"));
   const GameObject* source = ObjectOf(const_cast<Object*>(original));
+  ENGINE_FAIL_COND_V_MSG(!source, nullptr,
+                         Tagged("Object", "Instantiate copies scene objects and templates; '" +
+                                              original->Name() + "' is neither"));
   ENGINE_FAIL_COND_V_MSG(
-      !source, nullptr, "Object",
-      "Instantiate copies scene objects and templates; '" + original->Name() + "' is neither");
-  ENGINE_FAIL_COND_V_MSG(parent && !parent->IsAlive(), nullptr, "Object",
-                         "Instantiate was given a destroyed parent for '" + source->Name() + "'");
+      parent && !parent->IsAlive(), nullptr,
+      Tagged("Object", "Instantiate was given a destroyed parent for '" + source->Name() + "'"));
   RefRemap remap;
   std::unique_ptr<GameObject> copy = detail::World::CopyTree(source, remap);
   copy->SetName(source->Name() + "(Clone)");

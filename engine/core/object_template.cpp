@@ -105,8 +105,8 @@ class TemplateBuilder {
       pending_.push_back({component, fields});
   }
 
-  void Error(const std::string& message) { Log::Error("Template", source_ + ": " + message); }
-  void Warn(const std::string& message) { Log::Warning("Template", source_ + ": " + message); }
+  void Error(const std::string& message) { Log::Error(Tagged("Template", source_ + ": " + message)); }
+  void Warn(const std::string& message) { Log::Warning(Tagged("Template", source_ + ": " + message)); }
 
   std::string source_;
   std::vector<PendingFields> pending_;
@@ -128,7 +128,7 @@ GameObject* ObjectTemplate::FromJson(const Json& document, std::string_view sour
 GameObject* ObjectTemplate::FromJsonText(std::string_view text, std::string_view source) {
   Json document = Json::parse(text, nullptr, false);
   if (document.is_discarded()) {
-    Log::Error("Template", std::string(source) + ": invalid JSON document");
+    Log::Error(Tagged("Template", std::string(source) + ": invalid JSON document"));
     return nullptr;
   }
   return FromJson(document, source);

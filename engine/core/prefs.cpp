@@ -31,7 +31,7 @@ void Load(Store& store) {
   if (!text) return;
   Json doc = Json::parse(*text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
-    Log::Error("Prefs", "damaged preference file " + store.file.string() + "; starting empty");
+    Log::Error(Tagged("Prefs", "damaged preference file " + store.file.string() + "; starting empty"));
     return;
   }
   for (auto it = doc.begin(); it != doc.end(); ++it) {

@@ -56,7 +56,7 @@ struct JsonAdapter<Ref<T>> {
     GameObject* go = detail::ResolveRefPath(path);
     out.Reset();
     if (!go) {
-      Log::Warning("Json", "reference '" + path + "' names no object of the template");
+      Log::Warning(Tagged("Json", "reference '" + path + "' names no object of the template"));
       return true;
     }
     if constexpr (std::is_same_v<T, GameObject>) {
@@ -64,7 +64,7 @@ struct JsonAdapter<Ref<T>> {
     } else {
       T* target = go->GetComponent<T>();
       if (!target)
-        Log::Warning("Json", "reference '" + path + "' names an object without the component wanted");
+        Log::Warning(Tagged("Json", "reference '" + path + "' names an object without the component wanted"));
       out = target;
     }
     return true;

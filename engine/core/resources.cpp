@@ -31,7 +31,7 @@ std::map<std::string, CacheEntry>& Cache() {
 
 std::optional<fs::path> Resources::FindFile(std::string_view name) {
   if (!IsContainedRelativePath(name)) {
-    Log::Error("Resources", "'" + std::string(name) + "' is not a plain relative resource name");
+    Log::Error(Tagged("Resources", "'" + std::string(name) + "' is not a plain relative resource name"));
     return std::nullopt;
   }
   const std::string& dataPath = Application::DataPath();
@@ -54,7 +54,7 @@ std::optional<std::string> Resources::ReadResource(std::string_view name) {
   std::optional<fs::path> file = FindFile(name);
   if (!file) return std::nullopt;
   std::optional<std::string> bytes = ReadFile(*file);
-  if (!bytes) Log::Error("Resources", "cannot read " + file->string());
+  if (!bytes) Log::Error(Tagged("Resources", "cannot read " + file->string()));
   return bytes;
 }
 

@@ -44,7 +44,7 @@ class Resources {
       T* asset = ScriptableObject::CreateInstance<T>();
       asset->SetName(BaseName(name));
       if (!OverwriteFromJsonText(*text, *asset, "Resources")) {
-        Log::Error("Resources", "settings asset '" + std::string(name) + "' is damaged");
+        Log::Error(Tagged("Resources", "settings asset '" + std::string(name) + "' is damaged"));
         Object::DestroyImmediate(asset);
         return nullptr;
       }

@@ -77,8 +77,8 @@ void Advance(RoutineTask& task) {
         task.stack.pop_back();
         frame.destroy();
         if (error) {
-          Log::Error("Routine",
-                     "a routine on '" + HostName(task) + "' threw: " + Describe(error) + "; it ends");
+          Log::Error(Tagged("Routine",
+                            "a routine on '" + HostName(task) + "' threw: " + Describe(error) + "; it ends"));
           task.stopRequested = true;
         }
         continue;
@@ -101,9 +101,10 @@ bool Poll(RoutineTask& task, const std::function<bool()>& predicate, bool& faile
     UserCodeScope scope;
     return predicate && predicate();
   } catch (const std::exception& ex) {
-    Log::Error("Routine", "a wait condition of a routine on '" + HostName(task) + "' threw: " + ex.what());
+    Log::Error(
+        Tagged("Routine", "a wait condition of a routine on '" + HostName(task) + "' threw: " + ex.what()));
   } catch (...) {
-    Log::Error("Routine", "a wait condition of a routine on '" + HostName(task) + "' threw");
+    Log::Error(Tagged("Routine", "a wait condition of a routine on '" + HostName(task) + "' threw"));
   }
   failed = true;
   return false;
@@ -243,12 +244,12 @@ std::suspend_always RoutinePromise::await_transform(Wait w) {
 
 RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
   if (!routine.Valid()) {
-    Log::Error("Routine", "StartCoroutine was given an empty routine");
+    Log::Error(Tagged("Routine", "StartCoroutine was given an empty routine"));
     return {};
   }
   if (!host || !host->IsAlive() || !host->gameObject()->ActiveInHierarchy()) {
-    Log::Error("Routine", "a routine cannot start on '" + (host ? host->Name() : std::string()) +
-                              "': its object is inactive or destroyed");
+    Log::Error(Tagged("Routine", "a routine cannot start on '" + (host ? host->Name() : std::string()) +
+                                     "': its object is inactive or destroyed"));
     return {};
   }
   auto task = std::make_shared<RoutineTask>();

@@ -80,9 +80,9 @@ void RunGameCode(const std::string& what, F&& call) {
   try {
     call();
   } catch (const std::exception& e) {
-    Log::Error("SceneManager", what + " threw: " + e.what());
+    Log::Error(Tagged("SceneManager", what + " threw: " + e.what()));
   } catch (...) {
-    Log::Error("SceneManager", what + " threw");
+    Log::Error(Tagged("SceneManager", what + " threw"));
   }
 }
 
@@ -118,7 +118,7 @@ void ExecuteLoad(const std::string& name, LoadSceneMode mode) {
   ManagerState& s = State();
   auto it = s.builders.find(name);
   if (it == s.builders.end()) {
-    Log::Error("SceneManager", "scene '" + name + "' is not registered; nothing loads");
+    Log::Error(Tagged("SceneManager", "scene '" + name + "' is not registered; nothing loads"));
     return;
   }
   SceneManager::SceneBuilder builder = it->second;
@@ -153,7 +153,7 @@ void ExecuteUnload(int handle) {
   SceneData* scene = FindLoaded(handle);
   if (!scene) return;
   if (State().scenes.size() <= 1) {
-    Log::Error("SceneManager", "the last loaded scene '" + scene->name + "' cannot be unloaded");
+    Log::Error(Tagged("SceneManager", "the last loaded scene '" + scene->name + "' cannot be unloaded"));
     return;
   }
   UnloadNow(scene);
@@ -162,7 +162,8 @@ void ExecuteUnload(int handle) {
 }  // namespace
 
 void SceneManager::RegisterScene(std::string_view name, SceneBuilder builder) {
-  ENGINE_FAIL_COND_MSG(name.empty() || !builder, "SceneManager", "a scene needs a name and a builder");
+  ENGINE_FAIL_COND_MSG(name.empty() || !builder,
+                       Tagged("SceneManager", "a scene needs a name and a builder"));
   State().builders.insert_or_assign(std::string(name), std::move(builder));
 }
 
@@ -180,8 +181,8 @@ int SceneManager::SceneCount() {
 }
 
 Scene SceneManager::GetSceneAt(int index) {
-  ENGINE_FAIL_COND_V_MSG(index < 0 || index >= SceneCount(), Scene(), "SceneManager",
-                         "scene index " + std::to_string(index) + " is out of range");
+  ENGINE_FAIL_COND_V_MSG(index < 0 || index >= SceneCount(), Scene(),
+                         Tagged("SceneManager", "scene index " + std::to_string(index) + " is out of range"));
   return Scene(State().scenes[static_cast<size_t>(index)]->handle);
 }
 
@@ -189,7 +190,7 @@ Scene SceneManager::GetActiveScene() { return Scene(EnsureActive()->handle); }
 
 bool SceneManager::SetActiveScene(Scene scene) {
   SceneData* data = FindLoaded(scene.Handle());
-  ENGINE_FAIL_COND_V_MSG(!data, false, "SceneManager", "only a loaded scene can be made active");
+  ENGINE_FAIL_COND_V_MSG(!data, false, Tagged("SceneManager", "only a loaded scene can be made active"));
   State().active = data;
   return true;
 }
@@ -201,17 +202,18 @@ Scene SceneManager::GetSceneByName(std::string_view name) {
 }
 
 Scene SceneManager::CreateScene(std::string_view name) {
-  ENGINE_FAIL_COND_V_MSG(name.empty(), Scene(), "SceneManager", "a new scene needs a name");
-  ENGINE_FAIL_COND_V_MSG(GetSceneByName(name).IsValid(), Scene(), "SceneManager",
-                         "a scene named '" + std::string(name) + "' is already loaded");
+  ENGINE_FAIL_COND_V_MSG(name.empty(), Scene(), Tagged("SceneManager", "a new scene needs a name"));
+  ENGINE_FAIL_COND_V_MSG(
+      GetSceneByName(name).IsValid(), Scene(),
+      Tagged("SceneManager", "a scene named '" + std::string(name) + "' is already loaded"));
   EnsureActive();
   State().scenes.push_back(NewScene(name, SceneData::Kind::Normal));
   return Scene(State().scenes.back()->handle);
 }
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
-  ENGINE_FAIL_COND_MSG(!IsRegistered(name), "SceneManager",
-                       "scene '" + std::string(name) + "' is not registered; nothing loads");
+  ENGINE_FAIL_COND_MSG(!IsRegistered(name), Tagged("SceneManager", "scene '" + std::string(name) +
+                                                                       "' is not registered; nothing loads"));
   if (!CanRunNow()) {
     State().pending.push_back({false, std::string(name), mode, 0, nullptr});
     return;
@@ -221,8 +223,9 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
-  ENGINE_FAIL_COND_V_MSG(!IsRegistered(name), nullptr, "SceneManager",
-                         "scene '" + std::string(name) + "' is not registered; nothing loads");
+  ENGINE_FAIL_COND_V_MSG(
+      !IsRegistered(name), nullptr,
+      Tagged("SceneManager", "scene '" + std::string(name) + "' is not registered; nothing loads"));
   auto operation = std::make_shared<SceneOperation>();
   State().pending.push_back({false, std::string(name), mode, 0, operation});
   return operation;
@@ -230,9 +233,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
   SceneData* data = FindLoaded(scene.Handle());
-  ENGINE_FAIL_COND_V_MSG(!data, nullptr, "SceneManager", "only a loaded scene can be unloaded");
-  ENGINE_FAIL_COND_V_MSG(State().scenes.size() <= 1, nullptr, "SceneManager",
-                         "the last loaded scene '" + data->name + "' cannot be unloaded");
+  ENGINE_FAIL_COND_V_MSG(!data, nullptr, Tagged("SceneManager", "only a loaded scene can be unloaded"));
+  ENGINE_FAIL_COND_V_MSG(
+      State().scenes.size() <= 1, nullptr,
+      Tagged("SceneManager", "the last loaded scene '" + data->name + "' cannot be unloaded"));
   auto operation = std::make_shared<SceneOperation>();
   State().pending.push_back({true, data->name, LoadSceneMode::Single, data->handle, operation});
   return operation;
@@ -240,18 +244,19 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
   Scene scene = GetSceneByName(name);
-  ENGINE_FAIL_COND_V_MSG(!scene.IsValid(), nullptr, "SceneManager",
-                         "no loaded scene is named '" + std::string(name) + "'");
+  ENGINE_FAIL_COND_V_MSG(!scene.IsValid(), nullptr,
+                         Tagged("SceneManager", "no loaded scene is named '" + std::string(name) + "'"));
   return UnloadSceneAsync(scene);
 }
 
 void SceneManager::MoveGameObjectToScene(GameObject* go, Scene scene) {
-  ENGINE_FAIL_COND_MSG(!go || !go->IsAlive() || go->IsTemplate(), "SceneManager",
-                       "only a live scene object can move to another scene");
-  ENGINE_FAIL_COND_MSG(go->transform()->Parent(), "SceneManager",
-                       "only a root object can move to another scene; '" + go->Name() + "' has a parent");
+  ENGINE_FAIL_COND_MSG(!go || !go->IsAlive() || go->IsTemplate(),
+                       Tagged("SceneManager", "only a live scene object can move to another scene"));
+  ENGINE_FAIL_COND_MSG(go->transform()->Parent(),
+                       Tagged("SceneManager", "only a root object can move to another scene; '" + go->Name() +
+                                                  "' has a parent"));
   SceneData* target = FindLoaded(scene.Handle());
-  ENGINE_FAIL_COND_MSG(!target, "SceneManager", "the target scene is not loaded");
+  ENGINE_FAIL_COND_MSG(!target, Tagged("SceneManager", "the target scene is not loaded"));
   if (World::SceneOf(go) == target) return;
   std::unique_ptr<GameObject> owned = World::Detach(go);
   if (owned) World::Attach(std::move(owned), nullptr, target);

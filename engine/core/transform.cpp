@@ -24,11 +24,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   GameObject* go = gameObject();
   if (!go->IsAlive() || go->destroying_ || parent == parent_) return;
   if (parent && (!parent->IsAlive() || parent->gameObject()->destroying_)) {
-    Log::Error("Transform", "cannot move '" + Name() + "' under a destroyed object");
+    Log::Error(Tagged("Transform", "cannot move '" + Name() + "' under a destroyed object"));
     return;
   }
   if (parent && parent->IsChildOf(this)) {
-    Log::Error("Transform", "cannot move '" + Name() + "' under itself or one of its descendants");
+    Log::Error(Tagged("Transform", "cannot move '" + Name() + "' under itself or one of its descendants"));
     return;
   }
   if (worldPositionStays) {
@@ -62,8 +62,9 @@ Transform* Transform::Root() const {
 }
 
 Transform* Transform::GetChild(int index) const {
-  ENGINE_FAIL_COND_V_MSG(index < 0 || index >= ChildCount(), nullptr, "Transform",
-                         "child index " + std::to_string(index) + " is out of range for '" + Name() + "'");
+  ENGINE_FAIL_COND_V_MSG(
+      index < 0 || index >= ChildCount(), nullptr,
+      Tagged("Transform", "child index " + std::to_string(index) + " is out of range for '" + Name() + "'"));
   return children_[static_cast<size_t>(index)]->transform();
 }
 

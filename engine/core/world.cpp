@@ -43,8 +43,8 @@ Behaviour* AsBehaviour(Component* c) {
 }
 
 void LogHookFailure(Behaviour* b, const char* hook, const char* what) {
-  Log::Error("Engine",
-             std::string(hook) + " of " + b->Type().name + " on '" + b->Name() + "' threw: " + what);
+  Log::Error(Tagged("Engine",
+                    std::string(hook) + " of " + b->Type().name + " on '" + b->Name() + "' threw: " + what));
 }
 
 // Calls one hook of the game; an exception is logged and the frame goes on, as for any other
@@ -240,7 +240,8 @@ void World::WakeScene(SceneData* scene) {
 
 Component* World::AddComponent(GameObject* go, const ComponentType& type) {
   if (!go->IsAlive() || go->destroying_) {
-    Log::Error("GameObject", "cannot add " + type.name + " to '" + go->Name() + "': it is being destroyed");
+    Log::Error(
+        Tagged("GameObject", "cannot add " + type.name + " to '" + go->Name() + "': it is being destroyed"));
     return nullptr;
   }
   Component* raw = AddSleeping(go, type);
@@ -300,8 +301,8 @@ void World::CopyObjectFlags(const GameObject* from, GameObject* to) { to->active
 Component* World::AddSleepingCopy(GameObject* to, const Component& source) {
   const ComponentType& type = source.Type();
   if (!type.create) {
-    Log::Warning("GameObject",
-                 "a " + type.name + " of '" + source.Name() + "' cannot be copied; the copy has none");
+    Log::Warning(Tagged(
+        "GameObject", "a " + type.name + " of '" + source.Name() + "' cannot be copied; the copy has none"));
     return nullptr;
   }
   std::unique_ptr<Component> copy = type.create();
@@ -317,7 +318,8 @@ Component* World::AddSleepingCopy(GameObject* to, const Component& source) {
 
 Component* World::AddSleeping(GameObject* to, const ComponentType& type) {
   if (!type.create) {
-    Log::Error("GameObject", "cannot add a component of type " + type.name + " to '" + to->Name() + "'");
+    Log::Error(
+        Tagged("GameObject", "cannot add a component of type " + type.name + " to '" + to->Name() + "'"));
     return nullptr;
   }
   std::unique_ptr<Component> component = type.create();
@@ -383,7 +385,8 @@ void World::DestroyTree(GameObject* root) {
 void World::DestroyComponent(Component* c) {
   GameObject* go = c->gameObject();
   if (c == go->transform()) {
-    Log::Error("Object", "a Transform cannot be destroyed; destroy its GameObject '" + go->Name() + "'");
+    Log::Error(
+        Tagged("Object", "a Transform cannot be destroyed; destroy its GameObject '" + go->Name() + "'"));
     return;
   }
   if (c->destroying_) return;
@@ -422,7 +425,8 @@ void World::DestroyNow(Object* object) {
     ObjectAccess::MarkDestroyed(*asset);
     Bury(std::move(asset));
   } else {
-    Log::Error("Object", "'" + object->Name() + "' is not owned by the engine and cannot be destroyed");
+    Log::Error(
+        Tagged("Object", "'" + object->Name() + "' is not owned by the engine and cannot be destroyed"));
   }
 }
 

@@ -40,10 +40,11 @@ std::string CodeImageOptions::Encode(const Signature& signature) {
 
 std::optional<CodeImageOptions::Signature> CodeImageOptions::Parse(std::string_view options) {
   ENGINE_FAIL_COND_V_MSG(options.size() != kHeaderSize + kSignatureSize || options.substr(0, 4) != kMagic,
-                         std::nullopt, kTag, "option data is not a signature record");
+                         std::nullopt, Tagged(kTag, "option data is not a signature record"));
   ENGINE_FAIL_COND_V_MSG(static_cast<uint8_t>(options[4]) != kFormatVersion ||
                              static_cast<uint8_t>(options[5]) != kSchemeEd25519,
-                         std::nullopt, kTag, "option data has an unknown version or signature scheme");
+                         std::nullopt,
+                         Tagged(kTag, "option data has an unknown version or signature scheme"));
   Signature signature;
   std::copy_n(Bytes(options) + kHeaderSize, kSignatureSize, signature.begin());
   return signature;
@@ -51,27 +52,27 @@ std::optional<CodeImageOptions::Signature> CodeImageOptions::Parse(std::string_v
 
 std::optional<CodeImageOptions::Signature> CodeImageOptions::Sign(std::string_view image,
                                                                   std::span<const uint8_t> privateKey) {
-  ENGINE_FAIL_COND_V_MSG(privateKey.size() != kPrivateKeySize, std::nullopt, kTag,
-                         "a signing key has 32 bytes");
+  ENGINE_FAIL_COND_V_MSG(privateKey.size() != kPrivateKeySize, std::nullopt,
+                         Tagged(kTag, "a signing key has 32 bytes"));
   PkeyPtr key(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, privateKey.data(), privateKey.size()));
   MdCtxPtr ctx(EVP_MD_CTX_new());
-  ENGINE_FAIL_COND_V_MSG(!key || !ctx, std::nullopt, kTag, "the signing key is unusable");
+  ENGINE_FAIL_COND_V_MSG(!key || !ctx, std::nullopt, Tagged(kTag, "the signing key is unusable"));
   Signature signature;
   size_t length = signature.size();
   bool ok = EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
             EVP_DigestSign(ctx.get(), signature.data(), &length, Bytes(image), image.size()) == 1 &&
             length == kSignatureSize;
-  ENGINE_FAIL_COND_V_MSG(!ok, std::nullopt, kTag, "signing the image failed");
+  ENGINE_FAIL_COND_V_MSG(!ok, std::nullopt, Tagged(kTag, "signing the image failed"));
   return signature;
 }
 
 bool CodeImageOptions::Verify(std::string_view image, const Signature& signature,
                               std::span<const uint8_t> publicKey) {
-  ENGINE_FAIL_COND_V_MSG(publicKey.size() != kPublicKeySize, false, kTag,
-                         "the public key does not have 32 bytes");
+  ENGINE_FAIL_COND_V_MSG(publicKey.size() != kPublicKeySize, false,
+                         Tagged(kTag, "the public key does not have 32 bytes"));
   PkeyPtr key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, publicKey.data(), publicKey.size()));
   MdCtxPtr ctx(EVP_MD_CTX_new());
-  ENGINE_FAIL_COND_V_MSG(!key || !ctx, false, kTag, "the public key is unusable");
+  ENGINE_FAIL_COND_V_MSG(!key || !ctx, false, Tagged(kTag, "the public key is unusable"));
   return EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
          EVP_DigestVerify(ctx.get(), signature.data(), signature.size(), Bytes(image), image.size()) == 1;
 }

@@ -36,38 +36,40 @@ CodeRuntime::CodeRuntime() : CodeRuntime(Options{}) {}
 CodeRuntime::CodeRuntime(Options options) : options_(std::move(options)) {}
 
 bool CodeRuntime::SetPublicKey(std::span<const uint8_t> publicKey) {
-  ENGINE_FAIL_COND_V_MSG(publicKey.size() != CodeImageOptions::kPublicKeySize, false, kTag,
-                         "the code image public key must have 32 bytes");
+  ENGINE_FAIL_COND_V_MSG(publicKey.size() != CodeImageOptions::kPublicKeySize, false,
+                         Tagged(kTag, "the code image public key must have 32 bytes"));
   publicKey_.assign(publicKey.begin(), publicKey.end());
   return true;
 }
 
 int CodeRuntime::LoadDifferentialAssembly(std::string_view image, std::optional<std::string_view> options,
                                           bool verify) {
-  ENGINE_FAIL_COND_V_MSG(image.empty(), Code(CodeImageError::EmptyImage), kTag, "the code image is empty");
+  ENGINE_FAIL_COND_V_MSG(image.empty(), Code(CodeImageError::EmptyImage),
+                         Tagged(kTag, "the code image is empty"));
   if (verify && !SignatureMatches(image, options)) return Code(CodeImageError::Refused);
 
   void* handle = nullptr;
   if (CodeImageError error = OpenImage(image, handle); error != CodeImageError::None) return Code(error);
   auto entry = reinterpret_cast<int (*)()>(::dlsym(handle, options_.entryPoint.c_str()));
-  ENGINE_FAIL_COND_V_MSG(!entry, Code(CodeImageError::EntryPointMissing), kTag,
-                         "the code image has no entry point " + options_.entryPoint);
+  ENGINE_FAIL_COND_V_MSG(!entry, Code(CodeImageError::EntryPointMissing),
+                         Tagged(kTag, "the code image has no entry point " + options_.entryPoint));
   int result = entry();
-  ENGINE_FAIL_COND_V_MSG(result != 0, Code(CodeImageError::EntryPointFailed), kTag,
-                         "the code image's entry point failed with " + std::to_string(result));
+  ENGINE_FAIL_COND_V_MSG(result != 0, Code(CodeImageError::EntryPointFailed),
+                         Tagged(kTag, "the code image's entry point failed with " + std::to_string(result)));
   ++loadedCount_;
-  Log::Message(kTag, "code image loaded (" + std::to_string(image.size()) + " bytes" +
-                         (verify ? ", signature verified)" : ", packaged)"));
+  Log::Message(Tagged(kTag, "code image loaded (" + std::to_string(image.size()) + " bytes" +
+                                (verify ? ", signature verified)" : ", packaged)")));
   return 0;
 }
 
 bool CodeRuntime::SignatureMatches(std::string_view image, std::optional<std::string_view> options) const {
-  ENGINE_FAIL_COND_V_MSG(publicKey_.empty(), false, kTag, "refused a code image: no public key is set");
-  ENGINE_FAIL_COND_V_MSG(!options, false, kTag, "refused a code image without a signature");
+  ENGINE_FAIL_COND_V_MSG(publicKey_.empty(), false,
+                         Tagged(kTag, "refused a code image: no public key is set"));
+  ENGINE_FAIL_COND_V_MSG(!options, false, Tagged(kTag, "refused a code image without a signature"));
   std::optional<CodeImageOptions::Signature> signature = CodeImageOptions::Parse(*options);
-  ENGINE_FAIL_COND_V_MSG(!signature, false, kTag, "refused a code image with unreadable option data");
-  ENGINE_FAIL_COND_V_MSG(!CodeImageOptions::Verify(image, *signature, publicKey_), false, kTag,
-                         "refused a code image whose signature does not match");
+  ENGINE_FAIL_COND_V_MSG(!signature, false, Tagged(kTag, "refused a code image with unreadable option data"));
+  ENGINE_FAIL_COND_V_MSG(!CodeImageOptions::Verify(image, *signature, publicKey_), false,
+                         Tagged(kTag, "refused a code image whose signature does not match"));
   return true;
 }
 
@@ -83,21 +85,22 @@ CodeImageError CodeRuntime::OpenImage(std::string_view image, void*& handle) con
 std::optional<CodeImageError> CodeRuntime::OpenFromMemoryFile(std::string_view image, void*& handle) const {
   int fd = ::memfd_create("mossfold-code-image", MFD_CLOEXEC | MFD_ALLOW_SEALING);
   if (fd < 0) {
-    Log::Warning(kTag, std::string("no memory file for the code image (") + std::strerror(errno) +
-                           "), using a private folder");
+    Log::Warning(Tagged(kTag, std::string("no memory file for the code image (") + std::strerror(errno) +
+                                  "), using a private folder"));
     return std::nullopt;
   }
   bool written = engine::WriteAllToDescriptor(fd, image) &&
                  ::fcntl(fd, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) == 0;
   if (!written) {
-    Log::Error(kTag, std::string("could not write the code image to a memory file: ") + std::strerror(errno));
+    Log::Error(Tagged(
+        kTag, std::string("could not write the code image to a memory file: ") + std::strerror(errno)));
     ::close(fd);
     return CodeImageError::PrivateFileFailed;
   }
   std::string path = "/proc/self/fd/" + std::to_string(fd);
   handle = ::dlopen(path.c_str(), kOpenFlags);
   if (!handle) {
-    Log::Error(kTag, "the code image could not be opened: " + LoaderError());
+    Log::Error(Tagged(kTag, "the code image could not be opened: " + LoaderError()));
     ::close(fd);
     return CodeImageError::OpenFailed;
   }
@@ -108,8 +111,8 @@ std::optional<CodeImageError> CodeRuntime::OpenFromMemoryFile(std::string_view i
 CodeImageError CodeRuntime::OpenFromPrivateFolder(std::string_view image, void*& handle) const {
   std::string pattern = (options_.tempRoot / "mossfold-code-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) {
-    Log::Error(kTag,
-               "could not make a private folder for the code image: " + std::string(std::strerror(errno)));
+    Log::Error(Tagged(
+        kTag, "could not make a private folder for the code image: " + std::string(std::strerror(errno))));
     return CodeImageError::PrivateFileFailed;
   }
   std::filesystem::path folder = pattern;
@@ -119,13 +122,13 @@ CodeImageError CodeRuntime::OpenFromPrivateFolder(std::string_view image, void*&
   bool written = fd >= 0 && engine::WriteAllToDescriptor(fd, image);
   if (fd >= 0) written = ::close(fd) == 0 && written;
   if (!written) {
-    Log::Error(kTag,
-               "could not write the code image to its private file: " + std::string(std::strerror(errno)));
+    Log::Error(Tagged(
+        kTag, "could not write the code image to its private file: " + std::string(std::strerror(errno))));
     error = CodeImageError::PrivateFileFailed;
   } else {
     handle = ::dlopen(file.c_str(), kOpenFlags);
     if (!handle) {
-      Log::Error(kTag, "the code image could not be opened: " + LoaderError());
+      Log::Error(Tagged(kTag, "the code image could not be opened: " + LoaderError()));
       error = CodeImageError::OpenFailed;
     }
   }

@@ -50,7 +50,7 @@ bool HttpTestServer::Start() {
   server_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) { HandlePost(req, res); });
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) {
-    Log::Error("HttpTestServer", "cannot bind 127.0.0.1");
+    Log::Error(Tagged("HttpTestServer", "cannot bind 127.0.0.1"));
     server_.reset();
     return false;
   }

@@ -43,7 +43,7 @@ fs::path WebRequest::PackageRoot() {
 }
 
 void WebRequest::Send() {
-  ENGINE_FAIL_COND_MSG(sent_, "WebRequest", "a request is sent only once: " + url_);
+  ENGINE_FAIL_COND_MSG(sent_, Tagged("WebRequest", "a request is sent only once: " + url_));
   sent_ = true;
   std::string_view url = url_;
   if (url.starts_with(kFileScheme)) {

@@ -56,7 +56,7 @@ class StreamReader {
  private:
   std::nullopt_t Fail(std::string_view why = {}) {
     if (!why.empty()) in_.Fail(why);
-    Log::Error(kTag, "cannot read object stream: " + in_.Error());
+    Log::Error(Tagged(kTag, "cannot read object stream: " + in_.Error()));
     return std::nullopt;
   }
 

@@ -314,7 +314,7 @@ template <mapping_detail::Mapped T>
 bool FromObject(const Object& object, T& out) {
   std::string error;
   if (mapping_detail::FromObjectImpl(object, out, error)) return true;
-  Log::Error("Nrbf", "cannot map object: " + error);
+  Log::Error(Tagged("Nrbf", "cannot map object: " + error));
   return false;
 }
 

@@ -47,7 +47,7 @@ class StreamWriter {
   int32_t NextId() { return ++lastId_; }
 
   bool Refuse(const std::string& why) {
-    Log::Error(kTag, "cannot write object stream: " + why);
+    Log::Error(Tagged(kTag, "cannot write object stream: " + why));
     return false;
   }
 

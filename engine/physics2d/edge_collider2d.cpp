@@ -9,7 +9,8 @@ EdgeCollider2D::EdgeCollider2D() : points_{Vector2(-0.5f, 0.0f), Vector2(0.5f, 0
 
 bool EdgeCollider2D::SetPoints(const std::vector<Vector2>& points) {
   if (points.size() < 2) {
-    Log::Error("Physics2D", "an edge collider needs at least two points; '" + Name() + "' keeps its own");
+    Log::Error(
+        Tagged("Physics2D", "an edge collider needs at least two points; '" + Name() + "' keeps its own"));
     return false;
   }
   points_ = points;

@@ -27,22 +27,24 @@ bool IsSmallConvex(const std::vector<Vector2>& path) {
 }  // namespace
 
 void PolygonCollider2D::SetPathCount(int count) {
-  ENGINE_FAIL_COND_MSG(count < 0, "Physics2D", "a polygon collider cannot have a negative path count");
+  ENGINE_FAIL_COND_MSG(count < 0,
+                       Tagged("Physics2D", "a polygon collider cannot have a negative path count"));
   paths_.resize(static_cast<size_t>(count));
   ShapeChanged();
 }
 
 std::vector<Vector2> PolygonCollider2D::GetPath(int index) const {
   if (index < 0 || index >= pathCount()) {
-    Log::Error("Physics2D", "path " + std::to_string(index) + " of '" + Name() + "' does not exist");
+    Log::Error(Tagged("Physics2D", "path " + std::to_string(index) + " of '" + Name() + "' does not exist"));
     return {};
   }
   return paths_[static_cast<size_t>(index)];
 }
 
 void PolygonCollider2D::SetPath(int index, const std::vector<Vector2>& points) {
-  ENGINE_FAIL_COND_MSG(index < 0 || index >= pathCount(), "Physics2D",
-                       "path " + std::to_string(index) + " of '" + Name() + "' does not exist");
+  ENGINE_FAIL_COND_MSG(
+      index < 0 || index >= pathCount(),
+      Tagged("Physics2D", "path " + std::to_string(index) + " of '" + Name() + "' does not exist"));
   paths_[static_cast<size_t>(index)] = points;
   ShapeChanged();
 }
@@ -73,8 +75,8 @@ void PolygonCollider2D::BuildShape(detail::ColliderGeometry2D& geometry) const {
         bool clean = true;
         pieces.triangles = detail::TriangulatePath(path, &clean);
         if (!clean)
-          Log::Warning("Physics2D", "path " + std::to_string(i) + " of '" + Name() +
-                                        "' crosses itself; its area is approximate");
+          Log::Warning(Tagged("Physics2D", "path " + std::to_string(i) + " of '" + Name() +
+                                               "' crosses itself; its area is approximate"));
       }
     }
     if (pieces.convex) {

@@ -26,7 +26,7 @@ std::vector<std::optional<GL::Projection>>& GL::Stack() {
 void GL::PushMatrix() { Stack().push_back(Current()); }
 
 void GL::PopMatrix() {
-  ENGINE_FAIL_COND_MSG(Stack().empty(), kTag, "PopMatrix without PushMatrix");
+  ENGINE_FAIL_COND_MSG(Stack().empty(), Tagged(kTag, "PopMatrix without PushMatrix"));
   Current() = Stack().back();
   Stack().pop_back();
 }
@@ -34,8 +34,8 @@ void GL::PopMatrix() {
 void GL::LoadPixelMatrix() { Current().reset(); }
 
 void GL::LoadPixelMatrix(float left, float right, float bottom, float top) {
-  ENGINE_FAIL_COND_MSG(left == right || bottom == top, kTag,
-                       "LoadPixelMatrix needs a projection of some size");
+  ENGINE_FAIL_COND_MSG(left == right || bottom == top,
+                       Tagged(kTag, "LoadPixelMatrix needs a projection of some size"));
   Current() = Projection{left, right, bottom, top};
 }
 
@@ -64,7 +64,8 @@ void GL::Clear(bool clearDepth, bool clearColor, const Color& backgroundColor, f
   (void)clearDepth;
   (void)depth;
   RenderTexture* target = RenderTexture::Active();
-  ENGINE_FAIL_COND_MSG(!target, kTag, "Clear: the screen is not drawn here; make a render texture active");
+  ENGINE_FAIL_COND_MSG(!target,
+                       Tagged(kTag, "Clear: the screen is not drawn here; make a render texture active"));
   if (!clearColor) return;
   std::vector<Color32>& pixels = target->MutablePixels();
   std::fill(pixels.begin(), pixels.end(), Color32(backgroundColor));

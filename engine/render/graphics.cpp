@@ -26,8 +26,8 @@ void Graphics::Blit(Texture* source, RenderTexture* dest) { Blit(source, dest, n
 
 void Graphics::Blit(Texture* source, RenderTexture* dest, Material* mat, int pass) {
   (void)pass;
-  ENGINE_FAIL_COND_MSG(!dest, kTag, "Blit: the screen is not drawn here; pass a render texture");
-  ENGINE_FAIL_COND_MSG(!source && !mat, kTag, "Blit: nothing to copy");
+  ENGINE_FAIL_COND_MSG(!dest, Tagged(kTag, "Blit: the screen is not drawn here; pass a render texture"));
+  ENGINE_FAIL_COND_MSG(!source && !mat, Tagged(kTag, "Blit: nothing to copy"));
   std::vector<Color32>& out = dest->MutablePixels();
   int w = dest->Width(), h = dest->Height();
   if (!mat && source->Width() == w && source->Height() == h && source != dest) {
@@ -62,9 +62,9 @@ void Graphics::Blit(Texture* source, RenderTexture* dest, Material* mat, int pas
 void Graphics::DrawTexture(const Rect& screenRect, Texture* texture, Material* mat, int pass) {
   (void)pass;
   RenderTexture* target = RenderTexture::Active();
-  ENGINE_FAIL_COND_MSG(!target, kTag,
-                       "DrawTexture: the screen is not drawn here; make a render texture active");
-  ENGINE_FAIL_COND_MSG(!texture && !mat, kTag, "DrawTexture: nothing to draw");
+  ENGINE_FAIL_COND_MSG(
+      !target, Tagged(kTag, "DrawTexture: the screen is not drawn here; make a render texture active"));
+  ENGINE_FAIL_COND_MSG(!texture && !mat, Tagged(kTag, "DrawTexture: nothing to draw"));
   if (screenRect.width == 0 || screenRect.height == 0) return;
   Vector2 a = GL::ToTargetPixels({screenRect.x, screenRect.y}, *target);
   Vector2 b =

@@ -28,7 +28,7 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
   for (std::vector<int>& list : subMeshes_) {
     bool fits = std::all_of(list.begin(), list.end(), [&](int i) { return i < VertexCount(); });
     if (!fits) {
-      Log::Error(kTag, "triangles name vertices that are gone; the submesh was emptied");
+      Log::Error(Tagged(kTag, "triangles name vertices that are gone; the submesh was emptied"));
       list.clear();
     }
   }
@@ -49,12 +49,12 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
 }
 
 bool Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
-  ENGINE_FAIL_COND_V_MSG(subMesh < 0 || subMesh >= SubMeshCount(), false, kTag,
-                         "submesh " + std::to_string(subMesh) + " does not exist");
-  ENGINE_FAIL_COND_V_MSG(triangles.size() % 3 != 0, false, kTag, "triangle indices come in threes");
+  ENGINE_FAIL_COND_V_MSG(subMesh < 0 || subMesh >= SubMeshCount(), false,
+                         Tagged(kTag, "submesh " + std::to_string(subMesh) + " does not exist"));
+  ENGINE_FAIL_COND_V_MSG(triangles.size() % 3 != 0, false, Tagged(kTag, "triangle indices come in threes"));
   bool valid =
       std::all_of(triangles.begin(), triangles.end(), [&](int i) { return i >= 0 && i < VertexCount(); });
-  ENGINE_FAIL_COND_V_MSG(!valid, false, kTag, "a triangle names a vertex the mesh does not have");
+  ENGINE_FAIL_COND_V_MSG(!valid, false, Tagged(kTag, "a triangle names a vertex the mesh does not have"));
   subMeshes_[static_cast<size_t>(subMesh)] = std::move(triangles);
   return true;
 }

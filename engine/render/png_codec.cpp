@@ -26,16 +26,17 @@ std::optional<PngCodec::Image> PngCodec::Decode(std::string_view bytes) {
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   ImageGuard guard{image};
-  ENGINE_FAIL_COND_V_MSG(bytes.empty(), std::nullopt, kTag, "no image data");
+  ENGINE_FAIL_COND_V_MSG(bytes.empty(), std::nullopt, Tagged(kTag, "no image data"));
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-    Log::Error(kTag, std::string("not a readable PNG: ") + image.message);
+    Log::Error(Tagged(kTag, std::string("not a readable PNG: ") + image.message));
     return std::nullopt;
   }
-  ENGINE_FAIL_COND_V_MSG(image.width == 0 || image.height == 0 || image.width > kMaxSide ||
-                             image.height > kMaxSide || int64_t{image.width} * image.height > kMaxPixels,
-                         std::nullopt, kTag,
-                         "PNG of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
-                             " pixels is outside the supported size");
+  ENGINE_FAIL_COND_V_MSG(
+      image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide ||
+          int64_t{image.width} * image.height > kMaxPixels,
+      std::nullopt,
+      Tagged(kTag, "PNG of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                       " pixels is outside the supported size"));
   Image out;
   out.width = static_cast<int>(image.width);
   out.height = static_cast<int>(image.height);
@@ -46,7 +47,7 @@ std::optional<PngCodec::Image> PngCodec::Decode(std::string_view bytes) {
   // bottom-up.
   auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
   if (!png_image_finish_read(&image, nullptr, out.pixels.data(), stride, nullptr)) {
-    Log::Error(kTag, std::string("damaged PNG: ") + image.message);
+    Log::Error(Tagged(kTag, std::string("damaged PNG: ") + image.message));
     return std::nullopt;
   }
   return out;
@@ -54,7 +55,7 @@ std::optional<PngCodec::Image> PngCodec::Decode(std::string_view bytes) {
 
 std::string PngCodec::Encode(const std::vector<Color32>& pixels, int width, int height, bool withAlpha) {
   ENGINE_FAIL_COND_V_MSG(width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height,
-                         std::string(), kTag, "nothing to encode");
+                         std::string(), Tagged(kTag, "nothing to encode"));
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -74,12 +75,12 @@ std::string PngCodec::Encode(const std::vector<Color32>& pixels, int width, int 
   auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
   png_alloc_size_t size = 0;
   if (!png_image_write_get_memory_size(image, size, 0, source, stride, nullptr)) {
-    Log::Error(kTag, std::string("encoding failed: ") + image.message);
+    Log::Error(Tagged(kTag, std::string("encoding failed: ") + image.message));
     return std::string();
   }
   std::string out(size, '\0');
   if (!png_image_write_to_memory(&image, out.data(), &size, 0, source, stride, nullptr)) {
-    Log::Error(kTag, std::string("encoding failed: ") + image.message);
+    Log::Error(Tagged(kTag, std::string("encoding failed: ") + image.message));
     return std::string();
   }
   out.resize(size);

@@ -26,8 +26,8 @@ std::deque<Ref<RenderTexture>>& FreePool() {
 
 int ClampedSide(int side) {
   if (side >= 1 && side <= PngCodec::kMaxSide) return side;
-  Log::Error(kTag, "render texture side " + std::to_string(side) + " is outside 1.." +
-                       std::to_string(PngCodec::kMaxSide));
+  Log::Error(Tagged(kTag, "render texture side " + std::to_string(side) + " is outside 1.." +
+                              std::to_string(PngCodec::kMaxSide)));
   return std::clamp(side, 1, PngCodec::kMaxSide);
 }
 
@@ -86,8 +86,9 @@ RenderTexture* RenderTexture::GetTemporary(int width, int height, int depth, Ren
 
 void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
   if (!texture) return;
-  ENGINE_FAIL_COND_MSG(!texture->temporary_, kTag,
-                       "'" + texture->Name() + "' was not made by GetTemporary and is not pooled");
+  ENGINE_FAIL_COND_MSG(
+      !texture->temporary_,
+      Tagged(kTag, "'" + texture->Name() + "' was not made by GetTemporary and is not pooled"));
   if (texture->inPool_) return;
   texture->inPool_ = true;
   texture->SetFilterMode(FilterMode::Bilinear);

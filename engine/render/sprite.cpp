@@ -20,16 +20,16 @@ std::string Describe(const Rect& r) {
 
 Sprite* Sprite::Create(Texture2D* texture, const Rect& rect, const Vector2& pivot, float pixelsPerUnit,
                        uint32_t extrude, SpriteMeshType meshType, const Vector4& border) {
-  ENGINE_FAIL_COND_V_MSG(!texture, nullptr, kTag, "Could not create sprite without a texture");
+  ENGINE_FAIL_COND_V_MSG(!texture, nullptr, Tagged(kTag, "Could not create sprite without a texture"));
   bool inside = rect.width > 0 && rect.height > 0 && rect.x >= -kEdgeTolerance && rect.y >= -kEdgeTolerance &&
                 rect.x + rect.width <= texture->Width() + kEdgeTolerance &&
                 rect.y + rect.height <= texture->Height() + kEdgeTolerance;
-  ENGINE_FAIL_COND_V_MSG(!inside, nullptr, kTag,
+  ENGINE_FAIL_COND_V_MSG(!inside, nullptr,
                          "Could not create sprite " + Describe(rect) + " from a " +
                              std::to_string(texture->Width()) + "x" + std::to_string(texture->Height()) +
                              " texture");
-  ENGINE_FAIL_COND_V_MSG(!(pixelsPerUnit > 0), nullptr, kTag,
-                         "Could not create sprite: pixels per unit must be positive");
+  ENGINE_FAIL_COND_V_MSG(!(pixelsPerUnit > 0), nullptr,
+                         Tagged(kTag, "Could not create sprite: pixels per unit must be positive"));
   Sprite* sprite = AssetStore::Create<Sprite>(texture, rect, pivot, pixelsPerUnit, extrude, meshType, border);
   sprite->SetName(texture->Name());
   return sprite;

@@ -20,8 +20,8 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain,
     : Texture(std::clamp(width, 0, kMaxSide), std::clamp(height, 0, kMaxSide)), format_(format) {
   (void)linear;  // colours are stored as given either way
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
-    Log::Error(kTag, "texture size " + std::to_string(width) + "x" + std::to_string(height) +
-                         " is outside 1.." + std::to_string(kMaxSide));
+    Log::Error(Tagged(kTag, "texture size " + std::to_string(width) + "x" + std::to_string(height) +
+                                " is outside 1.." + std::to_string(kMaxSide)));
   mipmapCount_ = MipCount(Width(), Height(), mipChain);
   if (format_ == TextureFormat::RGB24) std::fill(pixels_.begin(), pixels_.end(), Color32(0, 0, 0, 255));
 }
@@ -43,21 +43,22 @@ Color32 Texture2D::Stored(Color32 c) const {
 
 bool Texture2D::CheckReadable(const char* what) const {
   if (readable_) return true;
-  Log::Error(kTag, std::string(what) + ": texture '" + Name() + "' is not readable");
+  Log::Error(Tagged(kTag, std::string(what) + ": texture '" + Name() + "' is not readable"));
   return false;
 }
 
 bool Texture2D::CheckBlock(int x, int y, int blockWidth, int blockHeight, const char* what) const {
   bool inside = x >= 0 && y >= 0 && blockWidth >= 0 && blockHeight >= 0 && x <= Width() - blockWidth &&
                 y <= Height() - blockHeight;
-  ENGINE_FAIL_COND_V_MSG(!inside, false, kTag, std::string(what) + ": the block leaves the texture");
+  ENGINE_FAIL_COND_V_MSG(!inside, false, Tagged(kTag, std::string(what) + ": the block leaves the texture"));
   return true;
 }
 
 bool Texture2D::CheckCount(size_t count, int blockWidth, int blockHeight, const char* what) {
-  ENGINE_FAIL_COND_V_MSG(count < static_cast<size_t>(blockWidth) * blockHeight, false, kTag,
-                         std::string(what) + ": " + std::to_string(count) + " colours for a block of " +
-                             std::to_string(blockWidth) + "x" + std::to_string(blockHeight));
+  ENGINE_FAIL_COND_V_MSG(
+      count < static_cast<size_t>(blockWidth) * blockHeight, false,
+      Tagged(kTag, std::string(what) + ": " + std::to_string(count) + " colours for a block of " +
+                       std::to_string(blockWidth) + "x" + std::to_string(blockHeight)));
   return true;
 }
 
@@ -129,9 +130,9 @@ bool Texture2D::Reinitialize(int width, int height) {
 }
 
 bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool hasMipMap) {
-  ENGINE_FAIL_COND_V_MSG(width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide, false, kTag,
-                         "texture size " + std::to_string(width) + "x" + std::to_string(height) +
-                             " is outside 1.." + std::to_string(kMaxSide));
+  ENGINE_FAIL_COND_V_MSG(width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide, false,
+                         Tagged(kTag, "texture size " + std::to_string(width) + "x" + std::to_string(height) +
+                                          " is outside 1.." + std::to_string(kMaxSide)));
   format_ = format;
   ResetBuffer(width, height);
   if (format_ == TextureFormat::RGB24) std::fill(pixels_.begin(), pixels_.end(), Color32(0, 0, 0, 255));
@@ -169,7 +170,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool recalc
   (void)recalculateMipMaps;
   if (!CheckReadable("ReadPixels")) return;
   RenderTexture* active = RenderTexture::Active();
-  ENGINE_FAIL_COND_MSG(!active, kTag, "ReadPixels: no render texture is active");
+  ENGINE_FAIL_COND_MSG(!active, Tagged(kTag, "ReadPixels: no render texture is active"));
   int sx = static_cast<int>(std::round(source.x)), sy = static_cast<int>(std::round(source.y));
   int w = static_cast<int>(std::round(source.width)), h = static_cast<int>(std::round(source.height));
   bool clipped = false;
@@ -185,7 +186,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool recalc
           Stored(active->RawPixels()[static_cast<size_t>(fy) * active->Width() + fx]);
     }
   }
-  if (clipped) Log::Warning(kTag, "ReadPixels: reading pixels out of bounds; those were skipped");
+  if (clipped) Log::Warning(Tagged(kTag, "ReadPixels: reading pixels out of bounds; those were skipped"));
 }
 
 }  // namespace engine

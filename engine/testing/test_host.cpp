@@ -85,7 +85,8 @@ void TestHost::Restart() {
 
 void TestHost::WriteResource(std::string_view relativePath, std::string_view bytes) const {
   if (!IsContainedRelativePath(relativePath)) {
-    Log::Error("TestHost", "resource path '" + std::string(relativePath) + "' leaves the resources folder");
+    Log::Error(
+        Tagged("TestHost", "resource path '" + std::string(relativePath) + "' leaves the resources folder"));
     return;
   }
   WriteFileAtomic(fs::path(paths_.dataPath) / "Resources" / std::string(relativePath), bytes);

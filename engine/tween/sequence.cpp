@@ -11,23 +11,26 @@ detail::SequenceNode* Sequence::Node() const { return static_cast<detail::Sequen
 
 bool Sequence::CanChange() const {
   if (!IsActive()) {
-    Log::Error("Tween", "cannot add to a sequence that was killed or never made");
+    Log::Error(Tagged("Tween", "cannot add to a sequence that was killed or never made"));
     return false;
   }
-  ENGINE_FAIL_COND_V_MSG(node_->Locked(), false, "Tween",
-                         "a sequence cannot change once it has started or is inside another sequence");
+  ENGINE_FAIL_COND_V_MSG(
+      node_->Locked(), false,
+      Tagged("Tween", "a sequence cannot change once it has started or is inside another sequence"));
   return true;
 }
 
 void Sequence::AddTween(double time, const Tween& tween) {
   if (!CanChange()) return;
   detail::TweenNode* part = NodeOf(tween);
-  ENGINE_FAIL_COND_MSG(!part || part->Killed(), "Tween", "cannot add a killed or empty tween to a sequence");
-  ENGINE_FAIL_COND_MSG(part->Locked(), "Tween",
-                       "a tween can join a sequence only before it starts and only one sequence");
-  ENGINE_FAIL_COND_MSG(Node()->IsSelfOrAncestor(*part), "Tween", "a sequence cannot contain itself");
+  ENGINE_FAIL_COND_MSG(!part || part->Killed(),
+                       Tagged("Tween", "cannot add a killed or empty tween to a sequence"));
+  ENGINE_FAIL_COND_MSG(
+      part->Locked(),
+      Tagged("Tween", "a tween can join a sequence only before it starts and only one sequence"));
+  ENGINE_FAIL_COND_MSG(Node()->IsSelfOrAncestor(*part), Tagged("Tween", "a sequence cannot contain itself"));
   if (part->loops < 0) {
-    Log::Warning("Tween", "a tween inside a sequence cannot loop for ever; it plays once");
+    Log::Warning(Tagged("Tween", "a tween inside a sequence cannot loop for ever; it plays once"));
     part->loops = 1;
   }
   Node()->InsertTween(time, part->shared_from_this());

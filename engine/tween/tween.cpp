@@ -56,8 +56,9 @@ Tween& Tween::SetEase(EaseFunction curve) {
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
   if (!Live()) return *this;
-  ENGINE_FAIL_COND_V_MSG(node_->Nested(), *this, "Tween",
-                         "the loops of a tween inside a sequence are fixed when it is added");
+  ENGINE_FAIL_COND_V_MSG(
+      node_->Nested(), *this,
+      Tagged("Tween", "the loops of a tween inside a sequence are fixed when it is added"));
   node_->loops = loops < 0 ? -1 : std::max(loops, 1);
   node_->loopType = type;
   return *this;
@@ -65,10 +66,10 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 
 Tween& Tween::SetDelay(float seconds) {
   if (!Live()) return *this;
-  ENGINE_FAIL_COND_V_MSG(node_->Nested(), *this, "Tween",
-                         "the delay of a tween inside a sequence is fixed when it is added");
-  ENGINE_FAIL_COND_V_MSG(node_->Started(), *this, "Tween",
-                         "a tween's delay cannot change once it has started");
+  ENGINE_FAIL_COND_V_MSG(node_->Nested(), *this,
+                         Tagged("Tween", "the delay of a tween inside a sequence is fixed when it is added"));
+  ENGINE_FAIL_COND_V_MSG(node_->Started(), *this,
+                         Tagged("Tween", "a tween's delay cannot change once it has started"));
   node_->delay = std::max(0.0f, seconds);
   return *this;
 }
@@ -121,7 +122,8 @@ Tween& Tween::OnKill(std::function<void()> callback) {
 bool Tween::Controllable(const char* what) const {
   if (!IsActive()) return false;
   if (node_->Nested()) {
-    Log::Error("Tween", std::string("cannot ") + what + " a tween inside a sequence; control the sequence");
+    Log::Error(
+        Tagged("Tween", std::string("cannot ") + what + " a tween inside a sequence; control the sequence"));
     return false;
   }
   return true;

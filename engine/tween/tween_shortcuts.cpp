@@ -19,7 +19,7 @@ using Vector3Tween = detail::ValueTweener<Vector3>;
 
 bool Missing(const Transform* transform, const char* what) {
   if (transform) return false;
-  Log::Error("Tween", std::string(what) + " was asked for a missing transform");
+  Log::Error(Tagged("Tween", std::string(what) + " was asked for a missing transform"));
   return true;
 }
 
@@ -274,7 +274,7 @@ Tween DOLocalPath(Transform* transform, std::vector<Vector3> waypoints, float du
 
 Tween DOColor(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& end,
               float duration, TweenTarget target) {
-  ENGINE_FAIL_COND_V_MSG(!getter || !setter, Tween(), "Tween", "DOColor needs a getter and a setter");
+  ENGINE_FAIL_COND_V_MSG(!getter || !setter, Tween(), Tagged("Tween", "DOColor needs a getter and a setter"));
   auto node = detail::MakeValueTween<Color>(std::move(getter), std::move(setter), end, duration);
   node->target = std::move(target);
   return Tween(node);
@@ -282,7 +282,7 @@ Tween DOColor(std::function<Color()> getter, std::function<void(const Color&)> s
 
 Tween DOFade(std::function<Color()> getter, std::function<void(const Color&)> setter, float endAlpha,
              float duration, TweenTarget target) {
-  ENGINE_FAIL_COND_V_MSG(!getter || !setter, Tween(), "Tween", "DOFade needs a getter and a setter");
+  ENGINE_FAIL_COND_V_MSG(!getter || !setter, Tween(), Tagged("Tween", "DOFade needs a getter and a setter"));
   auto node = detail::MakeValueTween<float>([getter] { return getter().a; },
                                             [getter, setter](const float& alpha) {
                                               Color c = getter();

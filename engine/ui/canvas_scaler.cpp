@@ -9,10 +9,10 @@ namespace engine {
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screenSize) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
-  ENGINE_FAIL_COND_V_MSG(referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f ||
-                             screenSize.x <= 0.0f || screenSize.y <= 0.0f,
-                         1.0f, "CanvasScaler",
-                         "the reference resolution and the screen need a positive size");
+  ENGINE_FAIL_COND_V_MSG(
+      referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenSize.x <= 0.0f ||
+          screenSize.y <= 0.0f,
+      1.0f, Tagged("CanvasScaler", "the reference resolution and the screen need a positive size"));
   float byWidth = screenSize.x / referenceResolution.x;
   float byHeight = screenSize.y / referenceResolution.y;
   switch (screenMatchMode) {

@@ -103,8 +103,9 @@ void EventSystem::OnDisable() {
 bool EventSystem::IsFocused() const { return Application::IsFocused(); }
 
 void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData& pointer) {
-  ENGINE_FAIL_COND_MSG(selecting_, kTag,
-                       "the selection was changed while it was changing (from a select or deselect handler)");
+  ENGINE_FAIL_COND_MSG(
+      selecting_,
+      Tagged(kTag, "the selection was changed while it was changing (from a select or deselect handler)"));
   if (currentSelected_.Get() == selected) return;
   selecting_ = true;
   ExecuteEvents::Execute(currentSelected_.Get(), pointer, ExecuteEvents::deselectHandler);

@@ -16,8 +16,8 @@ GameObject* ExecuteEvents::ParentObject(GameObject* go) {
 }
 
 void ExecuteEvents::ReportFailure(Component* handler, const char* what) {
-  Log::Error("EventSystem",
-             "a handler of " + handler->Type().name + " on '" + handler->Name() + "' threw: " + what);
+  Log::Error(Tagged("EventSystem",
+                    "a handler of " + handler->Type().name + " on '" + handler->Name() + "' threw: " + what));
 }
 
 }  // namespace engine

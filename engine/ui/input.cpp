@@ -140,7 +140,7 @@ const InputState& Shown() {
 
 bool ValidButton(int button) {
   if (button >= 0 && button < Input::kMouseButtonCount) return true;
-  Log::Error(kTag, "mouse button " + std::to_string(button) + " does not exist");
+  Log::Error(Tagged(kTag, "mouse button " + std::to_string(button) + " does not exist"));
   return false;
 }
 
@@ -154,7 +154,7 @@ void ReportUnknown(std::string_view kind, std::string_view name) {
   auto& unknown = State().unknownNames;
   if (unknown.find(name) != unknown.end()) return;
   unknown.emplace(name);
-  Log::Error(kTag, std::string(kind) + " '" + std::string(name) + "' is not set up");
+  Log::Error(Tagged(kTag, std::string(kind) + " '" + std::string(name) + "' is not set up"));
 }
 
 // The virtual axes of the navigation input and the keys that drive them.
@@ -186,8 +186,8 @@ int Input::TouchCount() { return static_cast<int>(Shown().touches.size()); }
 
 Touch Input::GetTouch(int index) {
   const auto& touches = Shown().touches;
-  ENGINE_FAIL_COND_V_MSG(index < 0 || index >= static_cast<int>(touches.size()), Touch{}, kTag,
-                         "touch index " + std::to_string(index) + " is out of range");
+  ENGINE_FAIL_COND_V_MSG(index < 0 || index >= static_cast<int>(touches.size()), Touch{},
+                         Tagged(kTag, "touch index " + std::to_string(index) + " is out of range"));
   return touches[static_cast<size_t>(index)];
 }
 
@@ -237,7 +237,8 @@ void Input::SetSimulateMouseWithTouches(bool simulate) { State().simulateMouse =
 void Input::TouchDown(int fingerId, Vector2 position, TouchType type) {
   ShowFrame();
   if (FedTouch* existing = FindFed(fingerId)) {
-    Log::Warning(kTag, "finger " + std::to_string(fingerId) + " went down again before a frame saw it lift");
+    Log::Warning(
+        Tagged(kTag, "finger " + std::to_string(fingerId) + " went down again before a frame saw it lift"));
     existing->touch = Touch{fingerId, position, Vector2::Zero(), TouchPhase::Began, type};
     existing->seen = false;
     return;
@@ -251,8 +252,8 @@ void Input::TouchDown(int fingerId, Vector2 position, TouchType type) {
 void Input::TouchMove(int fingerId, Vector2 position) {
   ShowFrame();
   FedTouch* fed = FindFed(fingerId);
-  ENGINE_FAIL_COND_MSG(!fed || IsFinished(fed->touch.phase), kTag,
-                       "finger " + std::to_string(fingerId) + " moved without being down");
+  ENGINE_FAIL_COND_MSG(!fed || IsFinished(fed->touch.phase),
+                       Tagged(kTag, "finger " + std::to_string(fingerId) + " moved without being down"));
   fed->touch.position = position;
   if (fed->touch.phase != TouchPhase::Began) fed->touch.phase = TouchPhase::Moved;
 }
@@ -260,8 +261,8 @@ void Input::TouchMove(int fingerId, Vector2 position) {
 void Input::TouchUp(int fingerId, Vector2 position) {
   ShowFrame();
   FedTouch* fed = FindFed(fingerId);
-  ENGINE_FAIL_COND_MSG(!fed || IsFinished(fed->touch.phase), kTag,
-                       "finger " + std::to_string(fingerId) + " lifted without being down");
+  ENGINE_FAIL_COND_MSG(!fed || IsFinished(fed->touch.phase),
+                       Tagged(kTag, "finger " + std::to_string(fingerId) + " lifted without being down"));
   fed->touch.position = position;
   fed->touch.phase = TouchPhase::Ended;
 }
@@ -269,8 +270,9 @@ void Input::TouchUp(int fingerId, Vector2 position) {
 void Input::TouchCancel(int fingerId) {
   ShowFrame();
   FedTouch* fed = FindFed(fingerId);
-  ENGINE_FAIL_COND_MSG(!fed || IsFinished(fed->touch.phase), kTag,
-                       "finger " + std::to_string(fingerId) + " was cancelled without being down");
+  ENGINE_FAIL_COND_MSG(
+      !fed || IsFinished(fed->touch.phase),
+      Tagged(kTag, "finger " + std::to_string(fingerId) + " was cancelled without being down"));
   fed->touch.phase = TouchPhase::Canceled;
 }
 

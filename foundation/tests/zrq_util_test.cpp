@@ -498,9 +498,9 @@ TEST_F(ZRQUtilTest, ContentChecksTexturesAndFontsByContentPath) {
   // The failure is cached too, and reported on every call.
   EXPECT_EQ(ZRQUtil::GetFont("Fonts/Zh.asset", "Fonts/En.asset"), nullptr);
   std::vector<engine::LogCapture::Entry> entries = log.Entries();
-  EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
-                          [](const auto& e) { return e.line == "[ZRQUtil] 字体加载失败！"; }),
-            2);
+  EXPECT_EQ(
+      std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.line == "字体加载失败！"; }),
+      2);
 }
 
 }  // namespace

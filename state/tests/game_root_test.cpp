@@ -11,6 +11,8 @@
 #include "state/file_prefs.h"
 #include "state/game_events.h"
 #include "state/i_persistent_file.h"
+#include "state/root_data_model.h"
+#include "state/sandbox_object_system.h"
 #include "state/scene_model.h"
 #include "state/tests/game_root_fixture.h"
 #include "state/tests/test_folder.h"
@@ -73,8 +75,9 @@ TEST_F(GameRootTest, TheGameRootInitialisesOnceOnItsFirstUse) {
   MossfoldDHE::Interface();
   EXPECT_FALSE(capture.Contains("Already registered"));
   std::vector<engine::arch::IModel*> models = arch->GetAllModels();
-  ASSERT_EQ(models.size(), 1u);
-  EXPECT_TRUE(Is<SceneModel>(models[0]));
+  ASSERT_EQ(models.size(), 2u);
+  EXPECT_TRUE(Is<RootDataModel>(models[0]));
+  EXPECT_TRUE(Is<SceneModel>(models[1]));
   EXPECT_EQ(arch->GetModel<SceneModel>()->progress.Value(), 1.0f) << "initialised on registration";
   EXPECT_FALSE(MossfoldDHE::isDHEReady);
 }
@@ -161,7 +164,9 @@ TEST_F(GameRootTest, TheGameRootBorrowsTheTimerAndIsReadyAFrameAfterItsFrameTask
   engine::arch::IArchitecture* arch = MossfoldDHE::Interface();
   EXPECT_EQ(MossfoldDHE::timer, Mossfold::timer);
   EXPECT_EQ(MossfoldDHE::timer, arch->GetSystem<TimerSystem>());
-  EXPECT_EQ(arch->GetAllSystems().size(), 2u) << "the game root's systems arrive with their subsystems";
+  std::vector<engine::arch::ISystem*> systems = arch->GetAllSystems();
+  ASSERT_EQ(systems.size(), 3u) << "the game root's other systems arrive with their subsystems";
+  EXPECT_TRUE(Is<SandboxObjectSystem>(systems[2])) << "the object system comes first";
   EXPECT_FALSE(MossfoldDHE::isDHEReady);
   host.Step(1);
   EXPECT_FALSE(MossfoldDHE::isDHEReady);

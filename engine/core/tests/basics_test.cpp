@@ -49,16 +49,22 @@ struct Sample {
 
 }  // namespace
 
-TEST(Log, FormatsTagAndHonoursTheSwitch) {
+TEST(Log, WritesEachLineAsGivenAndHonoursTheSwitch) {
   engine::LogCapture capture;
-  engine::Log::Error("Addressable", "missing");
+  engine::Log::Error("[Addressable]无效数据");
+  engine::Log::Warning("Error Empty Path");
+  engine::Log::Message(engine::Tagged("TimerSystem", "a task failed"));
   engine::Log::SetEnabled(false);
-  engine::Log::Message("Quiet", "not written");
+  engine::Log::Message("not written");
   engine::Log::SetEnabled(true);
   auto entries = capture.Entries();
-  ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0].line, "[Addressable] missing");
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].line, "[Addressable]无效数据");
   EXPECT_EQ(entries[0].level, engine::LogLevel::Error);
+  EXPECT_EQ(entries[1].line, "Error Empty Path");
+  EXPECT_EQ(entries[1].level, engine::LogLevel::Warning);
+  EXPECT_EQ(entries[2].line, "[TimerSystem] a task failed");
+  EXPECT_EQ(entries[2].level, engine::LogLevel::Message);
 }
 
 TEST(Event, InvokesInOrderAddedAndSkipsRemovedDuringInvoke) {

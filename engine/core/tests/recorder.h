@@ -1,6 +1,8 @@
 #pragma once
 // A behaviour that writes every hook it receives into one shared journal, as "name:Hook".
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,16 @@ inline std::vector<std::string> TakeJournal() {
   Journal().clear();
   return taken;
 }
+
+// Every test starts with an empty journal, whatever the tests before it left there.
+class JournalReset : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { Journal().clear(); }
+};
+
+inline const bool kJournalResetInstalled = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new JournalReset);
+  return true;
+}();
 
 class Recorder : public engine::Behaviour {
  public:
