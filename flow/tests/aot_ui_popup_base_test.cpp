@@ -72,12 +72,12 @@ TEST_F(AOTUIPopupBaseTest, ShowScalesInWithoutTouchesThenHideDestroys) {
   EXPECT_TRUE(CanUpdate()->canvasGroup()->blocksRaycasts);
   EXPECT_FLOAT_EQ(ViewOf(CanUpdate())->LocalScale().x, 1.0f);
 
-  engine::GameObject* instance = CanUpdate()->gameObject();
+  engine::Ref<engine::GameObject> instance = CanUpdate()->gameObject();
   CanUpdate()->Hide(Note("hidden"));
   EXPECT_FALSE(CanUpdate()->canvasGroup()->blocksRaycasts);
   host.Step(25);
   EXPECT_FALSE(CanUpdate()->isShown());
-  EXPECT_FALSE(instance->IsAlive());
+  EXPECT_FALSE(instance);
   EXPECT_EQ(Events(), (std::vector<std::string>{"init", "shown", "deinit", "hidden"}));
   // Nothing of the view framework was needed.
   EXPECT_EQ(engine::GameObject::Find("ControllerManager"), nullptr);

@@ -67,14 +67,14 @@ TEST_F(LoaderTest, ResourcesLoaderInstantiatesAPackagedTemplateAndDestroysIt) {
   EXPECT_FALSE(handle.IsRunning());
   EXPECT_FALSE(loader->isWorking());
   EXPECT_TRUE(loader->isLoaded());
-  engine::GameObject* instance = loader->target();
-  ASSERT_NE(instance, nullptr);
+  engine::Ref<engine::GameObject> instance = loader->target();
+  ASSERT_TRUE(instance);
   EXPECT_EQ(instance->Name(), "UIPopupSample");
   EXPECT_EQ(instance->transform()->Parent(), popupUI->transform());
 
   Run(loader->Unload());
   host.Step();
-  EXPECT_FALSE(instance->IsAlive());
+  EXPECT_FALSE(instance);
   EXPECT_EQ(loader->target(), nullptr);
   EXPECT_FALSE(loader->isLoaded());
 }

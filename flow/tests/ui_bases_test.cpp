@@ -118,7 +118,7 @@ struct ListFixture {
     list->loader(std::make_shared<ReferenceLoader>(engine::GameObject::Create("List")));
     for (int i = 0; i < count; ++i) {
       auto item = Item::Create();
-      item->onOperationChanged([this, item](const std::shared_ptr<Operation>& op) {
+      item->onOperationChanged([this](const std::shared_ptr<Operation>& op) {
         if (op->operationType() == OperationType::Present) presentedAt.push_back(engine::Time::FrameCount());
       });
       list->AddChildController(item);

@@ -1,4 +1,4 @@
-#include "engine/tween/ui_tween_shortcuts.h"
+#include "engine/ui/ui_tween_shortcuts.h"
 
 #include <cmath>
 
