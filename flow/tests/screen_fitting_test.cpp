@@ -5,15 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object_template.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "flow/active_by_camera_distance.h"
 #include "flow/adjust_camera_size_to_reference_resolution.h"
 #include "flow/adjust_ugui_anchor_to_notch_screen.h"
 #include "flow/circle_text_mesh_pro_ui.h"
+#include "flow/clickable.h"
 #include "flow/drag_scroll_rect.h"
 #include "flow/game_ipad_scaler.h"
+#include "flow/input_components.h"
 #include "flow/tests/flow_fixture.h"
+#include "flow/touch_event_trigger.h"
 #include "flow/ugui_anchor.h"
 
 namespace flow_test {
@@ -181,6 +185,28 @@ TEST_F(ScreenFittingTest, AnObjectIsOnWhileTheCameraIsWithinItsDistance) {
     host.Step();
     EXPECT_EQ(decoration->ActiveSelf(), c.on) << c.cameraX;
   }
+}
+
+TEST_F(ScreenFittingTest, TemplatesCarryTheComponentsWithTheirSettings) {
+  RegisterInputComponents();
+  GameObject* original = engine::ObjectTemplate::FromJsonText(
+      R"({"name": "Settings", "components": [
+            {"type": "TouchEventTrigger", "fields": {"dragOutThreshold": 30, "multiTouchEnabled": true}},
+            {"type": "Clickable", "fields": {"downedScale": {"x": 0.5, "y": 0.6, "z": 1}, "soundKey": ""}},
+            {"type": "UGUIAnchor", "fields": {"m_Side": 2}},
+            {"type": "CircleTextMeshProUI", "fields": {"radius": 250, "spaceCoff": 1.5}}]})");
+  ASSERT_NE(original, nullptr);
+  GameObject* copy = engine::Object::Instantiate(original);
+  auto* trigger = copy->GetComponent<TouchEventTrigger>();
+  ASSERT_NE(trigger, nullptr);
+  EXPECT_EQ(trigger->dragOutThreshold, 30.0f);
+  EXPECT_TRUE(trigger->multiTouchEnabled);
+  auto* clickable = copy->GetComponent<Clickable>();
+  ASSERT_NE(clickable, nullptr);
+  EXPECT_EQ(clickable->downedScale, Vector3(0.5f, 0.6f, 1.0f));
+  EXPECT_EQ(clickable->soundKey, "");
+  EXPECT_EQ(copy->GetComponent<UGUIAnchor>()->side(), Side::TopLeft);
+  EXPECT_EQ(copy->GetComponent<CircleTextMeshProUI>()->radius, 250);
 }
 
 class ArcTextTest : public ScreenFittingTest {
