@@ -32,6 +32,9 @@ std::string Tagged(std::string_view tag, std::string_view text) {
 void Log::Message(std::string_view line) { Write(LogLevel::Message, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+void Log::Message(std::string_view tag, std::string_view text) { Message(Tagged(tag, text)); }
+void Log::Warning(std::string_view tag, std::string_view text) { Warning(Tagged(tag, text)); }
+void Log::Error(std::string_view tag, std::string_view text) { Error(Tagged(tag, text)); }
 
 void Log::Write(LogLevel level, std::string_view line) {
   LogState& state = State();

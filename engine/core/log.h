@@ -23,6 +23,10 @@ class Log {
   static void Message(std::string_view line);
   static void Warning(std::string_view line);
   static void Error(std::string_view line);
+  // The class loggers' "[tag] text" form: the same as the line Tagged(tag, text).
+  static void Message(std::string_view tag, std::string_view text);
+  static void Warning(std::string_view tag, std::string_view text);
+  static void Error(std::string_view tag, std::string_view text);
   static void Write(LogLevel level, std::string_view line);
 
   // The global switch: while off, nothing reaches any sink.
@@ -64,19 +68,20 @@ class LogCapture {
 
 }  // namespace engine
 
-// Guard clause: log the error line and return (with a value, when given).
-#define ENGINE_FAIL_COND_MSG(cond, line) \
+// Guard clause: log the error (a whole line, or a tag and a text) and return, with a value when
+// given.
+#define ENGINE_FAIL_COND_MSG(cond, ...)  \
   do {                                   \
     if (cond) {                          \
-      ::engine::Log::Error(line);        \
+      ::engine::Log::Error(__VA_ARGS__); \
       return;                            \
     }                                    \
   } while (false)
 
-#define ENGINE_FAIL_COND_V_MSG(cond, retval, line) \
-  do {                                             \
-    if (cond) {                                    \
-      ::engine::Log::Error(line);                  \
-      return retval;                               \
-    }                                              \
+#define ENGINE_FAIL_COND_V_MSG(cond, retval, ...) \
+  do {                                            \
+    if (cond) {                                   \
+      ::engine::Log::Error(__VA_ARGS__);          \
+      return retval;                              \
+    }                                             \
   } while (false)
