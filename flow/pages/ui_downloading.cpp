@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
-#include "engine/tween/ui_tween_shortcuts.h"
+#include "engine/ui/ui_tween_shortcuts.h"
 #include "engine/ui/canvas_group.h"
 #include "flow/pages/common_popup.h"
 #include "flow/transtion.h"

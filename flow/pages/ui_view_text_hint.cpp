@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/tween/tweens.h"
-#include "engine/tween/ui_tween_shortcuts.h"
+#include "engine/ui/ui_tween_shortcuts.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "flow/pages/common_popup.h"
