@@ -33,3 +33,10 @@ void CommonPopup::OnComplete(const std::shared_ptr<Framework::Operation>& operat
     action();
   };
 }
+
+void CommonPopup::DismissUnlessDismissing(IViewController& view,
+                                          IViewController::Transition disappear) {
+  std::shared_ptr<Framework::Operation> current = view.operation();
+  if (current && current->operationType() == Framework::OperationType::Dismiss) return;
+  view.Dismiss(std::move(disappear), false);
+}

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/game_object.h"
+#include "flow/i_view_controller.h"
 #include "flow/operation.h"
 #include "flow/resources_loader.h"
 
@@ -33,6 +34,9 @@ class CommonPopup {
   static std::weak_ptr<T> WeakOf(T* view) {
     return std::static_pointer_cast<T>(view->shared_from_this());
   }
+  // The notices' own leave after appearing: a dismiss with `disappear`, unless a dismiss is
+  // already the view's current request.
+  static void DismissUnlessDismissing(IViewController& view, IViewController::Transition disappear);
   // Runs `action` when `operation` completes; not when a newer request cancels it.
   static void OnComplete(const std::shared_ptr<Framework::Operation>& operation, std::function<void()> action);
 };

@@ -17,9 +17,7 @@ void UIDownloading::Initialize() {
 
 void UIDownloading::DidAppear() {
   UIGroupBase::DidAppear();
-  std::shared_ptr<Framework::Operation> current = operation();
-  if (current && current->operationType() == Framework::OperationType::Dismiss) return;
-  Dismiss(FadeOut, false);
+  CommonPopup::DismissUnlessDismissing(*this, FadeOut);
 }
 
 engine::Routine UIDownloading::FadeOut(engine::GameObject* go) {

@@ -65,9 +65,7 @@ void UIViewTextHint::Initialize() {
 
 void UIViewTextHint::DidAppear() {
   UIGroupBase::DidAppear();
-  std::shared_ptr<Framework::Operation> current = operation();
-  if (current && current->operationType() == Framework::OperationType::Dismiss) return;
-  Dismiss(FadeOut, false);
+  CommonPopup::DismissUnlessDismissing(*this, FadeOut);
 }
 
 engine::Routine UIViewTextHint::FadeIn(engine::GameObject* go) {

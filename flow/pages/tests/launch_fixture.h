@@ -20,12 +20,12 @@
 #include "engine/tween/tweens.h"
 #include "flow/pages/platform_hooks.h"
 #include "flow/pages/tests/recorders.h"
-#include "state/archive_manager.h"
 #include "state/game_architecture.h"
 #include "state/load_scene_system.h"
 #include "state/mossfold.h"
 #include "state/mossfold_dhe.h"
 #include "state/required_assets.h"
+#include "state/tests/game_root_fixture.h"
 
 namespace flow_test {
 
@@ -123,7 +123,7 @@ class LaunchFixture : public OSTREL::Addressable::test::DeliveryFixture {
  protected:
   void SetUp() override {
     DeliveryFixture::SetUp();
-    ResetRoots();
+    GameRootTest::Reset();
     ITableByteSource::Install(&tables_);
     InitConfigTables::ResetForTesting();
     SetChannelRows({Row("GOOGLE_PLAY", "com.mossfold.gp"), Row("OPPO", "com.mossfold.oppo")});
@@ -147,17 +147,8 @@ class LaunchFixture : public OSTREL::Addressable::test::DeliveryFixture {
     InitConfigTables::ResetForTesting();
     CommonTemplateByte::ResetForTesting();
     engine::Tweens::KillAll();
-    ResetRoots();
+    GameRootTest::Reset();
     DeliveryFixture::TearDown();
-  }
-
-  static void ResetRoots() {
-    GameArchitecture::ResetForTests();
-    ArchiveManager::ResetRootPath();
-    Mossfold::isReady = false;
-    Mossfold::timer = nullptr;
-    MossfoldDHE::isDHEReady = false;
-    MossfoldDHE::timer = nullptr;
   }
 
   static CommonTemplate Row(std::string channel, std::string packageName) {
