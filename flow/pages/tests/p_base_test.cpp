@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "config/init_config_tables.h"
+#include "engine/core/application.h"
 #include "engine/core/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
@@ -206,6 +208,21 @@ TEST_F(PBaseTest, PageStartClearsTheLowMemoryMode) {
   OpenPage();
   host.Step();
   EXPECT_FALSE(Sandbox::SandboxSettings::isLowMemoryMode);
+}
+
+TEST_F(PBaseTest, TheDesignerEditModeWipesTheSavedSandboxDataOncePerRun) {
+  FakePage* page = OpenPage();
+  const std::filesystem::path saved = std::filesystem::path(engine::Application::PersistentDataPath()) / "Sandbox";
+  std::filesystem::create_directories(saved);
+  page->InitEditSandboxDataMode();
+  EXPECT_TRUE(std::filesystem::exists(saved)) << "no edit mode, nothing wiped";
+
+  host.WriteResource("SandboxSettings.json", R"({"editSandboxDataMode": true})");
+  page->InitEditSandboxDataMode();
+  EXPECT_FALSE(std::filesystem::exists(saved));
+  std::filesystem::create_directories(saved);
+  page->InitEditSandboxDataMode();
+  EXPECT_TRUE(std::filesystem::exists(saved)) << "only the first call of the run wipes";
 }
 
 }  // namespace
