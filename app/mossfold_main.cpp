@@ -1,5 +1,7 @@
 // The Mossfold launcher: sets up the application's folders, starts the engine, opens the first
-// scene and runs the frame loop for a number of frames (headless for now).
+// scene and runs the frame loop. With a display it draws into a resizable window and runs until
+// the window is closed (or for --frames); without one, or with --headless, it draws offscreen for
+// a number of frames.
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +18,13 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/math/vector2.h"
+#include "engine/render/font_library.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/render_device.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/window/window.h"
 
 namespace fs = std::filesystem;
 
@@ -27,23 +36,50 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr const char* kFirstScene = "Launch";
 constexpr const char* kAppFolder = "Mossfold";
 
+struct Options {
+  int frames = 0;  // 0: until the window closes, or kDefaultFrames headless
+  bool headless = false;
+  std::string screenshot;  // written after the last frame
+  std::string font;
+};
+
 void PrintUsage() {
-  std::cerr << "usage: mossfold [--frames N]   (N from 1 to " << kMaxFrames << ", default 120)\n";
+  std::cerr << "usage: mossfold [--headless] [--frames N] [--screenshot PATH] [--font PATH]\n"
+               "  --headless         draw offscreen even where a display is present\n"
+               "  --frames N         frames to run (1 to "
+            << kMaxFrames << "; default: until the window closes, or " << kDefaultFrames
+            << " headless)\n"
+               "  --screenshot PATH  after the last frame, write what the main camera shows as PNG\n"
+               "  --font PATH        the font file texts are drawn with (default: a CJK system font)\n";
+}
+
+bool ParseCount(std::string_view value, int& out) {
+  int parsed = 0;
+  for (char c : value) {
+    if (c < '0' || c > '9' || parsed > kMaxFrames) return false;
+    parsed = parsed * 10 + (c - '0');
+  }
+  if (value.empty() || parsed < 1 || parsed > kMaxFrames) return false;
+  out = parsed;
+  return true;
 }
 
 // False when the command line is not understood.
-bool ParseArguments(int argc, char** argv, int& frames) {
+bool ParseArguments(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    if (arg != "--frames" || i + 1 >= argc) return false;
-    std::string_view value = argv[++i];
-    int parsed = 0;
-    for (char c : value) {
-      if (c < '0' || c > '9' || parsed > kMaxFrames) return false;
-      parsed = parsed * 10 + (c - '0');
+    bool hasValue = i + 1 < argc;
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--frames" && hasValue) {
+      if (!ParseCount(argv[++i], options.frames)) return false;
+    } else if (arg == "--screenshot" && hasValue && *argv[i + 1]) {
+      options.screenshot = argv[++i];
+    } else if (arg == "--font" && hasValue && *argv[i + 1]) {
+      options.font = argv[++i];
+    } else {
+      return false;
     }
-    if (value.empty() || parsed < 1 || parsed > kMaxFrames) return false;
-    frames = parsed;
   }
   return true;
 }
@@ -70,13 +106,27 @@ engine::ApplicationPaths DefaultPaths() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = kDefaultFrames;
-  if (!ParseArguments(argc, argv, frames)) {
+  Options options;
+  if (!ParseArguments(argc, argv, options)) {
     PrintUsage();
     return 2;
   }
   engine::Application::SetPaths(DefaultPaths());
   engine::Random::InitState(static_cast<uint32_t>(engine::Time::WallClockSeconds()));
+  if (!options.font.empty()) engine::FontLibrary::SetFontPath(options.font);
+  engine::Canvas::SetScreenSizeSource([] {
+    return engine::Vector2(static_cast<float>(engine::Screen::Width()),
+                           static_cast<float>(engine::Screen::Height()));
+  });
+  engine::Window window;
+  bool windowed = !options.headless && window.Open({});
+  bool drawing = windowed || engine::RenderDevice::StartHeadless();
+  if (!drawing && !options.screenshot.empty()) {
+    std::cerr << "mossfold: no screenshot can be taken: there is no OpenGL ES 3 context\n";
+    return 1;
+  }
+  int frames = options.frames > 0 ? options.frames : windowed ? kMaxFrames : kDefaultFrames;
+
   engine::Engine::Start();
   if (!engine::SceneManager::IsRegistered(kFirstScene))
     engine::SceneManager::RegisterScene(kFirstScene, [](engine::Scene) {});
@@ -87,12 +137,22 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(kFrameSeconds));
   int ran = 0;
   while (ran < frames && engine::Engine::IsRunning()) {
+    window.PumpEvents();
     engine::Engine::Step();
     ++ran;
+    if (!engine::Engine::IsRunning()) break;  // closed: the quit hooks have run
+    if (drawing) engine::FrameRenderer::Render();
+    // The screenshot is read before the last frame is shown: a shown buffer's pixels are gone.
+    if (ran == frames) break;
+    window.Present();
     next += frameTime;
     std::this_thread::sleep_until(next);
   }
+  bool shot = options.screenshot.empty() || engine::FrameRenderer::WriteScreenshot(options.screenshot);
+  window.Present();
   engine::Engine::Shutdown();
+  window.Close();
+  engine::RenderDevice::Shutdown();
   engine::Log::Message(engine::Tagged("Launcher", "ran " + std::to_string(ran) + " frames"));
-  return 0;
+  return shot ? 0 : 1;
 }

@@ -52,11 +52,13 @@ bool RenderTexture::Create() {
 
 void RenderTexture::Release() {
   std::fill(pixels_.begin(), pixels_.end(), Color32());
+  MarkPixelsChanged();
   created_ = false;
 }
 
 std::vector<Color32>& RenderTexture::MutablePixels() {
   Create();
+  MarkPixelsChanged();
   return pixels_;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The size of the device screen in pixels and its density. The host sets them; tests set their
-// own.
+// The size of the device screen in pixels, its density and its safe area (the part no notch or
+// rounded corner hides). The host sets them; tests set their own.
+
+#include "engine/math/rect.h"
 
 namespace engine {
 
@@ -9,8 +11,11 @@ class Screen {
   static int Width();
   static int Height();
   static float Dpi();
-  // Sizes below one pixel become one.
+  // Sizes below one pixel become one. The safe area becomes the whole screen.
   static void SetResolution(int width, int height);
+  // In pixels from the lower-left corner, within the screen.
+  static Rect SafeArea();
+  static void SetSafeArea(const Rect& area);
   static void SetDpi(float dpi);
 
   static constexpr int kDefaultWidth = 1920;

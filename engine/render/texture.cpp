@@ -31,6 +31,7 @@ void Texture::ResetBuffer(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32());
+  MarkPixelsChanged();
 }
 
 Vector2 Texture::TexelSize() const {

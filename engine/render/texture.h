@@ -34,15 +34,21 @@ class Texture : public Object {
 
   // The pixels, row after row from the bottom; for the engine's drawing code.
   const std::vector<Color32>& RawPixels() const { return pixels_; }
+  // Counts up whenever the pixels may have changed, so that drawing knows when to upload them again.
+  uint64_t PixelsRevision() const { return pixelsRevision_; }
 
  protected:
   Texture(int width, int height);
   // A new size; every pixel becomes clear.
   void ResetBuffer(int width, int height);
 
+  // Called by every write to `pixels_`.
+  void MarkPixelsChanged() { ++pixelsRevision_; }
+
   std::vector<Color32> pixels_;
 
  private:
+  uint64_t pixelsRevision_ = 0;
   int width_ = 0;
   int height_ = 0;
   FilterMode filterMode_ = FilterMode::Bilinear;

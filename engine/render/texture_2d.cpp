@@ -94,6 +94,7 @@ void Texture2D::SetPixel(int x, int y, const Color& color) {
   if (!CheckReadable("SetPixel")) return;
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
   pixels_[static_cast<size_t>(y) * Width() + x] = Stored(Color32(color));
+  MarkPixelsChanged();
 }
 
 void Texture2D::SetPixels(std::span<const Color> colors) { SetPixels(0, 0, Width(), Height(), colors); }
@@ -118,10 +119,12 @@ void Texture2D::WriteBlock(int x, int y, int blockWidth, int blockHeight, std::s
   for (int row = y; row < y + blockHeight; ++row)
     for (int col = x; col < x + blockWidth; ++col)
       pixels_[static_cast<size_t>(row) * Width() + col] = Stored(Color32(colors[i++]));
+  MarkPixelsChanged();
 }
 
 void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
   (void)updateMipmaps;
+  MarkPixelsChanged();
   if (makeNoLongerReadable) readable_ = false;
 }
 
@@ -156,6 +159,7 @@ bool Texture2D::LoadImage(std::string_view data, bool markNonReadable) {
   }
   ResetBuffer(image->width, image->height);
   pixels_ = std::move(image->pixels);
+  MarkPixelsChanged();
   mipmapCount_ = MipCount(image->width, image->height, hasMip);
   if (markNonReadable) readable_ = false;
   return true;
@@ -186,6 +190,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool recalc
           Stored(active->RawPixels()[static_cast<size_t>(fy) * active->Width() + fx]);
     }
   }
+  MarkPixelsChanged();
   if (clipped) Log::Warning(Tagged(kTag, "ReadPixels: reading pixels out of bounds; those were skipped"));
 }
 

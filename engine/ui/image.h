@@ -14,6 +14,11 @@ class Sprite;
 
 class Image : public Graphic {
  public:
+  // Simple stretches the whole sprite over the rectangle; Sliced keeps the sprite's borders at
+  // their size and stretches its middle. Tiled and Filled draw as Sliced and Simple do.
+  enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+  Type type = Type::Simple;
+
   template <class S = Sprite>
   S* sprite() const {
     return dynamic_cast<S*>(sprite_.Get());
@@ -27,6 +32,7 @@ class Image : public Graphic {
   void VisitFields(V& v) {
     Graphic::VisitFields(v);
     v("sprite", sprite_);
+    v("type", type);
   }
 
  private:

@@ -1,0 +1,308 @@
+// A frame of the renderer against the limit: 2,000 sprites cut from 4 atlases, 50 sprite masks,
+// drawn offscreen at 1920 x 1080, and a minimal hand-written OpenGL ES 3 loop drawing the same
+// quads with the same textures and masks in the same run. Both end on one pixel read back, so
+// each iteration waits for the drawing to finish. The engine's draw calls are reported; at most
+// one per texture, material and mask change in sorted order.
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/asset_store.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/render_device.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/testing/test_host.h"
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kSprites = 2000;
+constexpr int kAtlases = 4;
+constexpr int kMasks = 50;
+constexpr int kAtlasSide = 512;
+constexpr int kCell = 64;  // sprites are 64 x 64 pixels of their atlas, and of the screen
+constexpr float kPixelsPerUnit = 64.0f;
+constexpr float kOrthoSize = kHeight / 2.0f / kPixelsPerUnit;
+
+struct Quad {
+  float x, y;  // lower-left corner in screen pixels
+  float u0, v0, u1, v1;
+  int atlas;
+  bool masked;
+};
+
+// Where each sprite and mask stands, the same for both loops.
+struct Layout {
+  std::vector<Quad> sprites;
+  std::vector<Quad> masks;
+  Layout() {
+    for (int i = 0; i < kSprites; ++i) {
+      int atlas = i % kAtlases, cell = (i / kAtlases) % 64;
+      float u0 = static_cast<float>(cell % 8 * kCell) / kAtlasSide,
+            v0 = static_cast<float>(cell / 8 * kCell) / kAtlasSide;
+      float step = static_cast<float>(kCell) / kAtlasSide;
+      sprites.push_back({static_cast<float>((i * 37) % (kWidth - kCell)),
+                         static_cast<float>((i * 53) % (kHeight - kCell)), u0, v0, u0 + step, v0 + step,
+                         atlas, atlas < 2});
+    }
+    for (int i = 0; i < kMasks; ++i)
+      masks.push_back(
+          {static_cast<float>((i * 151) % (kWidth - kCell)), static_cast<float>((i * 97) % (kHeight - kCell)),
+           0, 0, static_cast<float>(kCell) / kAtlasSide, static_cast<float>(kCell) / kAtlasSide, 0, false});
+  }
+};
+
+std::vector<engine::Color32> AtlasPixels(int atlas) {
+  std::vector<engine::Color32> pixels(static_cast<size_t>(kAtlasSide) * kAtlasSide);
+  for (int y = 0; y < kAtlasSide; ++y)
+    for (int x = 0; x < kAtlasSide; ++x)
+      pixels[static_cast<size_t>(y) * kAtlasSide + x] =
+          engine::Color32(static_cast<uint8_t>(x / 2), static_cast<uint8_t>(y / 2),
+                          static_cast<uint8_t>(atlas * 60), (x / 8 + y / 8) % 5 == 0 ? 128 : 255);
+  return pixels;
+}
+
+// The scene through the engine: sprites sorted by atlas (its order in layer), the masked ones
+// inside the masks.
+class EngineScene {
+ public:
+  explicit EngineScene(const Layout& layout) : host_("render_bench") {
+    engine::Screen::SetResolution(kWidth, kHeight);
+    auto* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform()->SetPosition(
+        {kWidth / 2.0f / kPixelsPerUnit, kHeight / 2.0f / kPixelsPerUnit, -10});
+    cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(kOrthoSize);
+    std::vector<engine::Texture2D*> atlases;
+    for (int a = 0; a < kAtlases; ++a) {
+      auto* t = engine::AssetStore::Create<engine::Texture2D>(kAtlasSide, kAtlasSide,
+                                                              engine::TextureFormat::RGBA32, false);
+      t->SetPixels32(AtlasPixels(a));
+      t->Apply();
+      atlases.push_back(t);
+    }
+    auto sprite = [&](const Quad& q) {
+      engine::Rect rect(q.u0 * kAtlasSide, q.v0 * kAtlasSide, kCell, kCell);
+      return engine::Sprite::Create(atlases[static_cast<size_t>(q.atlas)], rect, {0, 0}, kPixelsPerUnit);
+    };
+    for (const Quad& q : layout.sprites) {
+      auto* go = engine::GameObject::Create("Sprite");
+      go->transform()->SetPosition({q.x / kPixelsPerUnit, q.y / kPixelsPerUnit, 0});
+      auto* r = go->AddComponent<engine::SpriteRenderer>();
+      r->SetSprite(sprite(q));
+      r->SetSortingOrder(q.atlas);
+      if (q.masked) r->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+    }
+    for (const Quad& q : layout.masks) {
+      auto* go = engine::GameObject::Create("Mask");
+      go->transform()->SetPosition({q.x / kPixelsPerUnit, q.y / kPixelsPerUnit, 0});
+      go->AddComponent<engine::SpriteMask>()->SetSprite(sprite(q));
+    }
+    host_.Step();
+  }
+
+ private:
+  engine::testing::TestHost host_;
+};
+
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aTexCoord;
+uniform vec2 uScreen;
+out vec2 vTexCoord;
+void main() {
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  vTexCoord = aTexCoord;
+})";
+const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vTexCoord;
+uniform sampler2D uTexture;
+uniform float uCutoff;
+out vec4 fragColor;
+void main() {
+  vec4 c = texture(uTexture, vTexCoord);
+  if (c.a < uCutoff) discard;
+  fragColor = c;
+})";
+
+// The limit: the same quads, pre-sorted and pre-placed, streamed and drawn with the fewest state
+// changes by hand.
+class HandLoop {
+ public:
+  explicit HandLoop(const Layout& layout) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, kFragment);
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    for (int a = 0; a < kAtlases; ++a) {
+      GLuint t = 0;
+      glGenTextures(1, &t);
+      glBindTexture(GL_TEXTURE_2D, t);
+      std::vector<engine::Color32> pixels = AtlasPixels(a);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSide, kAtlasSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   pixels.data());
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      textures_.push_back(t);
+    }
+    glGenRenderbuffers(2, renderbuffers_);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kWidth, kHeight);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffers_[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              renderbuffers_[1]);
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(2, buffers_);
+
+    // Masks, then the sprites atlas by atlas.
+    Append(layout.masks, [](const Quad&) { return true; });
+    batches_.push_back(static_cast<int>(indices_.size()));
+    for (int a = 0; a < kAtlases; ++a) {
+      Append(layout.sprites, [a](const Quad& q) { return q.atlas == a; });
+      batches_.push_back(static_cast<int>(indices_.size()));
+    }
+  }
+  ~HandLoop() {
+    glDeleteProgram(program_);
+    glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(2, renderbuffers_);
+    glDeleteBuffers(2, buffers_);
+    glDeleteVertexArrays(1, &vao_);
+  }
+
+  void Frame() {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, kWidth, kHeight);
+    glClearColor(0.2f, 0.3f, 0.5f, 1.0f);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glUseProgram(program_);
+    glUniform2f(glGetUniformLocation(program_, "uScreen"), kWidth, kHeight);
+    GLint cutoff = glGetUniformLocation(program_, "uCutoff");
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)),
+                 indices_.data(), GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                          reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glUniform1f(cutoff, 0.2f);
+    glBindTexture(GL_TEXTURE_2D, textures_[0]);
+    Draw(0, batches_[0]);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0);
+    glUniform1f(cutoff, -1.0f);
+    for (int a = 0; a < kAtlases; ++a) {
+      if (a < 2) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_LEQUAL, 1, 0xFF);
+      } else {
+        glDisable(GL_STENCIL_TEST);
+      }
+      glBindTexture(GL_TEXTURE_2D, textures_[static_cast<size_t>(a)]);
+      Draw(batches_[static_cast<size_t>(a)], batches_[static_cast<size_t>(a) + 1]);
+    }
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    uint8_t pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    benchmark::DoNotOptimize(pixel);
+  }
+
+ private:
+  static GLuint Compile(GLenum stage, const char* source) {
+    GLuint s = glCreateShader(stage);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    return s;
+  }
+  template <class Keep>
+  void Append(const std::vector<Quad>& quads, Keep keep) {
+    for (const Quad& q : quads) {
+      if (!keep(q)) continue;
+      auto base = static_cast<uint32_t>(vertices_.size() / 4);
+      const float corners[4][4] = {{q.x, q.y, q.u0, q.v0},
+                                   {q.x, q.y + kCell, q.u0, q.v1},
+                                   {q.x + kCell, q.y + kCell, q.u1, q.v1},
+                                   {q.x + kCell, q.y, q.u1, q.v0}};
+      for (const auto& c : corners) vertices_.insert(vertices_.end(), c, c + 4);
+      for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
+    }
+  }
+  static void Draw(int first, int end) {
+    glDrawElements(GL_TRIANGLES, end - first, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+  }
+
+  GLuint program_ = 0, framebuffer_ = 0, vao_ = 0;
+  GLuint renderbuffers_[2] = {}, buffers_[2] = {};
+  std::vector<GLuint> textures_;
+  std::vector<float> vertices_;
+  std::vector<uint32_t> indices_;
+  std::vector<int> batches_ = {0};
+};
+
+void BM_EngineFrame(benchmark::State& state) {
+  if (!engine::RenderDevice::StartHeadless()) {
+    state.SkipWithError("no offscreen OpenGL ES 3 context");
+    return;
+  }
+  Layout layout;
+  EngineScene scene(layout);
+  engine::FrameStats stats;
+  for (auto _ : state) {
+    stats = engine::FrameRenderer::Render();
+    benchmark::DoNotOptimize(engine::FrameRenderer::ReadScreenPixels(0, 0, 1, 1));
+  }
+  state.counters["drawCalls"] = stats.drawCalls;
+  state.counters["maskPasses"] = stats.maskPasses;
+  state.counters["sprites"] = stats.drawnItems;
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HandWrittenLoop(benchmark::State& state) {
+  if (!engine::RenderDevice::StartHeadless()) {
+    state.SkipWithError("no offscreen OpenGL ES 3 context");
+    return;
+  }
+  Layout layout;
+  HandLoop loop(layout);
+  for (auto _ : state) loop.Frame();
+  state.counters["drawCalls"] = 1 + kAtlases;
+}
+BENCHMARK(BM_HandWrittenLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,186 @@
+#include "engine/render/draw_batcher.h"
+
+#include <cstddef>
+
+#include "engine/render/gpu_resources.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+namespace {
+
+// The compare functions by their engine numbers (0 leaves the test off).
+constexpr GLenum kCompare[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                               GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+constexpr GLenum kOperation[] = {GL_KEEP, GL_ZERO,   GL_REPLACE,   GL_INCR,
+                                 GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
+
+}  // namespace
+
+StencilState StencilState::FromMaterial(const Material* material) {
+  StencilState s;
+  if (!material) return s;
+  static const int comp = Shader::PropertyToID("_StencilComp");
+  static const int ref = Shader::PropertyToID("_StencilRef");
+  static const int refShort = Shader::PropertyToID("_Stencil");
+  static const int op = Shader::PropertyToID("_StencilOp");
+  static const int readMask = Shader::PropertyToID("_StencilReadMask");
+  static const int writeMask = Shader::PropertyToID("_StencilWriteMask");
+  int compare = material->HasProperty(comp) ? material->GetInt(comp) : 0;
+  int operation = material->HasProperty(op) ? material->GetInt(op) : 0;
+  if (compare <= 0 && operation <= 0) return s;
+  s.test = true;
+  s.func = kCompare[compare > 0 && compare < 9 ? compare : 8];
+  s.ref = material->GetInt(material->HasProperty(ref) ? ref : refShort);
+  s.passOp = kOperation[operation > 0 && operation < 8 ? operation : 0];
+  if (material->HasProperty(readMask)) s.readMask = static_cast<GLuint>(material->GetInt(readMask)) & 0xFF;
+  if (material->HasProperty(writeMask)) s.writeMask = static_cast<GLuint>(material->GetInt(writeMask)) & 0xFF;
+  return s;
+}
+
+void DrawBatcher::Reset() {
+  vertices_.clear();
+  indices_.clear();
+  commands_.clear();
+  matrices_.clear();
+}
+
+int DrawBatcher::PushMatrix(const Matrix4x4& matrix) {
+  matrices_.push_back(matrix);
+  return static_cast<int>(matrices_.size()) - 1;
+}
+
+DrawBatcher::Command& DrawBatcher::Append(const DrawState& state, uint32_t indexCount) {
+  if (commands_.empty() || commands_.back().clearStencil || !(commands_.back().state == state)) {
+    Command c;
+    c.state = state;
+    c.firstIndex = static_cast<uint32_t>(indices_.size());
+    commands_.push_back(c);
+  }
+  Command& c = commands_.back();
+  c.indexCount += indexCount;
+  return c;
+}
+
+void DrawBatcher::AddQuad(const DrawState& state, const DrawVertex (&corners)[4]) {
+  Append(state, 6);
+  auto base = static_cast<uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), corners, corners + 4);
+  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
+}
+
+void DrawBatcher::AddTriangles(const DrawState& state, std::span<const DrawVertex> vertices,
+                               std::span<const uint32_t> indices) {
+  if (indices.empty()) return;
+  Append(state, static_cast<uint32_t>(indices.size()));
+  auto base = static_cast<uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  for (uint32_t i : indices) indices_.push_back(base + i);
+}
+
+void DrawBatcher::ClearStencil() {
+  Command c;
+  c.clearStencil = true;
+  commands_.push_back(c);
+}
+
+void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) {
+  const ShaderLibrary::Program& program = *state.program;
+  bool programChanged = !previous || previous->program != state.program;
+  if (programChanged) glUseProgram(program.id);
+  if (programChanged || previous->matrix != state.matrix)
+    glUniformMatrix4fv(program.matrixLocation, 1, GL_FALSE,
+                       &matrices_[static_cast<size_t>(state.matrix)].m00);
+  if (programChanged || previous->material != state.material || previous->mainTexture != state.mainTexture) {
+    static const int mainTex = Shader::PropertyToID("_MainTex");
+    const Material* m = state.material;
+    for (const ShaderLibrary::Property& p : program.properties) {
+      if (p.location < 0) continue;
+      bool set = m && m->HasProperty(p.id);
+      switch (p.type) {
+        case ShaderLibrary::PropertyType::Texture:
+          gpu_.BindTexture(p.id == mainTex ? state.mainTexture : (m ? m->GetTexture(p.id) : nullptr),
+                           p.textureUnit);
+          break;
+        case ShaderLibrary::PropertyType::Color: {
+          Color c = set ? m->GetColor(p.id)
+                        : Color(p.defaultValue.x, p.defaultValue.y, p.defaultValue.z, p.defaultValue.w);
+          glUniform4f(p.location, c.r, c.g, c.b, c.a);
+          break;
+        }
+        case ShaderLibrary::PropertyType::Vector: {
+          Vector4 v = set ? m->GetVector(p.id) : p.defaultValue;
+          glUniform4f(p.location, v.x, v.y, v.z, v.w);
+          break;
+        }
+        case ShaderLibrary::PropertyType::Float:
+        case ShaderLibrary::PropertyType::Int:
+          glUniform1f(p.location, set ? m->GetFloat(p.id) : p.defaultValue.x);
+          break;
+      }
+    }
+  }
+  const StencilState& s = state.stencil;
+  if (!previous || !(previous->stencil == s)) {
+    if (s.test) {
+      glEnable(GL_STENCIL_TEST);
+      glStencilFunc(s.func, s.ref, s.readMask);
+      glStencilMask(s.writeMask);
+      glStencilOp(GL_KEEP, GL_KEEP, s.passOp);
+    } else {
+      glDisable(GL_STENCIL_TEST);
+    }
+    GLboolean color = s.writeColor ? GL_TRUE : GL_FALSE;
+    glColorMask(color, color, color, color);
+  }
+}
+
+int DrawBatcher::Submit() {
+  int drawCalls = 0;
+  if (!commands_.empty()) {
+    glBindVertexArray(gpu_.VertexArray());
+    glBindBuffer(GL_ARRAY_BUFFER, gpu_.VertexBuffer());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(DrawVertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu_.IndexBuffer());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)),
+                 indices_.data(), GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                          reinterpret_cast<const void*>(offsetof(DrawVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                          reinterpret_cast<const void*>(offsetof(DrawVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
+                          reinterpret_cast<const void*>(offsetof(DrawVertex, color)));
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+
+    const DrawState* previous = nullptr;
+    for (const Command& c : commands_) {
+      if (c.clearStencil) {
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        if (previous) glStencilMask(previous->stencil.writeMask);
+        continue;
+      }
+      ApplyState(c.state, previous);
+      previous = &c.state;
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
+      ++drawCalls;
+    }
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glBindVertexArray(0);
+  }
+  Reset();
+  return drawCalls;
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// The frame's draw queue. Drawing code hands it geometry in drawing order, each piece with the
+// state it needs (program, material, main texture, stencil test, matrix); consecutive pieces of
+// equal state join one batch, so sprites that share a texture and material cost one draw call.
+// Submit uploads the vertices once and issues the batches, changing GL state only where it
+// differs from the batch before. Internal to the renderer.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/matrix4x4.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/render/gles.h"
+#include "engine/render/shader_library.h"
+
+namespace engine {
+
+class GpuResources;
+class Material;
+class Texture;
+
+struct DrawVertex {
+  float x, y, z;
+  float u, v;
+  Color32 color;
+};
+
+struct StencilState {
+  bool test = false;
+  GLenum func = GL_ALWAYS;
+  GLint ref = 0;
+  GLuint readMask = 0xFF;
+  GLuint writeMask = 0xFF;
+  GLenum passOp = GL_KEEP;
+  bool writeColor = true;
+  bool operator==(const StencilState&) const = default;
+
+  // The stencil test a material asks for with "_StencilRef" (or "_Stencil"), "_StencilComp",
+  // "_StencilOp", "_StencilReadMask" and "_StencilWriteMask"; no test without a compare function.
+  static StencilState FromMaterial(const Material* material);
+};
+
+struct DrawState {
+  const ShaderLibrary::Program* program = nullptr;
+  const Material* material = nullptr;    // property values; nullptr: the program's defaults
+  const Texture* mainTexture = nullptr;  // "_MainTex"; nullptr: white
+  StencilState stencil;
+  int matrix = 0;  // index from DrawBatcher::PushMatrix
+  bool operator==(const DrawState&) const = default;
+};
+
+class DrawBatcher {
+ public:
+  explicit DrawBatcher(GpuResources& gpu) : gpu_(gpu) {}
+
+  // Empties the queue.
+  void Reset();
+  // A matrix from world (or canvas) space to clip space for the pieces that name its index.
+  int PushMatrix(const Matrix4x4& matrix);
+
+  void AddQuad(const DrawState& state, const DrawVertex (&corners)[4]);
+  void AddTriangles(const DrawState& state, std::span<const DrawVertex> vertices,
+                    std::span<const uint32_t> indices);
+  // Sets the whole stencil buffer of the viewport to 0 at this point of the queue.
+  void ClearStencil();
+
+  // Draws everything queued into the bound framebuffer and empties the queue; answers the draw
+  // calls issued.
+  int Submit();
+
+ private:
+  struct Command {
+    bool clearStencil = false;
+    DrawState state;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+  Command& Append(const DrawState& state, uint32_t indexCount);
+  void ApplyState(const DrawState& state, const DrawState* previous);
+
+  GpuResources& gpu_;
+  std::vector<DrawVertex> vertices_;
+  std::vector<uint32_t> indices_;
+  std::vector<Command> commands_;
+  std::vector<Matrix4x4> matrices_;
+};
+
+}  // namespace engine

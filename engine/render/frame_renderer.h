@@ -1,0 +1,42 @@
+#pragma once
+// Draws a frame through the render device: every enabled camera by depth (each into its viewport
+// of the screen or of its render texture, cleared as its clear flags say), its 2D renderers in
+// sorting order with sprite masks through the stencil buffer, the canvases drawn through it, and
+// at last the overlay canvases over the whole screen. Render textures are read back into their
+// pixels after their cameras drew, so photos and painting read what was drawn.
+//
+// Each piece of geometry keeps its place in the sort; consecutive pieces that share a program,
+// material, texture and stencil test are drawn in one call.
+
+#include <string>
+#include <vector>
+
+#include "engine/math/color.h"
+
+namespace engine {
+
+class Camera;
+
+struct FrameStats {
+  int cameras = 0;
+  int drawCalls = 0;
+  // Sprites, meshes and UI graphics queued, and the times the stencil buffer was filled with masks.
+  int drawnItems = 0;
+  int maskPasses = 0;
+};
+
+class FrameRenderer {
+ public:
+  // Draws the frame; nothing (logged once) before the render device has started.
+  static FrameStats Render();
+  static const FrameStats& LastFrame();
+
+  // The screen's pixels in the block (origin lower left), rows bottom-up, as the last frame left
+  // them; empty before the device has started.
+  static std::vector<Color32> ReadScreenPixels(int x, int y, int width, int height);
+  // What the main camera shows (its viewport of the screen; the whole screen without a main
+  // camera) as a PNG file, written atomically. False (logged) when nothing can be read or written.
+  static bool WriteScreenshot(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/render/gpu_resources.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kTag = "Renderer";
+
+GLint WrapOf(TextureWrapMode mode) {
+  switch (mode) {
+    case TextureWrapMode::Repeat:
+      return GL_REPEAT;
+    case TextureWrapMode::Mirror:
+      return GL_MIRRORED_REPEAT;
+    case TextureWrapMode::Clamp:
+    case TextureWrapMode::MirrorOnce:
+      return GL_CLAMP_TO_EDGE;
+  }
+  return GL_CLAMP_TO_EDGE;
+}
+
+GLuint MakeStencilBuffer(int width, int height) {
+  GLuint rb = 0;
+  glGenRenderbuffers(1, &rb);
+  glBindRenderbuffer(GL_RENDERBUFFER, rb);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  return rb;
+}
+
+void CheckFramebuffer(const char* what) {
+  GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  if (status != GL_FRAMEBUFFER_COMPLETE)
+    Log::Error(kTag,
+               std::string(what) + " framebuffer is incomplete (status " + std::to_string(status) + ")");
+}
+
+}  // namespace
+
+GpuResources::GpuResources(bool ownScreen) : ownScreen_(ownScreen) {
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+}
+
+GpuResources::~GpuResources() {
+  for (auto& [key, entry] : textures_) glDeleteTextures(1, &entry.name);
+  for (auto& [key, entry] : targets_) {
+    glDeleteFramebuffers(1, &entry.framebuffer);
+    glDeleteRenderbuffers(1, &entry.stencil);
+  }
+  glDeleteTextures(1, &white_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+  glDeleteVertexArrays(1, &vertexArray_);
+  if (screenFramebuffer_) {
+    glDeleteFramebuffers(1, &screenFramebuffer_);
+    glDeleteRenderbuffers(1, &screenColor_);
+    glDeleteRenderbuffers(1, &screenStencil_);
+  }
+}
+
+GpuResources::TextureEntry& GpuResources::Upload(const Texture& texture) {
+  auto it = textures_.find(&texture);
+  // An entry whose picture is gone belongs to an earlier object at the same address.
+  if (it != textures_.end() && it->second.texture.Get() != &texture) {
+    glDeleteTextures(1, &it->second.name);
+    textures_.erase(it);
+    it = textures_.end();
+  }
+  if (it == textures_.end()) {
+    TextureEntry entry;
+    entry.texture = const_cast<Texture*>(&texture);
+    glGenTextures(1, &entry.name);
+    it = textures_.emplace(&texture, entry).first;
+  }
+  TextureEntry& entry = it->second;
+  glBindTexture(GL_TEXTURE_2D, entry.name);
+  if (entry.fresh || entry.revision != texture.PixelsRevision()) {
+    const std::vector<Color32>& pixels = texture.RawPixels();
+    int w = texture.Width(), h = texture.Height();
+    bool whole = w > 0 && h > 0 && pixels.size() == static_cast<size_t>(w) * static_cast<size_t>(h);
+    if (entry.fresh || entry.width != w || entry.height != h) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(w, 1), std::max(h, 1), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   whole ? pixels.data() : nullptr);
+    } else if (whole) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    entry.width = w;
+    entry.height = h;
+    entry.revision = texture.PixelsRevision();
+    ApplySampling(entry, texture);
+    entry.fresh = false;
+  } else if (entry.filter != texture.GetFilterMode() || entry.wrap != texture.GetWrapMode()) {
+    ApplySampling(entry, texture);
+  }
+  return entry;
+}
+
+// Pictures have no mip levels here, so the trilinear filter samples as the bilinear one does.
+void GpuResources::ApplySampling(TextureEntry& entry, const Texture& texture) {
+  GLint filter = texture.GetFilterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapOf(texture.GetWrapMode()));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapOf(texture.GetWrapMode()));
+  entry.filter = texture.GetFilterMode();
+  entry.wrap = texture.GetWrapMode();
+}
+
+void GpuResources::BindTexture(const Texture* texture, int unit) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (!texture || texture->Width() <= 0 || texture->Height() <= 0) {
+    glBindTexture(GL_TEXTURE_2D, white_);
+    return;
+  }
+  Upload(*texture);
+}
+
+void GpuResources::BindScreen(int& width, int& height) {
+  width = Screen::Width();
+  height = Screen::Height();
+  if (!ownScreen_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
+  if (!screenFramebuffer_ || screenWidth_ != width || screenHeight_ != height) {
+    if (screenFramebuffer_) {
+      glDeleteFramebuffers(1, &screenFramebuffer_);
+      glDeleteRenderbuffers(1, &screenColor_);
+      glDeleteRenderbuffers(1, &screenStencil_);
+    }
+    glGenRenderbuffers(1, &screenColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, screenColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    screenStencil_ = MakeStencilBuffer(width, height);
+    glGenFramebuffers(1, &screenFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, screenColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, screenStencil_);
+    CheckFramebuffer("the screen");
+    screenWidth_ = width;
+    screenHeight_ = height;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+}
+
+void GpuResources::BindTarget(RenderTexture* target, int& width, int& height) {
+  if (!target) {
+    BindScreen(width, height);
+    return;
+  }
+  target->Create();
+  TextureEntry& texture = Upload(*target);
+  auto it = targets_.find(target);
+  if (it != targets_.end() && (it->second.texture.Get() != target || it->second.width != texture.width ||
+                               it->second.height != texture.height)) {
+    glDeleteFramebuffers(1, &it->second.framebuffer);
+    glDeleteRenderbuffers(1, &it->second.stencil);
+    targets_.erase(it);
+    it = targets_.end();
+  }
+  if (it == targets_.end()) {
+    TargetEntry entry;
+    entry.texture = target;
+    entry.width = texture.width;
+    entry.height = texture.height;
+    entry.stencil = MakeStencilBuffer(entry.width, entry.height);
+    glGenFramebuffers(1, &entry.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, entry.stencil);
+    CheckFramebuffer("a render texture's");
+    it = targets_.emplace(target, entry).first;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, it->second.framebuffer);
+  width = it->second.width;
+  height = it->second.height;
+}
+
+void GpuResources::ReadBackTarget(RenderTexture* target) {
+  std::vector<Color32>& pixels = target->MutablePixels();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, target->Width(), target->Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // The GL texture already holds these pixels: no upload for them.
+  auto it = textures_.find(target);
+  if (it != textures_.end()) it->second.revision = target->PixelsRevision();
+}
+
+std::vector<Color32> GpuResources::ReadPixels(int x, int y, int width, int height) {
+  std::vector<Color32> pixels(static_cast<size_t>(std::max(width, 0)) *
+                              static_cast<size_t>(std::max(height, 0)));
+  if (pixels.empty()) return pixels;
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+void GpuResources::Sweep() {
+  for (auto it = targets_.begin(); it != targets_.end();) {
+    if (it->second.texture) {
+      ++it;
+      continue;
+    }
+    glDeleteFramebuffers(1, &it->second.framebuffer);
+    glDeleteRenderbuffers(1, &it->second.stencil);
+    it = targets_.erase(it);
+  }
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.texture) {
+      ++it;
+      continue;
+    }
+    glDeleteTextures(1, &it->second.name);
+    it = textures_.erase(it);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// The GPU side of the engine's pictures and the frame's buffers, in the current context: each
+// texture's GL texture (uploaded again when its pixels change), each render texture's
+// framebuffer, the offscreen screen, a white texture for untextured drawing, the streamed vertex
+// and index buffers and the shader programs. Internal to the renderer; RenderDevice owns it.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/math/color.h"
+#include "engine/render/gles.h"
+#include "engine/render/shader_library.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class RenderTexture;
+
+class GpuResources {
+ public:
+  // `ownScreen`: the screen is a framebuffer made here (offscreen) rather than the context's.
+  explicit GpuResources(bool ownScreen);
+  ~GpuResources();
+  GpuResources(const GpuResources&) = delete;
+  GpuResources& operator=(const GpuResources&) = delete;
+
+  // Binds the texture's GL texture to `unit`, uploading its pixels first when they changed; a
+  // missing texture binds the white one.
+  void BindTexture(const Texture* texture, int unit);
+
+  // Makes `target` (nullptr: the screen) the framebuffer drawing goes to, with a stencil buffer;
+  // the render texture's current pixels are on it. Answers its size.
+  void BindTarget(RenderTexture* target, int& width, int& height);
+  // Copies what was drawn into the render texture back into its pixels.
+  void ReadBackTarget(RenderTexture* target);
+  // The pixels of the bound framebuffer in the block, rows bottom-up.
+  static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
+
+  ShaderLibrary& Shaders() { return shaders_; }
+  GLuint VertexArray() const { return vertexArray_; }
+  GLuint VertexBuffer() const { return vertexBuffer_; }
+  GLuint IndexBuffer() const { return indexBuffer_; }
+
+  // Frees the GL objects of pictures that no longer exist.
+  void Sweep();
+
+ private:
+  struct TextureEntry {
+    Ref<Texture> texture;
+    GLuint name = 0;
+    uint64_t revision = 0;
+    int width = 0, height = 0;
+    FilterMode filter = FilterMode::Bilinear;
+    TextureWrapMode wrap = TextureWrapMode::Repeat;
+    bool fresh = true;
+  };
+  struct TargetEntry {
+    Ref<Texture> texture;
+    GLuint framebuffer = 0;
+    GLuint stencil = 0;
+    int width = 0, height = 0;
+  };
+  TextureEntry& Upload(const Texture& texture);
+  void ApplySampling(TextureEntry& entry, const Texture& texture);
+  void BindScreen(int& width, int& height);
+
+  bool ownScreen_;
+  GLuint screenFramebuffer_ = 0, screenColor_ = 0, screenStencil_ = 0;
+  int screenWidth_ = 0, screenHeight_ = 0;
+  GLuint white_ = 0;
+  GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  std::unordered_map<const Texture*, TextureEntry> textures_;
+  std::unordered_map<const Texture*, TargetEntry> targets_;
+  ShaderLibrary shaders_;
+};
+
+}  // namespace engine

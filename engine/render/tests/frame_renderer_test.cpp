@@ -1,0 +1,268 @@
+#include "engine/render/frame_renderer.h"
+
+#include <filesystem>
+
+#include "engine/core/file_io.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/png_codec.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/shader.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/render/tests/draw_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::GameObject;
+using engine::SortingGroup;
+using engine::SortingLayer;
+using engine::SpriteRenderer;
+using engine::Vector2;
+using engine::Vector3;
+using namespace render_test;
+
+class FrameRendererTest : public DrawTest {
+ protected:
+  void TearDown() override {
+    SortingLayer::Reset();
+    DrawTest::TearDown();
+  }
+};
+
+// Two overlapping sprites, red created first; which one the centre shows.
+TEST_F(FrameRendererTest, SortingLayerOrderAndGroupDecideWhichSpriteIsOnTop) {
+  struct Case {
+    const char* name;
+    const char* redLayer;
+    int redOrder;
+    const char* greenLayer;
+    int greenOrder;
+    bool redInGroupOfOrder10;  // red's sorting group sorts at 10, red inside it at -100
+    Color32 top;
+  };
+  const Case cases[] = {
+      {"equal sorting keeps creation order", "Default", 0, "Default", 0, false, kGreen},
+      {"higher order in layer is drawn later", "Default", 1, "Default", 0, false, kRed},
+      {"lower order in layer is drawn earlier", "Default", -1, "Default", 0, false, kGreen},
+      {"a later layer beats any order", "Front", -50, "Default", 50, false, kRed},
+      {"an earlier layer loses to any order", "Back", 50, "Default", -50, false, kGreen},
+      {"a group sorts by its own order", "Default", -100, "Default", 5, true, kRed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SortingLayer::SetLayers({"Back", "Default", "Front"});
+    SpriteRenderer* red = AddSprite("Red", SolidSprite(kRed));
+    SpriteRenderer* green = AddSprite("Green", SolidSprite(kGreen));
+    red->SetSortingLayerName(c.redLayer);
+    red->SetSortingOrder(c.redOrder);
+    green->SetSortingLayerName(c.greenLayer);
+    green->SetSortingOrder(c.greenOrder);
+    if (c.redInGroupOfOrder10) {
+      auto* group = GameObject::Create("Group")->AddComponent<SortingGroup>();
+      group->SetSortingOrder(10);
+      red->transform()->SetParent(group->transform());
+    }
+    Draw();
+    EXPECT_TRUE(Near(PixelAt(0, 0), c.top));
+    for (SpriteRenderer* r : {red, green}) GameObject::DestroyImmediate(r->gameObject());
+    if (GameObject* group = GameObject::Find("Group")) GameObject::DestroyImmediate(group);
+  }
+}
+
+TEST_F(FrameRendererTest, SpriteCoversItsBoxFromThePivotAndNothingElse) {
+  // One unit square, pivot at its lower-left corner, placed at (-0.5, -0.25).
+  AddSprite("Toy", SolidSprite(kWhite, 1.0f, Vector2(0, 0)), Vector3(-0.5f, -0.25f, 0));
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(-0.45f, -0.2f), kWhite));
+  EXPECT_TRUE(Near(PixelAt(0.45f, 0.7f), kWhite));
+  EXPECT_TRUE(Near(PixelAt(-0.55f, 0.0f), kBlack));
+  EXPECT_TRUE(Near(PixelAt(0.0f, -0.3f), kBlack));
+  EXPECT_TRUE(Near(PixelAt(0.55f, 0.0f), kBlack));
+  EXPECT_TRUE(Near(PixelAt(0.0f, 0.8f), kBlack));
+}
+
+TEST_F(FrameRendererTest, FlipMirrorsAboutThePivot) {
+  // Left half red, right half green; pivot at the lower-left corner.
+  auto* t = engine::AssetStore::Create<engine::Texture2D>(2, 1, engine::TextureFormat::RGBA32, false);
+  t->SetPixels32(std::vector<Color32>{kRed, kGreen});
+  t->SetFilterMode(engine::FilterMode::Point);
+  t->Apply();
+  auto* sprite = engine::Sprite::Create(t, engine::Rect(0, 0, 2, 1), Vector2(0, 0), 2.0f);
+  SpriteRenderer* r = AddSprite("Toy", sprite);
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(0.2f, 0.2f), kRed));
+  EXPECT_TRUE(Near(PixelAt(0.8f, 0.2f), kGreen));
+  EXPECT_TRUE(Near(PixelAt(-0.2f, 0.2f), kBlack));
+
+  r->SetFlipX(true);
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(-0.2f, 0.2f), kRed));
+  EXPECT_TRUE(Near(PixelAt(-0.8f, 0.2f), kGreen));
+  EXPECT_TRUE(Near(PixelAt(0.2f, 0.2f), kBlack));
+
+  r->SetFlipX(false);
+  r->SetFlipY(true);
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(0.2f, -0.2f), kRed));
+  EXPECT_TRUE(Near(PixelAt(0.2f, 0.2f), kBlack));
+}
+
+TEST_F(FrameRendererTest, ColourTintsAndAlphaBlendsOverWhatIsBehind) {
+  camera->SetBackgroundColor(kBlue.ToColor());
+  SpriteRenderer* r = AddSprite("Toy", SolidSprite(kWhite));
+  r->SetColor(Color(1, 1, 0, 0.5f));
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(0, 0), Color32(128, 128, 127, 255)));
+  EXPECT_TRUE(Near(PixelAt(0.8f, 0.8f), kBlue));
+}
+
+TEST_F(FrameRendererTest, SlicedSpriteKeepsItsBordersAndStretchesItsMiddle) {
+  // The framed sprite at 8 pixels per unit, drawn 2 units wide and 1 high.
+  engine::Sprite* sprite = FramedSprite(8.0f);
+  SpriteRenderer* r = AddSprite("Panel", sprite);
+  r->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  r->SetSize(Vector2(2.0f, 1.0f));
+  Draw();
+  // Borders stay 2 pixels of 8 per unit: a quarter unit (8 screen pixels) wide.
+  EXPECT_TRUE(Near(PixelAt(-0.9f, 0.0f), kRed));
+  EXPECT_TRUE(Near(PixelAt(-0.7f, 0.0f), kGreen));
+  EXPECT_TRUE(Near(PixelAt(0.7f, 0.0f), kGreen));
+  EXPECT_TRUE(Near(PixelAt(0.9f, 0.0f), kRed));
+  EXPECT_TRUE(Near(PixelAt(0.0f, 0.4f), kRed));
+  EXPECT_TRUE(Near(PixelAt(0.0f, 0.1f), kGreen));
+  EXPECT_TRUE(Near(PixelAt(-0.9f, -0.4f), kRed));
+  EXPECT_TRUE(Near(PixelAt(0.9f, 0.4f), kRed));
+}
+
+TEST_F(FrameRendererTest, CamerasDrawByDepthIntoTheirViewports) {
+  AddSprite("Toy", SolidSprite(kWhite, 2.0f));
+  engine::Camera* inset = MakeCamera("Inset", kRed);
+  inset->SetRect(engine::Rect(0, 0, 0.5f, 0.5f));
+  inset->SetCullingMask(0);  // sees nothing but its background
+  inset->SetDepth(1);
+  Draw();
+  EXPECT_TRUE(Near(Pixel(10, 10), kRed));
+  EXPECT_TRUE(Near(Pixel(50, 50), kWhite));
+
+  // Drawn first, the main camera's clear covers the inset.
+  inset->SetDepth(-1);
+  Draw();
+  EXPECT_TRUE(Near(Pixel(10, 10), kWhite));
+}
+
+TEST_F(FrameRendererTest, ClearFlagsNothingKeepsWhatWasThere) {
+  camera->SetBackgroundColor(kGreen.ToColor());
+  engine::Camera* second = MakeCamera("Second", kRed);
+  second->SetDepth(1);
+  second->SetClearFlags(engine::CameraClearFlags::Nothing);
+  Draw();
+  EXPECT_TRUE(Near(Pixel(32, 32), kGreen));
+}
+
+TEST_F(FrameRendererTest, CameraIntoRenderTextureIsReadBackIntoItsPixels) {
+  auto* target = MakeTarget(16, 16);
+  engine::Camera* photo = MakeCamera("Photo", kGreen);
+  photo->SetTargetTexture(target);
+  AddSprite("Toy", SolidSprite(kRed));  // half the view: the middle 8 x 8 pixels
+  Draw();
+  EXPECT_TRUE(Near(target->RawPixels()[8 * 16 + 8], kRed));
+  EXPECT_TRUE(Near(target->RawPixels()[1 * 16 + 1], kGreen));
+
+  // As the painting code reads it: through the active render texture.
+  auto* copy = engine::AssetStore::Create<engine::Texture2D>(16, 16, engine::TextureFormat::RGBA32, false);
+  engine::RenderTexture::SetActive(target);
+  copy->ReadPixels(engine::Rect(0, 0, 16, 16), 0, 0);
+  engine::RenderTexture::SetActive(nullptr);
+  EXPECT_TRUE(Near(Color32(copy->GetPixel(8, 8)), kRed));
+  EXPECT_TRUE(Near(Color32(copy->GetPixel(15, 0)), kGreen));
+}
+
+TEST_F(FrameRendererTest, SpritesThatShareTextureAndMaterialAreOneDrawCall) {
+  engine::Sprite* a = SolidSprite(kWhite, 0.25f);
+  engine::Sprite* b = SolidSprite(kGreen, 0.25f);
+  std::vector<SpriteRenderer*> as, bs;
+  for (int i = 0; i < 3; ++i) {
+    as.push_back(AddSprite("A", a, Vector3(-0.9f + 0.3f * i, 0.5f, 0)));
+    bs.push_back(AddSprite("B", b, Vector3(-0.9f + 0.3f * i, -0.5f, 0)));
+  }
+  // Equal sorting keeps the creation order: a, b, a, b, a, b.
+  EXPECT_EQ(Draw().drawCalls, 6);
+  for (SpriteRenderer* r : bs) r->SetSortingOrder(1);
+  EXPECT_EQ(Draw().drawCalls, 2);
+  // Colours and positions differ within a batch.
+  as[1]->SetColor(Color(0, 0, 1, 1));
+  EXPECT_EQ(Draw().drawCalls, 2);
+  EXPECT_TRUE(Near(PixelAt(-0.6f, 0.5f), kBlue));
+  EXPECT_TRUE(Near(PixelAt(-0.9f, 0.5f), kWhite));
+}
+
+TEST_F(FrameRendererTest, ChangedTexturePixelsAreUploadedAgain) {
+  engine::Sprite* sprite = SolidSprite(kRed);
+  AddSprite("Toy", sprite);
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(0, 0), kRed));
+  sprite->texture()->SetPixels32(std::vector<Color32>(64, kGreen));
+  sprite->texture()->Apply();
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(0, 0), kGreen));
+}
+
+TEST_F(FrameRendererTest, MeshRendererDrawsEachSubmeshWithItsMaterial) {
+  // Two triangles side by side, one submesh each: the left one red, the right one blue.
+  auto* mesh = engine::AssetStore::Create<engine::Mesh>();
+  mesh->SetVertices({{-1, -1, 0}, {0, -1, 0}, {-1, 1, 0}, {0, -1, 0}, {1, -1, 0}, {1, 1, 0}});
+  mesh->SetSubMeshCount(2);
+  mesh->SetTriangles({0, 2, 1}, 0);
+  mesh->SetTriangles({3, 5, 4}, 1);
+  auto* go = GameObject::Create("Mesh");
+  go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+  auto* renderer = go->AddComponent<engine::MeshRenderer>();
+  engine::Shader* flat = engine::Shader::Register("Unlit/Color", nullptr);
+  auto* red = engine::AssetStore::Create<engine::Material>(flat);
+  red->SetColor(Color(1, 0, 0, 1));
+  auto* blue = engine::AssetStore::Create<engine::Material>(flat);
+  blue->SetColor(Color(0, 0, 1, 1));
+  renderer->SetSharedMaterials({red, blue});
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(-0.8f, -0.5f), kRed));
+  EXPECT_TRUE(Near(PixelAt(0.8f, -0.5f), kBlue));
+  EXPECT_TRUE(Near(PixelAt(-0.2f, 0.8f), kBlack));  // outside both triangles
+}
+
+TEST_F(FrameRendererTest, CullingMaskHidesOtherLayers) {
+  SpriteRenderer* r = AddSprite("Toy", SolidSprite(kRed));
+  r->gameObject()->SetLayer(5);
+  camera->SetCullingMask(~(1 << 5));
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(0, 0), kBlack));
+  camera->SetCullingMask(1 << 5);
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(0, 0), kRed));
+}
+
+TEST_F(FrameRendererTest, ScreenshotIsWhatTheMainCameraShows) {
+  camera->SetRect(engine::Rect(0.5f, 0, 0.5f, 1));
+  camera->SetBackgroundColor(kBlue.ToColor());
+  Draw();
+  std::filesystem::path file = host.Root() / "shot.png";
+  ASSERT_TRUE(engine::FrameRenderer::WriteScreenshot(file.string()));
+  std::optional<std::string> bytes = engine::ReadFile(file);
+  ASSERT_TRUE(bytes);
+  std::optional<engine::PngCodec::Image> image = engine::PngCodec::Decode(*bytes);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, kScreen / 2);
+  EXPECT_EQ(image->height, kScreen);
+  EXPECT_TRUE(Near(image->pixels[0], kBlue));
+}
+
+TEST_F(FrameRendererTest, ScreenshotFailsWhereNoFileCanBeWritten) {
+  Draw();
+  std::filesystem::create_directories(host.Root() / "taken");
+  EXPECT_FALSE(engine::FrameRenderer::WriteScreenshot((host.Root() / "taken").string()));
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// Lays a UI text out in its rectangle as glyph quads of the glyph atlas: lines break at "\n" and
+// wrap at the rectangle's width (between words, or between any two CJK characters), and the
+// block is placed by the text's alignment. Rich-text tags are left out of what is drawn. Internal
+// to the renderer.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/render/sprite_geometry.h"
+
+namespace engine {
+
+class Text;
+
+// The code points of UTF-8 text; a broken sequence reads as U+FFFD.
+std::vector<uint32_t> DecodeUtf8(std::string_view text);
+
+// `pixelScale` is screen pixels per local unit: glyphs are rasterized at the size they show.
+void LayoutText(const Text& text, const Rect& rect, float pixelScale, std::vector<SpriteQuad>& out);
+
+}  // namespace engine
