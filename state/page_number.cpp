@@ -1,6 +1,8 @@
 #include "state/page_number.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -27,4 +29,16 @@ std::optional<PageNumber> ParsePageNumber(std::string_view name) {
   for (const auto& [value, text] : kNames)
     if (text == name) return value;
   return std::nullopt;
+}
+
+const std::vector<PageNumber>& PageNumberValues() {
+  static const std::vector<PageNumber> values = [] {
+    std::vector<PageNumber> all;
+    for (const auto& [value, name] : kNames) all.push_back(value);
+    std::sort(all.begin(), all.end(), [](PageNumber a, PageNumber b) {
+      return static_cast<uint32_t>(a) < static_cast<uint32_t>(b);
+    });
+    return all;
+  }();
+  return values;
 }

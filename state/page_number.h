@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class PageNumber : int32_t {
   Human = -10,
@@ -35,3 +36,6 @@ enum class PageNumber : int32_t {
 std::string PageNumberName(PageNumber page);
 // The member of that exact name, or none.
 std::optional<PageNumber> ParsePageNumber(std::string_view name);
+// Every member in the order enumerations list their values: the non-negative ones in ascending
+// order, then the negative ones (they sort as unsigned numbers).
+const std::vector<PageNumber>& PageNumberValues();

@@ -14,6 +14,8 @@ struct ApplicationState {
   engine::SystemLanguage language = engine::SystemLanguage::English;
   bool playing = true;
   bool runInBackground = false;
+  bool debugBuild = false;
+  std::string systemCopyBuffer;
   bool focused = true;
   ThreadPriority loadingPriority = ThreadPriority::BelowNormal;
   bool quitRequested = false;
@@ -110,6 +112,10 @@ bool Application::IsPlaying() { return State().playing; }
 void Application::SetIsPlaying(bool playing) { State().playing = playing; }
 bool Application::RunInBackground() { return State().runInBackground; }
 void Application::SetRunInBackground(bool run) { State().runInBackground = run; }
+bool Application::IsDebugBuild() { return State().debugBuild; }
+void Application::SetDebugBuild(bool debugBuild) { State().debugBuild = debugBuild; }
+const std::string& Application::SystemCopyBuffer() { return State().systemCopyBuffer; }
+void Application::SetSystemCopyBuffer(std::string_view text) { State().systemCopyBuffer = std::string(text); }
 bool Application::IsFocused() { return State().focused; }
 void Application::SetFocused(bool focused) { State().focused = focused; }
 ThreadPriority Application::BackgroundLoadingPriority() { return State().loadingPriority; }

@@ -107,6 +107,12 @@ class Application {
   static void SetIsPlaying(bool playing);
   static bool RunInBackground();
   static void SetRunInBackground(bool run);
+  // A development build (testers' builds with their extra questions and tools); off by default.
+  static bool IsDebugBuild();
+  static void SetDebugBuild(bool debugBuild);
+  // The clipboard's text as the engine keeps it.
+  static const std::string& SystemCopyBuffer();
+  static void SetSystemCopyBuffer(std::string_view text);
   static bool IsFocused();
   static void SetFocused(bool focused);
   static ThreadPriority BackgroundLoadingPriority();

@@ -48,6 +48,7 @@ enum class KeyCode {
   DownArrow = 274,
   RightArrow = 275,
   LeftArrow = 276,
+  F1 = 282,
   Menu = 319,
 };
 

@@ -18,6 +18,8 @@ class GameRootTest : public ::testing::Test {
   GameRootTest() { Reset(); }
   ~GameRootTest() override { Reset(); }
 
+ public:
+  // Also for fixtures that cannot derive from this one.
   static void Reset() {
     GameArchitecture::ResetForTests();
     ArchiveManager::ResetRootPath();
@@ -29,6 +31,7 @@ class GameRootTest : public ::testing::Test {
     GameDataHost::SetReachabilityProvider(nullptr);
   }
 
+ protected:
   // Both roots in the start-up order: the launcher's first, then the game root.
   static engine::arch::IArchitecture* StartRoots() {
     Mossfold::Interface();

@@ -19,3 +19,14 @@ TEST(PageNumber, NamesAreTheMemberNames) {
   EXPECT_FALSE(ParsePageNumber("p102"));
   EXPECT_FALSE(ParsePageNumber("102"));
 }
+
+TEST(PageNumber, ValuesListTheNonNegativeMembersFirstThenTheNegativeOnes) {
+  const std::vector<PageNumber>& values = PageNumberValues();
+  ASSERT_EQ(values.size(), 21u);
+  EXPECT_EQ(values.front(), PageNumber::P000);
+  EXPECT_EQ(values[1], PageNumber::P001);
+  EXPECT_EQ(values[17], PageNumber::P154);
+  EXPECT_EQ(values[18], PageNumber::Human);
+  EXPECT_EQ(values[19], PageNumber::Pet);
+  EXPECT_EQ(values[20], PageNumber::None);
+}

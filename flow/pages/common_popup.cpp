@@ -1,0 +1,42 @@
+#include "flow/pages/common_popup.h"
+
+#include "engine/core/log.h"
+#include "flow/adaptable_event.h"
+#include "flow/game_object_adaptable_event_shortcuts.h"
+#include "flow/interaction_type.h"
+#include "foundation/transform_utility.h"
+
+std::shared_ptr<Framework::ResourcesLoader> CommonPopup::MakeLoader(std::string path, bool packaged) {
+  static const Framework::ResourcesLoader::ParentGetter popupLayer = []() -> engine::GameObject* {
+    engine::Transform* layer = TransformUtility::Find(kPopupLayer);
+    return layer ? layer->gameObject() : nullptr;
+  };
+  auto loader = std::make_shared<Framework::ResourcesLoader>(std::move(path), popupLayer);
+  loader->isResourcesAsset = packaged;
+  return loader;
+}
+
+void CommonPopup::BindButton(engine::GameObject* root, std::string_view button, std::function<void()> handler) {
+  engine::Transform* found = root ? TransformUtility::GetChildByNameRecursively(root->transform(), button) : nullptr;
+  ENGINE_FAIL_COND_MSG(found == nullptr, "CommonPopup",
+                       "no button " + std::string(button) + " below " + (root ? root->Name() : std::string("none")));
+  std::shared_ptr<Framework::AdaptableEvent> click =
+      Framework::GameObjectAdaptableEventShortcuts::GetEvent(found, InteractionType::OnClick);
+  click->call.Clear();
+  click->call.Add([handler = std::move(handler)](const Framework::AdaptableEvent::Args&) { handler(); });
+}
+
+void CommonPopup::OnComplete(const std::shared_ptr<Framework::Operation>& operation, std::function<void()> action) {
+  if (!operation) return;
+  operation->onComplete = [previous = std::move(operation->onComplete), action = std::move(action)] {
+    if (previous) previous();
+    action();
+  };
+}
+
+void CommonPopup::DismissUnlessDismissing(IViewController& view,
+                                          IViewController::Transition disappear) {
+  std::shared_ptr<Framework::Operation> current = view.operation();
+  if (current && current->operationType() == Framework::OperationType::Dismiss) return;
+  view.Dismiss(std::move(disappear), false);
+}
