@@ -1,0 +1,75 @@
+// The game's own content sources: they build, their pictures are what the drawing program draws,
+// and their scenes and templates use only component types the engine knows.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "assets/asset_bundle.h"
+#include "assets/main_manifest.h"
+#include "engine/core/file_io.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/object_template.h"
+#include "engine/physics2d/physics2d_components.h"
+#include "engine/render/render_components.h"
+#include "engine/testing/test_host.h"
+#include "tools/content_builder.h"
+#include "tools/content_pictures.h"
+
+namespace fs = std::filesystem;
+using OSTREL::Addressable::AssetBundle;
+using OSTREL::Addressable::MainManifest;
+
+namespace {
+
+const fs::path kContent = MOSSFOLD_CONTENT_DIR;
+
+TEST(GameContentTest, TheCommittedPicturesAreWhatTheDrawingProgramDraws) {
+  for (const ContentPictures::Picture& picture : ContentPictures::All()) {
+    std::optional<std::string> committed = engine::ReadFile(kContent / picture.contentPath);
+    ASSERT_TRUE(committed) << picture.contentPath << " is missing: run draw_content_pictures";
+    EXPECT_TRUE(*committed == ContentPictures::Draw(picture))
+        << picture.contentPath << " is out of date: run draw_content_pictures";
+  }
+}
+
+TEST(GameContentTest, TheContentBuildsAndItsScenesAndTemplatesLoadCleanly) {
+  engine::testing::TestHost host;
+  engine::RegisterRenderComponents();
+  engine::RegisterPhysics2DComponents();
+  const fs::path out = host.Root() / "data";
+  ASSERT_TRUE(ContentBuilder::Build(kContent, out));
+  const fs::path pack = out / "StreamingAssets/AddressableAssetBundles";
+  std::unique_ptr<MainManifest> manifest = MainManifest::FromBytes(engine::ReadFile(pack / "groups.manifest").value_or(""));
+  ASSERT_TRUE(manifest);
+  for (const char* scene : {"p100welcome", "p101main", "p102snow"})
+    EXPECT_TRUE(manifest->ContainsSceneName(0, scene)) << scene;
+
+  engine::LogCapture log;
+  int documents = 0;
+  for (const auto& [name, record] : manifest->manifestMap) {
+    std::unique_ptr<AssetBundle> bundle =
+        AssetBundle::LoadFromFile(pack / (name + "_" + std::to_string(record->crc)), record->crc);
+    ASSERT_TRUE(bundle) << name;
+    for (const std::string& path : bundle->GetAllAssetNames()) {
+      const bool scene = path.ends_with(".scene");
+      if (!scene && !path.ends_with(".prefab")) continue;
+      const nlohmann::json document = nlohmann::json::parse(*bundle->LoadAsset(path));
+      for (const nlohmann::json& root : scene ? document["roots"] : nlohmann::json::array({document})) {
+        engine::GameObject* made = engine::ObjectTemplate::FromJson(root, path);
+        EXPECT_TRUE(made) << path;
+        if (made) engine::Object::DestroyImmediate(made);
+        ++documents;
+      }
+    }
+  }
+  EXPECT_GT(documents, 0);
+  for (const engine::LogCapture::Entry& entry : log.Entries())
+    if (entry.level != engine::LogLevel::Message) ADD_FAILURE() << entry.line;
+}
+
+}  // namespace
