@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   const bool terminal = ::isatty(STDOUT_FILENO) != 0;
   bool lineOpen = false;
   if (terminal) {
+    engine::Log::SetConsole(false);
     engine::Log::AddSink([&lineOpen](engine::LogLevel level, const std::string& line) {
       if (level == engine::LogLevel::Message) return;
       if (lineOpen) std::printf("\n");
