@@ -13,6 +13,7 @@
 
 #include "assets/addressable_settings.h"
 #include "assets/asset_bundle.h"
+#include "assets/asset_bundle_assets.h"
 #include "assets/constants.h"
 #include "assets/manifest_writer.h"
 #include "engine/core/application.h"
@@ -113,7 +114,7 @@ class ContentBuild {
     return true;
   }
 
-  // Reads a source file; a JSON document (".json", ".prefab", ".scene") must parse, a scene must
+  // Reads a source file; a JSON document (".json", ".prefab", ".scene", ".meta") must parse, a scene must
   // hold its "roots" and a picture must decode, so that a broken source is caught here and not
   // when the game opens it.
   std::optional<std::string> ReadChecked(const std::string& relative) {
@@ -123,7 +124,8 @@ class ContentBuild {
       return std::nullopt;
     }
     const std::string extension = fs::path(relative).extension().string();
-    if (extension == ".json" || extension == ".prefab" || extension == kSceneExtension) {
+    if (extension == ".json" || extension == ".prefab" || extension == kSceneExtension ||
+        extension == Addressable::AssetBundleAssets::kMetaSuffix) {
       const Json document = Json::parse(*bytes, nullptr, false);
       if (document.is_discarded()) {
         Fail(Source(relative) + ": not a valid JSON document");
@@ -240,6 +242,8 @@ class ContentBuild {
       record.isScene = bundle.isScene;
       record.dependencies = bundle.dependencies;
       for (const auto& [path, data] : bundle.entries) {
+        // A picture's sprite sheet travels beside it in the bundle; the game never asks for it by path.
+        if (path.ends_with(Addressable::AssetBundleAssets::kMetaSuffix)) continue;
         const std::vector<VirtualTree::VariantItem> variants{{0, {path, bundle.name}}};
         if (!manifest.AddFile(path, variants, bundle.isScene)) return Fail("cannot list " + path + " in the manifest");
       }

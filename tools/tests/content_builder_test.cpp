@@ -32,6 +32,7 @@ constexpr const char* kSettings =
     R"({"mode": 2, "prefixPath": "Assets/Game", "lastEditorBuildVersion": "7"})";
 constexpr const char* kScene = R"({"roots": [{"name": "Game", "children": [{"name": "Ground_P102_001"}]}]})";
 constexpr const char* kToy = R"({"name": "Obj_P102_Toy001", "components": [{"type": "SpriteRenderer"}]})";
+constexpr const char* kSheet = R"({"sprites": [{"name": "Bg_P100_001", "rect": {"x": 0, "y": 0, "width": 4, "height": 2}}]})";
 constexpr const char* kStrings = R"([{"key": "Tips:ResetTxt", "text": "Data erased"}])";
 
 std::string Picture() {
@@ -63,6 +64,7 @@ class ContentBuilderTest : public ::testing::Test {
     Write("Contents/P102Snow/Prefabs/Objects/Obj_P102_Toy001.prefab", kToy);
     Write("Contents/P102Snow/Textures/Buildings/Ground_P102_001.png", Picture());
     Write("Contents/P100Welcome/Textures/Bg_P100_001.png", Picture());
+    Write("Contents/P100Welcome/Textures/Bg_P100_001.png.meta", kSheet);
   }
   void TearDown() override { fs::remove_all(root_); }
 
@@ -136,6 +138,12 @@ TEST_F(ContentBuilderTest, TheAssetReadersFindEveryAssetByItsContentPath) {
     ASSERT_TRUE(bytes) << c.path;
     EXPECT_EQ(*bytes, c.bytes) << c.path;
   }
+  // A sprite sheet rides in its picture's bundle but is no asset of its own.
+  std::unique_ptr<AssetBundle> welcome =
+      BundleOf(out, *manifest, "assets/game/contents/p100welcome/textures/bg_p100_001.png");
+  ASSERT_TRUE(welcome);
+  EXPECT_TRUE(welcome->Contains("assets/game/contents/p100welcome/textures/bg_p100_001.png.meta"));
+  EXPECT_FALSE(manifest->ContainsAssetPath(0, "assets/game/contents/p100welcome/textures/bg_p100_001.png.meta"));
   EXPECT_TRUE(manifest->ContainsSceneName(0, "p102snow"));
   EXPECT_FALSE(manifest->ContainsSceneName(0, "obj_p102_toy001"));
 
@@ -224,6 +232,8 @@ TEST_F(ContentBuilderTest, BadSourcesAreNamedAndLeaveTheLastBuildAsItWas) {
        "\"lastEditorBuildVersion\" must be a plain version name"},
       {"malformed resource", "Resources/SoundGlobalSetting.json", "{\"volume\": ", "",
        "SoundGlobalSetting.json: not a valid JSON document"},
+      {"malformed sprite sheet", "Contents/P100Welcome/Textures/Bg_P100_001.png.meta", "{sprites", "",
+       "Bg_P100_001.png.meta: not a valid JSON document"},
       {"malformed template", "Contents/P102Snow/Prefabs/Objects/Obj_P102_Toy002.prefab", "[1, 2", "",
        "Obj_P102_Toy002.prefab: not a valid JSON document"},
       {"template that is no object", "Contents/P102Snow/Prefabs/Objects/Obj_P102_Toy002.prefab", "[1, 2]", "",
