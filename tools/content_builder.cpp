@@ -94,8 +94,8 @@ class ContentBuild {
 
   void Step(const std::string& what) {
     ++done_;
-    engine::Log::Message(engine::Tagged(kTag, "(" + std::to_string(done_) + "/" + std::to_string(total_) +
-                                                  ") " + what));
+    engine::Log::Message(
+        engine::Tagged(kTag, "(" + std::to_string(done_) + "/" + std::to_string(total_) + ") " + what));
     if (progress_) progress_(done_, total_, what);
   }
 
@@ -103,9 +103,12 @@ class ContentBuild {
     const std::string relative = std::string(kResourcesFolder) + "/" + kSettingsName;
     std::optional<std::string> text = engine::ReadFile(source_ / relative);
     if (!text) return Fail(Source(relative) + ": the settings are missing");
-    std::unique_ptr<Addressable::AddressableSettings> settings = Addressable::AddressableSettings::FromJson(*text);
+    std::unique_ptr<Addressable::AddressableSettings> settings =
+        Addressable::AddressableSettings::FromJson(*text);
     if (!settings) return Fail(Source(relative) + ": not a valid JSON object");
-    if (settings->prefixPath.empty() || !settings->prefixPath.starts_with(Addressable::Constants::UPPER_ASSET_PATH_START))
+    const std::string& prefix = settings->prefixPath;
+    if (!prefix.starts_with(Addressable::Constants::UPPER_ASSET_PATH_START) || prefix.ends_with('/') ||
+        !engine::IsContainedRelativePath(prefix))
       return Fail(Source(relative) + ": \"prefixPath\" must be a folder below \"Assets/\"");
     if (!engine::IsPlainName(settings->lastEditorBuildVersion))
       return Fail(Source(relative) + ": \"lastEditorBuildVersion\" must be a plain version name");
@@ -131,8 +134,8 @@ class ContentBuild {
         Fail(Source(relative) + ": not a valid JSON document");
         return std::nullopt;
       }
-      if (extension == kSceneExtension && !(document.is_object() && document.contains("roots") &&
-                                            document["roots"].is_array())) {
+      if (extension == kSceneExtension &&
+          !(document.is_object() && document.contains("roots") && document["roots"].is_array())) {
         Fail(Source(relative) + ": a scene must be an object with a \"roots\" array");
         return std::nullopt;
       }
@@ -169,8 +172,8 @@ class ContentBuild {
       const std::string relative = std::string(kTablesFolder) + "/" + file;
       std::optional<std::string> text = engine::ReadFile(source_ / relative);
       if (!text) return Fail(Source(relative) + ": cannot be read");
-      std::optional<std::string> bytes =
-          ConfigTableBuilder::BuildTable(ConfigTableBuilder::ClassOfSource(path.stem().string()), *text, Source(relative));
+      std::optional<std::string> bytes = ConfigTableBuilder::BuildTable(
+          ConfigTableBuilder::ClassOfSource(path.stem().string()), *text, Source(relative));
       if (!bytes) return false;
       const std::string table = path.stem().string() + ".bytes";
       outputs_.push_back({fs::path(kResourcesFolder) / kPackagedTablesFolder / table, *bytes});
@@ -193,7 +196,8 @@ class ContentBuild {
       // The asset system finds assets by their lower-case path, so two sources that differ only
       // in letter case would be one asset.
       if (auto [it, added] = sourceOfStored.emplace(stored, contentPath); !added)
-        return Fail(Source(contentPath) + ": has the same path as " + Source(it->second) + " but for letter case");
+        return Fail(Source(contentPath) + ": has the same path as " + Source(it->second) +
+                    " but for letter case");
       std::optional<std::string> bytes = ReadChecked(contentPath);
       if (!bytes) return false;
       Group& group = byName[file.substr(0, slash)];
@@ -213,19 +217,23 @@ class ContentBuild {
   void MakeBundles() {
     for (const Group& group : groups_) {
       const std::string base = Invariant::ToLower(group.name);
-      const std::string assetsName = base + std::string(Addressable::Constants::ASSET_ASSET_BUNDLE_NAME_SUFFIX);
+      const std::string assetsName =
+          base + std::string(Addressable::Constants::ASSET_ASSET_BUNDLE_NAME_SUFFIX);
       if (!group.assets.empty()) AddBundle(assetsName, group.assets, false, {});
       if (!group.scenes.empty())
-        AddBundle(base + std::string(Addressable::Constants::SCENE_ASSET_BUNDLE_NAME_SUFFIX), group.scenes, true,
+        AddBundle(base + std::string(Addressable::Constants::SCENE_ASSET_BUNDLE_NAME_SUFFIX), group.scenes,
+                  true,
                   group.assets.empty() ? std::vector<std::string>{} : std::vector<std::string>{assetsName});
     }
-    std::sort(bundles_.begin(), bundles_.end(), [](const Bundle& a, const Bundle& b) { return a.name < b.name; });
+    std::sort(bundles_.begin(), bundles_.end(),
+              [](const Bundle& a, const Bundle& b) { return a.name < b.name; });
     // A step per bundle and per other file, and one for the manifest.
     total_ = bundles_.size() + outputs_.size() + 1;
   }
 
   bool Write() {
-    const fs::path packFolder = fs::path("StreamingAssets") / Addressable::Constants::ASSET_BUNDLE_FOLDER_NAME;
+    const fs::path packFolder =
+        fs::path("StreamingAssets") / Addressable::Constants::ASSET_BUNDLE_FOLDER_NAME;
     Addressable::ManifestWriter manifest;
     manifest.resourceVersion = resourceVersion_;
     manifest.unityVersion = engine::Application::EngineVersion();
@@ -245,7 +253,8 @@ class ContentBuild {
         // A picture's sprite sheet travels beside it in the bundle; the game never asks for it by path.
         if (path.ends_with(Addressable::AssetBundleAssets::kMetaSuffix)) continue;
         const std::vector<VirtualTree::VariantItem> variants{{0, {path, bundle.name}}};
-        if (!manifest.AddFile(path, variants, bundle.isScene)) return Fail("cannot list " + path + " in the manifest");
+        if (!manifest.AddFile(path, variants, bundle.isScene))
+          return Fail("cannot list " + path + " in the manifest");
       }
       const std::string file = bundle.name + "_" + std::to_string(record.crc);
       manifest.AddBundle(std::move(record));
@@ -278,7 +287,8 @@ class ContentBuild {
   static void RemoveStaleBundles(const fs::path& folder, const std::set<std::string>& keep) {
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-      if (entry.is_regular_file(ec) && !keep.contains(entry.path().filename().string())) fs::remove(entry.path(), ec);
+      if (entry.is_regular_file(ec) && !keep.contains(entry.path().filename().string()))
+        fs::remove(entry.path(), ec);
     }
   }
 
@@ -303,6 +313,7 @@ class ContentBuild {
 
 }  // namespace
 
-bool ContentBuilder::Build(const fs::path& sourceFolder, const fs::path& outputFolder, const Progress& progress) {
+bool ContentBuilder::Build(const fs::path& sourceFolder, const fs::path& outputFolder,
+                           const Progress& progress) {
   return ContentBuild(sourceFolder, outputFolder, progress).Run();
 }

@@ -6,7 +6,8 @@
 #include "engine/render/png_codec.h"
 
 PictureCanvas::PictureCanvas(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)),
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
       pixels_(static_cast<size_t>(width_) * height_, engine::Color32(0, 0, 0, 0)) {}
 
 void PictureCanvas::Fill(engine::Color32 colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
@@ -54,21 +55,24 @@ void PictureCanvas::RoundedRect(float left, float top, float right, float bottom
   });
 }
 
-void PictureCanvas::Ellipse(float centreX, float centreY, float radiusX, float radiusY, engine::Color32 colour) {
+void PictureCanvas::Ellipse(float centreX, float centreY, float radiusX, float radiusY,
+                            engine::Color32 colour) {
   if (radiusX <= 0 || radiusY <= 0) return;
-  Paint(centreX - radiusX, centreY - radiusY, centreX + radiusX, centreY + radiusY, colour, [&](float x, float y) {
-    const float dx = (x - centreX) / radiusX;
-    const float dy = (y - centreY) / radiusY;
-    return dx * dx + dy * dy <= 1;
-  });
+  Paint(centreX - radiusX, centreY - radiusY, centreX + radiusX, centreY + radiusY, colour,
+        [&](float x, float y) {
+          const float dx = (x - centreX) / radiusX;
+          const float dy = (y - centreY) / radiusY;
+          return dx * dx + dy * dy <= 1;
+        });
 }
 
-void PictureCanvas::Triangle(float x0, float y0, float x1, float y1, float x2, float y2, engine::Color32 colour) {
+void PictureCanvas::Triangle(float x0, float y0, float x1, float y1, float x2, float y2,
+                             engine::Color32 colour) {
   auto edge = [](float ax, float ay, float bx, float by, float px, float py) {
     return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
   };
-  Paint(std::min({x0, x1, x2}), std::min({y0, y1, y2}), std::max({x0, x1, x2}), std::max({y0, y1, y2}), colour,
-        [&](float x, float y) {
+  Paint(std::min({x0, x1, x2}), std::min({y0, y1, y2}), std::max({x0, x1, x2}), std::max({y0, y1, y2}),
+        colour, [&](float x, float y) {
           const float a = edge(x0, y0, x1, y1, x, y);
           const float b = edge(x1, y1, x2, y2, x, y);
           const float c = edge(x2, y2, x0, y0, x, y);

@@ -32,7 +32,8 @@ constexpr const char* kSettings =
     R"({"mode": 2, "prefixPath": "Assets/Game", "lastEditorBuildVersion": "7"})";
 constexpr const char* kScene = R"({"roots": [{"name": "Game", "children": [{"name": "Ground_P102_001"}]}]})";
 constexpr const char* kToy = R"({"name": "Obj_P102_Toy001", "components": [{"type": "SpriteRenderer"}]})";
-constexpr const char* kSheet = R"({"sprites": [{"name": "Bg_P100_001", "rect": {"x": 0, "y": 0, "width": 4, "height": 2}}]})";
+constexpr const char* kSheet =
+    R"({"sprites": [{"name": "Bg_P100_001", "rect": {"x": 0, "y": 0, "width": 4, "height": 2}}]})";
 constexpr const char* kStrings = R"([{"key": "Tips:ResetTxt", "text": "Data erased"}])";
 
 std::string Picture() {
@@ -46,16 +47,18 @@ std::map<std::string, std::string> FilesOf(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
     if (entry.is_regular_file())
-      files[fs::relative(entry.path(), folder).generic_string()] = engine::ReadFile(entry.path()).value_or("");
+      files[fs::relative(entry.path(), folder).generic_string()] =
+          engine::ReadFile(entry.path()).value_or("");
   return files;
 }
 
 class ContentBuilderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("mossfold_content_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "_" + std::to_string(::getpid()));
+    root_ =
+        fs::temp_directory_path() /
+        ("mossfold_content_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "_" + std::to_string(::getpid()));
     fs::remove_all(root_);
     source_ = root_ / "content";
     Write("Resources/AddressableSettings.json", kSettings);
@@ -79,11 +82,13 @@ class ContentBuilderTest : public ::testing::Test {
     return bytes ? MainManifest::FromBytes(*bytes) : nullptr;
   }
   // The bundle holding a content path, loaded as the game loads it: by the manifest's record.
-  std::unique_ptr<AssetBundle> BundleOf(const fs::path& output, MainManifest& manifest, const std::string& path) {
+  std::unique_ptr<AssetBundle> BundleOf(const fs::path& output, MainManifest& manifest,
+                                        const std::string& path) {
     MainManifest::VariantValue value;
     if (!manifest.TryGetValueByAssetPathAndVariant(path, 0, value) || !value.manifest) return nullptr;
     const GroupManifest& record = *value.manifest;
-    return AssetBundle::LoadFromFile(Pack(output) / (record.name + "_" + std::to_string(record.crc)), record.crc);
+    return AssetBundle::LoadFromFile(Pack(output) / (record.name + "_" + std::to_string(record.crc)),
+                                     record.crc);
   }
 
   engine::LogCapture log_;
@@ -103,7 +108,7 @@ TEST_F(ContentBuilderTest, TheAssetReadersFindEveryAssetByItsContentPath) {
   for (const auto& [name, record] : manifest->manifestMap) names.push_back(name);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"configtables_assets", "p100welcome_assets", "p102snow_assets",
-                                              "p102snow_scenes"}));
+                                             "p102snow_scenes"}));
   const GroupManifest* scenes = nullptr;
   ASSERT_TRUE(manifest->TryGetManifestByName("p102snow_scenes", scenes));
   EXPECT_TRUE(scenes->isScene);
@@ -111,7 +116,8 @@ TEST_F(ContentBuilderTest, TheAssetReadersFindEveryAssetByItsContentPath) {
 
   // The checksum and size of every record are those of its file.
   for (const auto& [name, record] : manifest->manifestMap) {
-    std::optional<std::string> bytes = engine::ReadFile(Pack(out) / (name + "_" + std::to_string(record->crc)));
+    std::optional<std::string> bytes =
+        engine::ReadFile(Pack(out) / (name + "_" + std::to_string(record->crc)));
     ASSERT_TRUE(bytes) << name;
     EXPECT_EQ(AssetBundle::Crc32(*bytes), record->crc) << name;
     EXPECT_EQ(static_cast<int64_t>(bytes->size()), record->size) << name;
@@ -143,7 +149,8 @@ TEST_F(ContentBuilderTest, TheAssetReadersFindEveryAssetByItsContentPath) {
       BundleOf(out, *manifest, "assets/game/contents/p100welcome/textures/bg_p100_001.png");
   ASSERT_TRUE(welcome);
   EXPECT_TRUE(welcome->Contains("assets/game/contents/p100welcome/textures/bg_p100_001.png.meta"));
-  EXPECT_FALSE(manifest->ContainsAssetPath(0, "assets/game/contents/p100welcome/textures/bg_p100_001.png.meta"));
+  EXPECT_FALSE(
+      manifest->ContainsAssetPath(0, "assets/game/contents/p100welcome/textures/bg_p100_001.png.meta"));
   EXPECT_TRUE(manifest->ContainsSceneName(0, "p102snow"));
   EXPECT_FALSE(manifest->ContainsSceneName(0, "obj_p102_toy001"));
 
@@ -155,8 +162,9 @@ TEST_F(ContentBuilderTest, TheAssetReadersFindEveryAssetByItsContentPath) {
 
 TEST_F(ContentBuilderTest, ProgressCountsEveryStepUpToTheManifest) {
   std::vector<std::pair<size_t, size_t>> steps;
-  ASSERT_TRUE(ContentBuilder::Build(source_, root_ / "out",
-                                    [&](size_t done, size_t total, std::string_view) { steps.emplace_back(done, total); }));
+  ASSERT_TRUE(ContentBuilder::Build(source_, root_ / "out", [&](size_t done, size_t total, std::string_view) {
+    steps.emplace_back(done, total);
+  }));
   ASSERT_FALSE(steps.empty());
   // Four bundles, the settings, the packaged table and the manifest.
   const size_t total = 7;
@@ -167,8 +175,9 @@ TEST_F(ContentBuilderTest, ProgressCountsEveryStepUpToTheManifest) {
 TEST_F(ContentBuilderTest, TheSameSourcesGiveTheSameBytes) {
   ASSERT_TRUE(ContentBuilder::Build(source_, root_ / "first"));
   // Newer source files and another listing order must not show in the output.
-  fs::last_write_time(source_ / "ConfigTables/StringsTemplateByte.json",
-                      fs::last_write_time(source_ / "ConfigTables/StringsTemplateByte.json") + std::chrono::hours(5));
+  fs::last_write_time(
+      source_ / "ConfigTables/StringsTemplateByte.json",
+      fs::last_write_time(source_ / "ConfigTables/StringsTemplateByte.json") + std::chrono::hours(5));
   Write("Contents/P100Welcome/Textures/Bg_P100_001.png", Picture());
   ASSERT_TRUE(ContentBuilder::Build(source_, root_ / "second"));
   EXPECT_EQ(FilesOf(root_ / "first"), FilesOf(root_ / "second"));
@@ -206,7 +215,8 @@ TEST_F(ContentBuilderTest, ARebuildDropsBundlesThatNoLongerBelong) {
   std::unique_ptr<MainManifest> manifest = ReadManifest(root_ / "out");
   ASSERT_TRUE(manifest);
   std::set<std::string> expected{"groups.manifest"};
-  for (const auto& [name, record] : manifest->manifestMap) expected.insert(name + "_" + std::to_string(record->crc));
+  for (const auto& [name, record] : manifest->manifestMap)
+    expected.insert(name + "_" + std::to_string(record->crc));
   std::set<std::string> present;
   for (const fs::directory_entry& entry : fs::directory_iterator(Pack(root_ / "out")))
     present.insert(entry.path().filename().string());
@@ -217,16 +227,20 @@ TEST_F(ContentBuilderTest, ARebuildDropsBundlesThatNoLongerBelong) {
 TEST_F(ContentBuilderTest, BadSourcesAreNamedAndLeaveTheLastBuildAsItWas) {
   struct Case {
     std::string name;
-    std::string file;        // written into the sources ("" removes `removed`)
+    std::string file;  // written into the sources ("" removes `removed`)
     std::string bytes;
-    std::string removed;     // a source taken away
-    std::string logged;      // names the file and the fault
+    std::string removed;  // a source taken away
+    std::string logged;   // names the file and the fault
   };
   const std::vector<Case> cases = {
       {"missing settings", "", "", "Resources/AddressableSettings.json",
        "AddressableSettings.json: the settings are missing"},
-      {"settings without a prefix", "Resources/AddressableSettings.json", R"({"lastEditorBuildVersion": "7"})", "",
+      {"settings without a prefix", "Resources/AddressableSettings.json",
+       R"({"lastEditorBuildVersion": "7"})", "",
        "AddressableSettings.json: \"prefixPath\" must be a folder below \"Assets/\""},
+      {"prefix that is the asset root itself", "Resources/AddressableSettings.json",
+       R"({"prefixPath": "Assets/", "lastEditorBuildVersion": "7"})", "",
+       "\"prefixPath\" must be a folder below \"Assets/\""},
       {"version that is not a plain name", "Resources/AddressableSettings.json",
        R"({"prefixPath": "Assets/Game", "lastEditorBuildVersion": "../7"})", "",
        "\"lastEditorBuildVersion\" must be a plain version name"},
@@ -240,14 +254,14 @@ TEST_F(ContentBuilderTest, BadSourcesAreNamedAndLeaveTheLastBuildAsItWas) {
        "Obj_P102_Toy002.prefab: an object template must be a JSON object"},
       {"scene without roots", "Contents/P101Main/Scenes/P101Main.scene", R"({"objects": []})", "",
        "P101Main.scene: a scene must be an object with a \"roots\" array"},
-      {"damaged picture", "Contents/P102Snow/Textures/Objects/Obj_P102_Toy001.png", Picture().substr(0, 30), "",
-       "Obj_P102_Toy001.png: not a readable PNG picture"},
+      {"damaged picture", "Contents/P102Snow/Textures/Objects/Obj_P102_Toy001.png", Picture().substr(0, 30),
+       "", "Obj_P102_Toy001.png: not a readable PNG picture"},
       {"table with a bad row", "ConfigTables/SoundTemplateByte.json", R"([{"key": 5}])", "",
        "SoundTemplateByte.json: row 0: column \"key\" must be a text"},
       {"table that is no table", "ConfigTables/NotATemplateByte.json", "[]", "",
        "\"NotATemplateByte\" is not a config table"},
-      {"paths that differ in letter case", "Contents/P102Snow/Textures/Buildings/GROUND_P102_001.png", Picture(), "",
-       "has the same path as"},
+      {"paths that differ in letter case", "Contents/P102Snow/Textures/Buildings/GROUND_P102_001.png",
+       Picture(), "", "has the same path as"},
   };
   const fs::path out = root_ / "out";
   ASSERT_TRUE(ContentBuilder::Build(source_, out));

@@ -44,7 +44,8 @@ TEST(GameContentTest, TheContentBuildsAndItsScenesAndTemplatesLoadCleanly) {
   const fs::path out = host.Root() / "data";
   ASSERT_TRUE(ContentBuilder::Build(kContent, out));
   const fs::path pack = out / "StreamingAssets/AddressableAssetBundles";
-  std::unique_ptr<MainManifest> manifest = MainManifest::FromBytes(engine::ReadFile(pack / "groups.manifest").value_or(""));
+  std::unique_ptr<MainManifest> manifest =
+      MainManifest::FromBytes(engine::ReadFile(pack / "groups.manifest").value_or(""));
   ASSERT_TRUE(manifest);
   for (const char* scene : {"p100welcome", "p101main", "p102snow"})
     EXPECT_TRUE(manifest->ContainsSceneName(0, scene)) << scene;

@@ -22,10 +22,10 @@ TEST(PictureCanvasTest, AShapeCoversThePixelsWhoseCentresItHolds) {
     Color32 colour;
   };
   const Case cases[] = {
-      {1, 1, kRed},   {2, 2, kRed},  {3, 2, kClear},  // the centre 3.5 is past the right edge 3.4
-      {2, 3, kClear}, {0, 0, kClear}, {6, 6, kBlue}, {5, 5, kBlue}, {4, 6, kClear},
-      {7, 7, kClear},  // the corner's centre lies outside the circle
-      {0, 7, kBlue},  {1, 6, kBlue},  // a centre on an edge counts as inside
+      {1, 1, kRed},   {2, 2, kRed},   {3, 2, kClear},  // the centre 3.5 is past the right edge 3.4
+      {2, 3, kClear}, {0, 0, kClear}, {6, 6, kBlue},
+      {5, 5, kBlue},  {4, 6, kClear}, {7, 7, kClear},  // the corner's centre lies outside the circle
+      {0, 7, kBlue},  {1, 6, kBlue},                   // a centre on an edge counts as inside
       {2, 5, kClear},
   };
   for (const Case& c : cases) EXPECT_EQ(canvas.Pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
