@@ -8,8 +8,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "assets/addressable_settings.h"
 #include "assets/asset_bundle.h"
 #include "assets/main_manifest.h"
+#include "config/config_tables.h"
+#include "config/init_config_tables.h"
+#include "config/table_byte_source.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -17,6 +21,7 @@
 #include "engine/physics2d/physics2d_components.h"
 #include "engine/render/render_components.h"
 #include "engine/testing/test_host.h"
+#include "foundation/invariant.h"
 #include "tools/content_builder.h"
 #include "tools/content_pictures.h"
 
@@ -27,6 +32,24 @@ using OSTREL::Addressable::MainManifest;
 namespace {
 
 const fs::path kContent = MOSSFOLD_CONTENT_DIR;
+
+// Serves the tables from the built table bundle, as the asset system does at start-up.
+class BundleTableSource : public ITableByteSource {
+ public:
+  BundleTableSource(std::unique_ptr<AssetBundle> bundle, std::string prefixPath)
+      : bundle_(std::move(bundle)), prefixPath_(std::move(prefixPath)) {}
+  std::optional<std::string> LoadContent(std::string_view contentPath) override {
+    const std::string* bytes =
+        bundle_->LoadAsset(Invariant::ToLower(prefixPath_ + "/" + std::string(contentPath)));
+    if (!bytes) return std::nullopt;
+    return *bytes;
+  }
+  std::optional<std::string> LoadPackaged(std::string_view) override { return std::nullopt; }
+
+ private:
+  std::unique_ptr<AssetBundle> bundle_;
+  std::string prefixPath_;
+};
 
 TEST(GameContentTest, TheCommittedPicturesAreWhatTheDrawingProgramDraws) {
   for (const ContentPictures::Picture& picture : ContentPictures::All()) {
@@ -71,6 +94,36 @@ TEST(GameContentTest, TheContentBuildsAndItsScenesAndTemplatesLoadCleanly) {
   EXPECT_GT(documents, 0);
   for (const engine::LogCapture::Entry& entry : log.Entries())
     if (entry.level != engine::LogLevel::Message) ADD_FAILURE() << entry.line;
+}
+
+TEST(GameContentTest, TheStartUpFindsEveryTableInTheContent) {
+  engine::testing::TestHost host;
+  const fs::path out = host.Root() / "data";
+  ASSERT_TRUE(ContentBuilder::Build(kContent, out));
+  const fs::path pack = out / "StreamingAssets/AddressableAssetBundles";
+  std::unique_ptr<MainManifest> manifest =
+      MainManifest::FromBytes(engine::ReadFile(pack / "groups.manifest").value_or(""));
+  ASSERT_TRUE(manifest);
+  const OSTREL::Addressable::GroupManifest* tables = nullptr;
+  ASSERT_TRUE(manifest->TryGetManifestByName("configtables_assets", tables));
+  std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings =
+      OSTREL::Addressable::AddressableSettings::FromJson(
+          engine::ReadFile(kContent / "Resources/AddressableSettings.json").value_or(""));
+  ASSERT_TRUE(settings);
+  BundleTableSource source(
+      AssetBundle::LoadFromFile(pack / (tables->name + "_" + std::to_string(tables->crc)), tables->crc),
+      settings->prefixPath);
+  ITableByteSource::Install(&source);
+  InitConfigTables::ResetForTesting();
+  engine::LogCapture log;
+  InitConfigTables::Init();
+  EXPECT_TRUE(InitConfigTables::IsInitialized());
+  for (const engine::LogCapture::Entry& entry : log.Entries())
+    if (entry.level != engine::LogLevel::Message) ADD_FAILURE() << entry.line;
+  EXPECT_EQ(CommonTemplateByte::GetChannelInfo("GOOGLE_PLAY").PACKAGE_NAME, "com.mossfold.game");
+  EXPECT_FALSE(StringsTemplateByte::TemOrDefault("Tips:ResetTxt").text.empty());
+  ITableByteSource::Install(nullptr);
+  InitConfigTables::ResetForTesting();
 }
 
 }  // namespace
