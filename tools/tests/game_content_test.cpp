@@ -60,24 +60,34 @@ TEST(GameContentTest, TheCommittedPicturesAreWhatTheDrawingProgramDraws) {
   }
 }
 
-TEST(GameContentTest, TheContentBuildsAndItsScenesAndTemplatesLoadCleanly) {
-  engine::testing::TestHost host;
+// The game's content built into a test folder, and its manifest.
+class GameContentBuildTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ContentBuilder::Build(kContent, host_.Root() / "data"));
+    manifest_ = MainManifest::FromBytes(engine::ReadFile(pack_ / "groups.manifest").value_or(""));
+  }
+  // The bundle of a record, loaded and checked as the game loads it.
+  std::unique_ptr<AssetBundle> Load(const OSTREL::Addressable::GroupManifest& record) const {
+    return AssetBundle::LoadFromFile(pack_ / (record.name + "_" + std::to_string(record.crc)), record.crc);
+  }
+
+  engine::testing::TestHost host_;
+  const fs::path pack_ = host_.Root() / "data/StreamingAssets/AddressableAssetBundles";
+  std::unique_ptr<MainManifest> manifest_;
+};
+
+TEST_F(GameContentBuildTest, TheContentBuildsAndItsScenesAndTemplatesLoadCleanly) {
   engine::RegisterRenderComponents();
   engine::RegisterPhysics2DComponents();
-  const fs::path out = host.Root() / "data";
-  ASSERT_TRUE(ContentBuilder::Build(kContent, out));
-  const fs::path pack = out / "StreamingAssets/AddressableAssetBundles";
-  std::unique_ptr<MainManifest> manifest =
-      MainManifest::FromBytes(engine::ReadFile(pack / "groups.manifest").value_or(""));
-  ASSERT_TRUE(manifest);
+  ASSERT_TRUE(manifest_);
   for (const char* scene : {"p100welcome", "p101main", "p102snow"})
-    EXPECT_TRUE(manifest->ContainsSceneName(0, scene)) << scene;
+    EXPECT_TRUE(manifest_->ContainsSceneName(0, scene)) << scene;
 
   engine::LogCapture log;
   int documents = 0;
-  for (const auto& [name, record] : manifest->manifestMap) {
-    std::unique_ptr<AssetBundle> bundle =
-        AssetBundle::LoadFromFile(pack / (name + "_" + std::to_string(record->crc)), record->crc);
+  for (const auto& [name, record] : manifest_->manifestMap) {
+    std::unique_ptr<AssetBundle> bundle = Load(*record);
     ASSERT_TRUE(bundle) << name;
     for (const std::string& path : bundle->GetAllAssetNames()) {
       const bool scene = path.ends_with(".scene");
@@ -96,23 +106,15 @@ TEST(GameContentTest, TheContentBuildsAndItsScenesAndTemplatesLoadCleanly) {
     if (entry.level != engine::LogLevel::Message) ADD_FAILURE() << entry.line;
 }
 
-TEST(GameContentTest, TheStartUpFindsEveryTableInTheContent) {
-  engine::testing::TestHost host;
-  const fs::path out = host.Root() / "data";
-  ASSERT_TRUE(ContentBuilder::Build(kContent, out));
-  const fs::path pack = out / "StreamingAssets/AddressableAssetBundles";
-  std::unique_ptr<MainManifest> manifest =
-      MainManifest::FromBytes(engine::ReadFile(pack / "groups.manifest").value_or(""));
-  ASSERT_TRUE(manifest);
+TEST_F(GameContentBuildTest, TheStartUpFindsEveryTableInTheContent) {
+  ASSERT_TRUE(manifest_);
   const OSTREL::Addressable::GroupManifest* tables = nullptr;
-  ASSERT_TRUE(manifest->TryGetManifestByName("configtables_assets", tables));
+  ASSERT_TRUE(manifest_->TryGetManifestByName("configtables_assets", tables));
   std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings =
       OSTREL::Addressable::AddressableSettings::FromJson(
           engine::ReadFile(kContent / "Resources/AddressableSettings.json").value_or(""));
   ASSERT_TRUE(settings);
-  BundleTableSource source(
-      AssetBundle::LoadFromFile(pack / (tables->name + "_" + std::to_string(tables->crc)), tables->crc),
-      settings->prefixPath);
+  BundleTableSource source(Load(*tables), settings->prefixPath);
   ITableByteSource::Install(&source);
   InitConfigTables::ResetForTesting();
   engine::LogCapture log;
