@@ -15,6 +15,10 @@ struct ZipCloser {
   void operator()(zip_t* z) const { zip_discard(z); }
 };
 
+// The time stamp of every bundle entry: 1980-01-01 00:00, the first time a zip entry can hold.
+constexpr zip_uint16_t kEntryDosTime = 0;
+constexpr zip_uint16_t kEntryDosDate = (1 << 5) | 1;
+
 }  // namespace
 
 uint32_t AssetBundle::Crc32(std::string_view bytes) {
@@ -117,8 +121,16 @@ std::string AssetBundle::Build(std::string_view name,
       break;
     }
     zip_source_t* entry = zip_source_buffer(archive, data.data(), data.size(), 0);
-    if (!entry || zip_file_add(archive, path.c_str(), entry, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+    zip_int64_t index =
+        entry ? zip_file_add(archive, path.c_str(), entry, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+    if (index < 0) {
       if (entry) zip_source_free(entry);
+      ok = false;
+      break;
+    }
+    // Every entry carries the same stamp, so the same assets always give the same bytes.
+    if (zip_file_set_dostime(archive, static_cast<zip_uint64_t>(index), kEntryDosTime, kEntryDosDate, 0) !=
+        0) {
       ok = false;
       break;
     }

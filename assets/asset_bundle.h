@@ -25,8 +25,9 @@ class AssetBundle {
   // The checksum of a bundle file: CRC-32 (the zip and PNG polynomial) of its bytes.
   static uint32_t Crc32(std::string_view bytes);
 
-  // Builds the archive bytes of a bundle from (content path, bytes) entries; empty (logged) when
-  // a path is not a plain relative path.
+  // Builds the archive bytes of a bundle from (content path, bytes) entries, in the order given
+  // and all with one fixed time stamp, so that the same entries give the same bytes; empty
+  // (logged) when a path is not a plain relative path.
   static std::string Build(std::string_view name, const std::vector<std::pair<std::string, std::string>>& assets);
 
   const std::string& Name() const { return name_; }

@@ -1,0 +1,15 @@
+// Draws the pictures of the game's own content into its source tree:
+//   draw_content_pictures <content folder>
+// Run it after changing a drawing in tools/content_pictures.cpp and commit the pictures.
+
+#include <cstdio>
+
+#include "tools/content_pictures.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <content folder>\n", argv[0]);
+    return 2;
+  }
+  return ContentPictures::DrawAll(argv[1]) ? 0 : 1;
+}

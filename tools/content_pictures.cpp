@@ -1,0 +1,200 @@
+#include "tools/content_pictures.h"
+
+#include "engine/core/file_io.h"
+#include "engine/core/log.h"
+
+namespace {
+
+using engine::Color32;
+
+constexpr const char* kTag = "ContentPictures";
+
+// The palette of the content: soft winter colours.
+constexpr Color32 kSky(168, 214, 242, 255);
+constexpr Color32 kSnow(250, 252, 255, 255);
+constexpr Color32 kSnowShade(214, 228, 240, 255);
+constexpr Color32 kIce(150, 200, 230, 255);
+constexpr Color32 kGrass(140, 196, 120, 255);
+constexpr Color32 kPath(226, 204, 160, 255);
+constexpr Color32 kWood(176, 116, 70, 255);
+constexpr Color32 kWoodDark(128, 80, 46, 255);
+constexpr Color32 kRed(222, 82, 70, 255);
+constexpr Color32 kYellow(250, 206, 80, 255);
+constexpr Color32 kGreen(96, 186, 110, 255);
+constexpr Color32 kBlue(80, 140, 220, 255);
+constexpr Color32 kWhite(255, 255, 255, 255);
+constexpr Color32 kWindow(255, 232, 150, 255);
+constexpr Color32 kDark(60, 60, 70, 255);
+constexpr Color32 kOrange(245, 150, 60, 255);
+constexpr Color32 kShadow(40, 60, 90, 60);
+
+void SnowHills(PictureCanvas& c, float horizon) {
+  const float w = static_cast<float>(c.Width());
+  const float h = static_cast<float>(c.Height());
+  c.Ellipse(w * 0.2f, horizon + h * 0.1f, w * 0.45f, h * 0.25f, kSnowShade);
+  c.Ellipse(w * 0.8f, horizon + h * 0.12f, w * 0.5f, h * 0.28f, kSnowShade);
+  c.Rect(0, horizon + h * 0.1f, w, h, kSnow);
+}
+
+void Snowflakes(PictureCanvas& c, float bottom) {
+  // A fixed scatter: the same flakes every time the picture is drawn.
+  for (int i = 0; i < 24; ++i) {
+    const float x = static_cast<float>((i * 97 + 31) % c.Width());
+    const float y = static_cast<float>((i * 53 + 17) % static_cast<int>(bottom));
+    c.Ellipse(x, y, 3, 3, kWhite);
+  }
+}
+
+void House(PictureCanvas& c, float left, float top, float width, float height, Color32 wall) {
+  const float roof = height * 0.4f;
+  c.Rect(left + width * 0.1f, top + roof, left + width * 0.9f, top + height, wall);
+  c.Triangle(left, top + roof + 2, left + width / 2, top, left + width, top + roof + 2, kRed);
+  c.RoundedRect(left - 2, top + roof - height * 0.08f, left + width + 2, top + roof + 4, 4, kSnow);
+  c.RoundedRect(left + width * 0.4f, top + height * 0.62f, left + width * 0.6f, top + height, 4, kWoodDark);
+  c.Rect(left + width * 0.18f, top + height * 0.55f, left + width * 0.34f, top + height * 0.72f, kWindow);
+  c.Rect(left + width * 0.66f, top + height * 0.55f, left + width * 0.82f, top + height * 0.72f, kWindow);
+}
+
+// ---- the welcome page ------------------------------------------------------------------------
+
+void WelcomeBackground(PictureCanvas& c) {
+  c.Fill(kSky);
+  c.Ellipse(540, 70, 40, 40, kYellow);
+  Snowflakes(c, 220);
+  SnowHills(c, 230);
+  House(c, 70, 200, 110, 100, kWood);
+  House(c, 450, 190, 130, 120, kBlue);
+}
+
+void WelcomeLogo(PictureCanvas& c) {
+  c.RoundedRect(0, 0, 320, 120, 40, kWhite);
+  c.RoundedRect(8, 8, 312, 112, 34, kIce);
+  const Color32 dots[] = {kRed, kYellow, kGreen, kBlue, kOrange};
+  for (int i = 0; i < 5; ++i) c.Ellipse(60.0f + i * 50, 60, 22, 22, dots[i]);
+}
+
+void StartButton(PictureCanvas& c) {
+  c.Ellipse(80, 84, 76, 76, kShadow);
+  c.Ellipse(80, 78, 76, 76, kGreen);
+  c.Triangle(62, 44, 62, 112, 118, 78, kWhite);
+}
+
+// ---- the map ---------------------------------------------------------------------------------
+
+void MapBackground(PictureCanvas& c) {
+  c.Fill(kGrass);
+  c.Ellipse(140, 90, 170, 110, kSnow);
+  c.Ellipse(500, 280, 120, 60, kIce);
+  c.Rect(0, 200, 640, 230, kPath);
+  c.Rect(300, 0, 330, 360, kPath);
+}
+
+void MapSnowVillageEntrance(PictureCanvas& c) {
+  c.Ellipse(80, 150, 70, 10, kShadow);
+  House(c, 10, 20, 140, 130, kWood);
+}
+
+// ---- the snow village ------------------------------------------------------------------------
+
+void SnowBackground(PictureCanvas& c) {
+  c.Fill(kSky);
+  Snowflakes(c, 260);
+  SnowHills(c, 250);
+  House(c, 40, 190, 90, 80, kBlue);
+  House(c, 520, 180, 100, 90, kWood);
+}
+
+void SnowGround(PictureCanvas& c) {
+  c.RoundedRect(0, 0, 640, 160, 30, kSnowShade);
+  c.RoundedRect(0, 10, 640, 160, 30, kSnow);
+  for (int i = 0; i < 6; ++i) c.Ellipse(60.0f + i * 105, 90.0f + (i % 2) * 25, 30, 8, kSnowShade);
+}
+
+void Table(PictureCanvas& c) {
+  c.RoundedRect(0, 20, 200, 44, 8, kWood);
+  c.Rect(10, 14, 190, 24, kWoodDark);
+  c.Rect(20, 44, 36, 120, kWoodDark);
+  c.Rect(164, 44, 180, 120, kWoodDark);
+}
+
+void Shelf(PictureCanvas& c) {
+  c.Rect(0, 0, 12, 200, kWoodDark);
+  c.Rect(148, 0, 160, 200, kWoodDark);
+  for (float y : {40.0f, 110.0f, 180.0f}) c.Rect(0, y, 160, y + 14, kWood);
+}
+
+void ToyBox(PictureCanvas& c) {
+  c.RoundedRect(0, 20, 180, 120, 10, kRed);
+  c.Rect(0, 54, 180, 70, kYellow);
+  c.RoundedRect(-6, 10, 186, 30, 8, kOrange);
+}
+
+void ToyBall(PictureCanvas& c) {
+  c.Ellipse(32, 32, 30, 30, kBlue);
+  c.Rect(2, 26, 62, 38, kYellow);
+  c.Ellipse(32, 32, 30, 30, Color32(255, 255, 255, 40));
+}
+
+void ToyBear(PictureCanvas& c) {
+  c.Ellipse(14, 14, 10, 10, kWood);
+  c.Ellipse(50, 14, 10, 10, kWood);
+  c.Ellipse(32, 36, 26, 26, kWood);
+  c.Ellipse(32, 44, 11, 8, kPath);
+  c.Ellipse(23, 30, 3, 3, kDark);
+  c.Ellipse(41, 30, 3, 3, kDark);
+  c.Ellipse(32, 41, 4, 3, kDark);
+}
+
+void ToySnowman(PictureCanvas& c) {
+  c.Ellipse(32, 46, 18, 17, kSnow);
+  c.Ellipse(32, 20, 13, 13, kSnow);
+  c.Rect(20, 2, 44, 10, kDark);
+  c.Rect(15, 9, 49, 12, kDark);
+  c.Triangle(32, 20, 32, 24, 44, 22, kOrange);
+  c.Ellipse(28, 17, 2, 2, kDark);
+  c.Ellipse(36, 17, 2, 2, kDark);
+}
+
+}  // namespace
+
+const std::vector<ContentPictures::Picture>& ContentPictures::All() {
+  static const std::vector<Picture> pictures = {
+      {"Contents/P100Welcome/Textures/Bg_P100_001.png", 640, 360, WelcomeBackground},
+      {"Contents/P100Welcome/Textures/Logo_P100_001.png", 320, 120, WelcomeLogo},
+      {"Contents/P100Welcome/Textures/Btn_P100_Start.png", 160, 160, StartButton},
+      {"Contents/P101Main/Textures/Bg_P101_001.png", 640, 360, MapBackground},
+      {"Contents/P101Main/Textures/Buildings/Bu_P101_P102Building.png", 160, 160, MapSnowVillageEntrance},
+      {"Contents/P102Snow/Textures/Bg_P102_001.png", 640, 360, SnowBackground},
+      {"Contents/P102Snow/Textures/Buildings/Ground_P102_001.png", 640, 160, SnowGround},
+      {"Contents/P102Snow/Textures/Buildings/Bu_P102_Table.png", 200, 120, Table},
+      {"Contents/P102Snow/Textures/Buildings/Bu_P102_Shelf.png", 160, 200, Shelf},
+      {"Contents/P102Snow/Textures/Buildings/SandboxScrollList_P102_002.png", 180, 120, ToyBox},
+      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy001.png", 64, 64, ToyBall},
+      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy002.png", 64, 64, ToyBear},
+      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy003.png", 64, 64, ToySnowman},
+  };
+  return pictures;
+}
+
+std::string ContentPictures::Draw(const Picture& picture) {
+  PictureCanvas canvas(picture.width, picture.height);
+  picture.draw(canvas);
+  return canvas.ToPng();
+}
+
+bool ContentPictures::DrawAll(const std::filesystem::path& contentFolder) {
+  bool allWritten = true;
+  for (const Picture& picture : All()) {
+    const std::string png = Draw(picture);
+    const std::filesystem::path path = contentFolder / picture.contentPath;
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (png.empty() || ec || !engine::WriteFileAtomic(path, png)) {
+      engine::Log::Error(engine::Tagged(kTag, "cannot write " + path.string()));
+      allWritten = false;
+      continue;
+    }
+    engine::Log::Message(engine::Tagged(kTag, "drew " + picture.contentPath));
+  }
+  return allWritten;
+}
