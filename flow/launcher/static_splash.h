@@ -19,7 +19,6 @@ class StaticSplash : public engine::Behaviour {
  public:
   static constexpr float kFadeDelay = 0.15f;
   static constexpr float kFadeDuration = 0.3f;
-  static constexpr float kWebReadTimeout = 3.0f;
 
   static inline StaticSplash* sLastStaticSplash = nullptr;
   static inline std::string sLastSplashPath;

@@ -55,25 +55,6 @@ bool IsChineseSetting() {
   return name == "chinese";
 }
 
-std::string_view CodeName(EErrorCode code) {
-  switch (code) {
-    case EErrorCode::None: return "None";
-    case EErrorCode::AOTMetaDataLoadFailed: return "AOTMetaDataLoadFailed";
-    case EErrorCode::DHEPackedDataLoadFailed: return "DHEPackedDataLoadFailed";
-    case EErrorCode::DHEUpdateDataLoadFailed: return "DHEUpdateDataLoadFailed";
-    case EErrorCode::DHEToAssemblyFailed: return "DHEToAssemblyFailed";
-    case EErrorCode::HotUpdateAssemblyLoadFailed: return "HotUpdateAssemblyLoadFailed";
-    case EErrorCode::ManifestLost: return "ManifestLost";
-    case EErrorCode::BeforeCodeAssetBundleLost: return "BeforeCodeAssetBundleLost";
-    case EErrorCode::BeforeGameAssetBundleLost: return "BeforeGameAssetBundleLost";
-    case EErrorCode::NetProblem: return "NetProblem";
-    case EErrorCode::DiskFull: return "DiskFull";
-    case EErrorCode::FileLost: return "FileLost";
-    case EErrorCode::Unknown: return "Unknown";
-  }
-  return "Unknown";
-}
-
 UnityGameLauncher::Services DefaultServices() {
   UnityGameLauncher::Services s;
   s.forceUpdateServerRequest = [](AddressableManager::UpdateAnswer answer) {
@@ -331,7 +312,7 @@ engine::Routine UnityGameLauncher::WaitErrorFixed() {
 }
 
 void UnityGameLauncher::OnError(EErrorCode errorCode, std::function<void()> retryAction) {
-  engine::Log::Error("GameLaunch_ErrorCode:" + std::string(CodeName(errorCode)));
+  engine::Log::Error("GameLaunch_ErrorCode:" + std::string(OSTREL::Addressable::ToString(errorCode)));
   const char* message = errorCode == EErrorCode::DiskFull     ? "DiskFull"
                         : errorCode == EErrorCode::NetProblem ? "NetworkError"
                                                               : "FileCorruption";

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "flow/launcher/launch_scene_script.h"
 #include "flow/launcher/tests/launcher_fixture.h"
+#include "state/game_events.h"
 
 namespace launcher_test {
 namespace {
@@ -188,6 +189,18 @@ TEST_F(UnityGameLauncherTest, MoreThan300FreeMegabytesPassTheDiskCheck) {
   }
 }
 
+TEST_F(UnityGameLauncherTest, AFullDiskWithBundlesHoldsTheStartAfterPreloadUntilTheBoxQuits) {
+  freeMegabytes = 10;
+  Launch();
+  host.Step(60);
+  EXPECT_EQ(preload->runs, 1);
+  EXPECT_EQ(verify->runs, 0);
+  ASSERT_EQ(native->boxes.size(), 1u);
+  native->boxes[0].callback(11111111, "");
+  EXPECT_TRUE(engine::Application::QuitRequested());
+  EXPECT_EQ(gameLaunchers, 0);
+}
+
 TEST_F(UnityGameLauncherTest, TheBundleCacheIsClearedOncePerVersionName) {
   usingBundles = false;
   for (const char* versionName : {"1.2.0", "1.2.0", "1.3.0", "1.3.0"}) {
@@ -336,6 +349,36 @@ TEST_F(UnityGameLauncherTest, TheVersionLabelShowsTheVersionNameAndResourceVersi
   EXPECT_EQ(label->text, UnityGameLauncher::VersionLabel());
   EXPECT_TRUE(label->text.starts_with("1.2.0(")) << label->text;
   EXPECT_TRUE(label->text.ends_with(")")) << label->text;
+}
+
+TEST_F(UnityGameLauncherTest, TheRootComesUpOnceWithAssetDeliveryAndIsReadyOnALaterFrame) {
+  int registrations = 0;
+  UnityGameLauncher::services().registerAddressableSystem = [&registrations](engine::arch::IArchitecture& arch) {
+    ++registrations;
+    EXPECT_NE(arch.GetSystem<TimerSystem>(), nullptr) << "after the timer system";
+  };
+  usingBundles = false;
+  int ready = 0;
+  int freeSpaceChecks = 0;
+  UnityGameLauncher::services().availableSpace = [&freeSpaceChecks] {
+    ++freeSpaceChecks;
+    return 4096;
+  };
+  Launch();
+  host.Step(1);  // the update check waits a frame
+  ASSERT_EQ(registrations, 0);
+  host.Step(1);
+  ASSERT_EQ(registrations, 1);
+  Mossfold::Interface()->RegisterEvent<AppReadyEvent>([&ready](const AppReadyEvent&) { ++ready; });
+  EXPECT_FALSE(Mossfold::isReady);
+  EXPECT_EQ(freeSpaceChecks, 0) << "the disk check comes a frame after the root";
+  host.Step(1);
+  EXPECT_EQ(freeSpaceChecks, 1);
+  host.Step(30);
+  EXPECT_TRUE(Mossfold::isReady);
+  EXPECT_EQ(ready, 1);
+  EXPECT_EQ(registrations, 1);
+  EXPECT_EQ(gameLaunchers, 1);
 }
 
 }  // namespace
