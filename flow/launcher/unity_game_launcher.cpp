@@ -22,6 +22,7 @@
 #include "flow/launcher/aot_ui_popup_update.h"
 #include "flow/launcher/launch_scene_script.h"
 #include "flow/launcher/qv_native.h"
+#include "sound/sound_manager.h"
 #include "state/disk_helper.h"
 #include "state/mossfold.h"
 
@@ -86,6 +87,7 @@ UnityGameLauncher::Services DefaultServices() {
     }
     engine::Object::Instantiate(original);
   };
+  s.preloadSounds = [] { QVLibraryUnitySound::SoundManager::PreloadQVSoundResources(); };
   // Analytics belongs to the platform layer, which installs its set-up here.
   s.initializeAnalytics = [] {};
   s.registerAddressableSystem = [](engine::arch::IArchitecture& arch) {
@@ -150,7 +152,7 @@ engine::Routine UnityGameLauncher::StartRoutine() {
   if (services().isUsingAssetBundle()) {
     co_await Preload();
     co_await WaitErrorFixed();
-    // The sound library reads its data when it is first used; there is nothing to preload here.
+    services().preloadSounds();
     co_await Verify();
     std::string key;
     if (OSTREL::Addressable::AddressableSettings* settings = Constants::Setting()) key = settings->encryptKey;

@@ -44,6 +44,8 @@ class UnityGameLauncher : public engine::Behaviour {
     std::function<void()> clearBundleCache;
     // Creates the game-launcher object from the content.
     std::function<void()> createGameLauncher;
+    // Loads the sound library's data.
+    std::function<void()> preloadSounds;
     // Sets up analytics.
     std::function<void()> initializeAnalytics;
     // Registers asset delivery in the container when the fixed root initialises.

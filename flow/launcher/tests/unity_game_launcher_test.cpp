@@ -67,6 +67,11 @@ class UnityGameLauncherTest : public LauncherTest {
     s.availableSpace = [this] { return freeMegabytes; };
     s.clearBundleCache = [this] { ++cacheClears; };
     s.createGameLauncher = [this] { ++gameLaunchers; };
+    s.preloadSounds = [this] {
+      EXPECT_EQ(preload->runs, 1) << "after Preload";
+      EXPECT_EQ(verify->runs, 0) << "before Verify";
+      ++soundPreloads;
+    };
   }
 
   engine::Routine Answer(OSTREL::Addressable::AddressableManager::UpdateAnswer answer) {
@@ -101,6 +106,7 @@ class UnityGameLauncherTest : public LauncherTest {
   int32_t freeMegabytes = 4096;
   int cacheClears = 0;
   int gameLaunchers = 0;
+  int soundPreloads = 0;
   std::vector<std::string> keys;
   LaunchSceneScript* panel = nullptr;
 };
@@ -271,6 +277,7 @@ TEST_F(UnityGameLauncherTest, EachContentStepMovesTheBarThroughItsShareOfTheFirs
   }
   host.Step(5);
   EXPECT_EQ(gameLaunchers, 1);
+  EXPECT_EQ(soundPreloads, 1);
   EXPECT_FALSE(remoteCheck) << "development settings check nothing remotely";
   EXPECT_EQ(UnityGameLauncher::errorStatus, EErrorStatus::Fixed);
   EXPECT_NE(Mossfold::timer, nullptr) << "the root was created on the way";
@@ -335,7 +342,7 @@ TEST_F(UnityGameLauncherTest, WithoutBundlesNoContentStepRunsAndTheBarStays) {
   usingBundles = false;
   Launch();
   host.Step(30);
-  EXPECT_EQ(preload->runs + verify->runs + code->runs + process->runs, 0);
+  EXPECT_EQ(preload->runs + verify->runs + code->runs + process->runs + soundPreloads, 0);
   EXPECT_EQ(Bar(), 0.0f);
   EXPECT_EQ(gameLaunchers, 1);
 }
