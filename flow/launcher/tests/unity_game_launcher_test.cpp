@@ -74,6 +74,13 @@ class UnityGameLauncherTest : public LauncherTest {
     };
   }
 
+  // The launchers' routines call back into this fixture: they end before it does.
+  ~UnityGameLauncherTest() override {
+    for (engine::Ref<engine::GameObject>& launcher : launchers)
+      if (engine::GameObject* go = launcher.Get()) engine::Object::DestroyImmediate(go);
+    UnityGameLauncher::ResetServices();
+  }
+
   engine::Routine Answer(OSTREL::Addressable::AddressableManager::UpdateAnswer answer) {
     co_await engine::NextFrame{};
     if (updateAnswered) answer(optionalUpdate, forceUpdate);
@@ -89,6 +96,7 @@ class UnityGameLauncherTest : public LauncherTest {
     auto* go = engine::GameObject::Create("Launcher");
     auto* launcher = go->AddComponent<UnityGameLauncher>();
     launcher->launchSceneScript = panel;
+    launchers.push_back(go);
     return launcher;
   }
 
@@ -109,6 +117,7 @@ class UnityGameLauncherTest : public LauncherTest {
   int soundPreloads = 0;
   std::vector<std::string> keys;
   LaunchSceneScript* panel = nullptr;
+  std::vector<engine::Ref<engine::GameObject>> launchers;
 };
 
 TEST_F(UnityGameLauncherTest, TheErrorBoxNamesTheCodeAndItsButtonRetriesOnlyANetworkError) {
