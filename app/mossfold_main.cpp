@@ -1,5 +1,7 @@
-// The Mossfold launcher: sets up the application's folders, starts the engine, opens the first
-// scene and runs the frame loop. With a display it draws into a resizable window and runs until
+// The Mossfold launcher: sets up the application's folders, starts the engine, opens the launch
+// scene, whose start-up driver checks the disk, the cache version, the content and the update
+// service, loads the game's code image and hands over to it, and runs the frame loop; the
+// start-up's progress shows on the launch panel and on the terminal. With a display it draws into a resizable window and runs until
 // the window is closed (or for --frames); without one, or with --headless, it draws offscreen for
 // a number of frames.
 #include <chrono>
@@ -7,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -25,6 +28,8 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/window/window.h"
+#include "flow/launcher/launch_scene.h"
+#include "flow/launcher/qv_native.h"
 
 namespace fs = std::filesystem;
 
@@ -127,10 +132,16 @@ int main(int argc, char** argv) {
   }
   int frames = options.frames > 0 ? options.frames : windowed ? kMaxFrames : kDefaultFrames;
 
+  auto native = std::make_shared<TerminalNativeHost>();
+  if (!engine::Application::Version().empty()) native->versionName = engine::Application::Version();
+  QVNative::SetHost(native);
+
   engine::Engine::Start();
+  engine::Ref<LaunchSceneScript> panel;
   if (!engine::SceneManager::IsRegistered(kFirstScene))
-    engine::SceneManager::RegisterScene(kFirstScene, [](engine::Scene) {});
+    engine::SceneManager::RegisterScene(kFirstScene, [&panel](engine::Scene) { panel = LaunchScene::Build().panel; });
   engine::SceneManager::LoadScene(kFirstScene);
+  int shownPercent = -1;
 
   auto next = std::chrono::steady_clock::now();
   const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -140,6 +151,13 @@ int main(int argc, char** argv) {
     window.PumpEvents();
     engine::Engine::Step();
     ++ran;
+    if (LaunchSceneScript* launch = panel.Get(); launch && launch->ProgressBar) {
+      int percent = static_cast<int>(launch->ProgressBar->value() * 100.0f + 0.5f);
+      if (percent != shownPercent) {
+        shownPercent = percent;
+        std::cout << "[Launcher] progress " << percent << "%" << std::endl;
+      }
+    }
     if (!engine::Engine::IsRunning()) break;  // closed: the quit hooks have run
     if (drawing) engine::FrameRenderer::Render();
     // The screenshot is read before the last frame is shown: a shown buffer's pixels are gone.

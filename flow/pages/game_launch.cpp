@@ -67,7 +67,7 @@ engine::Routine GameLaunch::Launch() {
 
   QVLibraryLRUCache::LRUManager::Instance();
 
-  mLaunchSceneScript = UnityGameLauncher::host().FindLaunchSceneScript();
+  mLaunchSceneScript = GameLauncherLink::host().FindLaunchSceneScript();
   if (!mLaunchSceneScript) engine::Log::Error(kTag, "No launch panel: the progress bar stays where it is");
 
   EMode mode = OSTREL::Addressable::Constants::Mode();
@@ -106,7 +106,7 @@ engine::Routine GameLaunch::DownloadPrimaryBundles() {
             *finished = true;
             return;
           }
-          UnityGameLauncher::OnError(static_cast<int>(code), [weak] {
+          GameLauncherLink::OnError(static_cast<int>(code), [weak] {
             if (auto retry = weak.lock()) (*retry)();
           });
         },
@@ -125,7 +125,7 @@ engine::Routine GameLaunch::DownloadFirstPages() {
 
   auto command = std::make_shared<DownloadRequiredAssetsCommand>(kCommandName, FirstPages());
   command->onError.Add([](EErrorCode code, std::function<void()> retry) {
-    UnityGameLauncher::OnError(static_cast<int>(code), std::move(retry));
+    GameLauncherLink::OnError(static_cast<int>(code), std::move(retry));
   });
   command->onProgress.Add([this](float p) { OnUpdateProgress(0.5f + 0.2f * p); });
   std::shared_ptr<engine::CustomYieldInstruction> operation = command->operation;

@@ -1,5 +1,9 @@
 #include "flow/pages/platform_hooks.h"
 
+#include "engine/core/object.h"
+#include "flow/launcher/launch_scene_script.h"
+#include "flow/launcher/unity_game_launcher.h"
+
 namespace {
 
 template <class H>
@@ -8,15 +12,11 @@ H& Installed(H* installed) {
   return installed ? *installed : fallback;
 }
 
-QVNative::Host* s_native = nullptr;
 PlatformServices::Host* s_platform = nullptr;
 DebugButtons::Host* s_debug = nullptr;
-UnityGameLauncher::Host* s_launcher = nullptr;
+GameLauncherLink::Host* s_launcher = nullptr;
 
 }  // namespace
-
-void QVNative::SetHost(Host* host) { s_native = host; }
-QVNative::Host& QVNative::host() { return Installed(s_native); }
 
 void PlatformServices::SetHost(Host* host) { s_platform = host; }
 PlatformServices::Host& PlatformServices::host() { return Installed(s_platform); }
@@ -27,5 +27,13 @@ void DebugButtons::AddButton(const std::string& text, engine::Color color, std::
 }
 void DebugButtons::Show() { Installed(s_debug).Show(); }
 
-void UnityGameLauncher::SetHost(Host* host) { s_launcher = host; }
-UnityGameLauncher::Host& UnityGameLauncher::host() { return Installed(s_launcher); }
+void GameLauncherLink::SetHost(Host* host) { s_launcher = host; }
+GameLauncherLink::Host& GameLauncherLink::host() { return Installed(s_launcher); }
+
+void GameLauncherLink::Host::OnError(int code, std::function<void()> retry) {
+  UnityGameLauncher::OnError(static_cast<UnityGameLauncher::EErrorCode>(code), std::move(retry));
+}
+
+ILaunchSceneScript* GameLauncherLink::Host::FindLaunchSceneScript() {
+  return engine::Object::FindObjectOfType<LaunchSceneScript>();
+}

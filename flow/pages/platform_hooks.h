@@ -11,48 +11,8 @@
 
 #include "engine/core/routine.h"
 #include "engine/math/color.h"
-
-// The native host bridge.
-class QVNative {
- public:
-  using MessageBoxCallback = std::function<void(const std::string& tag, const std::string& answer)>;
-
-  class Host {
-   public:
-    virtual ~Host() = default;
-    virtual std::string GetChannelName() { return {}; }
-    virtual void CallAction_Void(int action, const std::string& parameter) { (void)action, (void)parameter; }
-    // `titleAndMessage` is the title, "|" and the message; the answer "Y" is yes.
-    virtual void ShowMessageBoxYesNo(const std::string& titleAndMessage, const std::string& tag,
-                                     MessageBoxCallback callback) {
-      (void)titleAndMessage, (void)tag, (void)callback;
-    }
-    virtual void OpenURL(const std::string& url, bool openInApp) { (void)url, (void)openInApp; }
-    virtual std::string GetDeviceUID() { return {}; }
-    virtual bool IsPathExist(const std::string& path, bool defaultFolder) { return (void)path, (void)defaultFolder, false; }
-    virtual void InitPromote() {}
-    // Whether the native callback object of the host layer is in the loaded scenes.
-    virtual bool HasNativeCallbackObject() { return false; }
-  };
-
-  // The action code that quits the application.
-  static constexpr int kActionQuit = 16;
-
-  // None restores the default host.
-  static void SetHost(Host* host);
-  static Host& host();
-
-  static std::string GetChannelName() { return host().GetChannelName(); }
-  static void CallAction_Void(int action, const std::string& parameter) { host().CallAction_Void(action, parameter); }
-  static void ShowMessageBoxYesNo(const std::string& titleAndMessage, const std::string& tag,
-                                  MessageBoxCallback callback) {
-    host().ShowMessageBoxYesNo(titleAndMessage, tag, std::move(callback));
-  }
-  static void OpenURL(const std::string& url, bool openInApp) { host().OpenURL(url, openInApp); }
-  static std::string GetDeviceUID() { return host().GetDeviceUID(); }
-  static bool IsPathExist(const std::string& path, bool defaultFolder) { return host().IsPathExist(path, defaultFolder); }
-  static void InitPromote() { host().InitPromote(); }
-};
+#include "flow/launcher/i_launch_scene_script.h"
+#include "flow/launcher/qv_native.h"
 
 // The advertisement rules, analytics and cross-promotion of the platform layers.
 class PlatformServices {
@@ -103,26 +63,17 @@ class DebugButtons {
   static void Show();
 };
 
-// The launch scene's progress panel.
-class ILaunchSceneScript {
- public:
-  virtual ~ILaunchSceneScript() = default;
-  // Tweens the bar to `progress` in 0.3 s.
-  virtual void ProgressTo(float progress) = 0;
-  // The same, as a routine that ends with the tween.
-  virtual engine::Routine ProgressToCoroutine(float progress) = 0;
-};
-
-// The fixed launcher that loaded the game code.
-class UnityGameLauncher {
+// The fixed launcher that loaded the game code, as the game's launch reaches it. The default host
+// is the launcher itself: its error box and the launch scene's panel.
+class GameLauncherLink {
  public:
   class Host {
    public:
     virtual ~Host() = default;
     // The native error box: its button runs `retry` for a network error, else quits.
-    virtual void OnError(int code, std::function<void()> retry) { (void)code, (void)retry; }
+    virtual void OnError(int code, std::function<void()> retry);
     // The launch scene's panel, or none.
-    virtual ILaunchSceneScript* FindLaunchSceneScript() { return nullptr; }
+    virtual ILaunchSceneScript* FindLaunchSceneScript();
   };
 
   static void SetHost(Host* host);

@@ -130,7 +130,7 @@ class LaunchFixture : public OSTREL::Addressable::test::DeliveryFixture {
     Mossfold::Interface()->RegisterSystem(std::unique_ptr<LoadSceneSystem>(new RecordingLoadSceneSystem));
     loadScene_ = static_cast<RecordingLoadSceneSystem*>(Mossfold::Interface()->GetSystem<LoadSceneSystem>());
     launcher_.panel = &panel_;
-    UnityGameLauncher::SetHost(&launcher_);
+    GameLauncherLink::SetHost(&launcher_);
     QVNative::SetHost(&native_);
     PlatformServices::SetHost(&platform_);
     downloader_ = std::make_unique<BundleDownloader>(runner_);
@@ -140,7 +140,7 @@ class LaunchFixture : public OSTREL::Addressable::test::DeliveryFixture {
   void TearDown() override {
     RequiredAssets::manager = nullptr;
     RequiredAssets::downloader = nullptr;
-    UnityGameLauncher::SetHost(nullptr);
+    GameLauncherLink::SetHost(nullptr);
     QVNative::SetHost(nullptr);
     PlatformServices::SetHost(nullptr);
     ITableByteSource::Install(nullptr);

@@ -47,7 +47,7 @@ class RecordingPanel : public ILaunchSceneScript {
   }
 };
 
-class RecordingLauncher : public UnityGameLauncher::Host {
+class RecordingLauncher : public GameLauncherLink::Host {
  public:
   RecordingPanel* panel = nullptr;
   std::vector<int> errors;
