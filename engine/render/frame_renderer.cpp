@@ -14,6 +14,8 @@
 #include "engine/render/gpu_resources.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/particle_system_renderer.h"
 #include "engine/render/png_codec.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
@@ -54,6 +56,8 @@ class CameraPass {
         QueueSprite(*sprite);
       } else if (auto* mesh = dynamic_cast<MeshRenderer*>(r)) {
         QueueMesh(*mesh);
+      } else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(r)) {
+        QueueParticles(*particles);
       }
     }
   }
@@ -185,6 +189,29 @@ class CameraPass {
       std::vector<int> triangles = mesh->GetTriangles(sub);
       indices_.assign(triangles.begin(), triangles.end());
       batcher_.AddTriangles(state, vertices_, indices_);
+    }
+    ++stats_.drawnItems;
+  }
+
+  // Each particle a square of its size facing the camera, centred on it.
+  void QueueParticles(const ParticleSystemRenderer& r) {
+    const ParticleSystem* system = r.gameObject()->GetComponent<ParticleSystem>();
+    if (!system || system->particles().empty()) return;
+    const Material* material = r.sharedMaterial();
+    DrawState state;
+    state.program = ProgramOf(material);
+    if (!state.program) return;
+    state.material = material;
+    state.mainTexture = material ? material->MainTexture() : nullptr;
+    state.matrix = matrix_;
+    state.stencil = StencilFor(r, r.MaskInteraction(), material);
+    bool local = system->main().simulationSpace == ParticleSystemSimulationSpace::Local;
+    Matrix4x4 toWorld = local ? r.transform()->LocalToWorldMatrix() : Matrix4x4::Identity();
+    for (const Particle& p : system->particles()) {
+      Vector3 at = toWorld.MultiplyPoint3x4(p.position);
+      float half = p.size * 0.5f;
+      SpriteQuad quad{-half, -half, half, half, 0.0f, 0.0f, 1.0f, 1.0f};
+      QueueQuad(batcher_, state, Matrix4x4::Translate(at), quad, Color32(system->ColorOf(p)));
     }
     ++stats_.drawnItems;
   }
