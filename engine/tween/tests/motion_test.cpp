@@ -94,9 +94,11 @@ TEST(CatmullRom, PassesThroughEveryPointAndBendsBetweenThem) {
   }
   // Half-way through the first span the curve lies off the straight chord, near the circle.
   Vector3 mid = curve[5];
-  Vector3 chordMid = (points[0] + points[1]) * 0.5f;
-  EXPECT_GT((mid - chordMid).Magnitude(), 0.05f);
-  EXPECT_NEAR((mid - Vector3(0, -5, 0)).Magnitude(), 5.0f, 0.15f);
+  // (The doubled end control flattens the curve a little near its ends.)
+  float chordMid = ((points[0] + points[1]) * 0.5f - Vector3(0, -5, 0)).Magnitude();
+  float fromCentre = (mid - Vector3(0, -5, 0)).Magnitude();
+  EXPECT_GT(fromCentre, chordMid + 0.1f);
+  EXPECT_NEAR(fromCentre, 5.0f, 0.25f);
 
   EXPECT_EQ(LinearPath::CatmullRom({{1, 2, 3}}, 10).size(), 1u) << "one point is no curve";
   EXPECT_EQ(LinearPath::CatmullRom(points, 0).size(), 3u) << "resolution below 1 counts as 1";
