@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/prefs.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/material.h"
 #include "foundation/utilities.h"
