@@ -12,11 +12,11 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 class Material;
 class SortingGroup;
-class SpriteRenderer;
 }  // namespace engine
 
 namespace Sandbox {
