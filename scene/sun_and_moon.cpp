@@ -80,22 +80,22 @@ void SunAndMoon::PlayAlternateAnimation(float duration, std::function<void()> on
   _isPlayingAlternateAnimation = true;
   if (sprite) sprite->SetLocalPosition(Vector3::Zero());
   _animation = engine::Tweens::Sequence();
-  if (sprite)
-    _animation.Append(engine::DOLocalPath(sprite, kSettingPath, duration * 0.5f, engine::PathType::CatmullRom,
-                                          kPathResolution)
-                          .SetEase(engine::Ease::OutSine));
-  else
-    _animation.AppendInterval(duration * 0.5f);
+  // Half of the change along one of the arcs (a wait alone without a "Sprite").
+  auto half = [&](const std::vector<Vector3>& path) {
+    if (!sprite) {
+      _animation.AppendInterval(duration * 0.5f);
+      return;
+    }
+    _animation.Append(
+        engine::DOLocalPath(sprite, path, duration * 0.5f, engine::PathType::CatmullRom, kPathResolution)
+            .SetEase(engine::Ease::OutSine));
+  };
+  half(kSettingPath);
   _animation.AppendCallback([this, onSet = std::move(onSet)] {
     if (onSet) onSet();
     if (engine::Transform* s = _spriteTrans.Get()) s->SetLocalPosition(Vector3(-5, -5, 0));
   });
-  if (sprite)
-    _animation.Append(engine::DOLocalPath(sprite, kRisingPath, duration * 0.5f, engine::PathType::CatmullRom,
-                                          kPathResolution)
-                          .SetEase(engine::Ease::OutSine));
-  else
-    _animation.AppendInterval(duration * 0.5f);
+  half(kRisingPath);
   _animation.AppendCallback([onRisen = std::move(onRisen)] {
     if (onRisen) onRisen();
   });

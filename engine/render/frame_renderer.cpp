@@ -179,12 +179,8 @@ class CameraPass {
     for (int sub = 0; sub < mesh->SubMeshCount(); ++sub) {
       const Material* material =
           materials.empty() ? nullptr : materials[std::min(static_cast<size_t>(sub), materials.size() - 1)];
-      DrawState state;
-      state.program = ProgramOf(material);
+      DrawState state = MaterialState(material);
       if (!state.program) continue;
-      state.material = material;
-      state.mainTexture = material ? material->MainTexture() : nullptr;
-      state.matrix = matrix_;
       state.stencil = MaterialStencil(material);
       std::vector<int> triangles = mesh->GetTriangles(sub);
       indices_.assign(triangles.begin(), triangles.end());
@@ -193,17 +189,23 @@ class CameraPass {
     ++stats_.drawnItems;
   }
 
+  // Drawing with a material and its main texture; no program when none serves.
+  DrawState MaterialState(const Material* material) {
+    DrawState state;
+    state.program = ProgramOf(material);
+    state.material = material;
+    state.mainTexture = material ? material->MainTexture() : nullptr;
+    state.matrix = matrix_;
+    return state;
+  }
+
   // Each particle a square of its size facing the camera, centred on it.
   void QueueParticles(const ParticleSystemRenderer& r) {
     const ParticleSystem* system = r.gameObject()->GetComponent<ParticleSystem>();
     if (!system || system->particles().empty()) return;
     const Material* material = r.sharedMaterial();
-    DrawState state;
-    state.program = ProgramOf(material);
+    DrawState state = MaterialState(material);
     if (!state.program) return;
-    state.material = material;
-    state.mainTexture = material ? material->MainTexture() : nullptr;
-    state.matrix = matrix_;
     state.stencil = StencilFor(r, r.MaskInteraction(), material);
     bool local = system->main().simulationSpace == ParticleSystemSimulationSpace::Local;
     Matrix4x4 toWorld = local ? r.transform()->LocalToWorldMatrix() : Matrix4x4::Identity();

@@ -81,6 +81,10 @@ TEST_F(SunAndMoonTest, SwitchesAfterTheDayLengthAndIgnoresTapsWhileTheChangePlay
   EXPECT_GT(sun->lightIntensity(), 0.0f);
   EXPECT_LT(sun->lightIntensity(), 1.0f) << "the day value glides";
   EXPECT_TRUE(sunObject->ActiveSelf()) << "the sun shows until it has set";
+  Vector3 setting = sprite->LocalPosition();  // on the quarter circle down to the right
+  EXPECT_GT(setting.x, 0.5f);
+  EXPECT_LT(setting.y, -0.1f);
+  EXPECT_NEAR((setting - Vector3(0, -5, 0)).Magnitude(), 5.0f, 0.3f);
   Tap();
   EXPECT_EQ(alternations, 1) << "taps during the change are ignored";
 
