@@ -54,8 +54,8 @@ TEST_F(WeatherTest, PlaysOneEffectAtATimeUnderTheMainSlotAndStopsIt) {
   EXPECT_FALSE(weather->playingParticlePath().has_value()) << "no AutoPlay: nothing at start";
 
   weather->PlayParticle("Effects/Rain.prefab");
-  GameObject* rain = weather->lastParticleObject();
-  ASSERT_NE(rain, nullptr);
+  engine::Ref<GameObject> rain = weather->lastParticleObject();
+  ASSERT_TRUE(rain);
   EXPECT_EQ(rain->transform()->Parent(), main->transform());
   ASSERT_EQ(spawned.size(), 1u);
   EXPECT_EQ(spawned[0].order, 100);
@@ -63,7 +63,7 @@ TEST_F(WeatherTest, PlaysOneEffectAtATimeUnderTheMainSlotAndStopsIt) {
 
   weather->PlayParticle("Effects/Snow.prefab");
   host.Step();
-  EXPECT_FALSE(engine::Ref<GameObject>(rain)) << "a new weather ends the old one";
+  EXPECT_FALSE(rain) << "a new weather ends the old one";
   EXPECT_EQ(*weather->playingParticlePath(), "Effects/Snow.prefab");
 
   weather->StopParticle();
