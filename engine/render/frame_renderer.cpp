@@ -14,6 +14,8 @@
 #include "engine/render/gpu_resources.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/particle_system_renderer.h"
 #include "engine/render/png_codec.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
@@ -54,6 +56,8 @@ class CameraPass {
         QueueSprite(*sprite);
       } else if (auto* mesh = dynamic_cast<MeshRenderer*>(r)) {
         QueueMesh(*mesh);
+      } else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(r)) {
+        QueueParticles(*particles);
       }
     }
   }
@@ -175,16 +179,41 @@ class CameraPass {
     for (int sub = 0; sub < mesh->SubMeshCount(); ++sub) {
       const Material* material =
           materials.empty() ? nullptr : materials[std::min(static_cast<size_t>(sub), materials.size() - 1)];
-      DrawState state;
-      state.program = ProgramOf(material);
+      DrawState state = MaterialState(material);
       if (!state.program) continue;
-      state.material = material;
-      state.mainTexture = material ? material->MainTexture() : nullptr;
-      state.matrix = matrix_;
       state.stencil = MaterialStencil(material);
       std::vector<int> triangles = mesh->GetTriangles(sub);
       indices_.assign(triangles.begin(), triangles.end());
       batcher_.AddTriangles(state, vertices_, indices_);
+    }
+    ++stats_.drawnItems;
+  }
+
+  // Drawing with a material and its main texture; no program when none serves.
+  DrawState MaterialState(const Material* material) {
+    DrawState state;
+    state.program = ProgramOf(material);
+    state.material = material;
+    state.mainTexture = material ? material->MainTexture() : nullptr;
+    state.matrix = matrix_;
+    return state;
+  }
+
+  // Each particle a square of its size facing the camera, centred on it.
+  void QueueParticles(const ParticleSystemRenderer& r) {
+    const ParticleSystem* system = r.gameObject()->GetComponent<ParticleSystem>();
+    if (!system || system->particles().empty()) return;
+    const Material* material = r.sharedMaterial();
+    DrawState state = MaterialState(material);
+    if (!state.program) return;
+    state.stencil = StencilFor(r, r.MaskInteraction(), material);
+    bool local = system->main().simulationSpace == ParticleSystemSimulationSpace::Local;
+    Matrix4x4 toWorld = local ? r.transform()->LocalToWorldMatrix() : Matrix4x4::Identity();
+    for (const Particle& p : system->particles()) {
+      Vector3 at = toWorld.MultiplyPoint3x4(p.position);
+      float half = p.size * 0.5f;
+      SpriteQuad quad{-half, -half, half, half, 0.0f, 0.0f, 1.0f, 1.0f};
+      QueueQuad(batcher_, state, Matrix4x4::Translate(at), quad, Color32(system->ColorOf(p)));
     }
     ++stats_.drawnItems;
   }

@@ -1,7 +1,14 @@
 #pragma once
-// A particle effect's clock: it plays for its duration after a start delay (or loops), emits
-// while it plays, and counts as alive until its last particle's lifetime has run out. Particles
-// themselves are not simulated; only when the effect starts, emits and ends.
+// A particle effect: it plays for its duration after a start delay (or loops), emits particles
+// while it plays, and counts as alive until its last particle's lifetime has run out.
+//
+// Particles are born at the emission rate at random points of the emitter's shape (a box or a
+// circle, around the shape's position in the effect's space), with a start speed away from the
+// shape (up out of a box, outwards from a circle's centre), size, lifetime and colour drawn from
+// the main settings; they fall by the gravity modifier and, with the colour-over-lifetime module,
+// blend from its first to its second colour as they age. The start colour given to an effect
+// colours the particles born after it; those already out keep theirs. In local simulation space
+// the particles move with the effect's object, in world space they stay where they were born.
 //
 // Timing runs on the engine's scaled frame time, times the simulation speed, after the frame's
 // updates and routines. A stopped effect is still alive while its last particles run out; once
@@ -16,6 +23,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/math/color.h"
+#include "engine/math/vector3.h"
 #include "engine/render/min_max_curve.h"
 
 namespace engine {
@@ -23,6 +31,24 @@ namespace engine {
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 // What happens to the object once the effect has stopped and its last particle is gone.
 enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2, Callback = 3 };
+enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
+enum class ParticleSystemShapeType { Box = 0, Circle = 1 };
+
+// One particle that is out. Position and velocity are in the effect's space in local simulation
+// space, in world space otherwise.
+struct Particle {
+  Vector3 position;
+  Vector3 velocity;
+  float startLifetime = 0.0f;
+  float remainingLifetime = 0.0f;
+  float size = 1.0f;
+  Color startColor = Color::White();
+
+  // 0 at birth, 1 at the end of its life.
+  float AgeShare() const {
+    return startLifetime > 0.0f ? 1.0f - remainingLifetime / startLifetime : 1.0f;
+  }
+};
 
 class ParticleSystem final : public Behaviour {
  public:
@@ -39,6 +65,12 @@ class ParticleSystem final : public Behaviour {
     bool playOnAwake = true;
     ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
     Color startColor = Color::White();
+    MinMaxCurve startSpeed{5.0f};
+    MinMaxCurve startSize{1.0f};
+    // Times 9.81 units per second squared, downwards in the world.
+    float gravityModifier = 0.0f;
+    int maxParticles = 1000;
+    ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
 
     // The multipliers are the settings' stored scalars: the constant, or the range's upper end.
     float StartDelayMultiplier() const { return startDelay.Multiplier(); }
@@ -56,12 +88,71 @@ class ParticleSystem final : public Behaviour {
       v("playOnAwake", playOnAwake);
       v("stopAction", stopAction);
       v("startColor", startColor);
+      v("startSpeed", startSpeed);
+      v("startSize", startSize);
+      v("gravityModifier", gravityModifier);
+      v("maxParticles", maxParticles);
+      v("simulationSpace", simulationSpace);
+    }
+  };
+
+  struct EmissionModule {
+    bool enabled = true;
+    // Particles a second of emission.
+    float rateOverTime = 10.0f;
+
+    template <class V>
+    void VisitFields(V& v) {
+      v("enabled", enabled);
+      v("rateOverTime", rateOverTime);
+    }
+  };
+
+  // Where particles are born: inside a box of `scale` around `position`, or inside a circle of
+  // `radius` around it (z is the position's). Without the module they are born at the position.
+  struct ShapeModule {
+    bool enabled = true;
+    ParticleSystemShapeType shapeType = ParticleSystemShapeType::Box;
+    Vector3 position = Vector3::Zero();
+    Vector3 scale = Vector3::One();
+    float radius = 1.0f;
+
+    template <class V>
+    void VisitFields(V& v) {
+      v("enabled", enabled);
+      v("shapeType", shapeType);
+      v("position", position);
+      v("scale", scale);
+      v("radius", radius);
+    }
+  };
+
+  // A particle's colour is its start colour times the blend of the two colours by its age.
+  struct ColorOverLifetimeModule {
+    bool enabled = false;
+    Color startColor = Color::White();
+    Color endColor = Color::White();
+
+    template <class V>
+    void VisitFields(V& v) {
+      v("enabled", enabled);
+      v("startColor", startColor);
+      v("endColor", endColor);
     }
   };
 
   // Lower-case like the other names that would hide a type.
   MainModule& main() { return main_; }
   const MainModule& main() const { return main_; }
+  EmissionModule& emission() { return emission_; }
+  ShapeModule& shape() { return shape_; }
+  ColorOverLifetimeModule& colorOverLifetime() { return colorOverLifetime_; }
+
+  // The particles that are out, oldest first.
+  const std::vector<Particle>& particles() const { return particles_; }
+  int particleCount() const { return static_cast<int>(particles_.size()); }
+  // A particle's colour now.
+  Color ColorOf(const Particle& p) const;
 
   // Starts a stopped effect from the beginning (a new start delay is drawn) and resumes a paused
   // one; a playing effect goes on unchanged.
@@ -100,6 +191,9 @@ class ParticleSystem final : public Behaviour {
   template <class V>
   void VisitFields(V& v) {
     v("main", main_);
+    v("emission", emission_);
+    v("shape", shape_);
+    v("colorOverLifetime", colorOverLifetime_);
   }
 
  private:
@@ -110,12 +204,23 @@ class ParticleSystem final : public Behaviour {
   void PlaySelf();
   void StopSelf(ParticleSystemStopBehavior stopBehavior);
   void Advance(float dt);
-  // Lets the particles that are out age by `dt`.
+  // Lets the effect's clock of the particles that are out run by `dt`.
   void Age(float dt);
+  // Ages, moves and removes the particles that are out.
+  void Simulate(float dt);
+  // Births the particles of `dt` seconds of emission.
+  void Emit(float dt);
+  void EmitOne();
   float Duration() const;
   void RunStopAction();
 
   MainModule main_;
+  EmissionModule emission_;
+  ShapeModule shape_;
+  ColorOverLifetimeModule colorOverLifetime_;
+  std::vector<Particle> particles_;
+  // The share of a particle the emission owes from earlier steps.
+  float emitCarry_ = 0.0f;
   State state_ = State::Stopped;
   float time_ = 0.0f;
   float delayLeft_ = 0.0f;

@@ -1,7 +1,7 @@
 #pragma once
-// Draws the particles of the ParticleSystem on its object with its materials, placed among the
-// other 2D renderers by sorting layer and order and clipped by sprite masks as its mask
-// interaction says.
+// Draws the particles of the ParticleSystem on its object, each a square of its size in its
+// colour (times the material's main texture, white without one), placed among the other 2D
+// renderers by sorting layer and order and clipped by sprite masks as its mask interaction says.
 
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_mask_interaction.h"
@@ -13,7 +13,7 @@ class ParticleSystemRenderer final : public Renderer {
   SpriteMaskInteraction MaskInteraction() const { return maskInteraction_; }
   void SetMaskInteraction(SpriteMaskInteraction mode) { maskInteraction_ = mode; }
 
-  // Particles are not simulated, so there is nothing to bound: a zero box at the object.
+  // The world box of the particles that are out; a zero box at the object when none is.
   Bounds bounds() const override;
 
   template <class V>

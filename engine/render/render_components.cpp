@@ -2,6 +2,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/render/camera.h"
+#include "engine/render/light_2d.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -21,6 +22,8 @@ void RegisterRenderComponents() {
   ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
   ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
   ComponentRegistry::Register<SortingGroup>("SortingGroup");
+  ComponentRegistry::Register<Light2D>("Light2D");
+  ComponentRegistry::Register<LightFlicker>("LightFlicker");
 }
 
 }  // namespace engine

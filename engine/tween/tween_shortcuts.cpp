@@ -135,14 +135,16 @@ Tween Jump(Transform* transform, Property p, const Vector3& end, float jumpPower
   return Tween(node);
 }
 
-Tween Path(Transform* transform, Property p, std::vector<Vector3> waypoints, float duration) {
+Tween Path(Transform* transform, Property p, std::vector<Vector3> waypoints, float duration,
+           int curveResolution = 0) {
   Vector3 last = waypoints.empty() ? Vector3::Zero() : waypoints.back();
   auto node = PropertyTween(transform, p, last, duration);
   auto path = std::make_shared<LinearPath>();
-  node->startupHook = [path, waypoints = std::move(waypoints)](Vector3& start, Vector3& end) {
+  node->startupHook = [path, curveResolution, waypoints = std::move(waypoints)](Vector3& start, Vector3& end) {
     std::vector<Vector3> points{start};
     points.insert(points.end(), waypoints.begin(), waypoints.end());
     end = points.back();
+    if (curveResolution > 0) points = LinearPath::CatmullRom(points, curveResolution);
     *path = LinearPath(std::move(points));
   };
   node->evaluate = [path](const Vector3&, const Vector3&, float share) { return path->PointAt(share); };
@@ -270,6 +272,13 @@ Tween DOPath(Transform* transform, std::vector<Vector3> waypoints, float duratio
 Tween DOLocalPath(Transform* transform, std::vector<Vector3> waypoints, float duration) {
   if (Missing(transform, "DOLocalPath")) return {};
   return Path(transform, kLocalPosition, std::move(waypoints), duration);
+}
+
+Tween DOLocalPath(Transform* transform, std::vector<Vector3> waypoints, float duration, PathType type,
+                  int resolution) {
+  if (Missing(transform, "DOLocalPath")) return {};
+  int curve = type == PathType::CatmullRom ? std::max(1, resolution) : 0;
+  return Path(transform, kLocalPosition, std::move(waypoints), duration, curve);
 }
 
 Tween DOColor(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& end,

@@ -77,6 +77,11 @@ Tween DOLocalJump(Transform* transform, const Vector3& end, float jumpPower, int
 // constant speed in the tween's ease.
 Tween DOPath(Transform* transform, std::vector<Vector3> waypoints, float duration);
 Tween DOLocalPath(Transform* transform, std::vector<Vector3> waypoints, float duration);
+// The same along a Catmull-Rom curve through the start and the waypoints, walked along
+// `resolution` straight pieces per span.
+enum class PathType { Linear, CatmullRom };
+Tween DOLocalPath(Transform* transform, std::vector<Vector3> waypoints, float duration, PathType type,
+                  int resolution = 10);
 
 // ---- colour of anything that has one (a renderer, a material), through its getter and setter.
 // The fade tweens only the alpha and keeps the colour's other channels as they are at each step.

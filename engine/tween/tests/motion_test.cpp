@@ -82,5 +82,27 @@ TEST(LinearPath, DegeneratePaths) {
   EXPECT_EQ(still.PointAt(1.0f), Vector3(2, 2, 0));
 }
 
+TEST(CatmullRom, PassesThroughEveryPointAndBendsBetweenThem) {
+  // The quarter circle of radius 5 the sun sets along.
+  std::vector<Vector3> points{{0, 0, 0}, {3.5355339f, -1.4644661f, 0}, {5, -5, 0}};
+  std::vector<Vector3> curve = LinearPath::CatmullRom(points, 10);
+  ASSERT_EQ(curve.size(), 21u);
+  EXPECT_EQ(curve.front(), points[0]);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(curve[i * 10].x, points[i].x, 1e-5f);
+    EXPECT_NEAR(curve[i * 10].y, points[i].y, 1e-5f);
+  }
+  // Half-way through the first span the curve lies off the straight chord, near the circle.
+  Vector3 mid = curve[5];
+  // (The doubled end control flattens the curve a little near its ends.)
+  float chordMid = ((points[0] + points[1]) * 0.5f - Vector3(0, -5, 0)).Magnitude();
+  float fromCentre = (mid - Vector3(0, -5, 0)).Magnitude();
+  EXPECT_GT(fromCentre, chordMid + 0.1f);
+  EXPECT_NEAR(fromCentre, 5.0f, 0.25f);
+
+  EXPECT_EQ(LinearPath::CatmullRom({{1, 2, 3}}, 10).size(), 1u) << "one point is no curve";
+  EXPECT_EQ(LinearPath::CatmullRom(points, 0).size(), 3u) << "resolution below 1 counts as 1";
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,32 @@
+#include "scene/scene_start_up.h"
+
+#include "engine/core/component_registry.h"
+#include "scene/cloud.h"
+#include "scene/global_light.h"
+#include "scene/global_light_part_lamp.h"
+#include "scene/global_particle.h"
+#include "scene/light_intensity_object.h"
+#include "scene/multi_global_particles.h"
+#include "scene/rainbow.h"
+#include "scene/sky.h"
+#include "scene/sun_and_moon.h"
+#include "scene/water_wave.h"
+
+namespace Sandbox {
+
+void SceneStartUp::Run() {
+  if (engine::ComponentRegistry::Find("GlobalLight")) return;
+  engine::ComponentRegistry::Register<GlobalLight>("GlobalLight");
+  engine::ComponentRegistry::Register<GlobalLightPartLamp>("GlobalLightPartLamp");
+  engine::ComponentRegistry::Register<LightIntensityObject>("LightIntensityObject");
+  engine::ComponentRegistry::Register<ChangeSpriteRendererLightIntensity>("ChangeSpriteRendererLightIntensity");
+  engine::ComponentRegistry::Register<SunAndMoon>("SunAndMoon");
+  engine::ComponentRegistry::Register<Sky>("Sky");
+  engine::ComponentRegistry::Register<Cloud>("Cloud");
+  engine::ComponentRegistry::Register<GlobalParticle>("GlobalParticle");
+  engine::ComponentRegistry::Register<MultiGlobalParticles>("MultiGlobalParticles");
+  engine::ComponentRegistry::Register<Rainbow>("Rainbow");
+  engine::ComponentRegistry::Register<WaterWave>("WaterWave");
+}
+
+}  // namespace Sandbox
