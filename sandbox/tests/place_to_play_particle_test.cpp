@@ -3,7 +3,7 @@
 
 #include "foundation/scene_services.h"
 #include "sandbox/place_to_play_particle.h"
-#include "sandbox/tests/sandbox_fixture.h"
+#include "sandbox/tests/behaviour_fixture.h"
 #include "sound/sound_gate.h"
 
 namespace sandbox_test {

@@ -1,7 +1,7 @@
 // The registry of behaviours: one per kind, slot and object, made only when the kind accepts the
 // pair, reused across interactions and dropped with its objects.
 
-#include "sandbox/tests/sandbox_fixture.h"
+#include "sandbox/tests/behaviour_fixture.h"
 
 namespace sandbox_test {
 namespace {

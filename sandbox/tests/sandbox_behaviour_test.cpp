@@ -5,7 +5,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "sandbox/sandbox_object_maskable.h"
-#include "sandbox/tests/sandbox_fixture.h"
+#include "sandbox/tests/behaviour_fixture.h"
 #include "state/scene_model.h"
 
 namespace sandbox_test {

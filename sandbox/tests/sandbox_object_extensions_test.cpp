@@ -2,7 +2,7 @@
 // holder walk by variety.
 
 #include "sandbox/sandbox_object_extensions.h"
-#include "sandbox/tests/sandbox_fixture.h"
+#include "sandbox/tests/behaviour_fixture.h"
 
 namespace sandbox_test {
 namespace {

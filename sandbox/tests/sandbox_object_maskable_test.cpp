@@ -11,7 +11,7 @@
 #include "engine/render/particle_system_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "sandbox/sandbox_object_maskable.h"
-#include "sandbox/tests/sandbox_fixture.h"
+#include "sandbox/tests/behaviour_fixture.h"
 
 namespace sandbox_test {
 namespace {

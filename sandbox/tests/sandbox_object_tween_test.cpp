@@ -2,7 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "sandbox/sandbox_object_tween.h"
-#include "sandbox/tests/sandbox_fixture.h"
+#include "sandbox/tests/behaviour_fixture.h"
 
 namespace sandbox_test {
 namespace {
