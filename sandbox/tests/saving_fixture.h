@@ -45,6 +45,13 @@ class TestPlace : public Sandbox::SandboxBehaviour, public Sandbox::IBehaviourSe
   }
 };
 
+// No object here is dragged.
+class NoDrag : public Sandbox::SandboxBehaviour {
+ public:
+  using SandboxBehaviour::SandboxBehaviour;
+  Sandbox::BehaviourType type() const override { return Sandbox::BehaviourType::Drag; }
+};
+
 inline constexpr const char* kBall = "Toys/Ball.prefab";
 inline constexpr const char* kBasket = "Toys/Basket.prefab";
 
@@ -55,7 +62,9 @@ class SavingTest : public SandboxTest {
   SavingTest() { StartRun(); }
   ~SavingTest() override {
     Utilities::SetAssetAccess({});
+    Sandbox::SandboxBehaviourManager::ResetForTests();
     Sandbox::SandboxBehaviourTypes::UnregisterClass("Sandbox.SandboxBehaviourPlace");
+    Sandbox::SandboxBehaviourTypes::UnregisterClass("Sandbox.SandboxBehaviourDrag");
   }
 
   // What the game does once per run before the first page.
@@ -63,7 +72,9 @@ class SavingTest : public SandboxTest {
     Sandbox::SandboxStartUp::Run();
     if (!engine::ComponentRegistry::Find("BoxCollider2D"))
       engine::ComponentRegistry::Register<engine::BoxCollider2D>("BoxCollider2D");
+    Sandbox::SandboxBehaviourManager::ResetForTests();
     Sandbox::SandboxBehaviourTypes::RegisterClass<TestPlace>("SandboxBehaviourPlace");
+    Sandbox::SandboxBehaviourTypes::RegisterClass<NoDrag>("SandboxBehaviourDrag");
     templates.clear();
     templates[kBall] = Template("Ball", kBall, false);
     templates[kBasket] = Template("Basket", kBasket, true);
@@ -132,6 +143,7 @@ class SavingTest : public SandboxTest {
     EXPECT_TRUE(made) << path;
     made->SetLocalPosition(at);
     System()->MarkObjectCreatedType(*made, type);
+    System()->SerializeObjectAndBehaviour(*made, true, false, true);
     return made.Get();
   }
 
@@ -174,6 +186,9 @@ class SavingTest : public SandboxTest {
   std::vector<std::string> Leave(const std::vector<SandboxObject*>& keep = {}) {
     System()->CheckResetObjectDatas();
     std::vector<std::string> written = System()->CheckDirtyObjectsAndWriteFile(false);
+    // What the child carries along leaves its holder's scene object, which goes with the page.
+    for (SandboxObject* obj : keep)
+      if (Sandbox::SandboxSlot* slot = obj->belongSlot()) slot->RemoveObject(obj, nullptr);
     std::vector<engine::Ref<SandboxObject>> live = System()->objects();
     for (const engine::Ref<SandboxObject>& obj : live)
       if (obj && std::find(keep.begin(), keep.end(), obj.Get()) == keep.end() && !obj->belongSlot())
