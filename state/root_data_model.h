@@ -54,8 +54,9 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   std::vector<engine::Ref<Sandbox::SandboxObject>> _objects;
   PageNumber currentScene = PageNumber::None;
   std::vector<std::string> _pendingScenes;
-  // Scenes whose foreign list gained an id since the last write: written first.
+  // Scenes whose foreign list gained (lost) an id in the write under way: written first (last).
   std::vector<std::string> _foreignGainScenes;
+  std::vector<std::string> _foreignLossScenes;
 
   const std::string objectSerializeDatasFolderPath = "ObjectSerializeDatas";
   const std::string userDataPrefix = "ObjectSerializeDatas_";
@@ -130,9 +131,9 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   RecordPtr UpdateCachedSandboxObjectData(const RecordPtr& objInfo);
   // Gives an object made during play its record identity (Preset or New only).
   void MarkObjectCreatedType(Sandbox::SandboxObject& obj, Sandbox::CreatedType createdType);
-  // Writes every scene file the dirty records changed and returns their scene ids. A scene that
-  // gained a foreign id comes before the others, so that an interrupted write never leaves an
-  // object that moved in without a page that shows it (see the restore's rule below).
+  // Writes every scene file the dirty records changed and returns their scene ids: the scenes
+  // whose foreign list gained an id first, those whose list lost one last, so that an interrupted
+  // write leaves a moved object on exactly one page (see the restore's rule below).
   std::vector<std::string> CheckDirtyObjectsAndWriteFile(bool copyToProject);
   void UpdateObjectForeignData(const RecordPtr& objInfo, std::vector<std::string>& changedSceneList);
   // Scenes whose file still waits for a write that succeeded; each goes with every later write.

@@ -279,22 +279,30 @@ void RootDataModel::MarkObjectCreatedType(SandboxObject& obj, CreatedType create
 std::vector<std::string> RootDataModel::CheckDirtyObjectsAndWriteFile(bool copyToProject) {
   std::vector<std::string> changed;
   _foreignGainScenes.clear();
+  _foreignLossScenes.clear();
   for (const RecordPtr& record : _dirtyObjectSerializeDatas) {
     if (!IsEmpty(record->BirthPlace)) AppendOnce(changed, *record->BirthPlace);
     UpdateObjectForeignData(record, changed);
   }
   _dirtyObjectSerializeDatas.clear();
 
-  // The scenes that gained a foreign id go first: until the object's own record is written in its
-  // birth scene the record still names its old place, and the restore ignores a foreign id whose
-  // record names another page. Written the other way round, a crash between the two files would
-  // leave the moved object on no page at all.
+  // The order of the files makes an interrupted write harmless. The restore rebuilds a foreign id
+  // only while the object's record (in its birth scene's file) names that page. So a scene that
+  // gained a foreign id goes before the records, and a scene that lost one after them: a crash
+  // between two files leaves the moved object on its old page or on its new one, never on none
+  // and never on both.
   std::vector<std::string> ordered;
   for (const std::string& scene : _foreignGainScenes)
     if (std::find(changed.begin(), changed.end(), scene) != changed.end()) AppendOnce(ordered, scene);
+  auto lost = [&](const std::string& scene) {
+    return std::find(_foreignLossScenes.begin(), _foreignLossScenes.end(), scene) != _foreignLossScenes.end();
+  };
+  for (const std::string& scene : changed)
+    if (!lost(scene)) AppendOnce(ordered, scene);
   for (const std::string& scene : changed) AppendOnce(ordered, scene);
   changed = ordered;
   _foreignGainScenes.clear();
+  _foreignLossScenes.clear();
 
   // Scenes whose earlier write failed go again with this one, after the new ones.
   std::vector<std::string> toWrite = changed;
@@ -312,7 +320,10 @@ void RootDataModel::UpdateObjectForeignData(const RecordPtr& objInfo, std::vecto
   const Text& last = objInfo->LastPlace;
   if (!IsEmpty(last) &&
       (objInfo->IsDestroyed || (last != objInfo->CurrentPlace && last != objInfo->BirthPlace))) {
-    if (Remove(GetForeignObjectList(*last), id)) AppendOnce(changed, *last);
+    if (Remove(GetForeignObjectList(*last), id)) {
+      AppendOnce(changed, *last);
+      AppendOnce(_foreignLossScenes, *last);
+    }
   }
   if (objInfo->CurrentPlace == objInfo->BirthPlace || IsEmpty(objInfo->CurrentPlace)) return;
   const std::string& current = *objInfo->CurrentPlace;
@@ -321,6 +332,7 @@ void RootDataModel::UpdateObjectForeignData(const RecordPtr& objInfo, std::vecto
   if (held == !objInfo->IsDestroyed) return;
   if (held) {
     Remove(list, id);
+    AppendOnce(_foreignLossScenes, current);
   } else {
     list->push_back(id);
     AppendOnce(_foreignGainScenes, current);
