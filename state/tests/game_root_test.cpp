@@ -163,7 +163,8 @@ TEST_F(GameRootTest, TheGameRootBorrowsTheTimerAndIsReadyAFrameAfterItsFrameTask
   engine::arch::IArchitecture* arch = MossfoldDHE::Interface();
   EXPECT_EQ(MossfoldDHE::timer, Mossfold::timer);
   EXPECT_EQ(MossfoldDHE::timer, arch->GetSystem<TimerSystem>());
-  EXPECT_EQ(arch->GetAllSystems().size(), 5u) << "the fixed root's two, then the game root's objects, sound and particles";
+  EXPECT_EQ(arch->GetAllSystems().size(), 6u)
+      << "the fixed root's two, then the game root's objects, sound, particles and page changes";
   EXPECT_FALSE(MossfoldDHE::isDHEReady);
   host.Step(1);
   EXPECT_FALSE(MossfoldDHE::isDHEReady);
