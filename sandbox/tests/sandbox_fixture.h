@@ -14,7 +14,6 @@
 #include "engine/core/ref_json.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/testing/test_host.h"
-#include "sandbox/sandbox_behaviour_manager.h"
 #include "sandbox/sandbox_hooks.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
@@ -49,10 +48,7 @@ class SandboxTest : public ::testing::Test {
     MossfoldDHE::isDHEReady = false;
     MossfoldDHE::timer = nullptr;
     GameDataHost::SetReachabilityProvider(nullptr);
-    // The behaviour registry's own hook, installed once when the library loads, stays.
-    Sandbox::SandboxHooks::dropBehaviours = [](SandboxObject& destroyed) {
-      Sandbox::SandboxBehaviourManager::RemoveBehavioursOf(&destroyed);
-    };
+    Sandbox::SandboxHooks::dropBehaviours = nullptr;
     Sandbox::SandboxHooks::applyMaskOnStart = nullptr;
     Sandbox::SandboxHooks::addFoodComponents = nullptr;
     Sandbox::SandboxHooks::addClipper = nullptr;
