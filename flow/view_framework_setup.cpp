@@ -5,6 +5,7 @@
 #include "flow/control_object.h"
 #include "flow/controller_manager.h"
 #include "flow/empty_for_raycast.h"
+#include "flow/page_change_services.h"
 #include "foundation/scene_services.h"
 
 namespace Framework {
@@ -20,6 +21,7 @@ void InstallViewFrameworkSceneServices() {
   SceneServices::SetStartControllerCoroutine([](engine::Routine routine) {
     return ControllerManager::StartControllerCoroutine(std::move(routine));
   });
+  PageChangeServices::Install();
 }
 
 }  // namespace Framework

@@ -1,7 +1,7 @@
 #pragma once
 // Start-up of the view framework: names its components for content files ("ControlComponent",
 // "EmptyForRaycast") and installs the input lock and the routine host as the scene helpers'
-// services. Start-up calls both once; again is harmless.
+// services, and its page-change services for LoadSceneSystem. Start-up calls both once; again is harmless.
 
 namespace Framework {
 

@@ -1,29 +1,56 @@
 #pragma once
-// The page changes of the game, a system of the shared container: the first page after the
-// launch, a change to any page (its content checked first), and whether a change is running.
-// The scene-change routine itself lives with the system that registers it; this base holds what
-// every page change does, whoever runs it.
+// The one way from page to page. GotoScene makes sure the page's bundles are on the device (or
+// starts their download instead) and then runs the change as one routine on the persistent
+// loader: input locked, the screen faded out, the scene model told, advertisements waited out,
+// every view dismissed, the loading curtain shown when asked, the scene loaded, its ready flag
+// awaited, the screen faded back in, input unlocked, and the change reported to analytics.
+//
+// A change asked for while another runs is dropped and its caller hears of it through the failure
+// action. A scene that fails to load does not leave the child behind a locked curtain: the
+// previous page is loaded again (when there was one), the screen fades back in and input unlocks.
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/arch/abstract_system.h"
+#include "engine/core/routine.h"
+#include "state/i_page_change_services.h"
 #include "state/page_number.h"
+
+class SceneModel;
 
 class LoadSceneSystem : public engine::arch::AbstractSystem {
  public:
   using Action = std::function<void()>;
+  static constexpr float kOverlayFadeTime = 0.35f;
+  static constexpr float kReadyPause = 0.25f;
+  static constexpr int kNoEnterRecord = -1;
 
-  // Opens the welcome page after the launch.
-  virtual void GotoFirstScene() = 0;
-  // Starts the change to `page`; `entryMode` is the number the page's analytics enter event
-  // reports (-1 reports none). Either action may be empty.
-  virtual void GotoScene(PageNumber page, int entryMode, bool showLoadingCurtain, Action onSuccess = {},
-                         Action onFailure = {}) = 0;
-  // True while a page change runs.
-  virtual bool isLoading() const = 0;
+  // The services of the start-up flow; none until it fills them (then nothing can change pages).
+  static void SetServices(std::shared_ptr<IPageChangeServices> services);
+  static IPageChangeServices* services();
+
+  bool isPreloading() const { return _isPreloading; }
+  virtual bool isLoading() const { return _isLoading; }
+
+  virtual void GotoScene(PageNumber page, int mode, bool showLoadingCurtain, Action success = {},
+                         Action failure = {});
+  // Page 100 with entry mode 1, no curtain and no actions.
+  virtual void GotoFirstScene();
 
  protected:
+  void OnInit() override {}
   // A page change stops every running tween without completing it, before the next page starts:
   // per-frame tween callbacks of the page left behind (its back-key watcher) end with the page.
   static void StopPageTweens();
+
+ private:
+  engine::Routine LoadSceneAsync(PageNumber page, int mode, bool curtain);
+  // Loads the page's scene and waits until it reports itself ready; false when the load failed.
+  engine::Routine LoadAndWaitReady(PageNumber page, bool* loaded);
+  SceneModel& Scenes();
+
+  bool _isPreloading = false;
+  bool _isLoading = false;
 };

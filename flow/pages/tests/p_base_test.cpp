@@ -69,8 +69,8 @@ class PBaseTest : public GameRootTest {
     native.nativeCallbackObject = true;
     QVNative::SetHost(&native);
     PlatformServices::SetHost(&platform);
-    StartRoots();
-    StartRoots()->RegisterSystem(std::unique_ptr<LoadSceneSystem>(new RecordingLoadSceneSystem));
+    // Before the game root, whose own page-change system then stays unregistered.
+    Mossfold::Interface()->RegisterSystem(std::unique_ptr<LoadSceneSystem>(new RecordingLoadSceneSystem));
     pageChange = static_cast<RecordingLoadSceneSystem*>(StartRoots()->GetSystem<LoadSceneSystem>());
     scenes = StartRoots()->GetModel<SceneModel>();
   }

@@ -48,7 +48,8 @@ class PopupTest : public GameRootTest {
                                  return it == content.end() ? nullptr : it->second;
                                },
                                [this](std::string_view path) { return content.contains(std::string(path)); }});
-    StartRoots()->RegisterSystem(std::unique_ptr<LoadSceneSystem>(new RecordingLoadSceneSystem));
+    // Before the game root, whose own page-change system then stays unregistered.
+    Mossfold::Interface()->RegisterSystem(std::unique_ptr<LoadSceneSystem>(new RecordingLoadSceneSystem));
     pageChange = static_cast<RecordingLoadSceneSystem*>(StartRoots()->GetSystem<LoadSceneSystem>());
     scenes = StartRoots()->GetModel<SceneModel>();
     // After the game root: its audio system installs itself as the gate when registered.

@@ -54,7 +54,8 @@ class DebugButtonsTest : public GameRootTest {
     InitDebugButtons::testTextureSize = 4;
     DebugButtons::SetHost(&panel);
     QVNative::SetHost(&native);
-    StartRoots()->RegisterSystem(std::unique_ptr<LoadSceneSystem>(new RecordingLoadSceneSystem));
+    // Before the game root, whose own page-change system then stays unregistered.
+    Mossfold::Interface()->RegisterSystem(std::unique_ptr<LoadSceneSystem>(new RecordingLoadSceneSystem));
     pageChange = static_cast<RecordingLoadSceneSystem*>(StartRoots()->GetSystem<LoadSceneSystem>());
     InitDebugButtons::AddDebugButtons();
   }
