@@ -17,6 +17,9 @@ std::unique_ptr<BundleFileTree> BundleFileTree::FromBytes(OSTREL::Addressable::B
   std::unique_ptr<TreeNode> rootNode = TreeNode::ReadFromBytes(reader, tree.get(), nullptr);
   if (!rootNode || !reader.Ok()) return nullptr;
   tree->CopyFrom(*rootNode);
+  // The tree object stands for the root from here on and is no scene node: a scene root was
+  // entered under its name while it was read and must not outlive the node it named.
+  std::erase_if(tree->sceneNodeDict, [&](const auto& entry) { return entry.second == rootNode.get(); });
   return tree;
 }
 

@@ -142,8 +142,20 @@ TEST(Manifest, WrongMarkerAndEndByteAreLoggedButRead) {
   bytes[end + 7] = 44;
   auto manifest = MainManifest::FromBytes(bytes);
   ASSERT_TRUE(manifest);
-  EXPECT_TRUE(capture.Contains("无效数据"));
-  EXPECT_TRUE(capture.Contains("Error Format ui_assets"));
+  EXPECT_TRUE(capture.Contains("[Addressable]无效数据"));
+  EXPECT_TRUE(capture.Contains("[Addressable]Error Format ui_assets"));
+}
+
+TEST(Manifest, ASceneAtTheRootIsNotKeptAsAScene) {
+  // The tree object takes the root node's place, so a scene root leaves nothing to look up.
+  const std::string bytes("\x01" "1" "\x01" "2" "\x01" "3" "\x52\xbf\x01\x00"  // header, marker
+                          "\x01" "T" "\x00\x00\x00\x00" "\x00\x00\x00\x00"   // tree, no bundles
+                          "\x0a" "Farm.unity" "\x03" "\x02" "ND" "\x02" "NC",    // root scene node
+                          39);
+  auto manifest = MainManifest::FromBytes(bytes);
+  ASSERT_TRUE(manifest);
+  EXPECT_FALSE(manifest->ContainsSceneName(0, "Farm"));
+  EXPECT_TRUE(manifest->ManifestTree()->sceneNodeDict.empty());
 }
 
 TEST(Manifest, ManifestWithoutBundlesIsNotValid) {
