@@ -102,7 +102,9 @@ std::string DiskLRUCache::GetFilePath(std::string_view path) {
   std::string result(path);
   for (char& c : result)
     if (c == '\\') c = '/';
-  for (size_t at = result.find("//"); at != std::string::npos; at = result.find("//", at))
+  // One left-to-right pass over non-overlapping pairs, so "///" becomes "//": stored keys were
+  // formed this way.
+  for (size_t at = result.find("//"); at != std::string::npos; at = result.find("//", at + 1))
     result.erase(at, 1);
   return result;
 }

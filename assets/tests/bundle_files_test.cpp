@@ -88,6 +88,17 @@ TEST_F(BundleFilesTest, BundleLoadsOnlyWithItsCrc) {
   EXPECT_EQ(AssetBundle::LoadFromMemory("not a zip", AssetBundle::Crc32("not a zip")), nullptr);
 }
 
+TEST_F(BundleFilesTest, AnEntryDeclaringGigabytesIsRefusedBeforeAnythingIsAllocated) {
+  engine::LogCapture log;
+  std::string bytes = AssetBundle::Build("big", {{"assets/a.txt", "hello"}});
+  size_t local = bytes.find(std::string("PK\x03\x04", 4));
+  size_t central = bytes.find(std::string("PK\x01\x02", 4));
+  for (size_t at : {local + 22, central + 24})
+    for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(i == 0 ? 0xF0 : 0xFF);
+  EXPECT_EQ(AssetBundle::LoadFromMemory(bytes, AssetBundle::Crc32(bytes)), nullptr);
+  EXPECT_TRUE(log.Contains("[Addressable]"));
+}
+
 TEST_F(BundleFilesTest, EntriesOutsideTheBundlePathsAreRefused) {
   engine::LogCapture capture;
   for (std::string name : {"../x.png", "/abs/x.png", "a/../../x", "a\\..\\x", "a//b"}) {
