@@ -1,5 +1,7 @@
 #include "engine/nrbf/binary_reader.h"
 
+#include "engine/core/utf8.h"
+
 namespace engine::nrbf {
 
 void BinaryReader::Fail(std::string_view reason) {
@@ -46,46 +48,12 @@ bool BinaryReader::ReadString(std::string& out) {
   if (!Read7BitEncodedInt(length)) return false;
   if (!Require(static_cast<size_t>(length))) return false;
   std::string_view text = bytes_.substr(position_, static_cast<size_t>(length));
-  if (!IsValidUtf8(text)) {
+  if (!utf8::IsValid(text)) {
     Fail("invalid UTF-8 text");
     return false;
   }
   position_ += static_cast<size_t>(length);
   out.assign(text);
-  return true;
-}
-
-bool IsValidUtf8(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<uint8_t>(text[i]);
-    size_t extra = 0;
-    uint32_t cp = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      extra = 1;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      extra = 2;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      extra = 3;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + extra >= text.size()) return false;
-    for (size_t k = 1; k <= extra; ++k) {
-      const auto cc = static_cast<uint8_t>(text[i + k]);
-      if ((cc & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    static constexpr uint32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += extra + 1;
-  }
   return true;
 }
 

@@ -55,7 +55,4 @@ class BinaryReader {
   std::string error_;
 };
 
-// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool IsValidUtf8(std::string_view text);
-
 }  // namespace engine::nrbf
