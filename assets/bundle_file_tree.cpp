@@ -4,11 +4,11 @@ namespace VirtualTree {
 
 BundleFileTree::BundleFileTree() : TreeNode(nullptr) { _root = this; }
 
-std::unique_ptr<BundleFileTree> BundleFileTree::FromBytes(OSTREL::Addressable::ByteReader& reader) {
+std::unique_ptr<BundleFileTree> BundleFileTree::FromBytes(engine::ByteReader& reader) {
   auto tree = std::make_unique<BundleFileTree>();
-  tree->treeName = reader.ReadString();
-  tree->activeVariant = reader.ReadUInt32();
-  int32_t count = reader.ReadInt32();
+  tree->treeName = reader.String();
+  tree->activeVariant = reader.UInt32();
+  int32_t count = reader.Int32();
   for (int32_t i = 0; i < count && reader.Ok(); ++i) {
     OSTREL::Addressable::GroupManifest m = OSTREL::Addressable::GroupManifest::FromBytes(reader);
     if (reader.Ok()) tree->manifests.push_back(std::move(m));
@@ -23,7 +23,7 @@ std::unique_ptr<BundleFileTree> BundleFileTree::FromBytes(OSTREL::Addressable::B
   return tree;
 }
 
-void BundleFileTree::WriteTreeToBytes(OSTREL::Addressable::ByteWriter& writer) const {
+void BundleFileTree::WriteTreeToBytes(engine::ByteWriter& writer) const {
   writer.WriteString(treeName);
   writer.WriteUInt32(activeVariant);
   writer.WriteInt32(static_cast<int32_t>(manifests.size()));

@@ -29,8 +29,8 @@ class BundleFileTree : public TreeNode {
   BundleFileTree* Root() const override { return const_cast<BundleFileTree*>(this); }
 
   // Reads the tree part of a manifest; none (logged) when the bytes are malformed or cut short.
-  static std::unique_ptr<BundleFileTree> FromBytes(OSTREL::Addressable::ByteReader& reader);
-  void WriteTreeToBytes(OSTREL::Addressable::ByteWriter& writer) const;
+  static std::unique_ptr<BundleFileTree> FromBytes(engine::ByteReader& reader);
+  void WriteTreeToBytes(engine::ByteWriter& writer) const;
 
   void AddToAll(TreeNode* node);
   void AddSceneNode(SceneNode* node);

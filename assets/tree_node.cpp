@@ -58,7 +58,7 @@ const VariantValue* TreeNode::TryGetVariantResult(uint32_t variant) const {
   return data ? data->TryGetVariantResult(variant) : nullptr;
 }
 
-void TreeNode::WriteToBytes(OSTREL::Addressable::ByteWriter& writer) const {
+void TreeNode::WriteToBytes(engine::ByteWriter& writer) const {
   writer.WriteString(NodeName());
   writer.WriteByte(static_cast<uint8_t>(Kind()));
   if (data) {
@@ -76,15 +76,15 @@ void TreeNode::WriteToBytes(OSTREL::Addressable::ByteWriter& writer) const {
   for (const auto& child : *childrenNodes) child->WriteToBytes(writer);
 }
 
-std::unique_ptr<TreeNode> TreeNode::ReadFromBytes(OSTREL::Addressable::ByteReader& reader, BundleFileTree* tree,
+std::unique_ptr<TreeNode> TreeNode::ReadFromBytes(engine::ByteReader& reader, BundleFileTree* tree,
                                                   TreeNode* parent, int depth) {
   if (depth > kMaxDepth) {
     engine::Log::Error("[Addressable]Error Bytes Parsing: the tree is nested too deeply");
-    reader.Fail();
+    reader.Fail("the tree is nested too deeply");
     return nullptr;
   }
-  std::string name = reader.ReadString();
-  uint8_t kind = reader.ReadByte();
+  std::string name = reader.String();
+  uint8_t kind = reader.Byte();
   if (!reader.Ok()) return nullptr;
   std::unique_ptr<TreeNode> node;
   switch (kind) {
@@ -94,7 +94,7 @@ std::unique_ptr<TreeNode> TreeNode::ReadFromBytes(OSTREL::Addressable::ByteReade
     case 3: node = std::make_unique<SceneNode>(tree); break;
     default:
       ParseError();
-      reader.Fail();
+      reader.Fail("a node kind above 3");
       return nullptr;
   }
   node->SetNodeName(std::move(name));
@@ -102,27 +102,27 @@ std::unique_ptr<TreeNode> TreeNode::ReadFromBytes(OSTREL::Addressable::ByteReade
   node->childrenNodes.reset();
   if (kind == 3 && tree) tree->AddSceneNode(static_cast<SceneNode*>(node.get()));
 
-  std::string dataMarker = reader.ReadString();
+  std::string dataMarker = reader.String();
   if (dataMarker == kData) {
     node->data = NodeData::ReadFromBytes(reader);
   } else if (dataMarker != kNoData) {
     if (reader.Ok()) ParseError();
-    reader.Fail();
+    reader.Fail("a bad data marker");
   }
-  std::string childrenMarker = reader.ReadString();
+  std::string childrenMarker = reader.String();
   if (!reader.Ok()) return nullptr;
   if (childrenMarker == kNoChildren) return node;
   if (childrenMarker != kChildren) {
     ParseError();
-    reader.Fail();
+    reader.Fail("a bad children marker");
     return nullptr;
   }
   node->childrenNodes.emplace();
-  int32_t count = reader.ReadInt32();
+  int32_t count = reader.Int32();
   for (int32_t i = 0; i < count && reader.Ok(); ++i) {
     std::unique_ptr<TreeNode> child = ReadFromBytes(reader, tree, node.get(), depth + 1);
     if (!child || !node->AddChild(std::move(child))) {
-      reader.Fail();
+      reader.Fail("a node that takes no children");
       return nullptr;
     }
   }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/byte_reader.h"
-#include "assets/byte_writer.h"
 #include "assets/node_data.h"
+#include "engine/core/byte_reader.h"
+#include "engine/core/byte_writer.h"
 
 namespace VirtualTree {
 
@@ -51,10 +51,10 @@ class TreeNode {
   void CopyFrom(TreeNode& other);
 
   const VariantValue* TryGetVariantResult(uint32_t variant) const;
-  void WriteToBytes(OSTREL::Addressable::ByteWriter& writer) const;
+  void WriteToBytes(engine::ByteWriter& writer) const;
 
   // Reads one node and its subtree; none (logged) on a format error or a cut stream.
-  static std::unique_ptr<TreeNode> ReadFromBytes(OSTREL::Addressable::ByteReader& reader, BundleFileTree* tree,
+  static std::unique_ptr<TreeNode> ReadFromBytes(engine::ByteReader& reader, BundleFileTree* tree,
                                                  TreeNode* parent, int depth = 0);
 
  protected:

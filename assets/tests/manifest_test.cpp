@@ -105,7 +105,7 @@ TEST(Manifest, MalformedAndTruncatedBytesAreRefused) {
 
 TEST(Manifest, ChildrenUnderAFileFailTheParse) {
   engine::LogCapture capture;
-  OSTREL::Addressable::ByteWriter w;
+  engine::ByteWriter w;
   w.WriteString("1");
   w.WriteString("u");
   w.WriteString("a");
