@@ -62,6 +62,23 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes) {
   return true;
 }
 
+bool CommitFile(const fs::path& written, const fs::path& target) {
+  int fd = ::open(written.c_str(), O_RDONLY | O_CLOEXEC);
+  bool synced = fd >= 0 && ::fsync(fd) == 0;
+  int err = errno;
+  if (fd >= 0) ::close(fd);
+  if (!synced) {
+    Log::Error(Tagged("File", "cannot flush " + written.string() + ": " + std::strerror(err)));
+    return false;
+  }
+  if (::rename(written.c_str(), target.c_str()) != 0) {
+    Log::Error(Tagged("File", "cannot replace " + target.string() + ": " + std::strerror(errno)));
+    return false;
+  }
+  SyncFolder(target.parent_path());
+  return true;
+}
+
 void SweepTempFiles(const fs::path& folder) {
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return;
