@@ -44,6 +44,7 @@ std::string MainManifest::ToBytes() const {
 void MainManifest::SetManifestTree(std::unique_ptr<VirtualTree::BundleFileTree> tree) {
   _manifestTree = std::move(tree);
   if (!IsTreeManifestValid()) return;
+  manifestMap.reserve(_manifestTree->manifests.size());
   for (const GroupManifest& m : _manifestTree->manifests) manifestMap[m.name] = &m;
 }
 

@@ -301,3 +301,24 @@ TEST(FileNode, NamesSplitIntoExtensionAndBareName) {
     EXPECT_EQ(node.fileNameWithOutExtension, c.bare);
   }
 }
+
+TEST(Manifest, ExactPathLookupsNeedNoStoredPaths) {
+  // Names with dots and repeated extensions, and a later node of the same path replacing the first.
+  ManifestWriter w;
+  w.resourceVersion = "1";
+  w.AddBundle(Bundle("a", 1));
+  ASSERT_TRUE(w.AddFile("assets/x.png.png/b.png", One("first", "a")));
+  ASSERT_TRUE(w.AddFile("assets/y/.p.pngng.png", One("odd", "a")));
+  auto manifest = MainManifest::FromBytes(w.ToBytes());
+  ASSERT_TRUE(manifest);
+  VirtualTree::BundleFileTree* tree = manifest->ManifestTree();
+  VirtualTree::TreeNode* node = nullptr;
+  ASSERT_TRUE(tree->TryGetNode("assets/x.png.png/b.png", node));
+  EXPECT_EQ(node->GetFullPath(), "assets/x.png.png/b.png");
+  EXPECT_TRUE(tree->cachedFileNodeDict.empty()) << "an exact path is found without the name search";
+  EXPECT_FALSE(tree->TryGetNode("assets/x.png/png/b.png", node));
+  // A text replace goes once over the name: ".p.pngng.png" keeps the ".png" its removals join.
+  ASSERT_TRUE(tree->TryGetNode("assets/y/.p.pngng.png", node));
+  EXPECT_EQ(static_cast<VirtualTree::FileNode*>(node)->fileNameWithOutExtension, ".png");
+  EXPECT_EQ(tree->allFileNodeDict.size(), 2u);
+}
