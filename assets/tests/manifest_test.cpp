@@ -148,10 +148,26 @@ TEST(Manifest, WrongMarkerAndEndByteAreLoggedButRead) {
 
 TEST(Manifest, ASceneAtTheRootIsNotKeptAsAScene) {
   // The tree object takes the root node's place, so a scene root leaves nothing to look up.
-  const std::string bytes("\x01" "1" "\x01" "2" "\x01" "3" "\x52\xbf\x01\x00"  // header, marker
-                          "\x01" "T" "\x00\x00\x00\x00" "\x00\x00\x00\x00"   // tree, no bundles
-                          "\x0a" "Farm.unity" "\x03" "\x02" "ND" "\x02" "NC",    // root scene node
-                          39);
+  const std::string bytes(
+      "\x01"
+      "1"
+      "\x01"
+      "2"
+      "\x01"
+      "3"
+      "\x52\xbf\x01\x00"  // header, marker
+      "\x01"
+      "T"
+      "\x00\x00\x00\x00"
+      "\x00\x00\x00\x00"  // tree, no bundles
+      "\x0a"
+      "Farm.unity"
+      "\x03"
+      "\x02"
+      "ND"
+      "\x02"
+      "NC",  // root scene node
+      38);
   auto manifest = MainManifest::FromBytes(bytes);
   ASSERT_TRUE(manifest);
   EXPECT_FALSE(manifest->ContainsSceneName(0, "Farm"));
