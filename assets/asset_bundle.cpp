@@ -59,7 +59,8 @@ std::string AssetBundle::Build(std::string_view name,
     }
     entries.push_back({path, data});
   }
-  return ZipArchive::Write(entries, {.comment = name}, kLogPrefix).value_or("");
+  // Every entry carries the same stamp, so the same assets always give the same bytes.
+  return ZipArchive::Write(entries, {.comment = name, .fixedTimeStamp = true}, kLogPrefix).value_or("");
 }
 
 bool AssetBundle::Contains(std::string_view contentPath) const {

@@ -10,6 +10,9 @@
 namespace {
 
 constexpr size_t kReadChunk = 64 * 1024;
+// 1980-01-01 00:00 in the zip format's own date and time fields.
+constexpr zip_uint16_t kFirstDosTime = 0;
+constexpr zip_uint16_t kFirstDosDate = (1 << 5) | 1;
 
 struct ArchiveCloser {
   void operator()(zip_t* za) const { zip_discard(za); }
@@ -156,6 +159,10 @@ std::optional<std::string> ZipArchive::Write(const std::vector<NewEntry>& entrie
     auto at = static_cast<zip_uint64_t>(index);
     if (options.deflateLevel) zip_set_file_compression(za, at, ZIP_CM_DEFLATE, *options.deflateLevel);
     if (options.modified) zip_file_set_mtime(za, at, *options.modified, 0);
+    if (options.fixedTimeStamp && zip_file_set_dostime(za, at, kFirstDosTime, kFirstDosDate, 0) != 0) {
+      Fail(logPrefix, "cannot stamp " + name + ": " + zip_strerror(za));
+      return discard();
+    }
   }
   if (!options.comment.empty() &&
       zip_set_archive_comment(za, options.comment.data(), static_cast<zip_uint16_t>(options.comment.size())) != 0) {

@@ -39,6 +39,8 @@ class ZipArchive {
     std::string_view comment = {};
     std::optional<int> deflateLevel = {};  // none: libzip's default method
     std::optional<std::time_t> modified = {};
+    // Every entry stamped 1980-01-01 00:00, the first time a zip entry can hold.
+    bool fixedTimeStamp = false;
   };
   // The archive of the entries in order; an empty list gives a valid empty archive. None (logged
   // with the prefix) when libzip refuses an entry or cannot finish the archive.

@@ -210,3 +210,23 @@ TEST_F(BundleFilesTest, MemoryTableKeepsTheFirstBundleOfAName) {
   EXPECT_TRUE(utility_.RemoveAssetBundleFromMemory("ui_assets"));
   EXPECT_FALSE(utility_.RemoveAssetBundleFromMemory("ui_assets"));
 }
+
+TEST(AssetBundleBuild, EveryEntryCarriesTheFirstZipTimeStamp) {
+  std::string bytes = AssetBundle::Build("ui", {{"assets/a.txt", "a"}, {"assets/b.txt", "b"}});
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+  zip_t* za = zip_open_from_source(src, ZIP_RDONLY, &error);
+  ASSERT_TRUE(za);
+  std::tm first{};
+  first.tm_year = 80;
+  first.tm_mday = 1;
+  first.tm_isdst = -1;
+  for (zip_uint64_t i = 0; i < 2; ++i) {
+    zip_stat_t st;
+    ASSERT_EQ(zip_stat_index(za, i, 0, &st), 0);
+    EXPECT_EQ(st.mtime, std::mktime(&first)) << st.name;
+  }
+  zip_discard(za);
+  zip_error_fini(&error);
+}
