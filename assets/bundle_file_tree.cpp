@@ -1,14 +1,38 @@
 #include "assets/bundle_file_tree.h"
 
+#include <algorithm>
+
 namespace VirtualTree {
+
+void NodePathIndex::Insert(TreeNode* node) {
+  auto [first, last] = nodes_.equal_range(node->PathHash());
+  for (auto it = first; it != last; ++it) {
+    // Equal hashes are nearly always equal paths; only then is a path built to make sure.
+    if (it->second->HasFullPath(node->GetFullPath())) {
+      it->second = node;
+      return;
+    }
+  }
+  nodes_.emplace(node->PathHash(), node);
+}
+
+TreeNode* NodePathIndex::Find(std::string_view path) const {
+  auto [first, last] = nodes_.equal_range(TreeNode::HashPath(path));
+  for (auto it = first; it != last; ++it)
+    if (it->second->HasFullPath(path)) return it->second;
+  return nullptr;
+}
 
 BundleFileTree::BundleFileTree() : TreeNode(nullptr) { _root = this; }
 
-std::unique_ptr<BundleFileTree> BundleFileTree::FromBytes(OSTREL::Addressable::ByteReader& reader) {
+std::unique_ptr<BundleFileTree> BundleFileTree::FromBytes(engine::ByteReader& reader) {
   auto tree = std::make_unique<BundleFileTree>();
-  tree->treeName = reader.ReadString();
-  tree->activeVariant = reader.ReadUInt32();
-  int32_t count = reader.ReadInt32();
+  tree->treeName = reader.String();
+  tree->activeVariant = reader.UInt32();
+  int32_t count = reader.Int32();
+  // A record takes at least 26 bytes, which bounds what a lying count can make us reserve.
+  if (count > 0)
+    tree->manifests.reserve(std::min<size_t>(static_cast<size_t>(count), reader.Remaining() / 26));
   for (int32_t i = 0; i < count && reader.Ok(); ++i) {
     OSTREL::Addressable::GroupManifest m = OSTREL::Addressable::GroupManifest::FromBytes(reader);
     if (reader.Ok()) tree->manifests.push_back(std::move(m));
@@ -17,10 +41,13 @@ std::unique_ptr<BundleFileTree> BundleFileTree::FromBytes(OSTREL::Addressable::B
   std::unique_ptr<TreeNode> rootNode = TreeNode::ReadFromBytes(reader, tree.get(), nullptr);
   if (!rootNode || !reader.Ok()) return nullptr;
   tree->CopyFrom(*rootNode);
+  // The tree object stands for the root from here on and is no scene node: a scene root was
+  // entered under its name while it was read and must not outlive the node it named.
+  std::erase_if(tree->sceneNodeDict, [&](const auto& entry) { return entry.second == rootNode.get(); });
   return tree;
 }
 
-void BundleFileTree::WriteTreeToBytes(OSTREL::Addressable::ByteWriter& writer) const {
+void BundleFileTree::WriteTreeToBytes(engine::ByteWriter& writer) const {
   writer.WriteString(treeName);
   writer.WriteUInt32(activeVariant);
   writer.WriteInt32(static_cast<int32_t>(manifests.size()));
@@ -29,9 +56,8 @@ void BundleFileTree::WriteTreeToBytes(OSTREL::Addressable::ByteWriter& writer) c
 }
 
 void BundleFileTree::AddToAll(TreeNode* node) {
-  std::string path = node->GetFullPath();
-  allNodeDict[path] = node;
-  if (node->IsFileNode()) allFileNodeDict[path] = node;
+  allNodeDict.Insert(node);
+  if (node->IsFileNode()) allFileNodeDict.Insert(node);
 }
 
 void BundleFileTree::AddSceneNode(SceneNode* node) { sceneNodeDict[node->SceneName()] = node; }
@@ -45,8 +71,8 @@ bool BundleFileTree::TryGetNode(std::string_view rawPath, TreeNode*& node) {
     node = it->second;
     return true;
   }
-  if (auto it = allFileNodeDict.find(path); it != allFileNodeDict.end()) {
-    node = it->second;
+  if (TreeNode* exact = allFileNodeDict.Find(path)) {
+    node = exact;
     return true;
   }
   std::vector<std::string> elements;

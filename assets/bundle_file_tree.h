@@ -14,6 +14,20 @@
 
 namespace VirtualTree {
 
+// Nodes by full path. Only each node's path hash is kept, never the path itself, so the index
+// grows with the number of nodes and not with their depth times their names.
+class NodePathIndex {
+ public:
+  // A later node with the same full path replaces the earlier one.
+  void Insert(TreeNode* node);
+  TreeNode* Find(std::string_view path) const;
+  size_t size() const { return nodes_.size(); }
+  void reserve(size_t count) { nodes_.reserve(count); }
+
+ private:
+  std::unordered_multimap<uint64_t, TreeNode*> nodes_;
+};
+
 class BundleFileTree : public TreeNode {
  public:
   BundleFileTree();
@@ -21,16 +35,16 @@ class BundleFileTree : public TreeNode {
   std::string treeName = "VirtualFileTree";
   std::vector<OSTREL::Addressable::GroupManifest> manifests;
   uint32_t activeVariant = 0;
-  std::unordered_map<std::string, TreeNode*> allNodeDict;
-  std::unordered_map<std::string, TreeNode*> allFileNodeDict;
+  NodePathIndex allNodeDict;
+  NodePathIndex allFileNodeDict;
   std::unordered_map<std::string, TreeNode*> cachedFileNodeDict;
   std::unordered_map<std::string, SceneNode*> sceneNodeDict;
 
   BundleFileTree* Root() const override { return const_cast<BundleFileTree*>(this); }
 
   // Reads the tree part of a manifest; none (logged) when the bytes are malformed or cut short.
-  static std::unique_ptr<BundleFileTree> FromBytes(OSTREL::Addressable::ByteReader& reader);
-  void WriteTreeToBytes(OSTREL::Addressable::ByteWriter& writer) const;
+  static std::unique_ptr<BundleFileTree> FromBytes(engine::ByteReader& reader);
+  void WriteTreeToBytes(engine::ByteWriter& writer) const;
 
   void AddToAll(TreeNode* node);
   void AddSceneNode(SceneNode* node);

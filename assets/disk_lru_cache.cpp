@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/time.h"
+#include "engine/core/utf8.h"
 #include "foundation/invariant.h"
 #include "foundation/setting_reader.h"
 
@@ -40,16 +41,6 @@ std::string Now() {
 std::string CurrentBuild() {
   SettingAsset* setting = SettingReader::ScriptableObject();
   return setting ? setting->BuildTime : std::string();
-}
-
-// Characters as the text's UTF-16 code units: one per code point, two beyond the basic plane.
-int64_t TextLength(std::string_view text) {
-  int64_t units = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) != 0x80) ++units;
-    if (c >= 0xF0) ++units;
-  }
-  return units;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -102,7 +93,9 @@ std::string DiskLRUCache::GetFilePath(std::string_view path) {
   std::string result(path);
   for (char& c : result)
     if (c == '\\') c = '/';
-  for (size_t at = result.find("//"); at != std::string::npos; at = result.find("//", at))
+  // One left-to-right pass over non-overlapping pairs, so "///" becomes "//": stored keys were
+  // formed this way.
+  for (size_t at = result.find("//"); at != std::string::npos; at = result.find("//", at + 1))
     result.erase(at, 1);
   return result;
 }
@@ -183,7 +176,7 @@ void DiskLRUCache::WriteFile(const std::string& path, std::string_view bytes) {
 }
 
 void DiskLRUCache::WriteFileString(const std::string& path, std::string_view text) {
-  Write(path, text, TextLength(text), true);
+  Write(path, text, static_cast<int64_t>(engine::utf8::ToUtf16(text).size()), true);
 }
 
 void DiskLRUCache::Write(const std::string& path, std::string_view content, int64_t size, bool text) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "assets/ordered_dictionary.h"
+#include "assets/linked_ordered_dictionary.h"
 
 namespace QVLibraryLRUCache {
 
@@ -71,7 +71,7 @@ class DiskLRUCache {
   // Stamps the access time and stores the entry at the tail.
   void Touch(FileInfo info);
 
-  OrderedDictionary<std::string, FileInfo> _map;
+  LinkedOrderedDictionary<std::string, FileInfo> _map;
   int64_t maxSize = 0;
   int64_t currentSize = 0;
   int _evictionCount = 0;

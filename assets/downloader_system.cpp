@@ -54,10 +54,10 @@ void DownloaderSystem::BeginTransfer() {
 }
 
 void DownloaderSystem::EndTransfer() {
-  {
-    std::lock_guard lock(_transferMutex);
-    --_transfers;
-  }
+  // Notified under the lock: once the count reaches zero the destructor may go on and destroy the
+  // condition variable, which must not happen while it is still being notified.
+  std::lock_guard lock(_transferMutex);
+  --_transfers;
   _transferEnded.notify_all();
 }
 

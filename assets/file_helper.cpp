@@ -40,12 +40,18 @@ bool FileHelper::WriteBytesToFile(const std::string& path, std::string_view byte
 
 bool FileHelper::CopyFile(const std::string& src, const std::string& dest, bool overwrite) {
   std::error_code ec;
-  fs::create_directories(fs::path(dest).parent_path(), ec);
-  fs::copy_file(src, dest, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
-  if (ec)
+  if (!overwrite && fs::exists(dest, ec)) {
+    engine::Log::Error(engine::Tagged("FileHelper", "cannot copy " + src + " to " + dest + ": it exists"));
+    return false;
+  }
+  // Through the atomic writer, so a crash mid-copy leaves the old destination or the whole copy.
+  std::optional<std::string> bytes = engine::ReadFile(src);
+  if (!bytes) {
     engine::Log::Error(
-        engine::Tagged("FileHelper", "cannot copy " + src + " to " + dest + ": " + ec.message()));
-  return !ec;
+        engine::Tagged("FileHelper", "cannot copy " + src + " to " + dest + ": cannot read it"));
+    return false;
+  }
+  return engine::WriteFileAtomic(dest, *bytes);
 }
 
 int64_t FileHelper::GetFileSize(const std::string& filePath) {

@@ -4,24 +4,24 @@
 
 namespace OSTREL::Addressable {
 
-GroupManifest GroupManifest::FromBytes(ByteReader& reader) {
+GroupManifest GroupManifest::FromBytes(engine::ByteReader& reader) {
   GroupManifest m;
-  m.variant = reader.ReadUInt32();
-  m.crc = reader.ReadUInt32();
-  m.size = reader.ReadInt64();
-  m.name = reader.ReadString();
-  m.embedded = reader.ReadBool();
-  m.beforeCode = reader.ReadBool();
-  m.beforeGame = reader.ReadBool();
-  m.isScene = reader.ReadBool();
-  int32_t count = reader.ReadInt32();
-  for (int32_t i = 0; i < count && reader.Ok(); ++i) m.dependencies.push_back(reader.ReadString());
-  uint8_t end = reader.ReadByte();
+  m.variant = reader.UInt32();
+  m.crc = reader.UInt32();
+  m.size = reader.Int64();
+  m.name = reader.String();
+  m.embedded = reader.Bool();
+  m.beforeCode = reader.Bool();
+  m.beforeGame = reader.Bool();
+  m.isScene = reader.Bool();
+  int32_t count = reader.Int32();
+  for (int32_t i = 0; i < count && reader.Ok(); ++i) m.dependencies.push_back(reader.String());
+  uint8_t end = reader.Byte();
   if (reader.Ok() && end != kEndByte) engine::Log::Error("[Addressable]Error Format " + m.name);
   return m;
 }
 
-void GroupManifest::ToBytes(ByteWriter& writer) const {
+void GroupManifest::ToBytes(engine::ByteWriter& writer) const {
   writer.WriteUInt32(variant);
   writer.WriteUInt32(crc);
   writer.WriteInt64(size);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/byte_reader.h"
-#include "assets/byte_writer.h"
+#include "engine/core/byte_reader.h"
+#include "engine/core/byte_writer.h"
 
 namespace OSTREL::Addressable {
 
@@ -28,8 +28,8 @@ class GroupManifest {
 
   // Reads one bundle record; a wrong end byte is logged and reading goes on. Check the reader's
   // Ok() for a record cut short.
-  static GroupManifest FromBytes(ByteReader& reader);
-  void ToBytes(ByteWriter& writer) const;
+  static GroupManifest FromBytes(engine::ByteReader& reader);
+  void ToBytes(engine::ByteWriter& writer) const;
 
   bool operator==(const GroupManifest&) const = default;
 };

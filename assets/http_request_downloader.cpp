@@ -50,6 +50,9 @@ struct HttpRequestDownloader::Attempt {
   bool badRangeStart = false;
   int64_t answeredRangeStart = -1;
   int writeErrno = 0;
+  // Bytes the sampler counted since the main thread last sent them, and how many samples.
+  std::atomic<int64_t> sampledBytes{0};
+  std::atomic<int> samples{0};
   // Set on the transfer thread once it no longer touches the downloader.
   std::mutex mutex;
   std::condition_variable ended;
@@ -86,8 +89,10 @@ engine::Routine HttpRequestDownloader::SendRequest() {
   DownloadAsync();
   while (!_attempt->completed) {
     if (task->totalByteCount >= 1) task->OnProgress(downloadedByteCount.load());
+    SendSpeedSamples();
     co_await engine::NextFrame{};
   }
+  SendSpeedSamples();
   FinishAttempt();
   if (isFaulted && !isCanceled && errorCode == EErrorCode::NetProblem && HasNextDomain()) {
     // Network trouble moves on to the next domain, which resumes from the same partial file; the
@@ -110,28 +115,10 @@ bool HttpRequestDownloader::HasNextDomain() const {
 void HttpRequestDownloader::DownloadAsync() {
   auto attempt = std::make_shared<Attempt>();
   _attempt = attempt;
-  std::error_code ec;
-  if (fs::exists(_tempFileSavePath, ec)) {
-    attempt->start = static_cast<int64_t>(fs::file_size(_tempFileSavePath, ec));
-  } else {
-    if (fs::exists(task->localPath, ec)) fs::remove(task->localPath, ec);
-    attempt->start = 0;
-  }
-  downloadedByteCount = attempt->start;
-  int64_t remaining = task->totalByteCount - attempt->start;
-  if (remaining >= 1 && !AddressableHooks::RequireSpace(remaining)) {
-    MarkFailed(EErrorCode::DiskFull, {"IOException", std::string(Constants::DISK_FULL)});
+  if (!OpenPartialFile(*attempt)) {
     attempt->completed = true;
     return;
   }
-  attempt->fd = ::open(_tempFileSavePath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (attempt->fd < 0 || ::lseek(attempt->fd, attempt->start, SEEK_SET) < 0) {
-    MarkFailed(EErrorCode::NetProblem,
-               {"IOException", "cannot open " + _tempFileSavePath + ": " + std::strerror(errno)});
-    attempt->completed = true;
-    return;
-  }
-
   engine::HttpRequest request;
   request.url = Url();
   request.rangeStart = attempt->start;
@@ -141,11 +128,58 @@ void HttpRequestDownloader::DownloadAsync() {
   request.idleTimeoutSeconds = AddressableHooks::Timeout();
   request.connectTimeoutSeconds = AddressableHooks::Timeout();
 
+  system->BeginTransfer();
+  StartSpeedSampler(*attempt);
+  attempt->started = true;
+  system->Client().Start(std::move(request), TransferHandlers(attempt), attempt->cancel,
+                         /*completeOnWorker=*/true);
+}
+
+bool HttpRequestDownloader::OpenPartialFile(Attempt& attempt) {
+  std::error_code ec;
+  if (fs::exists(_tempFileSavePath, ec)) {
+    attempt.start = static_cast<int64_t>(fs::file_size(_tempFileSavePath, ec));
+  } else {
+    if (fs::exists(task->localPath, ec)) fs::remove(task->localPath, ec);
+    attempt.start = 0;
+  }
+  downloadedByteCount = attempt.start;
+  int64_t remaining = task->totalByteCount - attempt.start;
+  if (remaining >= 1 && !AddressableHooks::RequireSpace(remaining)) {
+    MarkFailed(EErrorCode::DiskFull, {"IOException", std::string(Constants::DISK_FULL)});
+    return false;
+  }
+  attempt.fd = ::open(_tempFileSavePath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (attempt.fd < 0 || ::lseek(attempt.fd, attempt.start, SEEK_SET) < 0) {
+    MarkFailed(EErrorCode::NetProblem,
+               {"IOException", "cannot open " + _tempFileSavePath + ": " + std::strerror(errno)});
+    return false;
+  }
+  return true;
+}
+
+void HttpRequestDownloader::StartSpeedSampler(Attempt& attempt) {
+  // The sampler only counts; the main-thread routine sends the figures on the event bus, which is
+  // not synchronised.
+  Attempt* a = &attempt;
+  std::atomic<int64_t>* counter = &downloadedByteCount;
+  attempt.sampler = std::thread([a, counter, pre = attempt.start]() mutable {
+    auto sample = [&] {
+      int64_t now = counter->load();
+      a->sampledBytes += now - pre;
+      a->samples += 1;
+      pre = now;
+    };
+    while (a->stopSampler.WaitFor(kSpeedSamplePeriodSeconds)) sample();
+    sample();
+  });
+}
+
+engine::HttpHandlers HttpRequestDownloader::TransferHandlers(const std::shared_ptr<Attempt>& attempt) {
   Attempt* a = attempt.get();
   DownloaderSystem* queue = system;
   std::atomic<int64_t>* counter = &downloadedByteCount;
   int64_t maxRate = MaxBytePerSecond();
-
   engine::HttpHandlers handlers;
   handlers.onResponse = [a, counter](const engine::HttpResponse& head) {
     if (!head.IsSuccess()) return false;  // the closing steps report the status; the body is not kept
@@ -197,19 +231,12 @@ void HttpRequestDownloader::DownloadAsync() {
     attempt->ended.notify_all();
     client.Post([attempt] { attempt->completed = true; });
   };
+  return handlers;
+}
 
-  int64_t pre = attempt->start;
-  queue->BeginTransfer();
-  attempt->sampler = std::thread([a, queue, counter, pre]() mutable {
-    while (a->stopSampler.WaitFor(kSpeedSamplePeriodSeconds)) {
-      int64_t now = counter->load();
-      queue->SendEvent(DownloadEvents::SpeedUpdateEvent{now - pre});
-      pre = now;
-    }
-    queue->SendEvent(DownloadEvents::SpeedUpdateEvent{counter->load() - pre});
-  });
-  attempt->started = true;
-  client.Start(std::move(request), std::move(handlers), attempt->cancel, /*completeOnWorker=*/true);
+void HttpRequestDownloader::SendSpeedSamples() {
+  if (!_attempt || _attempt->samples.exchange(0) == 0) return;
+  system->SendEvent(DownloadEvents::SpeedUpdateEvent{_attempt->sampledBytes.exchange(0)});
 }
 
 void HttpRequestDownloader::FinishAttempt() {
@@ -263,11 +290,9 @@ void HttpRequestDownloader::FinishAttempt() {
                                    std::to_string(total) + ": " + Url()});
     return;
   }
-  fs::rename(_tempFileSavePath, task->localPath, ec);
-  if (ec) {
-    MarkFailed(EErrorCode::NetProblem, {"IOException", "cannot move " + _tempFileSavePath + " to " +
-                                                           task->localPath + ": " + ec.message()});
-  }
+  if (!engine::CommitFile(_tempFileSavePath, task->localPath))
+    MarkFailed(EErrorCode::NetProblem,
+               {"IOException", "cannot move " + _tempFileSavePath + " to " + task->localPath});
 }
 
 void HttpRequestDownloader::MarkCancel(EErrorCode code, DownloadError error) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assets/downloader.h"
+#include "engine/net/http_types.h"
 
 namespace OSTREL::Addressable {
 
@@ -29,6 +30,15 @@ class HttpRequestDownloader : public Downloader {
   // Starts one attempt against the current domain; the attempt completes in a later Poll of the
   // HTTP client (at once when the space check refuses or the partial file cannot be opened).
   void DownloadAsync();
+  // Sets the start from the partial file and opens it; false (failure marked) when the space
+  // check refuses or the file cannot be opened.
+  bool OpenPartialFile(Attempt& attempt);
+  // Counts the bytes of each second on a thread of its own until the attempt stops it.
+  void StartSpeedSampler(Attempt& attempt);
+  // The handlers that check the answer and write the body on the transfer thread.
+  engine::HttpHandlers TransferHandlers(const std::shared_ptr<Attempt>& attempt);
+  // Sends the samples taken since the last call as speed events; main thread only.
+  void SendSpeedSamples();
   // The closing steps of an attempt, on the main thread once its transfer has ended.
   void FinishAttempt();
   bool HasNextDomain() const;

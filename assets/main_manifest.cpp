@@ -9,12 +9,12 @@
 namespace OSTREL::Addressable {
 
 std::unique_ptr<MainManifest> MainManifest::FromBytes(std::string_view bytes) {
-  ByteReader reader(bytes);
+  engine::ByteReader reader(bytes);
   auto manifest = std::make_unique<MainManifest>();
-  manifest->resourceVersion = reader.ReadString();
-  manifest->unityVersion = reader.ReadString();
-  manifest->appVersion = reader.ReadString();
-  int32_t marker = reader.ReadInt32();
+  manifest->resourceVersion = reader.String();
+  manifest->unityVersion = reader.String();
+  manifest->appVersion = reader.String();
+  int32_t marker = reader.Int32();
   if (reader.Ok() && marker != kMarker) engine::Log::Error("[Addressable]无效数据");
   std::unique_ptr<VirtualTree::BundleFileTree> tree;
   if (reader.Ok()) tree = VirtualTree::BundleFileTree::FromBytes(reader);
@@ -28,7 +28,7 @@ std::unique_ptr<MainManifest> MainManifest::FromBytes(std::string_view bytes) {
 }
 
 std::string MainManifest::ToBytes() const {
-  ByteWriter writer;
+  engine::ByteWriter writer;
   writer.WriteString(resourceVersion);
   writer.WriteString(unityVersion);
   writer.WriteString(appVersion);
@@ -38,12 +38,13 @@ std::string MainManifest::ToBytes() const {
   } else {
     VirtualTree::BundleFileTree().WriteTreeToBytes(writer);
   }
-  return writer.Take();
+  return writer.TakeBytes();
 }
 
 void MainManifest::SetManifestTree(std::unique_ptr<VirtualTree::BundleFileTree> tree) {
   _manifestTree = std::move(tree);
   if (!IsTreeManifestValid()) return;
+  manifestMap.reserve(_manifestTree->manifests.size());
   for (const GroupManifest& m : _manifestTree->manifests) manifestMap[m.name] = &m;
 }
 

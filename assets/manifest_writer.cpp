@@ -50,7 +50,7 @@ bool ManifestWriter::AddFile(std::string_view path, std::optional<std::vector<Vi
 }
 
 std::string ManifestWriter::ToBytes() const {
-  ByteWriter writer;
+  engine::ByteWriter writer;
   writer.WriteString(resourceVersion);
   writer.WriteString(unityVersion);
   writer.WriteString(appVersion);
@@ -58,7 +58,7 @@ std::string ManifestWriter::ToBytes() const {
   tree_->treeName = treeName;
   tree_->activeVariant = activeVariant;
   tree_->WriteTreeToBytes(writer);
-  return writer.Take();
+  return writer.TakeBytes();
 }
 
 }  // namespace OSTREL::Addressable

@@ -4,20 +4,20 @@
 
 namespace VirtualTree {
 
-NodeData NodeData::ReadFromBytes(OSTREL::Addressable::ByteReader& reader) {
+NodeData NodeData::ReadFromBytes(engine::ByteReader& reader) {
   NodeData data;
-  int32_t count = reader.ReadInt32();
+  int32_t count = reader.Int32();
   for (int32_t i = 0; i < count && reader.Ok(); ++i) {
     VariantItem item;
-    item.variantKey = reader.ReadUInt32();
-    item.manifestValue.assetPath = reader.ReadString();
-    item.manifestValue.manifestName = reader.ReadString();
+    item.variantKey = reader.UInt32();
+    item.manifestValue.assetPath = reader.String();
+    item.manifestValue.manifestName = reader.String();
     if (reader.Ok()) data.variants.push_back(std::move(item));
   }
   return data;
 }
 
-void NodeData::WriteToBytes(OSTREL::Addressable::ByteWriter& writer) const {
+void NodeData::WriteToBytes(engine::ByteWriter& writer) const {
   writer.WriteInt32(static_cast<int32_t>(variants.size()));
   for (const VariantItem& item : variants) {
     writer.WriteUInt32(item.variantKey);

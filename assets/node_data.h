@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/byte_reader.h"
-#include "assets/byte_writer.h"
+#include "engine/core/byte_reader.h"
+#include "engine/core/byte_writer.h"
 
 namespace VirtualTree {
 
@@ -28,8 +28,8 @@ class NodeData {
   std::vector<VariantItem> variants;
 
   // Check the reader's Ok() afterwards.
-  static NodeData ReadFromBytes(OSTREL::Addressable::ByteReader& reader);
-  void WriteToBytes(OSTREL::Addressable::ByteWriter& writer) const;
+  static NodeData ReadFromBytes(engine::ByteReader& reader);
+  void WriteToBytes(engine::ByteWriter& writer) const;
 
   // Key 0 takes the first item; otherwise the first exact item, else the last compatible one.
   const VariantValue* TryGetVariantResult(uint32_t globalKey) const;

@@ -26,7 +26,8 @@ class SubSystem {
   void RegisterEvent(std::function<void(const T&)> handler) {
     _registrations.push_back(system->RegisterEvent<T>(std::move(handler)));
   }
-  // Callable from any thread once the subscriptions are made (they all are during start-up).
+  // Main thread only: the event bus is not synchronised, so worker threads hand what they have to
+  // the main thread first.
   template <class T>
   void SendEvent(const T& e) const {
     system->SendEvent(e);

@@ -20,9 +20,45 @@ void ParseError() { engine::Log::Error("[Addressable]Error Bytes Parsing"); }
 
 TreeNode::TreeNode(BundleFileTree* root) : childrenNodes(std::vector<std::unique_ptr<TreeNode>>()), _root(root) {}
 
+namespace {
+
+// FNV-1a, 64 bits: it extends byte by byte, so a child's hash continues its parent's.
+constexpr uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr uint64_t kFnvPrime = 1099511628211ull;
+
+uint64_t Extend(uint64_t hash, std::string_view bytes) {
+  for (char c : bytes) hash = (hash ^ static_cast<uint8_t>(c)) * kFnvPrime;
+  return hash;
+}
+
+}  // namespace
+
+uint64_t TreeNode::HashPath(std::string_view path) { return Extend(kFnvOffset, path); }
+
+void TreeNode::SetNodeName(std::string name) {
+  _nodeName = std::move(name);
+  RefreshPathHash();
+}
+
+void TreeNode::RefreshPathHash() {
+  _pathHash = parentNode ? Extend(Extend(parentNode->_pathHash, "/"), _nodeName) : HashPath(_nodeName);
+}
+
+bool TreeNode::HasFullPath(std::string_view path) const {
+  const TreeNode* node = this;
+  for (; node->parentNode; node = node->parentNode) {
+    const std::string& name = node->NodeName();
+    if (path.size() < name.size() + 1 || !path.ends_with(name) || path[path.size() - name.size() - 1] != '/')
+      return false;
+    path.remove_suffix(name.size() + 1);
+  }
+  return path == node->NodeName();
+}
+
 bool TreeNode::AddChild(std::unique_ptr<TreeNode> child) {
   child->SetRoot(Root());
   child->parentNode = this;
+  child->RefreshPathHash();
   if (!childrenNodes) childrenNodes.emplace();
   if (Root()) Root()->AddToAll(child.get());
   childrenNodes->push_back(std::move(child));
@@ -45,11 +81,11 @@ TreeNode* TreeNode::operator[](int i) {
 }
 
 void TreeNode::CopyFrom(TreeNode& other) {
+  parentNode = other.parentNode;
   SetNodeName(other.NodeName());
   data = std::move(other.data);
   childrenNodes = std::move(other.childrenNodes);
   other.childrenNodes.reset();
-  parentNode = other.parentNode;
   if (childrenNodes)
     for (auto& child : *childrenNodes) child->parentNode = this;
 }
@@ -58,7 +94,7 @@ const VariantValue* TreeNode::TryGetVariantResult(uint32_t variant) const {
   return data ? data->TryGetVariantResult(variant) : nullptr;
 }
 
-void TreeNode::WriteToBytes(OSTREL::Addressable::ByteWriter& writer) const {
+void TreeNode::WriteToBytes(engine::ByteWriter& writer) const {
   writer.WriteString(NodeName());
   writer.WriteByte(static_cast<uint8_t>(Kind()));
   if (data) {
@@ -76,15 +112,15 @@ void TreeNode::WriteToBytes(OSTREL::Addressable::ByteWriter& writer) const {
   for (const auto& child : *childrenNodes) child->WriteToBytes(writer);
 }
 
-std::unique_ptr<TreeNode> TreeNode::ReadFromBytes(OSTREL::Addressable::ByteReader& reader, BundleFileTree* tree,
+std::unique_ptr<TreeNode> TreeNode::ReadFromBytes(engine::ByteReader& reader, BundleFileTree* tree,
                                                   TreeNode* parent, int depth) {
   if (depth > kMaxDepth) {
     engine::Log::Error("[Addressable]Error Bytes Parsing: the tree is nested too deeply");
-    reader.Fail();
+    reader.Fail("the tree is nested too deeply");
     return nullptr;
   }
-  std::string name = reader.ReadString();
-  uint8_t kind = reader.ReadByte();
+  std::string name = reader.String();
+  uint8_t kind = reader.Byte();
   if (!reader.Ok()) return nullptr;
   std::unique_ptr<TreeNode> node;
   switch (kind) {
@@ -94,35 +130,35 @@ std::unique_ptr<TreeNode> TreeNode::ReadFromBytes(OSTREL::Addressable::ByteReade
     case 3: node = std::make_unique<SceneNode>(tree); break;
     default:
       ParseError();
-      reader.Fail();
+      reader.Fail("a node kind above 3");
       return nullptr;
   }
-  node->SetNodeName(std::move(name));
   node->parentNode = parent;
+  node->SetNodeName(std::move(name));
   node->childrenNodes.reset();
   if (kind == 3 && tree) tree->AddSceneNode(static_cast<SceneNode*>(node.get()));
 
-  std::string dataMarker = reader.ReadString();
+  std::string dataMarker = reader.String();
   if (dataMarker == kData) {
     node->data = NodeData::ReadFromBytes(reader);
   } else if (dataMarker != kNoData) {
     if (reader.Ok()) ParseError();
-    reader.Fail();
+    reader.Fail("a bad data marker");
   }
-  std::string childrenMarker = reader.ReadString();
+  std::string childrenMarker = reader.String();
   if (!reader.Ok()) return nullptr;
   if (childrenMarker == kNoChildren) return node;
   if (childrenMarker != kChildren) {
     ParseError();
-    reader.Fail();
+    reader.Fail("a bad children marker");
     return nullptr;
   }
   node->childrenNodes.emplace();
-  int32_t count = reader.ReadInt32();
+  int32_t count = reader.Int32();
   for (int32_t i = 0; i < count && reader.Ok(); ++i) {
     std::unique_ptr<TreeNode> child = ReadFromBytes(reader, tree, node.get(), depth + 1);
     if (!child || !node->AddChild(std::move(child))) {
-      reader.Fail();
+      reader.Fail("a node that takes no children");
       return nullptr;
     }
   }
@@ -131,17 +167,22 @@ std::unique_ptr<TreeNode> TreeNode::ReadFromBytes(OSTREL::Addressable::ByteReade
 }
 
 void FileNode::SetNodeName(std::string name) {
-  _nodeName = std::move(name);
+  TreeNode::SetNodeName(std::move(name));
   size_t dot = _nodeName.rfind('.');
   fileExtension = dot == std::string::npos ? _nodeName : _nodeName.substr(dot + 1);
   if (dot == std::string::npos) {
     fileNameWithOutExtension = _nodeName;
     return;
   }
-  std::string suffix = "." + fileExtension;
-  std::string bare = _nodeName;
-  for (size_t at; (at = bare.find(suffix)) != std::string::npos;) bare.erase(at, suffix.size());
-  fileNameWithOutExtension = bare;
+  // One left-to-right pass over the occurrences, as a text replace does it.
+  const std::string suffix = "." + fileExtension;
+  std::string bare;
+  bare.reserve(_nodeName.size());
+  size_t from = 0;
+  for (size_t at; (at = _nodeName.find(suffix, from)) != std::string::npos; from = at + suffix.size())
+    bare.append(_nodeName, from, at - from);
+  bare.append(_nodeName, from);
+  fileNameWithOutExtension = std::move(bare);
 }
 
 bool FileNode::AddChild(std::unique_ptr<TreeNode> child) {

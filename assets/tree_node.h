@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/byte_reader.h"
-#include "assets/byte_writer.h"
 #include "assets/node_data.h"
+#include "engine/core/byte_reader.h"
+#include "engine/core/byte_writer.h"
 
 namespace VirtualTree {
 
@@ -33,7 +33,7 @@ class TreeNode {
   virtual NodeKind Kind() const { return NodeKind::Directory; }
   bool IsFileNode() const { return Kind() != NodeKind::Directory; }
   virtual const std::string& NodeName() const { return _nodeName; }
-  virtual void SetNodeName(std::string name) { _nodeName = std::move(name); }
+  virtual void SetNodeName(std::string name);
   virtual BundleFileTree* Root() const { return _root; }
   void SetRoot(BundleFileTree* root) { _root = root; }
 
@@ -42,6 +42,12 @@ class TreeNode {
   virtual bool AddChild(std::unique_ptr<TreeNode> child);
   // The parent's full path, "/" and the name; the name alone for a node without parent.
   std::string GetFullPath() const;
+  // A hash of GetFullPath, kept up to date from the parent's as names and parents are set, so that
+  // no node needs its full path stored.
+  uint64_t PathHash() const { return _pathHash; }
+  static uint64_t HashPath(std::string_view path);
+  // True when GetFullPath would equal `path`; nothing is allocated.
+  bool HasFullPath(std::string_view path) const;
 
   // Number of children; creates an empty list when there is none.
   int Count();
@@ -51,15 +57,19 @@ class TreeNode {
   void CopyFrom(TreeNode& other);
 
   const VariantValue* TryGetVariantResult(uint32_t variant) const;
-  void WriteToBytes(OSTREL::Addressable::ByteWriter& writer) const;
+  void WriteToBytes(engine::ByteWriter& writer) const;
 
   // Reads one node and its subtree; none (logged) on a format error or a cut stream.
-  static std::unique_ptr<TreeNode> ReadFromBytes(OSTREL::Addressable::ByteReader& reader, BundleFileTree* tree,
+  static std::unique_ptr<TreeNode> ReadFromBytes(engine::ByteReader& reader, BundleFileTree* tree,
                                                  TreeNode* parent, int depth = 0);
 
  protected:
+  // Recomputes PathHash from the parent's and the name.
+  void RefreshPathHash();
+
   std::string _nodeName;
   BundleFileTree* _root;
+  uint64_t _pathHash = 0;
 };
 
 class DirectoryNode : public TreeNode {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 
 namespace AssetBundleBrowser {
@@ -131,8 +132,8 @@ struct WebRequestDownload::ContentDownload {
     std::error_code ec;
     if (fs::exists(tempFileFullName, ec)) {
       if (state == ContentStateEnum::Completed) {
-        fs::remove(fileFullName, ec);
-        fs::rename(tempFileFullName, fileFullName, ec);
+        // Renamed over the old file: there is never a moment without one.
+        engine::CommitFile(tempFileFullName, fileFullName);
       } else if (!modified) {
         fs::remove(tempFileFullName, ec);
       }
@@ -178,15 +179,10 @@ const char* WebRequestDownload::ToString(ErrorCodeEnum code) {
   return "Unknown";
 }
 
-bool WebRequestDownload::isDone() const {
-  std::lock_guard lock(lock_obj_);
-  return isDone_;
-}
+// The two getters a caller polls every frame read atomics: they never wait on a transfer step.
+bool WebRequestDownload::isDone() const { return isDone_; }
 
-WebRequestDownload::ErrorCodeEnum WebRequestDownload::errorCode() const {
-  std::lock_guard lock(lock_obj_);
-  return errorCode_;
-}
+WebRequestDownload::ErrorCodeEnum WebRequestDownload::errorCode() const { return errorCode_; }
 
 float WebRequestDownload::progress() const {
   std::lock_guard lock(lock_obj_);
@@ -331,7 +327,7 @@ bool WebRequestDownload::OnResponse(int run, bool ranged, const engine::HttpResp
 }
 
 bool WebRequestDownload::OnData(int run, std::string_view data) {
-  std::lock_guard lock(lock_obj_);
+  std::unique_lock lock(lock_obj_);
   if (run != run_ || !contentFile_) return false;
   for (size_t at = 0; at < data.size(); at += BUFFER_SIZE) {
     if (contentFile_->state == ContentDownload::ContentStateEnum::Canceling) {
@@ -355,8 +351,13 @@ bool WebRequestDownload::OnData(int run, std::string_view data) {
     completedSize_ += static_cast<int64_t>(n);
     double seconds = std::max(Now() - beginTime_, 1e-6);
     float speed = static_cast<float>(static_cast<double>(completedSize_) / 1024.0 / seconds);
-    if (speedLimit_ > 0 && speed > static_cast<float>(speedLimit_))
+    if (speedLimit_ > 0 && speed > static_cast<float>(speedLimit_)) {
+      // The pause is taken without the lock, so that nobody waits on it.
+      lock.unlock();
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      lock.lock();
+      if (run != run_ || !contentFile_) return false;
+    }
     if (onDownloadUpdate_) onDownloadUpdate_(*this, static_cast<int64_t>(n), speed, progress());
     if (run != run_ || !contentFile_) return false;  // the callback aborted or restarted the download
   }

@@ -5,6 +5,7 @@
 // Callbacks run on transfer threads while the download's lock is held: they must not wait for
 // the main thread.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -91,12 +92,12 @@ class WebRequestDownload {
   int64_t completedSize_ = 0;
   std::unique_ptr<ContentDownload> contentFile_;
   std::optional<engine::CancelToken> httpWebRequest_;
-  ErrorCodeEnum errorCode_ = ErrorCodeEnum::None;
+  std::atomic<ErrorCodeEnum> errorCode_ = ErrorCodeEnum::None;
   UpdateCallback onDownloadUpdate_;
   ErrorCallback onDownloadError_;
   int64_t speedLimit_ = 0;
   int64_t totalSize_ = 0;
-  bool isDone_ = false;
+  std::atomic<bool> isDone_ = false;
   bool pendingRangeRetry_ = false;
   std::string localName_;
   std::string rootPath_;

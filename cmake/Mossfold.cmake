@@ -7,6 +7,16 @@
 function(mossfold_module target)
   cmake_parse_arguments(M "GAME;LAUNCHER" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(MOSSFOLD_FUZZ)
+    # clang 14 cannot place the coverage tables of split coroutines ("Cannot represent a difference
+    # across sections"): files with routines are fuzzed without coverage of their own.
+    foreach(src IN LISTS sources)
+      file(STRINGS ${src} routines REGEX "co_await|co_return|co_yield")
+      if(routines)
+        set_source_files_properties(${src} PROPERTIES COMPILE_OPTIONS "-fno-sanitize=fuzzer-no-link")
+      endif()
+    endforeach()
+  endif()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})

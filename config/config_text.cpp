@@ -2,6 +2,7 @@
 
 #include "config/config_number.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 namespace {
 
@@ -134,14 +135,10 @@ std::optional<PetDecoPlacement> ConfigText::DecoPlacement(std::string_view cell)
 
 std::string ConfigText::TubeId(std::string_view objectName) {
   const std::string_view piece = FirstNonEmptyPiece(objectName, "SkinColorTube_P007_");
-  // Three characters, not three bytes: a UTF-8 continuation byte does not start a character.
+  // Three characters, not three bytes.
   size_t end = 0;
   int characters = 0;
-  while (end < piece.size() && characters < 3) {
-    ++end;
-    while (end < piece.size() && (static_cast<unsigned char>(piece[end]) & 0xC0) == 0x80) ++end;
-    ++characters;
-  }
+  for (; end < piece.size() && characters < 3; ++characters) engine::utf8::Next(piece, end);
   if (characters < 3) {
     ContentError("a tube name needs a three-character id", objectName);
     return std::string();

@@ -12,8 +12,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "config/table_reader.h"
-#include "config/table_writer.h"
+#include "engine/core/byte_reader.h"
+#include "engine/core/byte_writer.h"
 
 #define CONFIG_COLUMN_FIELD(type, name) type name{};
 #define CONFIG_COLUMN_VISIT(type, name) v(#name, name);
@@ -61,7 +61,7 @@ class IKey {
 class IRawData {
  public:
   virtual ~IRawData() = default;
-  virtual void WriteToStream(TableWriter& writer) const = 0;
+  virtual void WriteToStream(engine::ByteWriter& writer) const = 0;
 };
 
 template <class Derived>
@@ -69,14 +69,14 @@ class TemplateRow : public IKey, public IRawData {
  public:
   const std::string& GetKey() const override { return static_cast<const Derived&>(*this).key; }
 
-  void WriteToStream(TableWriter& writer) const override {
+  void WriteToStream(engine::ByteWriter& writer) const override {
     auto write = [&writer](const char*, const auto& field) { writer.Write(field); };
     const_cast<Derived&>(static_cast<const Derived&>(*this)).VisitFields(write);
   }
 
   // Reads the columns of one row in file order into `row`; false (and the reader failed) when the
   // bytes end early or hold a bad text length.
-  static bool FromBytes(TableReader& reader, Derived& row) {
+  static bool FromBytes(engine::ByteReader& reader, Derived& row) {
     auto read = [&reader](const char*, auto& field) { reader.Read(field); };
     row.VisitFields(read);
     return !reader.Failed();

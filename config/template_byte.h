@@ -21,9 +21,9 @@
 #include "config/table_byte_source.h"
 #include "config/table_collection.h"
 #include "config/table_language.h"
-#include "config/table_reader.h"
 #include "config/table_row.h"
-#include "config/table_writer.h"
+#include "engine/core/byte_reader.h"
+#include "engine/core/byte_writer.h"
 #include "engine/core/log.h"
 
 template <class Derived, class T>
@@ -71,9 +71,9 @@ class TemplateByte : public TableCollection<T>, public IRawData {
   // With a key, the slot of that name is rebuilt from the new rows as well.
   static bool ReloadByBytes(std::string_view bytes, std::string_view key) {
     ENGINE_FAIL_COND_V_MSG(bytes.empty(), false, "Error bytes data!");
-    TableReader reader(bytes);
+    engine::ByteReader reader(bytes);
     int32_t count = 0;
-    if (!reader.ReadInt32(count)) return Damaged(reader.Error());
+    if (!reader.ReadLittleEndian(count)) return Damaged(reader.Error());
     if (count < 0) return Damaged("negative row count " + std::to_string(count));
     // Checked before reserving, so that a huge count in a small file costs nothing.
     if (static_cast<size_t>(count) > reader.Remaining() / T::MinRowBytes()) {
@@ -111,9 +111,9 @@ class TemplateByte : public TableCollection<T>, public IRawData {
   }
 
   // The writer of the file format: the row count, then every row.
-  void WriteToStream(TableWriter& writer) const override { WriteRows(*rows_, writer); }
+  void WriteToStream(engine::ByteWriter& writer) const override { WriteRows(*rows_, writer); }
 
-  static void WriteRows(std::span<const T> rows, TableWriter& writer) {
+  static void WriteRows(std::span<const T> rows, engine::ByteWriter& writer) {
     if (rows.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
       throw std::length_error("a config table holds at most 2^31 - 1 rows");
     }
@@ -122,7 +122,7 @@ class TemplateByte : public TableCollection<T>, public IRawData {
   }
 
   static std::string ToBytes(std::span<const T> rows) {
-    TableWriter writer;
+    engine::ByteWriter writer;
     WriteRows(rows, writer);
     return writer.TakeBytes();
   }

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "foundation/invariant.h"
 
 namespace {
@@ -17,54 +18,6 @@ constexpr std::string_view kTag = "CryptUtils";
 
 std::mutex lastMd5Mutex;
 std::string lastMd5Value;
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Reads one code point at `i` and advances it; invalid or overlong sequences give U+FFFD for
-// their first byte.
-char32_t NextCodePoint(std::string_view s, size_t& i) {
-  auto b = static_cast<unsigned char>(s[i]);
-  if (b < 0x80) {
-    ++i;
-    return b;
-  }
-  int len = (b >= 0xC2 && b <= 0xDF) ? 2 : (b >= 0xE0 && b <= 0xEF) ? 3 : (b >= 0xF0 && b <= 0xF4) ? 4 : 0;
-  if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
-    ++i;
-    return kReplacement;
-  }
-  char32_t cp = b & (0x7F >> len);
-  for (int k = 1; k < len; ++k) {
-    auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-    if ((c & 0xC0) != 0x80) {
-      ++i;
-      return kReplacement;
-    }
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
-  if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return kReplacement;
-  }
-  i += static_cast<size_t>(len);
-  return cp;
-}
-
-
-void AppendUtf16Le(std::string& out, char32_t cp) {
-  auto unit = [&out](uint32_t u) {
-    out += static_cast<char>(u & 0xFF);
-    out += static_cast<char>((u >> 8) & 0xFF);
-  };
-  if (cp < 0x10000) {
-    unit(cp);
-  } else {
-    uint32_t v = cp - 0x10000;
-    unit(0xD800 + (v >> 10));
-    unit(0xDC00 + (v & 0x3FF));
-  }
-}
 
 std::string Hex(const unsigned char* bytes, size_t n) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -304,20 +257,18 @@ std::string CryptUtils::EncodeText(std::string_view utf8, TextEncoding encoding)
   if (encoding == TextEncoding::UTF8) return DecodeUtf8(utf8);
   std::string out;
   out.reserve(utf8.size() * (encoding == TextEncoding::Unicode ? 2 : 1));
-  for (size_t i = 0; i < utf8.size();) {
-    char32_t cp = NextCodePoint(utf8, i);
-    if (encoding == TextEncoding::ASCII) {
+  if (encoding == TextEncoding::ASCII) {
+    for (size_t i = 0; i < utf8.size();) {
+      char32_t cp = engine::utf8::Next(utf8, i);
       out += cp < 0x80 ? static_cast<char>(cp) : '?';
-    } else {
-      AppendUtf16Le(out, cp);
     }
+    return out;
+  }
+  for (char16_t unit : engine::utf8::ToUtf16(utf8)) {
+    out += static_cast<char>(unit & 0xFF);
+    out += static_cast<char>((unit >> 8) & 0xFF);
   }
   return out;
 }
 
-std::string CryptUtils::DecodeUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  for (size_t i = 0; i < bytes.size();) Invariant::AppendUtf8(out, NextCodePoint(bytes, i));
-  return out;
-}
+std::string CryptUtils::DecodeUtf8(std::string_view bytes) { return engine::utf8::Sanitize(bytes); }

@@ -262,15 +262,3 @@ std::string Invariant::ToUpper(std::string_view text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return out;
 }
-
-void Invariant::AppendUtf8(std::string& out, char32_t codePoint) {
-  uint32_t cp = static_cast<uint32_t>(codePoint);
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-    return;
-  }
-  int extra = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
-  static constexpr unsigned char kLead[] = {0x00, 0xC0, 0xE0, 0xF0};
-  out += static_cast<char>(kLead[extra] | (cp >> (6 * extra)));
-  for (int k = extra - 1; k >= 0; --k) out += static_cast<char>(0x80 | ((cp >> (6 * k)) & 0x3F));
-}

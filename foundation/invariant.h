@@ -34,6 +34,4 @@ class Invariant {
   // Letter case of the invariant culture for ASCII letters; other characters are kept as they are.
   static std::string ToLower(std::string_view text);
   static std::string ToUpper(std::string_view text);
-  // Appends the UTF-8 bytes of one code point (up to U+10FFFF).
-  static void AppendUtf8(std::string& out, char32_t codePoint);
 };

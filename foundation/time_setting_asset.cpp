@@ -12,6 +12,7 @@
 #include "engine/net/web_request.h"
 #include "foundation/coroutine_manager.h"
 #include "foundation/invariant.h"
+#include "foundation/runtime_debug.h"
 
 using OSTREL::Time::DateTime;
 using OSTREL::Time::LocalDateTime;
@@ -58,6 +59,8 @@ void TimeSettingAsset::InitLoader() {
   }
   // Fetched whether or not the server time is on, so that switching it on later has a time.
   CoroutineManager::Instance()->DoAction(asset.FetchNow());
+  RuntimeDebug::CreateRuntimeCommand(kValidatorName, asset.commands,
+                                     [](bool) { Instance().ToggleServerTime(); });
 }
 
 engine::Routine TimeSettingAsset::FetchNow() {

@@ -24,12 +24,12 @@ bool TimerSystem::TimerSystemScript::IsBusy() const {
 
 void TimerSystem::TimerSystemScript::Awake() {
   awakeAtFrameCount = engine::Time::FrameCount();
-  lastTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
+  lastTime = engine::Time::RealtimeSinceStartup();
   engine::Object::DontDestroyOnLoad(gameObject());
 }
 
 void TimerSystem::TimerSystemScript::Update() {
-  lastTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
+  lastTime = engine::Time::RealtimeSinceStartup();
   onUpdate.Invoke();
 }
 

@@ -32,7 +32,7 @@ class TimerSystem : public engine::arch::AbstractSystem, public ITimerSystem {
     engine::Event<> onDestroy;
     engine::Event<bool> onApplicationPause;
     int64_t awakeAtFrameCount = 0;
-    float lastTime = 0;
+    double lastTime = 0;
 
     // Real time spent since the start of the host's latest frame step.
     float ElapsedTime() const;

@@ -22,11 +22,11 @@ class ZipHelper {
 
   // Deflate at level 9, one entry per item in list order, named after the item with every
   // occurrence of `path` removed and backslashes turned into "/", stamped with the current local
-  // time. None (logged) when the archive cannot be made.
+  // time. An empty list gives an empty archive. None (logged) when the archive cannot be made.
   static std::optional<std::string> CreateZip(std::string_view path, const std::vector<MemoryFile>& memoryFiles);
 
   // Unpacks the archive file below `destDirPath`. False (logged) for an unreadable or damaged
-  // archive; files already written stay.
+  // archive, which writes nothing; a failed write leaves the files written before it.
   static bool UnzipFile(const std::filesystem::path& srcDirPath, const std::filesystem::path& destDirPath);
   // Each entry goes to `destDirPath` followed by the entry name; folders are created as needed and
   // every file is written atomically. An entry whose name climbs out of the folder (".." steps) is

@@ -9,8 +9,8 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
-#include "foundation/invariant.h"
 #include "engine/core/time.h"
+#include "engine/core/utf8.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/renderer.h"
@@ -22,6 +22,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "foundation/date_time.h"
 #include "foundation/i18n.h"
+#include "foundation/invariant.h"
 #include "foundation/particle_auto_destruction.h"
 #include "foundation/scene_services.h"
 #include "foundation/unity_helper.h"
@@ -84,7 +85,7 @@ std::optional<std::string> Unescape(std::string_view text) {
   // A \u escape of a leading surrogate waits for its trailing one.
   std::optional<uint32_t> lead;
   auto flushLead = [&] {
-    if (lead) Invariant::AppendUtf8(out, 0xFFFD);
+    if (lead) engine::utf8::Append(out, 0xFFFD);
     lead.reset();
   };
   while (at < text.size()) {
@@ -164,15 +165,15 @@ std::optional<std::string> Unescape(std::string_view text) {
     }
     if (*cp >= 0xDC00 && *cp <= 0xDFFF) {
       if (lead) {
-        Invariant::AppendUtf8(out, 0x10000 + ((*lead - 0xD800) << 10) + (*cp - 0xDC00));
+        engine::utf8::Append(out, 0x10000 + ((*lead - 0xD800) << 10) + (*cp - 0xDC00));
         lead.reset();
       } else {
-        Invariant::AppendUtf8(out, 0xFFFD);
+        engine::utf8::Append(out, 0xFFFD);
       }
       continue;
     }
     flushLead();
-    Invariant::AppendUtf8(out, *cp);
+    engine::utf8::Append(out, *cp);
   }
   flushLead();
   return out;

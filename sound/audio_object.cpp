@@ -250,15 +250,22 @@ void AudioObject::FadeStop(const SubEventDataArg& arg) {
     StopNow();
     return;
   }
-  SoundTween& tween = GetSoundTween(_soundTweenStop, source->volume(), 0.0f, arg.timeLength, arg.ease);
+  // A loop's passes take turns on two engine sources: the ramp starts from and sets the source of
+  // the pass that is playing, and the other loop source with it.
+  const float from = mQVSoundFade ? mQVSoundFade->Volume() : source->volume();
+  SoundTween& tween = GetSoundTween(_soundTweenStop, from, 0.0f, arg.timeLength, arg.ease);
   tween.SetName(kStopAudioName);
   std::weak_ptr<AudioObject> weak = weak_from_this();
   tween.Start(
       [weak](float volume) {
         std::shared_ptr<AudioObject> self = weak.lock();
         if (!self) return;
-        if (self->mAudioSource) self->mAudioSource->SetVolume(volume);
-        if (self->mQVSoundFade) self->mQVSoundFade->SetOtherAudioSourceVolume(volume);
+        if (self->mQVSoundFade) {
+          self->mQVSoundFade->SetVolume(volume);
+          self->mQVSoundFade->SetOtherAudioSourceVolume(volume);
+        } else if (self->mAudioSource) {
+          self->mAudioSource->SetVolume(volume);
+        }
       },
       WeakCall(&AudioObject::StopNow));
 }

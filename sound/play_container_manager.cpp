@@ -502,7 +502,11 @@ bool PlayContainerManager::HasLimit(const std::shared_ptr<ContainerTreeElement>&
   auto [limited, count, discard] = GetLimitCount(element, *box);
   if (!limited) return false;
   std::shared_ptr<PlayContainerCache> set = FindPlayContainerCache(element->m_Name);
-  if (!set || static_cast<int>(set->GetContainerListCacheData().size()) < count) return false;
+  // An empty record set has no instance to stop or to count against, whatever the content's
+  // limitCount (0 or less included).
+  if (!set || set->GetContainerListCacheData().empty() ||
+      static_cast<int>(set->GetContainerListCacheData().size()) < count)
+    return false;
   if (discard == DiscardType::DiscardNewest) {
     SoundLog::Log(
         fmt::format("{0} 播放数量超过上限,将停止最新播放的容器({1})", element->m_Name, EnumName(discard)),

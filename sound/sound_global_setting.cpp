@@ -1,6 +1,7 @@
 #include "sound/sound_global_setting.h"
 
 #include "engine/core/log.h"
+#include "foundation/setting_reader.h"
 #include "sound/sound_environment.h"
 
 namespace QVLibraryUnitySound {
@@ -33,5 +34,12 @@ std::shared_ptr<SoundGlobalSetting> SoundGlobalSetting::Instance() {
 }
 
 void SoundGlobalSetting::ResetInstance() { TheInstance().reset(); }
+
+void SoundGlobalSetting::Reset() {
+  engine::Log::Message("reset");
+  const SettingAsset* game = SettingReader::ScriptableObject();
+  rootPath = "Assets/Game/" + (game ? game->GameName : SettingAsset().GameName) + "/Audio/";
+  audioLog = true;
+}
 
 }  // namespace QVLibraryUnitySound

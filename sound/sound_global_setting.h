@@ -27,6 +27,9 @@ class SoundGlobalSetting : public SoundAsset, public INeedInitSerialize {
   void DefaultInit(const std::string& path) { rootPath = path; }
   void VerifyPath(const std::string& path) { rootPath = path; }
   void Init() override {}
+  // The authoring defaults: logs "reset", points rootPath at "Assets/Game/<game name>/Audio/" (the
+  // name from the game's settings) and turns the sound log on.
+  void Reset();
 
   template <class V>
   void VisitFields(V& v) {

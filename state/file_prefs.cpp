@@ -3,25 +3,25 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/byte_reader.h"
+#include "engine/core/byte_writer.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
-#include "engine/nrbf/binary_reader.h"
-#include "engine/nrbf/binary_writer.h"
 
 namespace {
 
 constexpr const char* kTag = "FilePrefs";
 
 template <class T>
-bool ReadValue(engine::nrbf::BinaryReader& in, T& out) {
+bool ReadValue(engine::ByteReader& in, T& out) {
   if constexpr (std::is_same_v<T, std::string>)
-    return in.ReadString(out);
+    return in.ReadUtf8String(out);
   else
     return in.ReadLittleEndian(out);
 }
 
 template <class T>
-void WriteValue(engine::nrbf::BinaryWriter& out, const T& value) {
+void WriteValue(engine::ByteWriter& out, const T& value) {
   if constexpr (std::is_same_v<T, std::string>)
     out.WriteString(value);
   else
@@ -52,11 +52,11 @@ bool FilePrefs::Read(OrderedDictionary<T>& values, const char* name, std::option
     fileBytes = std::move(*content);
     bytes = fileBytes;
   }
-  engine::nrbf::BinaryReader in(*bytes);
+  engine::ByteReader in(*bytes);
   while (!in.AtEnd()) {
     std::string key;
     T value{};
-    if (!in.ReadString(key) || !ReadValue(in, value)) {
+    if (!in.ReadUtf8String(key) || !ReadValue(in, value)) {
       engine::Log::Error(engine::Tagged(kTag, fileName + ": " + in.Error() + "; kept the " +
                                                   std::to_string(values.size()) + " records before it"));
       return false;
@@ -68,7 +68,7 @@ bool FilePrefs::Read(OrderedDictionary<T>& values, const char* name, std::option
 
 template <class T>
 std::string FilePrefs::Write(const OrderedDictionary<T>& values, const char* name, bool writeFile) {
-  engine::nrbf::BinaryWriter out;
+  engine::ByteWriter out;
   for (const auto& [key, value] : values) {
     out.WriteString(key);
     WriteValue(out, value);

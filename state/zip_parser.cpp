@@ -1,5 +1,6 @@
 #include "state/zip_parser.h"
 
+#include "engine/core/file_io.h"
 #include "state/archive_manager.h"
 #include "state/archive_utils.h"
 #include "state/i_prefs.h"
@@ -135,13 +136,19 @@ bool ZipParser::HandleZipBytes(std::string_view bytes) {
     Utils::LogError("the progress archive is damaged");
     return false;
   }
-  // A name this form never produces marks a foreign archive: nothing of it is taken.
+  // A name that is not a plain path inside the save folder marks a hostile archive: nothing of it
+  // is taken. A plain name this build has no model for (a newer server's page, say) is skipped.
   for (const ZipHelper::MemoryFile& entry : *entries) {
-    if (!IsAcceptedEntryName(entry.name)) {
+    if (!engine::IsContainedRelativePath(entry.name)) {
       Utils::LogError("refused the progress archive: it holds the entry '" + entry.name + "'");
       return false;
     }
   }
+  std::erase_if(*entries, [](const ZipHelper::MemoryFile& entry) {
+    if (IsAcceptedEntryName(entry.name)) return false;
+    Utils::Log("skipped the progress entry '" + entry.name + "': no model takes it");
+    return true;
+  });
   // A preference reader empties its dictionary before reading, so a damaged file would lose it:
   // the dictionaries go back to what they were when one fails. What models took before a failure
   // stays.

@@ -88,6 +88,17 @@ TEST_F(BundleFilesTest, BundleLoadsOnlyWithItsCrc) {
   EXPECT_EQ(AssetBundle::LoadFromMemory("not a zip", AssetBundle::Crc32("not a zip")), nullptr);
 }
 
+TEST_F(BundleFilesTest, AnEntryDeclaringGigabytesIsRefusedBeforeAnythingIsAllocated) {
+  engine::LogCapture log;
+  std::string bytes = AssetBundle::Build("big", {{"assets/a.txt", "hello"}});
+  size_t local = bytes.find(std::string("PK\x03\x04", 4));
+  size_t central = bytes.find(std::string("PK\x01\x02", 4));
+  for (size_t at : {local + 22, central + 24})
+    for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(i == 0 ? 0xF0 : 0xFF);
+  EXPECT_EQ(AssetBundle::LoadFromMemory(bytes, AssetBundle::Crc32(bytes)), nullptr);
+  EXPECT_TRUE(log.Contains("[Addressable]"));
+}
+
 TEST_F(BundleFilesTest, EntriesOutsideTheBundlePathsAreRefused) {
   engine::LogCapture capture;
   for (std::string name : {"../x.png", "/abs/x.png", "a/../../x", "a\\..\\x", "a//b"}) {
@@ -198,4 +209,24 @@ TEST_F(BundleFilesTest, MemoryTableKeepsTheFirstBundleOfAName) {
   EXPECT_EQ(info->crc, 1u);
   EXPECT_TRUE(utility_.RemoveAssetBundleFromMemory("ui_assets"));
   EXPECT_FALSE(utility_.RemoveAssetBundleFromMemory("ui_assets"));
+}
+
+TEST(AssetBundleBuild, EveryEntryCarriesTheFirstZipTimeStamp) {
+  std::string bytes = AssetBundle::Build("ui", {{"assets/a.txt", "a"}, {"assets/b.txt", "b"}});
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+  zip_t* za = zip_open_from_source(src, ZIP_RDONLY, &error);
+  ASSERT_TRUE(za);
+  std::tm first{};
+  first.tm_year = 80;
+  first.tm_mday = 1;
+  first.tm_isdst = -1;
+  for (zip_uint64_t i = 0; i < 2; ++i) {
+    zip_stat_t st;
+    ASSERT_EQ(zip_stat_index(za, i, 0, &st), 0);
+    EXPECT_EQ(st.mtime, std::mktime(&first)) << st.name;
+  }
+  zip_discard(za);
+  zip_error_fini(&error);
 }

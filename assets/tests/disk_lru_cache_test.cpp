@@ -253,3 +253,13 @@ TEST_F(DiskLRUCacheTest, ManagerBudgetIs250MiBAndResizeReloadsTheIndex) {
   EXPECT_FALSE(manager->OnMainTryLoadAssetBundleCallback("ui", 1));
   EXPECT_FALSE(manager->HasKey("AssetBundles/ui.ab"));
 }
+
+TEST(DiskLRUCachePath, BackslashesBecomeSlashesAndEachPairOfSlashesOneInOnePass) {
+  struct Case {
+    const char* path;
+    const char* key;
+  };
+  for (const Case& c : {Case{"a/b", "a/b"}, Case{"a\\b", "a/b"}, Case{"a//b", "a/b"}, Case{"a///b", "a//b"},
+                        Case{"a////b", "a//b"}, Case{"a\\\\\\b", "a//b"}, Case{"//a", "/a"}})
+    EXPECT_EQ(DiskLRUCache::GetFilePath(c.path), c.key) << c.path;
+}

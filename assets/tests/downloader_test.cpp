@@ -48,7 +48,10 @@ class DownloaderTest : public AssetSystemFixture {
                          (reason.empty() ? "" : " !"));
     });
     system_->RegisterEvent<DownloadEvents::SpeedUpdateEvent>(
-        [this](const DownloadEvents::SpeedUpdateEvent& e) { speedBytes_ += e.downloadByteCountPerSecond; });
+        [this](const DownloadEvents::SpeedUpdateEvent& e) {
+          speedBytes_ += e.downloadByteCountPerSecond;
+          if (std::this_thread::get_id() != mainThread_) ++speedEventsOffMainThread_;
+        });
   }
   void TearDown() override {
     AssetSystemFixture::TearDown();
@@ -77,6 +80,8 @@ class DownloaderTest : public AssetSystemFixture {
   std::shared_ptr<FakeLoadTask> task_;
   std::vector<std::string> tracked_;
   std::atomic<int64_t> speedBytes_{0};
+  const std::thread::id mainThread_ = std::this_thread::get_id();
+  std::atomic<int> speedEventsOffMainThread_{0};
 };
 
 }  // namespace
@@ -186,6 +191,19 @@ TEST_F(DownloaderTest, StalledTransferIsCancelledByTheQueueAndKeepsItsBytes) {
   ASSERT_TRUE(StepUntil([&] { return fs::exists(Qv()) && fs::file_size(Qv()) == 20000u; }, 2000));
   EXPECT_FALSE(fs::exists(t.localPath));
   EXPECT_TRUE(b_->Requests().empty());  // a cancellation does not move on to another domain
+}
+
+TEST_F(DownloaderTest, SpeedSamplesReachTheEventBusOnTheMainThread) {
+  // The event bus is not synchronised: a stalled transfer's sampler must not send on it itself.
+  a_->SetFault("/1.0/ui_42", {.stallAtByte = 20000});
+  FakeLoadTask& t = MakeTask({a_->BaseUrl()});
+  host_.Step();
+  ASSERT_TRUE(a_->WaitForStalls(1, 10));
+  std::this_thread::sleep_for(std::chrono::milliseconds(2200));  // two samples of the stalled transfer
+  a_->ReleaseStalls();
+  ASSERT_TRUE(StepUntil([&] { return t.isCompleted; }, 64 * 200));
+  EXPECT_GT(speedBytes_, 0);
+  EXPECT_EQ(speedEventsOffMainThread_, 0);
 }
 
 TEST_F(DownloaderTest, RefusedSpaceFailsWithDiskFullBeforeAnyRequest) {

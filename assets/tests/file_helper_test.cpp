@@ -29,3 +29,21 @@ TEST(FileHelper, ReadsFilesAndAddressesAndLogsMissingOnes) {
   EXPECT_TRUE(fs::is_empty(dir));
   fs::remove_all(dir);
 }
+
+TEST(FileHelper, CopyFileCreatesTheFolderAndOverwritesOnlyWhenAsked) {
+  fs::path dir = fs::temp_directory_path() / ("mossfold_filehelper_copy_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  ASSERT_TRUE(engine::WriteFileAtomic(dir / "src.bin", "new"));
+  ASSERT_TRUE(engine::WriteFileAtomic(dir / "old" / "dest.bin", "old"));
+  engine::LogCapture capture;
+  const std::string src = (dir / "src.bin").string();
+  EXPECT_TRUE(FileHelper::CopyFile(src, (dir / "made" / "here" / "dest.bin").string(), false));
+  EXPECT_EQ(engine::ReadFile(dir / "made" / "here" / "dest.bin"), "new");
+  EXPECT_FALSE(FileHelper::CopyFile(src, (dir / "old" / "dest.bin").string(), false));
+  EXPECT_EQ(engine::ReadFile(dir / "old" / "dest.bin"), "old");
+  EXPECT_TRUE(FileHelper::CopyFile(src, (dir / "old" / "dest.bin").string(), true));
+  EXPECT_EQ(engine::ReadFile(dir / "old" / "dest.bin"), "new");
+  EXPECT_FALSE(FileHelper::CopyFile((dir / "none").string(), (dir / "x").string(), true));
+  EXPECT_FALSE(fs::exists(dir / "x"));
+  fs::remove_all(dir);
+}

@@ -105,7 +105,7 @@ TEST(Manifest, MalformedAndTruncatedBytesAreRefused) {
 
 TEST(Manifest, ChildrenUnderAFileFailTheParse) {
   engine::LogCapture capture;
-  OSTREL::Addressable::ByteWriter w;
+  engine::ByteWriter w;
   w.WriteString("1");
   w.WriteString("u");
   w.WriteString("a");
@@ -142,8 +142,36 @@ TEST(Manifest, WrongMarkerAndEndByteAreLoggedButRead) {
   bytes[end + 7] = 44;
   auto manifest = MainManifest::FromBytes(bytes);
   ASSERT_TRUE(manifest);
-  EXPECT_TRUE(capture.Contains("无效数据"));
-  EXPECT_TRUE(capture.Contains("Error Format ui_assets"));
+  EXPECT_TRUE(capture.Contains("[Addressable]无效数据"));
+  EXPECT_TRUE(capture.Contains("[Addressable]Error Format ui_assets"));
+}
+
+TEST(Manifest, ASceneAtTheRootIsNotKeptAsAScene) {
+  // The tree object takes the root node's place, so a scene root leaves nothing to look up.
+  const std::string bytes(
+      "\x01"
+      "1"
+      "\x01"
+      "2"
+      "\x01"
+      "3"
+      "\x52\xbf\x01\x00"  // header, marker
+      "\x01"
+      "T"
+      "\x00\x00\x00\x00"
+      "\x00\x00\x00\x00"  // tree, no bundles
+      "\x0a"
+      "Farm.unity"
+      "\x03"
+      "\x02"
+      "ND"
+      "\x02"
+      "NC",  // root scene node
+      38);
+  auto manifest = MainManifest::FromBytes(bytes);
+  ASSERT_TRUE(manifest);
+  EXPECT_FALSE(manifest->ContainsSceneName(0, "Farm"));
+  EXPECT_TRUE(manifest->ManifestTree()->sceneNodeDict.empty());
 }
 
 TEST(Manifest, ManifestWithoutBundlesIsNotValid) {
@@ -288,4 +316,25 @@ TEST(FileNode, NamesSplitIntoExtensionAndBareName) {
     EXPECT_EQ(node.fileExtension, c.extension);
     EXPECT_EQ(node.fileNameWithOutExtension, c.bare);
   }
+}
+
+TEST(Manifest, ExactPathLookupsNeedNoStoredPaths) {
+  // Names with dots and repeated extensions, and a later node of the same path replacing the first.
+  ManifestWriter w;
+  w.resourceVersion = "1";
+  w.AddBundle(Bundle("a", 1));
+  ASSERT_TRUE(w.AddFile("assets/x.png.png/b.png", One("first", "a")));
+  ASSERT_TRUE(w.AddFile("assets/y/.p.pngng.png", One("odd", "a")));
+  auto manifest = MainManifest::FromBytes(w.ToBytes());
+  ASSERT_TRUE(manifest);
+  VirtualTree::BundleFileTree* tree = manifest->ManifestTree();
+  VirtualTree::TreeNode* node = nullptr;
+  ASSERT_TRUE(tree->TryGetNode("assets/x.png.png/b.png", node));
+  EXPECT_EQ(node->GetFullPath(), "assets/x.png.png/b.png");
+  EXPECT_TRUE(tree->cachedFileNodeDict.empty()) << "an exact path is found without the name search";
+  EXPECT_FALSE(tree->TryGetNode("assets/x.png/png/b.png", node));
+  // A text replace goes once over the name: ".p.pngng.png" keeps the ".png" its removals join.
+  ASSERT_TRUE(tree->TryGetNode("assets/y/.p.pngng.png", node));
+  EXPECT_EQ(static_cast<VirtualTree::FileNode*>(node)->fileNameWithOutExtension, ".png");
+  EXPECT_EQ(tree->allFileNodeDict.size(), 2u);
 }

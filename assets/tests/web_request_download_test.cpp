@@ -163,3 +163,27 @@ TEST_F(WebRequestDownloadTest, CutConnectionFailsAndKeepsAResumableFile) {
   EXPECT_EQ(download_->errorCode(), Code::None);
   EXPECT_EQ(*engine::ReadFile(Final()), content_);
 }
+
+TEST_F(WebRequestDownloadTest, PolledGettersAnswerWhileATransferStepRuns) {
+  // Inside the update callback the transfer thread is in the middle of its step; another thread's
+  // isDone and errorCode must answer meanwhile.
+  std::atomic<bool> answered{false};
+  std::atomic<bool> checked{false};
+  std::thread poller;
+  download_->Start((dir_ / "out").string(), "f.bin", 0,
+                   [&](WebRequestDownload& d, int64_t, float, float) {
+                     if (checked.exchange(true)) return;
+                     poller = std::thread([&d, &answered] {
+                       (void)d.isDone();
+                       (void)d.errorCode();
+                       answered = true;
+                     });
+                     for (int i = 0; i < 200 && !answered; ++i)
+                       std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                   },
+                   [](WebRequestDownload&) {}, /*speedLimit=*/0);
+  WaitDone();
+  if (poller.joinable()) poller.join();
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(answered) << "a getter waited for the transfer step";
+}

@@ -5,9 +5,9 @@
 
 #include "config/body_config_template.h"
 #include "config/hidden_slots_template.h"
-#include "config/table_reader.h"
-#include "config/table_writer.h"
 #include "config_test_support.h"
+#include "engine/core/byte_reader.h"
+#include "engine/core/byte_writer.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string Hex(std::string_view bytes) {
 }
 
 std::string Int32Bytes(int32_t v) {
-  TableWriter w;
+  engine::ByteWriter w;
   w.WriteInt32(v);
   return w.TakeBytes();
 }
@@ -33,25 +33,26 @@ std::string Int32Bytes(int32_t v) {
 TEST(TableEncoding, EachColumnTypeHasItsByteForm) {
   struct Case {
     const char* name;
-    void (*write)(TableWriter&);
+    void (*write)(engine::ByteWriter&);
     std::string hex;
   };
   const Case cases[] = {
-      {"int32 -2", [](TableWriter& w) { w.WriteInt32(-2); }, "FE FF FF FF"},
-      {"int32 0x01020304", [](TableWriter& w) { w.WriteInt32(0x01020304); }, "04 03 02 01"},
-      {"float 1.5", [](TableWriter& w) { w.WriteFloat(1.5f); }, "00 00 C0 3F"},
-      {"bool true", [](TableWriter& w) { w.WriteBool(true); }, "01"},
-      {"bool false", [](TableWriter& w) { w.WriteBool(false); }, "00"},
-      {"empty text", [](TableWriter& w) { w.WriteString(""); }, "00"},
-      {"UTF-8 text", [](TableWriter& w) { w.WriteString("汉"); }, "03 E6 B1 89"},
-      {"127-byte text length", [](TableWriter& w) { w.WriteString(std::string(127, 'a')); }, "7F"},
-      {"128-byte text length", [](TableWriter& w) { w.WriteString(std::string(128, 'a')); }, "80 01"},
-      {"200-byte text length", [](TableWriter& w) { w.WriteString(std::string(200, 'a')); }, "C8 01"},
-      {"16384-byte text length", [](TableWriter& w) { w.WriteString(std::string(16384, 'a')); }, "80 80 01"},
+      {"int32 -2", [](engine::ByteWriter& w) { w.WriteInt32(-2); }, "FE FF FF FF"},
+      {"int32 0x01020304", [](engine::ByteWriter& w) { w.WriteInt32(0x01020304); }, "04 03 02 01"},
+      {"float 1.5", [](engine::ByteWriter& w) { w.WriteFloat(1.5f); }, "00 00 C0 3F"},
+      {"bool true", [](engine::ByteWriter& w) { w.WriteBool(true); }, "01"},
+      {"bool false", [](engine::ByteWriter& w) { w.WriteBool(false); }, "00"},
+      {"empty text", [](engine::ByteWriter& w) { w.WriteString(""); }, "00"},
+      {"UTF-8 text", [](engine::ByteWriter& w) { w.WriteString("汉"); }, "03 E6 B1 89"},
+      {"127-byte text length", [](engine::ByteWriter& w) { w.WriteString(std::string(127, 'a')); }, "7F"},
+      {"128-byte text length", [](engine::ByteWriter& w) { w.WriteString(std::string(128, 'a')); }, "80 01"},
+      {"200-byte text length", [](engine::ByteWriter& w) { w.WriteString(std::string(200, 'a')); }, "C8 01"},
+      {"16384-byte text length", [](engine::ByteWriter& w) { w.WriteString(std::string(16384, 'a')); },
+       "80 80 01"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TableWriter w;
+    engine::ByteWriter w;
     c.write(w);
     const std::string& bytes = w.Bytes();
     EXPECT_EQ(Hex(bytes.substr(0, (c.hex.size() + 1) / 3)), c.hex);
@@ -59,18 +60,18 @@ TEST(TableEncoding, EachColumnTypeHasItsByteForm) {
 }
 
 TEST(TableEncoding, ReaderReadsWhatTheWriterWrote) {
-  TableWriter w;
+  engine::ByteWriter w;
   w.WriteInt32(-123456);
   w.WriteFloat(-0.1f);
   w.WriteBool(true);
   w.WriteString(std::string(300, 'x'));
   w.WriteString("");
-  TableReader r(w.Bytes());
+  engine::ByteReader r(w.Bytes());
   int32_t i = 0;
   float f = 0;
   bool b = false;
   std::string longText = "old", empty = "old";
-  ASSERT_TRUE(r.ReadInt32(i) && r.ReadFloat(f) && r.ReadBool(b) && r.ReadString(longText) &&
+  ASSERT_TRUE(r.ReadLittleEndian(i) && r.ReadLittleEndian(f) && r.ReadBool(b) && r.ReadString(longText) &&
               r.ReadString(empty));
   EXPECT_EQ(i, -123456);
   EXPECT_EQ(f, -0.1f);
@@ -82,7 +83,7 @@ TEST(TableEncoding, ReaderReadsWhatTheWriterWrote) {
 
 TEST(TableEncoding, AnyNonZeroBoolByteReadsTrue) {
   for (char byte : {'\x01', '\x02', '\x7F', '\xFF'}) {
-    TableReader r(std::string_view(&byte, 1));
+    engine::ByteReader r(std::string_view(&byte, 1));
     bool value = false;
     ASSERT_TRUE(r.ReadBool(value));
     EXPECT_TRUE(value) << int(static_cast<unsigned char>(byte));
@@ -104,7 +105,7 @@ TEST(TableEncoding, BadTextLengthsFailTheReader) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TableReader r(c.bytes);
+    engine::ByteReader r(c.bytes);
     std::string text = "kept";
     EXPECT_FALSE(r.ReadString(text));
     EXPECT_TRUE(r.Failed());
@@ -112,14 +113,14 @@ TEST(TableEncoding, BadTextLengthsFailTheReader) {
     EXPECT_EQ(text, "kept");
     // A failed reader stays failed, even where bytes would follow.
     int32_t after = 0;
-    EXPECT_FALSE(r.ReadInt32(after));
+    EXPECT_FALSE(r.ReadLittleEndian(after));
   }
 }
 
 TEST(TableEncoding, LongestValidLengthPrefixIsFiveBytes) {
   // 0x7FFFFFFF in five groups: accepted as a length, then too long for the file.
   const std::string bytes("\xFF\xFF\xFF\xFF\x07", 5);
-  TableReader r(bytes);
+  engine::ByteReader r(bytes);
   std::string text;
   EXPECT_FALSE(r.ReadString(text));
   EXPECT_NE(r.Error().find("runs past the end"), std::string::npos) << r.Error();
@@ -131,7 +132,7 @@ TEST(TableEncoding, ARowIsItsColumnsInOrderWithNothingBetween) {
   row.skinColor = "1,2";
   row.SaturationParm = 1.0f;
   row.remark = "";
-  TableWriter w;
+  engine::ByteWriter w;
   row.WriteToStream(w);
   EXPECT_EQ(Hex(w.Bytes()), "01 61 03 31 2C 32 00 00 80 3F 00");
 }
@@ -154,7 +155,8 @@ TEST_F(TableFileTest, DamagedFilesAreLoggedAndTheTableKeepsItsRows) {
       {"huge row count in a small file", Int32Bytes(0x7FFFFFFF) + "abc", "rows need at least"},
       {"fewer rows than the count", oneRowOfTwo, "row 1"},
       {"last text cut short", truncatedText, "row 1"},
-      {"bad text length", Int32Bytes(1) + std::string("\x80\x80\x80\x80\x80\x01", 6), "bad text length"},
+      {"bad text length", Int32Bytes(1) + std::string("\x80\x80\x80\x80\x80\x01", 6),
+       "bad 7-bit encoded length"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,7 +192,7 @@ TEST_F(TableFileTest, ACountOfZeroGivesATableWithoutRows) {
 }
 
 TEST_F(TableFileTest, ABoolByteOfTwoReadsTrueInATable) {
-  TableWriter w;
+  engine::ByteWriter w;
   w.WriteInt32(1);
   w.WriteString("skirt_007");
   std::string bytes = w.TakeBytes() + '\x02';
@@ -203,7 +205,7 @@ TEST_F(TableFileTest, ABoolByteOfTwoReadsTrueInATable) {
 TEST_F(TableFileTest, TheTableWritesTheFileItRead) {
   const std::string file = StringsFile({"Tips:ResetTxt", "HotFix:Downloading", "a:b"});
   ASSERT_TRUE(StringsTemplateByte::ReloadByBytes(file, ""));
-  TableWriter w;
+  engine::ByteWriter w;
   StringsTemplateByte::Instance().WriteToStream(w);
   EXPECT_EQ(w.Bytes(), file);
 }

@@ -633,8 +633,9 @@ bool Animator::Dispatch(const AnimationEvent& event, uint64_t generation) {
     if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(c))
       receivers.emplace_back(receiver, c->Handle());
   }
-  for (auto [receiver, handle] : receivers) {
+  for (const auto& [found, handle] : receivers) {
     if (!handle.IsAlive()) continue;
+    AnimationEventReceiver* receiver = found;  // clang 14 lets no lambda capture a structured binding
     Guarded(this, "the animation event", [&] { receiver->OnAnimationEvent(event); });
     if (!Still(generation)) return false;
   }

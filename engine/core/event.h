@@ -1,6 +1,7 @@
 #pragma once
 // A multicast callback: handlers are added, removed by the id Add returned, and invoked in the
-// order they were added. Handlers added or removed during an invoke take effect from the next one.
+// order they were added. A handler added during an invoke runs from the next invoke on; a handler
+// removed during an invoke is not called again, not even later in that same invoke.
 
 #include <functional>
 #include <utility>

@@ -1,12 +1,12 @@
 #include "engine/core/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -15,12 +15,37 @@ namespace engine {
 namespace fs = std::filesystem;
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(out).str();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  // The known size is read at once; whatever the file gained meanwhile is appended after it.
+  struct stat info {};
+  std::string bytes;
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.resize(static_cast<size_t>(info.st_size));
+  size_t got = 0;
+  bool failed = false;
+  while (got < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failed = n < 0;
+      break;
+    }
+    got += static_cast<size_t>(n);
+  }
+  bytes.resize(got);
+  char more[4096];
+  while (!failed) {
+    ssize_t n = ::read(fd, more, sizeof more);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failed = n < 0;
+      break;
+    }
+    bytes.append(more, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (failed) return std::nullopt;
+  return bytes;
 }
 
 namespace {
@@ -59,6 +84,23 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     return false;
   }
   SyncFolder(folder);
+  return true;
+}
+
+bool CommitFile(const fs::path& written, const fs::path& target) {
+  int fd = ::open(written.c_str(), O_RDONLY | O_CLOEXEC);
+  bool synced = fd >= 0 && ::fsync(fd) == 0;
+  int err = errno;
+  if (fd >= 0) ::close(fd);
+  if (!synced) {
+    Log::Error(Tagged("File", "cannot flush " + written.string() + ": " + std::strerror(err)));
+    return false;
+  }
+  if (::rename(written.c_str(), target.c_str()) != 0) {
+    Log::Error(Tagged("File", "cannot replace " + target.string() + ": " + std::strerror(errno)));
+    return false;
+  }
+  SyncFolder(target.parent_path());
   return true;
 }
 

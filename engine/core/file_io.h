@@ -19,6 +19,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // one, never half of one. Returns false (and logs) when any step fails; the old file then stays.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+// Moves a finished file over `target` durably: the file's bytes are flushed to the disk first, the
+// rename replaces any old target in one step (there is never a moment without a file), and the
+// folder is flushed after. False (and logged) when a step fails; the old target then stays.
+bool CommitFile(const std::filesystem::path& written, const std::filesystem::path& target);
+
 // Writes every byte to an open file descriptor, going on after interrupted and short writes.
 // False (errno set) when a write fails.
 bool WriteAllToDescriptor(int fd, std::string_view bytes);

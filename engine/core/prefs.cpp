@@ -6,6 +6,7 @@
 #include "engine/core/file_io.h"
 #include "engine/core/json_fields.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {
@@ -57,7 +58,16 @@ const T* Find(std::string_view key) {
   return std::get_if<T>(&it->second);
 }
 
+// The file is JSON, which holds UTF-8 text only: other bytes are refused where they come in.
+bool IsStorable(std::string_view key, const Value& value) {
+  const std::string* text = std::get_if<std::string>(&value);
+  if (utf8::IsValid(key) && (!text || utf8::IsValid(*text))) return true;
+  Log::Error(Tagged("Prefs", "refused a key or text that is not valid UTF-8"));
+  return false;
+}
+
 void Set(std::string_view key, Value value) {
+  if (!IsStorable(key, value)) return;
   Store& store = TheStore();
   auto it = store.values.find(key);
   if (it != store.values.end() && it->second == value) return;
@@ -126,7 +136,8 @@ bool Prefs::Save() {
       doc[key] = {{"t", "s"}, {"v", std::get<std::string>(value)}};
     }
   }
-  if (!WriteFileAtomic(store.file, doc.dump(1))) return false;
+  // Every text is valid UTF-8 already; replacing never lets a stray byte make the save throw.
+  if (!WriteFileAtomic(store.file, doc.dump(1, ' ', false, Json::error_handler_t::replace))) return false;
   store.dirty = false;
   return true;
 }

@@ -21,11 +21,13 @@ class Prefs {
   static std::string GetString(std::string_view key, std::string_view defaultValue = "");
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
+  // A key or text that is not valid UTF-8 is refused (logged) and changes nothing.
   static void SetString(std::string_view key, std::string_view value);
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
-  // Writes the file when something changed since the last save. False when writing failed.
+  // Writes the file when something changed since the last save. False when writing failed; never
+  // throws.
   static bool Save();
 };
 

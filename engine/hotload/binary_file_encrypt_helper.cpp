@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/utf8.h"
+
 namespace engine {
 
 namespace {
@@ -17,40 +19,6 @@ constexpr uint64_t kStreamModulus = 253;
 
 static_assert(kStrideBase + kStridePeriod - 1 <= BinaryFileEncryptHelper::kKeyLength);
 
-// The key's characters as UTF-16 code units, as the key was defined on the build side; bytes that
-// are not valid UTF-8 count as one replacement character each.
-std::vector<char16_t> Utf16Units(std::string_view text) {
-  std::vector<char16_t> units;
-  size_t i = 0;
-  while (i < text.size()) {
-    auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
-    uint8_t lead = byte(i);
-    size_t length = lead < 0x80           ? 1
-                    : (lead >> 5) == 0x6  ? 2
-                    : (lead >> 4) == 0xE  ? 3
-                    : (lead >> 3) == 0x1E ? 4
-                                          : 0;
-    bool valid = length != 0 && i + length <= text.size();
-    for (size_t k = 1; valid && k < length; ++k) valid = (byte(i + k) & 0xC0) == 0x80;
-    if (!valid) {
-      units.push_back(u'\uFFFD');
-      ++i;
-      continue;
-    }
-    uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) code = (code << 6) | (byte(i + k) & 0x3F);
-    if (code >= 0x10000) {
-      code -= 0x10000;
-      units.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-      units.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-    } else {
-      units.push_back(static_cast<char16_t>(code));
-    }
-    i += length;
-  }
-  return units;
-}
-
 // XORs the key stream over `data` in place; the same pass scrambles and unscrambles.
 void ApplyStream(std::string& data, const std::array<uint8_t, BinaryFileEncryptHelper::kKeyLength>& keys) {
   for (size_t i = 0; i < data.size(); ++i) {
@@ -64,7 +32,8 @@ void ApplyStream(std::string& data, const std::array<uint8_t, BinaryFileEncryptH
 
 std::array<uint8_t, BinaryFileEncryptHelper::kKeyLength> BinaryFileEncryptHelper::GenerateKey(
     std::string_view key) {
-  std::vector<char16_t> units = Utf16Units(key);
+  // The key's characters as UTF-16 code units, as the key was defined on the build side.
+  std::u16string units = utf8::ToUtf16(key);
   if (units.size() != kKeyLength) throw std::invalid_argument("Decrypt key length must be 32");
   std::array<uint8_t, kKeyLength> keys{};
   int sum = kSeed;

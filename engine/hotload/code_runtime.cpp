@@ -49,10 +49,17 @@ int CodeRuntime::LoadDifferentialAssembly(std::string_view image, std::optional<
   if (verify && !SignatureMatches(image, options)) return Code(CodeImageError::Refused);
 
   void* handle = nullptr;
-  if (CodeImageError error = OpenImage(image, handle); error != CodeImageError::None) return Code(error);
+  int memoryFd = -1;
+  if (CodeImageError error = OpenImage(image, handle, memoryFd); error != CodeImageError::None)
+    return Code(error);
   auto entry = reinterpret_cast<int (*)()>(::dlsym(handle, options_.entryPoint.c_str()));
-  ENGINE_FAIL_COND_V_MSG(!entry, Code(CodeImageError::EntryPointMissing),
-                         Tagged(kTag, "the code image has no entry point " + options_.entryPoint));
+  if (!entry) {
+    // None of the image's code has run but its constructors: it goes again, with its memory file.
+    Log::Error(Tagged(kTag, "the code image has no entry point " + options_.entryPoint));
+    ::dlclose(handle);
+    if (memoryFd >= 0) ::close(memoryFd);
+    return Code(CodeImageError::EntryPointMissing);
+  }
   int result = entry();
   ENGINE_FAIL_COND_V_MSG(result != 0, Code(CodeImageError::EntryPointFailed),
                          Tagged(kTag, "the code image's entry point failed with " + std::to_string(result)));
@@ -73,16 +80,17 @@ bool CodeRuntime::SignatureMatches(std::string_view image, std::optional<std::st
   return true;
 }
 
-CodeImageError CodeRuntime::OpenImage(std::string_view image, void*& handle) const {
+CodeImageError CodeRuntime::OpenImage(std::string_view image, void*& handle, int& memoryFd) const {
   if (options_.useMemoryFile)
-    if (std::optional<CodeImageError> error = OpenFromMemoryFile(image, handle)) return *error;
+    if (std::optional<CodeImageError> error = OpenFromMemoryFile(image, handle, memoryFd)) return *error;
   return OpenFromPrivateFolder(image, handle);
 }
 
 // The memory file is sealed before it is opened, so the bytes that were verified are the bytes
 // that get mapped. Its descriptor stays open on success: the loader knows the image by the name
 // "/proc/self/fd/N" and would hand back this image for a later one opened under the same number.
-std::optional<CodeImageError> CodeRuntime::OpenFromMemoryFile(std::string_view image, void*& handle) const {
+std::optional<CodeImageError> CodeRuntime::OpenFromMemoryFile(std::string_view image, void*& handle,
+                                                              int& memoryFd) const {
   int fd = ::memfd_create("mossfold-code-image", MFD_CLOEXEC | MFD_ALLOW_SEALING);
   if (fd < 0) {
     Log::Warning(Tagged(kTag, std::string("no memory file for the code image (") + std::strerror(errno) +
@@ -104,6 +112,7 @@ std::optional<CodeImageError> CodeRuntime::OpenFromMemoryFile(std::string_view i
     ::close(fd);
     return CodeImageError::OpenFailed;
   }
+  memoryFd = fd;
   return CodeImageError::None;
 }
 

@@ -62,9 +62,11 @@ class CodeRuntime {
  private:
   bool SignatureMatches(std::string_view image, std::optional<std::string_view> options) const;
   // Writes the image to a private file and opens it; sets `handle` on success, else logs.
-  CodeImageError OpenImage(std::string_view image, void*& handle) const;
+  // `memoryFd` is the memory file that stays open under the image, or -1.
+  CodeImageError OpenImage(std::string_view image, void*& handle, int& memoryFd) const;
   // Answers nothing (no error) with `handle` unset when the system has no memory files.
-  std::optional<CodeImageError> OpenFromMemoryFile(std::string_view image, void*& handle) const;
+  std::optional<CodeImageError> OpenFromMemoryFile(std::string_view image, void*& handle,
+                                                   int& memoryFd) const;
   CodeImageError OpenFromPrivateFolder(std::string_view image, void*& handle) const;
 
   Options options_;

@@ -187,6 +187,67 @@ void ConfigureEasy(CURL* easy, const HttpRequest& request, Exchange& ex, char* e
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeoutSeconds * 1000));
 }
 
+HttpResult Failure(HttpError error, std::string text) {
+  HttpResult result;
+  result.error = error;
+  result.errorText = std::move(text);
+  return result;
+}
+
+// How the transfer loop ended: libcurl's code once it reported the transfer done, or a failure
+// of our own (cancelled, timed out, a broken multi handle).
+struct TransferOutcome {
+  CURLcode code = CURLE_OK;
+  HttpError error = HttpError::None;
+  std::string text;
+};
+
+// Drives the transfer until libcurl reports it done, it is cancelled or a time-out passes.
+TransferOutcome DriveTransfer(CURLM* multi, const HttpRequest& request, Exchange& ex,
+                              const CancelToken& cancel) {
+  SteadyClock::time_point start = SteadyClock::now();
+  ex.lastActivity = start;
+  for (;;) {
+    int running = 0;
+    CURLMcode mc = curl_multi_perform(multi, &running);
+    if (mc != CURLM_OK) return {CURLE_OK, HttpError::Transfer, curl_multi_strerror(mc)};
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &queued))
+      if (msg->msg == CURLMSG_DONE) return {msg->data.result, HttpError::None, {}};
+    if (cancel.IsCancelled()) return {CURLE_OK, HttpError::Cancelled, "cancelled"};
+    if (request.responseTimeoutSeconds > 0 && !ex.headComplete &&
+        SecondsSince(start) > request.responseTimeoutSeconds)
+      return {CURLE_OK, HttpError::TimedOut, "no response within the time-out"};
+    if (request.idleTimeoutSeconds > 0 && SecondsSince(ex.lastActivity) > request.idleTimeoutSeconds)
+      return {CURLE_OK, HttpError::TimedOut, "no byte received within the idle time-out"};
+    curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+  }
+}
+
+// The result of an ended exchange: our own failure first, then a cancellation, a refusal by the
+// receiver and libcurl's code.
+HttpResult ResultOf(const TransferOutcome& outcome, Exchange& ex, const CancelToken& cancel,
+                    const char* errorBuffer) {
+  HttpResult result;
+  if (outcome.error != HttpError::None) {
+    result = Failure(outcome.error, outcome.text);
+  } else if (cancel.IsCancelled()) {
+    result = Failure(HttpError::Cancelled, "cancelled");
+  } else if (ex.refused) {
+    result = Failure(HttpError::Refused, "stopped by the receiver");
+  } else if (outcome.code != CURLE_OK) {
+    result = Failure(ClassifyCurlError(outcome.code),
+                     errorBuffer[0] ? errorBuffer : curl_easy_strerror(outcome.code));
+  }
+  // A complete answer without a body (304, 416, an empty file) still reaches onResponse.
+  if (result.error == HttpError::None && ex.headComplete && !ex.DeliverHead())
+    result = Failure(HttpError::Refused, "stopped by the receiver");
+  if (ex.head.reason.empty()) ex.head.reason = std::string(HttpReasonPhrase(ex.head.status));
+  result.response = ex.head;
+  result.bodyBytes = ex.bodyBytes;
+  return result;
+}
+
 }  // namespace
 
 HttpClient::HttpClient(int workerCount) {
@@ -208,20 +269,13 @@ HttpClient& HttpClient::Default() {
 }
 
 HttpResult HttpClient::Perform(const HttpRequest& request, const HttpHandlers& handlers, const CancelToken& cancel) {
-  HttpResult result;
-  if (cancel.IsCancelled()) {
-    result.error = HttpError::Cancelled;
-    result.errorText = "cancelled before the start";
-    return result;
-  }
+  if (cancel.IsCancelled()) return Failure(HttpError::Cancelled, "cancelled before the start");
   CURL* easy = curl_easy_init();
   CURLM* multi = curl_multi_init();
   if (!easy || !multi) {
     if (easy) curl_easy_cleanup(easy);
     if (multi) curl_multi_cleanup(multi);
-    result.error = HttpError::Invalid;
-    result.errorText = "libcurl could not be initialised";
-    return result;
+    return Failure(HttpError::Invalid, "libcurl could not be initialised");
   }
   Exchange ex{request, handlers, cancel};
   char errorBuffer[CURL_ERROR_SIZE] = {0};
@@ -229,70 +283,9 @@ HttpResult HttpClient::Perform(const HttpRequest& request, const HttpHandlers& h
   ConfigureEasy(easy, request, ex, errorBuffer, headers);
   curl_multi_add_handle(multi, easy);
   cancel.SetWakeup([multi] { curl_multi_wakeup(multi); });
-
-  SteadyClock::time_point start = SteadyClock::now();
-  ex.lastActivity = start;
-  CURLcode code = CURLE_OK;
-  bool finished = false;
-  HttpError ownError = HttpError::None;
-  std::string ownText;
-  while (!finished) {
-    int running = 0;
-    CURLMcode mc = curl_multi_perform(multi, &running);
-    if (mc != CURLM_OK) {
-      ownError = HttpError::Transfer;
-      ownText = curl_multi_strerror(mc);
-      break;
-    }
-    int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
-      if (msg->msg == CURLMSG_DONE) {
-        code = msg->data.result;
-        finished = true;
-      }
-    }
-    if (finished) break;
-    if (cancel.IsCancelled()) {
-      ownError = HttpError::Cancelled;
-      ownText = "cancelled";
-      break;
-    }
-    if (request.responseTimeoutSeconds > 0 && !ex.headComplete && SecondsSince(start) > request.responseTimeoutSeconds) {
-      ownError = HttpError::TimedOut;
-      ownText = "no response within the time-out";
-      break;
-    }
-    if (request.idleTimeoutSeconds > 0 && SecondsSince(ex.lastActivity) > request.idleTimeoutSeconds) {
-      ownError = HttpError::TimedOut;
-      ownText = "no byte received within the idle time-out";
-      break;
-    }
-    curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
-  }
+  TransferOutcome outcome = DriveTransfer(multi, request, ex, cancel);
   cancel.SetWakeup(nullptr);
-
-  if (ownError != HttpError::None) {
-    result.error = ownError;
-    result.errorText = ownText;
-  } else if (cancel.IsCancelled()) {
-    result.error = HttpError::Cancelled;
-    result.errorText = "cancelled";
-  } else if (ex.refused) {
-    result.error = HttpError::Refused;
-    result.errorText = "stopped by the receiver";
-  } else if (code != CURLE_OK) {
-    result.error = ClassifyCurlError(code);
-    result.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
-  }
-  // A complete answer without a body (304, 416, an empty file) still reaches onResponse.
-  if (result.error == HttpError::None && ex.headComplete && !ex.DeliverHead()) {
-    result.error = HttpError::Refused;
-    result.errorText = "stopped by the receiver";
-  }
-  if (ex.head.reason.empty()) ex.head.reason = std::string(HttpReasonPhrase(ex.head.status));
-  result.response = ex.head;
-  result.bodyBytes = ex.bodyBytes;
-
+  HttpResult result = ResultOf(outcome, ex, cancel, errorBuffer);
   curl_multi_remove_handle(multi, easy);
   curl_easy_cleanup(easy);
   curl_multi_cleanup(multi);

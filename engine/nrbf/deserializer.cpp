@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
+#include "engine/core/byte_reader.h"
 #include "engine/core/log.h"
-#include "engine/nrbf/binary_reader.h"
 #include "engine/nrbf/record_type.h"
 
 namespace engine::nrbf {
@@ -140,7 +140,7 @@ class StreamReader {
   bool ReadLibrary() {
     int32_t id = 0;
     std::string name;
-    if (!in_.ReadLittleEndian(id) || !in_.ReadString(name)) return false;
+    if (!in_.ReadLittleEndian(id) || !in_.ReadUtf8String(name)) return false;
     if (!libraries_.emplace(id, std::move(name)).second) {
       in_.Fail("repeated library id " + std::to_string(id));
       return false;
@@ -171,11 +171,11 @@ class StreamReader {
     auto info = std::make_shared<ClassInfo>();
     int32_t id = 0, count = 0;
     // Every member takes at least a name byte and a kind byte.
-    if (!in_.ReadLittleEndian(id) || !in_.ReadString(info->name) || !ReadCount(count, 2)) return false;
+    if (!in_.ReadLittleEndian(id) || !in_.ReadUtf8String(info->name) || !ReadCount(count, 2)) return false;
     info->names.resize(static_cast<size_t>(count));
     info->types.resize(static_cast<size_t>(count));
     for (std::string& name : info->names)
-      if (!in_.ReadString(name)) return false;
+      if (!in_.ReadUtf8String(name)) return false;
     for (MemberType& type : info->types) {
       uint8_t kind = 0;
       if (!in_.ReadByte(kind)) return false;
@@ -203,7 +203,7 @@ class StreamReader {
         type.primitive = static_cast<PrimitiveType>(code);
       } else if (type.kind == BinaryType::Class) {
         int32_t library = 0;
-        if (!in_.ReadString(type.className) || !in_.ReadLittleEndian(library) ||
+        if (!in_.ReadUtf8String(type.className) || !in_.ReadLittleEndian(library) ||
             !LibraryName(library, type.libraryName))
           return false;
       }
@@ -274,7 +274,7 @@ class StreamReader {
 
   bool ReadObjectString(std::string& out) {
     int32_t id = 0;
-    if (!in_.ReadLittleEndian(id) || !in_.ReadString(out)) return false;
+    if (!in_.ReadLittleEndian(id) || !in_.ReadUtf8String(out)) return false;
     return AddEntry(id, out);
   }
 
@@ -458,7 +458,7 @@ class StreamReader {
     return object;
   }
 
-  BinaryReader in_;
+  ByteReader in_;
   std::map<int32_t, std::string> libraries_;
   std::map<int32_t, Entry> entries_;
   std::set<int32_t> consumed_;

@@ -3,8 +3,8 @@
 #include <deque>
 #include <map>
 
+#include "engine/core/byte_writer.h"
 #include "engine/core/log.h"
-#include "engine/nrbf/binary_writer.h"
 #include "engine/nrbf/record_type.h"
 
 namespace engine::nrbf {
@@ -226,7 +226,7 @@ class StreamWriter {
     return true;
   }
 
-  BinaryWriter out_;
+  ByteWriter out_;
   int32_t lastId_ = 0;
   std::map<std::string, int32_t> libraries_;
   std::map<std::string, ClassLayout> layouts_;

@@ -140,17 +140,3 @@ TEST(InvariantCase, ChangesAsciiLettersOnly) {
 }
 
 }  // namespace
-
-TEST(InvariantText, AppendUtf8EncodesEachLengthOfCodePoint) {
-  struct Case {
-    char32_t codePoint;
-    const char* bytes;
-  };
-  const Case cases[] = {{U'A', "A"}, {U'\u00e9', "\xC3\xA9"}, {U'\u4e2d', "\xE4\xB8\xAD"},
-                        {U'\U0001F600', "\xF0\x9F\x98\x80"}};
-  for (const Case& c : cases) {
-    std::string out = ">";
-    Invariant::AppendUtf8(out, c.codePoint);
-    EXPECT_EQ(out, std::string(">") + c.bytes) << static_cast<uint32_t>(c.codePoint);
-  }
-}

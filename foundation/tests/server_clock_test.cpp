@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/file_io.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/time.h"
@@ -17,6 +18,7 @@
 #include "engine/testing/test_host.h"
 #include "foundation/coroutine_manager.h"
 #include "foundation/date_time.h"
+#include "foundation/runtime_debug.h"
 #include "foundation/time_setting_asset.h"
 
 using OSTREL::Time::DateTime;
@@ -131,10 +133,16 @@ TEST_F(ServerClockTest, TheHiddenSwitchFlipsTheClockForThisRunOnly) {
   engine::Prefs::SetInt(TimeSettingAsset::_ENABLE_SERVER_TIME, 1);
   TimeSettingAsset::InitLoader();
   ASSERT_TRUE(StepUntilFetchEnds([&] { return Asset().IsFetchedServerTime(); }));
-  Asset().ToggleServerTime();
+  // The start-up registered the switch under its name; firing it is what the tap sequence does.
+  engine::GameObject* validator = engine::GameObject::Find(TimeSettingAsset::kValidatorName);
+  ASSERT_TRUE(validator);
+  RuntimeDebug* debug = validator->GetComponent<RuntimeDebug>();
+  ASSERT_TRUE(debug);
+  EXPECT_EQ(debug->CommandPositions, Asset().commands);
+  debug->OnEnableStateChanged.Invoke(true);
   EXPECT_NEAR(DateTime::ToSeconds(Asset().UtcNow()), DeviceSeconds(), 1e-3);
   EXPECT_TRUE(TimeSettingAsset::EnableServerTime());  // the stored switch is left alone
-  Asset().ToggleServerTime();
+  debug->OnEnableStateChanged.Invoke(false);
   EXPECT_NEAR(DateTime::ToSeconds(Asset().UtcNow()), kServerSeconds, 1e-3);
 }
 

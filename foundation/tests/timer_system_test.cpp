@@ -163,6 +163,14 @@ TEST_F(TimerSystemTest, BusyFrameHoldsBackTasksThatMayNotRunThen) {
   EXPECT_EQ(journal_, (std::vector<std::string>{"slow", "busyRun", "waits"}));
 }
 
+TEST_F(TimerSystemTest, AFrameAfterDaysOfUptimeIsNotBusyAtItsStart) {
+  // 13 days in, a single-precision frame start would sit 0.06 s before the real one.
+  host_.Clock().Advance(13 * 86400.0 + 0.06);
+  timer_->AddDelayTask(0, [this] { journal_.push_back("ran"); });
+  host_.Step(2);
+  EXPECT_EQ(journal_, (std::vector<std::string>{"ran"}));
+}
+
 TEST_F(TimerSystemTest, FrameTasksRunFirstInThePassOnePerFrame) {
   // A slow frame task makes the rest of its pass busy, but the next frame task is examined right
   // after the host records the next frame's start, so it is not held back.

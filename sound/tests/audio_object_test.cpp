@@ -142,6 +142,35 @@ TEST_F(AudioObjectTest, AStopWithAFadeRampsToSilenceAndOnlyThenEndsThePlayer) {
   EXPECT_EQ(script->Pool()->InactiveList().size(), 1u);
 }
 
+TEST_F(AudioObjectTest, AStopWithAFadeOnALoopFadesThePassThatIsPlaying) {
+  // The two engine sources of a loop take turns; the fade must follow the one of the current pass.
+  struct Case {
+    const char* name;
+    double playFor;
+  };
+  const Case cases[] = {{"Pass1", 0.5}, {"Pass2", 1.5}, {"Pass3", 2.5}};
+  for (const Case& c : cases) {
+    AddLeaf("", c.name, ConstantClip(c.name, 1.0f, 0.8f), [](ContainerBase& box) { sound_test::Loop(box); });
+    Event(std::string("Play") + c.name, world->Sub(ExecuteSoundType::Play, c.name));
+    Event(std::string("Hush") + c.name, Sub(ExecuteSoundType::Stop, c.name, 0.5f));
+  }
+  world->Publish();
+  StartHost();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Execute(std::string("Play") + c.name);
+    RunFor(c.playFor);
+    EXPECT_NEAR(At(DspTime() - kFrame / 2), 0.8f, 0.01f);
+    Execute(std::string("Hush") + c.name);
+    Frames(2);
+    RunFor(0.25);
+    EXPECT_NEAR(At(DspTime() - kFrame / 2), 0.4f, 0.06f);
+    RunFor(0.4);
+    EXPECT_EQ(Live(c.name), 0u);
+    EXPECT_EQ(At(DspTime() - kFrame / 2), 0.0f);
+  }
+}
+
 TEST_F(AudioObjectTest, AnElementWithoutAClipItemEndsAndIsReleasedAtOnce) {
   world->Add("", "Empty", ContainerType::SoundSFX);
   world->Publish();

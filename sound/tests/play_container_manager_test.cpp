@@ -189,6 +189,35 @@ TEST_F(PlayLimitTest, AParentLimitCountsTheInstancesOfTheContainerItself) {
   EXPECT_EQ(Live("Free"), 5u);
 }
 
+TEST_F(PlayLimitTest, ALimitOfZeroOrLessNeverStopsAnEmptyRecordSet) {
+  // Content may give such counts; once the first instance has ended the record set is empty.
+  struct Case {
+    int count;
+    DiscardType discard;
+  };
+  for (const Case& c : {Case{0, DiscardType::DiscardOldest}, Case{-1, DiscardType::DiscardOldest},
+                        Case{0, DiscardType::DiscardNewest}}) {
+    SCOPED_TRACE(fmt::format("limitCount {} {}", c.count, EnumName(c.discard)));
+    std::string name = fmt::format("Pop{}{}", c.count, static_cast<int>(c.discard));
+    world->AddSfx("", name, 0.1f, [c](ContainerBase& box) {
+      box.mSoundSourceConfig.mAudioLimitBox.limitSound = true;
+      box.mSoundSourceConfig.mAudioLimitBox.limitCount = c.count;
+      box.mSoundSourceConfig.mAudioLimitBox.discardType = c.discard;
+    });
+    Event("Play" + name, world->Sub(ExecuteSoundType::Play, name));
+    world->Publish();
+    Execute("Play" + name);
+    Frame();
+    ASSERT_EQ(host.Of(name).size(), 1u);
+    host.Of(name)[0]->Finish();
+    Frame();
+    ASSERT_EQ(Live(name), 0u);
+    Execute("Play" + name);
+    Frame();
+    EXPECT_EQ(Live(name), 1u);
+  }
+}
+
 TEST_F(PlayLimitTest, NewMusicIsRefusedWhileOnePlays) {
   world->AddSfx("", "Theme", 60.0f, {}, ContainerType::BGM);
   Event("Music", world->Sub(ExecuteSoundType::Play, "Theme"));

@@ -13,6 +13,7 @@
 #include "sound/folder_sound_asset_loader.h"
 #include "sound/qv_point_audio_script.h"
 #include "sound/runtime_utils.h"
+#include "sound/sound_global_setting.h"
 
 using namespace QVLibraryUnitySound;
 using sound_test::ConstantClip;
@@ -179,4 +180,18 @@ TEST_F(SoundEntryTest, WithoutAProviderTheLanguageIsTheSettingsAssets) {
   EXPECT_EQ(SoundEnvironment::VoiceLanguage(), SoundSystemLanguage::ChineseTraditional);
   SettingReader::Release();
   FoundationHost::Reset();
+}
+
+TEST_F(SoundEntryTest, ResetPointsTheRootAtTheGamesAudioFolderAndTurnsTheLogOn) {
+  engineHost.WriteResource("SettingAsset.json", R"({"GameName": "Mossfold"})");
+  SettingReader::Release();
+  engine::LogCapture capture;
+  SoundGlobalSetting setting;
+  setting.rootPath = "Elsewhere/";
+  setting.Reset();
+  EXPECT_EQ(setting.RootPath(), "Assets/Game/Mossfold/Audio/");
+  EXPECT_TRUE(setting.audioLog);
+  ASSERT_FALSE(capture.Entries().empty());
+  EXPECT_EQ(capture.Entries().front().line, "reset");
+  SettingReader::Release();
 }

@@ -349,17 +349,8 @@ TEST_F(CloudArchiveTest, AnUploadedProgressComesBackWithTheDownload) {
   }
 }
 
-TEST_F(CloudArchiveTest, ADownloadedArchiveWithAForeignEntryNameIsRefusedWhole) {
-  const char* hostile[] = {"../filePrefs_int.dat",
-                           "ObjectSerializeDatas/../../evil.bytes",
-                           "ObjectSerializeDatas/ObjectSerializeDatas_P999.bytes",
-                           "ObjectSerializeDatas/ObjectSerializeDatas_None.bytes",
-                           "/etc/passwd",
-                           "ObjectSerializeDatas/ObjectSerializeDatas_P102.bytes/x",
-                           "ObjectSerializeDatas/sub/ObjectSerializeDatas_P102.bytes",
-                           "filePrefs_int.dat.bak",
-                           "Stickers/a.dat"};
-  for (const char* name : hostile) {
+TEST_F(CloudArchiveTest, AnArchiveWithAnEntryNameThatLeavesTheFolderIsRefusedWhole) {
+  for (const char* name : {"../filePrefs_int.dat", "ObjectSerializeDatas/../../evil.bytes", "/etc/passwd"}) {
     std::optional<std::string> zip =
         ZipHelper::CreateZip("", {{"filePrefs_int.dat", std::string("\x01"
                                                                     "x\x05\x00\x00\x00",
@@ -371,6 +362,31 @@ TEST_F(CloudArchiveTest, ADownloadedArchiveWithAForeignEntryNameIsRefusedWhole) 
     EXPECT_EQ(prefs->intValues(), (OrderedDictionary<int32_t>{{"coins", 12}}))
         << name << ": nothing was taken";
     EXPECT_TRUE(capture.Contains("refused")) << name;
+  }
+}
+
+TEST_F(CloudArchiveTest, PlainEntriesThatNoModelTakesAreSkippedAndTheRestIsRestored) {
+  // An archive from a newer server may hold pages or files this build does not know.
+  for (const char* name : {"ObjectSerializeDatas/ObjectSerializeDatas_P999.bytes",
+                           "ObjectSerializeDatas/ObjectSerializeDatas_None.bytes",
+                           "ObjectSerializeDatas/ObjectSerializeDatas_P102.bytes/x",
+                           "ObjectSerializeDatas/sub/ObjectSerializeDatas_P102.bytes",
+                           "filePrefs_int.dat.bak", "Stickers/a.dat"}) {
+    prefs->ReadIntValues(
+        std::string("\x01"
+                    "a\x01\x00\x00\x00",
+                    6));
+    std::optional<std::string> zip =
+        ZipHelper::CreateZip("", {{name, "payload"},
+                                  {"filePrefs_int.dat", std::string("\x01"
+                                                                    "x\x05\x00\x00\x00",
+                                                                    6)}});
+    ASSERT_TRUE(zip) << name;
+    engine::LogCapture capture;
+    EXPECT_TRUE(ZipParser::HandleZipBytes(*zip)) << name;
+    EXPECT_EQ(prefs->intValues(), (OrderedDictionary<int32_t>{{"x", 5}}))
+        << name << ": the rest was restored";
+    EXPECT_TRUE(capture.Contains(std::string("skipped the progress entry '") + name + "'")) << name;
   }
   for (const char* name : {"ObjectSerializeDatas/ProjectObjectSerializeDatas_Human.bytes",
                            "ObjectSerializeDatas/ObjectSerializeDatas_Pet.bytes", "filePrefs_string.dat"})

@@ -131,6 +131,25 @@ TEST(JsonFields, OverwritesOnlyNamedFieldsAndKeepsWrongTypes) {
   EXPECT_FALSE(engine::OverwriteFromJsonText("{broken", copy));
 }
 
+TEST(Prefs, TextThatIsNotUtf8IsRefusedAndEverySaveStillWorks) {
+  fs::path dir = FreshFolder("prefs_utf8");
+  engine::Prefs::Open(dir / "prefs.json");
+  engine::LogCapture capture;
+  engine::Prefs::SetString("version", "1.0");
+  engine::Prefs::SetString("version", "2\xff");  // e.g. a damaged answer of the update service
+  engine::Prefs::SetString("bad\xc0\xaf", "x");
+  engine::Prefs::SetInt("\xed\xa0\x80", 1);  // a surrogate
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 3);
+  EXPECT_TRUE(engine::Prefs::Save());
+  engine::Prefs::SetString("later", "ok");
+  EXPECT_TRUE(engine::Prefs::Save()) << "a refused text leaves no save failing";
+
+  engine::Prefs::Open(dir / "prefs.json");
+  EXPECT_EQ(engine::Prefs::GetString("version"), "1.0");
+  EXPECT_EQ(engine::Prefs::GetString("later"), "ok");
+  EXPECT_FALSE(engine::Prefs::HasKey("bad\xc0\xaf"));
+}
+
 TEST(Prefs, PersistAcrossReopenAndSurviveDamagedFile) {
   fs::path dir = FreshFolder("prefs");
   engine::Prefs::Open(dir / "prefs.json");

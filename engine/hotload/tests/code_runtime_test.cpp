@@ -171,6 +171,19 @@ TEST_F(CodeRuntimeTest, LoadFailuresAnswerTheirCodes) {
   EXPECT_EQ(runtime.LoadedCount(), 0);
 }
 
+TEST_F(CodeRuntimeTest, AnImageWithoutItsEntryPointLeavesNoDescriptorOpen) {
+  auto openDescriptors = [] {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+  };
+  engine::LogCapture log;
+  CodeRuntime otherEntry(CodeRuntime::Options{.entryPoint = "NoSuchEntry"});
+  const auto before = openDescriptors();
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(otherEntry.LoadDifferentialAssembly(image, std::nullopt, false),
+              static_cast<int>(CodeImageError::EntryPointMissing));
+  EXPECT_EQ(openDescriptors(), before);
+}
+
 TEST(CodeImageOptions, OptionDataCarriesExactlyOneSignature) {
   CodeImageOptions::Signature signature;
   for (size_t i = 0; i < signature.size(); ++i) signature[i] = static_cast<uint8_t>(i);

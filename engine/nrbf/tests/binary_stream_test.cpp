@@ -2,12 +2,12 @@
 
 #include <climits>
 
-#include "engine/nrbf/binary_reader.h"
-#include "engine/nrbf/binary_writer.h"
+#include "engine/core/byte_reader.h"
+#include "engine/core/byte_writer.h"
 #include "engine/nrbf/tests/hex.h"
 
-using engine::nrbf::BinaryReader;
-using engine::nrbf::BinaryWriter;
+using engine::ByteReader;
+using engine::ByteWriter;
 
 TEST(BinaryStream, SevenBitCountsRoundTrip) {
   struct Case {
@@ -21,10 +21,10 @@ TEST(BinaryStream, SevenBitCountsRoundTrip) {
       {16384, "80 80 01"}, {static_cast<uint32_t>(INT_MAX), "FF FF FF FF 07"},
   };
   for (const Case& c : cases) {
-    BinaryWriter w;
+    ByteWriter w;
     w.Write7BitEncodedInt(c.value);
     EXPECT_EQ(Hex(w.Bytes()), c.hex) << c.value;
-    BinaryReader r(w.Bytes());
+    ByteReader r(w.Bytes());
     int32_t back = -1;
     ASSERT_TRUE(r.Read7BitEncodedInt(back)) << c.value;
     EXPECT_EQ(static_cast<uint32_t>(back), c.value);
@@ -33,12 +33,12 @@ TEST(BinaryStream, SevenBitCountsRoundTrip) {
 }
 
 TEST(BinaryStream, NumbersAreLittleEndian) {
-  BinaryWriter w;
+  ByteWriter w;
   w.WriteLittleEndian<int32_t>(1);
   w.WriteLittleEndian<float>(1.0f);
   w.WriteLittleEndian<int16_t>(-2);
   EXPECT_EQ(Hex(w.Bytes()), "01 00 00 00 00 00 80 3F FE FF");
-  BinaryReader r(w.Bytes());
+  ByteReader r(w.Bytes());
   int32_t i = 0;
   float f = 0;
   int16_t s = 0;
@@ -57,6 +57,7 @@ TEST(BinaryStream, RefusesBadCountsAndTexts) {
       {std::string("\x80\x80\x80\x80\x80\x01", 6), "six 7-bit groups"},
       {std::string("\xFF\xFF\xFF\xFF\x0F", 5), "past the 32-bit range"},
       {std::string("\xFF\xFF\xFF\xFF\x08", 5), "negative length"},
+      {std::string("\x80\x80\x80\x80\x10", 5), "a fifth group above 0x0F, which would wrap to 0"},
       {std::string("\x05"
                    "abc",
                    4),
@@ -67,21 +68,30 @@ TEST(BinaryStream, RefusesBadCountsAndTexts) {
       {std::string("\x80", 1), "count cut short"},
   };
   for (const Case& c : cases) {
-    BinaryReader r(c.bytes);
+    ByteReader r(c.bytes);
     std::string text;
-    EXPECT_FALSE(r.ReadString(text)) << c.why;
+    EXPECT_FALSE(r.ReadUtf8String(text)) << c.why;
     EXPECT_FALSE(r.Error().empty()) << c.why;
     uint8_t b = 0;
     EXPECT_FALSE(r.ReadByte(b)) << "a failed reader stays failed: " << c.why;
   }
 }
 
+TEST(BinaryStream, TheValueFormsFailTheReaderOnABadLength) {
+  for (const char* bytes : {"\x80\x80\x80\x80\x10", "\xFF\xFF\xFF\xFF\x08", "\x80\x80\x80\x80\x80"}) {
+    ByteReader r(std::string_view(bytes, 5));
+    EXPECT_EQ(r.String(), "");
+    EXPECT_FALSE(r.Ok());
+    EXPECT_NE(r.Error().find("bad 7-bit encoded length"), std::string::npos) << r.Error();
+  }
+}
+
 TEST(BinaryStream, TextsKeepTheirUtf8Bytes) {
-  BinaryWriter w;
+  ByteWriter w;
   w.WriteString("雪村");
   EXPECT_EQ(Hex(w.Bytes()), "06 E9 9B AA E6 9D 91");
-  BinaryReader r(w.Bytes());
+  ByteReader r(w.Bytes());
   std::string text;
-  ASSERT_TRUE(r.ReadString(text));
+  ASSERT_TRUE(r.ReadUtf8String(text));
   EXPECT_EQ(text, "雪村");
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/byte_writer.h"
 #include "engine/core/log.h"
-#include "engine/nrbf/binary_writer.h"
 #include "engine/nrbf/deserializer.h"
 #include "engine/nrbf/field_mapping.h"
 #include "engine/nrbf/serializer.h"
@@ -90,7 +90,7 @@ Profile FullProfile() {
 
 // Hand-built streams for the reader's refusals: the header, then whatever the case appends.
 struct StreamBuilder {
-  nrbf::BinaryWriter w;
+  engine::ByteWriter w;
   StreamBuilder() {
     w.WriteByte(0);
     w.WriteLittleEndian<int32_t>(1);

@@ -1,6 +1,7 @@
 #pragma once
-// A dictionary that also keeps its entries in a doubly linked list: in insertion order, or with
-// AccessOrder in access order (a successful lookup moves the entry to the tail). The key table
+// The disk cache's index: a dictionary that also keeps its entries in a doubly linked list (the
+// game state's OrderedDictionary is another class), in insertion order, or with AccessOrder in
+// access order (a successful lookup moves the entry to the tail). The key table
 // enumerates in slot order: a new key takes the most recently freed slot, else a new one at the
 // end, so a key stored again through Set keeps its slot. A removed node keeps its own links, so
 // an enumerator standing on it can still step on.
@@ -16,7 +17,7 @@
 namespace QVLibraryLRUCache {
 
 template <class TKey, class TValue>
-class OrderedDictionary {
+class LinkedOrderedDictionary {
  public:
   struct LinkedKeyValuePair {
     LinkedKeyValuePair(TKey key, TValue value) : Kvp(std::move(key), std::move(value)) {}
@@ -51,10 +52,10 @@ class OrderedDictionary {
     bool _started = false;
   };
 
-  OrderedDictionary() = default;
-  ~OrderedDictionary() { ReleaseList(); }
-  OrderedDictionary(const OrderedDictionary&) = delete;
-  OrderedDictionary& operator=(const OrderedDictionary&) = delete;
+  LinkedOrderedDictionary() = default;
+  ~LinkedOrderedDictionary() { ReleaseList(); }
+  LinkedOrderedDictionary(const LinkedOrderedDictionary&) = delete;
+  LinkedOrderedDictionary& operator=(const LinkedOrderedDictionary&) = delete;
 
   bool AccessOrder = false;
 

@@ -1,0 +1,93 @@
+#include "engine/core/byte_reader.h"
+
+#include "engine/core/utf8.h"
+
+namespace engine {
+
+void ByteReader::Fail(std::string_view reason) {
+  if (error_.empty()) error_ = std::string(reason) + " at byte " + std::to_string(position_);
+}
+
+bool ByteReader::Require(size_t count) {
+  if (Failed()) return false;
+  if (count > Remaining()) {
+    Fail("unexpected end of data");
+    return false;
+  }
+  return true;
+}
+
+bool ByteReader::ReadByte(uint8_t& out) {
+  if (!Require(1)) return false;
+  out = static_cast<uint8_t>(bytes_[position_++]);
+  return true;
+}
+
+bool ByteReader::ReadBool(bool& out) {
+  uint8_t b = 0;
+  if (!ReadByte(b)) return false;
+  out = b != 0;
+  return true;
+}
+
+bool ByteReader::Read7BitEncodedInt(int32_t& out) {
+  if (Failed()) return false;
+  const size_t start = position_;
+  uint32_t value = 0;
+  for (int group = 0; group < 5; ++group) {
+    uint8_t b = 0;
+    if (!ReadByte(b)) return false;
+    // The fifth group holds bits 28 to 31; bit 31 would make the count negative and more would
+    // overflow it.
+    if (group == 4 && b > 0x07) break;
+    value |= static_cast<uint32_t>(b & 0x7F) << (7 * group);
+    if ((b & 0x80) == 0) {
+      out = static_cast<int32_t>(value);
+      return true;
+    }
+  }
+  position_ = start;
+  Fail("bad 7-bit encoded length");
+  return false;
+}
+
+bool ByteReader::ReadString(std::string& out) {
+  const size_t start = position_;
+  int32_t length = 0;
+  if (!Read7BitEncodedInt(length)) return false;
+  if (static_cast<size_t>(length) > Remaining()) {
+    position_ = start;
+    Fail("a text of " + std::to_string(length) + " bytes runs past the end of the data");
+    return false;
+  }
+  out.assign(bytes_.data() + position_, static_cast<size_t>(length));
+  position_ += static_cast<size_t>(length);
+  return true;
+}
+
+bool ByteReader::ReadUtf8String(std::string& out) {
+  const size_t start = position_;
+  std::string text;
+  if (!ReadString(text)) return false;
+  if (!utf8::IsValid(text)) {
+    position_ = start;
+    Fail("invalid UTF-8 text");
+    return false;
+  }
+  out = std::move(text);
+  return true;
+}
+
+uint8_t ByteReader::Byte() {
+  uint8_t b = 0;
+  return ReadByte(b) ? b : 0;
+}
+
+bool ByteReader::Bool() { return Byte() != 0; }
+
+std::string ByteReader::String() {
+  std::string text;
+  return ReadString(text) ? text : std::string();
+}
+
+}  // namespace engine

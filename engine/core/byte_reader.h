@@ -1,0 +1,89 @@
+#pragma once
+// The one bounds-checked reader of little-endian binary data (manifests, config tables, object
+// streams, preference files). It views the bytes, which must outlive it. A read that the bytes do
+// not hold fails the reader: it answers false, or zero and empty in the value forms, and every
+// later read fails too, so a caller may read a whole record and test once. The first failure is
+// kept as a message.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace engine {
+
+class ByteReader {
+ public:
+  explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+  explicit ByteReader(std::string&&) = delete;
+
+  bool ReadByte(uint8_t& out);
+  // Any non-zero byte reads as true.
+  bool ReadBool(bool& out);
+
+  // Integers and IEEE 754 floats, least significant byte first.
+  template <class T>
+  requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
+  bool ReadLittleEndian(T& out) {
+    if (!Require(sizeof(T))) return false;
+    using Bits = std::conditional_t<
+        sizeof(T) == 1, uint8_t,
+        std::conditional_t<sizeof(T) == 2, uint16_t, std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+    Bits bits = 0;
+    for (size_t i = 0; i < sizeof(T); ++i)
+      bits |= static_cast<Bits>(static_cast<uint8_t>(bytes_[position_ + i])) << (8 * i);
+    position_ += sizeof(T);
+    std::memcpy(&out, &bits, sizeof(T));
+    return true;
+  }
+
+  // A count of 7 bits per byte, lowest group first, the top bit set on every byte but the last:
+  // at most five bytes, and the fifth at most 0x07, so the count is a non-negative 32-bit integer.
+  bool Read7BitEncodedInt(int32_t& out);
+  // A text: its byte count as a 7-bit encoded count, then the bytes, taken as they are.
+  bool ReadString(std::string& out);
+  // The same, refusing bytes that are not well-formed UTF-8.
+  bool ReadUtf8String(std::string& out);
+
+  // One overload per value kind, for readers that visit the fields of a record.
+  bool Read(bool& out) { return ReadBool(out); }
+  bool Read(std::string& out) { return ReadString(out); }
+  template <class T>
+  requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
+  bool Read(T& out) { return ReadLittleEndian(out); }
+
+  // Value forms for readers that test once after a record.
+  uint8_t Byte();
+  bool Bool();
+  int32_t Int32() { return Value<int32_t>(); }
+  uint32_t UInt32() { return Value<uint32_t>(); }
+  int64_t Int64() { return Value<int64_t>(); }
+  float Float() { return Value<float>(); }
+  std::string String();
+
+  bool Ok() const { return error_.empty(); }
+  bool Failed() const { return !error_.empty(); }
+  // Why the first failing read failed, with its byte position; empty while every read succeeded.
+  const std::string& Error() const { return error_; }
+  // Fails the reader with the caller's own reason (kept only when it is the first).
+  void Fail(std::string_view reason);
+
+  size_t Position() const { return position_; }
+  size_t Remaining() const { return bytes_.size() - position_; }
+  bool AtEnd() const { return position_ >= bytes_.size(); }
+
+ private:
+  bool Require(size_t count);
+  template <class T>
+  T Value() {
+    T v{};
+    return ReadLittleEndian(v) ? v : T{};
+  }
+
+  std::string_view bytes_;
+  size_t position_ = 0;
+  std::string error_;
+};
+
+}  // namespace engine
