@@ -103,3 +103,13 @@ int64_t NumberRules::TruncateDecimalProduct(float value, int64_t factor) {
   }
   return Saturate(negative ? -product : product);
 }
+
+int32_t NumberRules::DecimalOrder(float value) {
+  return TruncateToInt32(-static_cast<double>(TruncateDecimalProduct(value, 1000)));
+}
+
+float NumberRules::RoundHalfUpInFloat(float value, int digits) {
+  float power = std::pow(10.0f, static_cast<float>(digits));
+  float scaled = value * power;
+  return std::floor(scaled + 0.5f) / power;
+}

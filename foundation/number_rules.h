@@ -1,6 +1,7 @@
 #pragma once
 // The arithmetic rules the game's numbers follow: rounding halves to even, saturating float to
-// integer conversion, and the 7-significant-digit decimal view of a float used for drawing orders.
+// integer conversion, the 7-significant-digit decimal view of a float used for drawing orders, and
+// the half-up rounding of positions in single precision.
 // Float arithmetic itself is single precision as written (no wider intermediate results on the
 // supported targets), so a `float` expression gives the same bits as the original data.
 
@@ -23,4 +24,10 @@ class NumberRules {
   // significant digits (halves to even), the product is exact and cut toward zero. So 0.502f*1000
   // is 502 although the float lies below 0.502. Saturates outside the 64-bit range.
   static int64_t TruncateDecimalProduct(float value, int64_t factor);
+  // The drawing order of a depth or height: -(TruncateDecimalProduct(value, 1000)) as an int32,
+  // saturating. So -0.0125f gives 12 and 1.5f gives -1500.
+  static int32_t DecimalOrder(float value);
+  // floor(value * 10^digits + 0.5) / 10^digits, every step in single precision with 10^digits
+  // taken as a float power. So 2.0006f reads as 2.001f; halves go up (-2.5f gives -2).
+  static float RoundHalfUpInFloat(float value, int digits);
 };

@@ -2,8 +2,15 @@
 // The commands of the game's notices: each is made with its payload and sent through the
 // container, and its execution sends the paired event with the same payload.
 
+#include <optional>
+
 #include "engine/arch/abstract_command.h"
+#include "engine/core/ref.h"
+#include "foundation/particle_info.h"
+#include "sound/sound_info.h"
+#include "state/audio_system.h"
 #include "state/game_events.h"
+#include "state/particles_system.h"
 
 // Sends a new E.
 template <class E>
@@ -88,4 +95,38 @@ class UIPopupDidDisappearEventCommand
  public:
   using PayloadEventCommand::PayloadEventCommand;
   IViewController* viewController() const { return payload(); }
+};
+
+// Plays a sound through the audio system and keeps what it returned.
+class PlaySoundCommand : public engine::arch::AbstractCommand {
+ public:
+  explicit PlaySoundCommand(SoundInfo soundInfo) : soundInfo_(std::move(soundInfo)) {}
+  const SoundInfo& soundInfo() const { return soundInfo_; }
+
+  std::optional<QVLibraryUnitySound::ExecuteSoundEventReturnData> tempData;
+
+ protected:
+  void OnExecute() override {
+    if (auto* audio = GetSystem<AudioSystem>()) tempData = audio->PlaySound(soundInfo_);
+  }
+
+ private:
+  const SoundInfo soundInfo_;
+};
+
+// Creates a particle effect through the particle system and keeps the new object.
+class PlayParticleCommand : public engine::arch::AbstractCommand {
+ public:
+  explicit PlayParticleCommand(ParticleInfo parInfo) : parInfo_(std::move(parInfo)) {}
+  const ParticleInfo& parInfo() const { return parInfo_; }
+
+  engine::Ref<engine::GameObject> particleObj;
+
+ protected:
+  void OnExecute() override {
+    if (auto* particles = GetSystem<ParticlesSystem>()) particleObj = particles->PlayParticle(parInfo_);
+  }
+
+ private:
+  const ParticleInfo parInfo_;
 };

@@ -1,9 +1,18 @@
 #include "state/mossfold_dhe.h"
 
 #include "engine/core/log.h"
+#include "state/audio_system.h"
+#include "state/particles_system.h"
+#include "state/root_data_model.h"
+#include "state/sandbox_object_system.h"
 #include "state/scene_model.h"
 
 void MossfoldDHE::Init() {
+  // The object system only subscribes to the save event here; it fetches the model on first use.
+  RegisterSystem(std::make_unique<SandboxObjectSystem>());
+  RegisterSystem(std::make_unique<AudioSystem>(), false);
+  RegisterSystem(std::make_unique<ParticlesSystem>(), false);
+  RegisterModel(std::make_unique<RootDataModel>());
   RegisterModel(std::make_unique<SceneModel>());
 
   timer = GetSystem<TimerSystem>();

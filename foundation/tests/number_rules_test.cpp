@@ -67,4 +67,32 @@ TEST(NumberRules, DecimalProductUsesSevenSignificantDigits) {
     EXPECT_EQ(NumberRules::TruncateDecimalProduct(c.value, c.factor), c.result) << c.value << " x " << c.factor;
 }
 
+TEST(NumberRules, DecimalOrderNegatesTheCutProductAndSaturates) {
+  EXPECT_EQ(NumberRules::DecimalOrder(-0.0125f), 12);  // -12.5 cut toward zero, negated
+  EXPECT_EQ(NumberRules::DecimalOrder(1.5f), -1500);
+  EXPECT_EQ(NumberRules::DecimalOrder(0.0f), 0);
+  EXPECT_EQ(NumberRules::DecimalOrder(0.502f), -502);  // the float lies below 0.502
+  EXPECT_EQ(NumberRules::DecimalOrder(3e9f), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(NumberRules::DecimalOrder(-3e9f), std::numeric_limits<int32_t>::max());
+}
+
+TEST(NumberRules, HalfUpRoundingInFloat) {
+  struct Case {
+    float value;
+    int digits;
+    float result;
+  };
+  const Case cases[] = {
+      {2.0006f, 3, 2.001f},
+      {0.12345f, 3, 0.123f},
+      {1.5f, 3, 1.5f},
+      {-2.0006f, 3, -2.001f},
+      {-0.0004f, 3, 0.0f},
+      {2.5f, 0, 3.0f},   // halves go up, not to even
+      {-2.5f, 0, -2.0f},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NumberRules::RoundHalfUpInFloat(c.value, c.digits), c.result) << c.value << " to " << c.digits;
+}
+
 }  // namespace

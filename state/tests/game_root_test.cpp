@@ -11,6 +11,7 @@
 #include "state/file_prefs.h"
 #include "state/game_events.h"
 #include "state/i_persistent_file.h"
+#include "state/root_data_model.h"
 #include "state/scene_model.h"
 #include "state/tests/game_root_fixture.h"
 #include "state/tests/test_folder.h"
@@ -73,8 +74,9 @@ TEST_F(GameRootTest, TheGameRootInitialisesOnceOnItsFirstUse) {
   MossfoldDHE::Interface();
   EXPECT_FALSE(capture.Contains("Already registered"));
   std::vector<engine::arch::IModel*> models = arch->GetAllModels();
-  ASSERT_EQ(models.size(), 1u);
-  EXPECT_TRUE(Is<SceneModel>(models[0]));
+  ASSERT_EQ(models.size(), 2u);
+  EXPECT_TRUE(Is<RootDataModel>(models[0]));
+  EXPECT_TRUE(Is<SceneModel>(models[1]));
   EXPECT_EQ(arch->GetModel<SceneModel>()->progress.Value(), 1.0f) << "initialised on registration";
   EXPECT_FALSE(MossfoldDHE::isDHEReady);
 }
@@ -161,7 +163,7 @@ TEST_F(GameRootTest, TheGameRootBorrowsTheTimerAndIsReadyAFrameAfterItsFrameTask
   engine::arch::IArchitecture* arch = MossfoldDHE::Interface();
   EXPECT_EQ(MossfoldDHE::timer, Mossfold::timer);
   EXPECT_EQ(MossfoldDHE::timer, arch->GetSystem<TimerSystem>());
-  EXPECT_EQ(arch->GetAllSystems().size(), 2u) << "the game root's systems arrive with their subsystems";
+  EXPECT_EQ(arch->GetAllSystems().size(), 5u) << "the fixed root's two, then the game root's objects, sound and particles";
   EXPECT_FALSE(MossfoldDHE::isDHEReady);
   host.Step(1);
   EXPECT_FALSE(MossfoldDHE::isDHEReady);

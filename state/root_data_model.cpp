@@ -1,0 +1,456 @@
+#include "state/root_data_model.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/application.h"
+#include "engine/core/file_io.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/text_asset.h"
+#include "engine/core/transform.h"
+#include "foundation/setting_reader.h"
+#include "foundation/utilities.h"
+#include "state/sandbox_extensions.h"
+#include "state/sandbox_save_format.h"
+
+namespace fs = std::filesystem;
+using Sandbox::Extensions;
+
+namespace {
+
+constexpr const char* kTag = "RootDataModel";
+
+const char* BoolText(bool b) { return b ? "True" : "False"; }
+
+bool StartsWith(const std::string& text, std::string_view prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Dolls are the variety "Adult" and its kinds "Adult:...".
+bool IsVarietyOf(const Sandbox::Text& variety, std::string_view kind) {
+  if (!variety) return false;
+  return *variety == kind || (variety->size() > kind.size() && StartsWith(*variety, kind) &&
+                              (*variety)[kind.size()] == ':');
+}
+
+std::string GameName() {
+  const SettingAsset* settings = SettingReader::ScriptableObject();
+  return settings ? settings->GameName : SettingAsset().GameName;
+}
+
+std::string IdOf(const RootDataModel::RecordPtr& record) { return record->ObjectId.value_or(std::string()); }
+
+}  // namespace
+
+// ---- File names and places ----
+
+std::string RootDataModel::GetFileName(const std::string& prefix, const std::string& sceneId) const {
+  return prefix + sceneId + objectSerializeDatasSuffix;
+}
+
+std::string RootDataModel::GetSceneIdFromObjId(const std::string& objID) {
+  size_t last = objID.rfind('_');
+  if (last == std::string::npos) return {};
+  size_t before = last == 0 ? std::string::npos : objID.rfind('_', last - 1);
+  if (before == std::string::npos) return objID.substr(0, last);
+  return objID.substr(before + 1, last - before - 1);
+}
+
+std::string RootDataModel::GetDesignerFileNameFromObjectId(const std::string& objectId, std::string& sceneId) const {
+  sceneId = GetSceneIdFromObjId(objectId);
+  return GetFileName(designerDataPrefix, sceneId);
+}
+
+bool RootDataModel::IsSceneId(const std::string& sceneId) {
+  std::optional<PageNumber> page = ParsePageNumber(sceneId);
+  return page && *page != PageNumber::None;
+}
+
+bool RootDataModel::IsSceneFileName(const std::string& fileName) const {
+  if (fileName.size() <= objectSerializeDatasSuffix.size() ||
+      fileName.compare(fileName.size() - objectSerializeDatasSuffix.size(), std::string::npos,
+                       objectSerializeDatasSuffix) != 0)
+    return false;
+  std::string stem = fileName.substr(0, fileName.size() - objectSerializeDatasSuffix.size());
+  // The designer prefix ends with the user prefix, so it is tried first.
+  for (const std::string* prefix : {&designerDataPrefix, &userDataPrefix})
+    if (StartsWith(stem, *prefix)) return IsSceneId(stem.substr(prefix->size()));
+  return false;
+}
+
+bool RootDataModel::CheckWritableFileName(const std::string& fileName) {
+  if (IsSceneFileName(fileName)) return true;
+  engine::Log::Error(kTag, "refused scene file name '" + fileName + "'");
+  return false;
+}
+
+std::string RootDataModel::GetSaveFolder() {
+  std::string folder = ArchiveManager::RootPath() + objectSerializeDatasFolderPath + "/";
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) fs::create_directories(folder, ec);
+  return folder;
+}
+
+std::string RootDataModel::GetSavePath(const std::string& fileName) { return GetSaveFolder() + fileName; }
+
+std::string RootDataModel::GetDesignerContentPath(const std::string& sceneID) const {
+  return "Assets/Game/" + GameName() + "/" + objectSerializeDatasFolderPath + "/" +
+         GetFileName(designerDataPrefix, sceneID);
+}
+
+std::string RootDataModel::GetProjectCopyPath(const std::string& sceneID) const {
+  return engine::Application::DataPath() + "/Game/" + GameName() + "/" + objectSerializeDatasFolderPath + "/" +
+         GetFileName(designerDataPrefix, sceneID);
+}
+
+bool RootDataModel::ExistObjectSerializeDatas(const std::string& sceneID, bool isDesignerData) {
+  engine::Log::Message(kTag, std::string("isDesignerData:") + BoolText(isDesignerData));
+  std::string fileName = GetFileName(isDesignerData ? designerDataPrefix : userDataPrefix, sceneID);
+  std::error_code ec;
+  bool exists = IsSceneFileName(fileName) && fs::is_regular_file(GetSavePath(fileName), ec);
+  engine::Log::Message(kTag, std::string("ExistObjectSerializeDatas:") + BoolText(exists));
+  return exists;
+}
+
+void RootDataModel::CopyObjectSerializeDatas(const std::string& sceneID, bool reverse) {
+  if (sceneID.empty()) return;
+  if (!IsSceneId(sceneID)) {
+    engine::Log::Error(kTag, "refused scene id '" + sceneID + "'");
+    return;
+  }
+  if (!reverse) {
+    std::optional<std::string> bytes = engine::ReadFile(GetSavePath(GetFileName(userDataPrefix, sceneID)));
+    std::string target = GetProjectCopyPath(sceneID);
+    if (!bytes)
+      engine::Log::Warning(kTag, "cannot read the user file of " + sceneID);
+    else if (!engine::WriteFileAtomic(target, *bytes))
+      engine::Log::Warning(kTag, "cannot write " + target);
+    return;
+  }
+  std::string contentPath = GetDesignerContentPath(sceneID);
+  engine::Log::Message(kTag, contentPath);
+  const auto* asset = Utilities::LoadByRelativePath<engine::TextAsset>(contentPath, "");
+  engine::Log::Message(kTag, asset ? asset->Name() : std::string("null"));
+  // A damaged designer file is not copied: it would stand in for the scene's state for good.
+  if (asset == nullptr || !Sandbox::VerifyRootDataBytes(asset->Bytes())) {
+    engine::Log::Warning(kTag, "拷贝物品序列化数据失败：" + sceneID);
+    return;
+  }
+  if (!engine::WriteFileAtomic(GetSavePath(GetFileName(designerDataPrefix, sceneID)), asset->Bytes()) ||
+      !engine::WriteFileAtomic(GetSavePath(GetFileName(userDataPrefix, sceneID)), asset->Bytes())) {
+    engine::Log::Warning(kTag, "拷贝物品序列化数据失败：" + sceneID);
+    return;
+  }
+  engine::Log::Message(kTag, "拷贝物品序列化数据成功");
+}
+
+void RootDataModel::CheckFirstVisit(const std::string& sceneID) {
+  if (!ExistObjectSerializeDatas(sceneID, true)) CopyObjectSerializeDatas(sceneID, true);
+}
+
+// ---- Reading ----
+
+bool RootDataModel::TryGetSceneRawData(const std::string& fileName, Sandbox::RootDataPtr& rootData) {
+  if (const Sandbox::RootDataPtr* cached = collectionSerializer.Find(fileName)) {
+    rootData = *cached;
+    return true;
+  }
+  rootData = nullptr;
+  if (!IsSceneFileName(fileName)) return false;
+  std::optional<std::string> bytes = engine::ReadFile(GetSavePath(fileName));
+  if (!bytes) return false;
+  Sandbox::RootDataPtr decoded = DecodeItem(*bytes);
+  if (!decoded) {
+    engine::Log::Error(kTag, "cannot decode " + fileName);
+    return false;
+  }
+  collectionSerializer.Set(fileName, decoded);
+  rootData = std::move(decoded);
+  return true;
+}
+
+RootDataModel::RecordList RootDataModel::GetSceneSerializeData(const std::string& fileName) {
+  Sandbox::RootDataPtr root;
+  if (!TryGetSceneRawData(fileName, root)) return nullptr;
+  if (!root->SandboxObjectDataList || root->SandboxObjectDataList->empty()) return nullptr;
+  Sandbox::SandboxObjectDataListT& first = *root->SandboxObjectDataList->front();
+  if (!first.SandboxObjects) first.SandboxObjects = Sandbox::MakeList<RecordPtr>();
+  return first.SandboxObjects;
+}
+
+RootDataModel::RecordList RootDataModel::GetSceneSerializeData(const std::string& fileName,
+                                                               const std::string& sceneID) {
+  CheckFirstVisit(sceneID);
+  return GetSceneSerializeData(fileName);
+}
+
+RootDataModel::RecordList RootDataModel::GetSceneObjectDataList(const std::string& sceneId, bool isDesignerData) {
+  return GetSceneSerializeData(GetFileName(isDesignerData ? designerDataPrefix : userDataPrefix, sceneId), sceneId);
+}
+
+RootDataModel::RecordPtr RootDataModel::GetSandboxObjectDataById(const std::string& objID, bool isDesignerData,
+                                                                 RecordMap** dataSet) {
+  RecordMap& map = isDesignerData ? sandboxObjectDict_Designer : sandboxObjectDataDict_User;
+  if (dataSet != nullptr) *dataSet = &map;
+  if (auto it = map.find(objID); it != map.end()) return it->second;
+
+  std::string sceneId = GetSceneIdFromObjId(objID);
+  if (sceneId.empty()) return nullptr;
+  RecordList list = GetSceneObjectDataList(sceneId, isDesignerData);
+  if (!list) return nullptr;
+  bool grouped = !isDesignerData && (sceneId == humanSceneID || sceneId == petSceneID);
+  RecordPtr result;
+  // The whole scene enters the map on the first miss of any of its ids.
+  for (const RecordPtr& record : *list) {
+    std::string id = IdOf(record);
+    if (!map.contains(id)) {
+      map.emplace(id, record);
+      if (grouped) {
+        AddToGroups(record);
+        if (std::find(cachedGroupedDataScenes.begin(), cachedGroupedDataScenes.end(), sceneId) ==
+            cachedGroupedDataScenes.end())
+          cachedGroupedDataScenes.push_back(sceneId);
+      }
+    }
+    if (id == objID) result = record;
+  }
+  return result;
+}
+
+void RootDataModel::AddToGroups(const RecordPtr& record) {
+  // A record without a variety belongs to no group; a record is grouped once.
+  if (!record->Variety || groupedData_User.Get(record) != nullptr) return;
+  groupedData_User.Add(*record->Variety, record);
+}
+
+void RootDataModel::RemoveFromGroups(const RecordPtr& record) { groupedData_User.Remove(record); }
+
+void RootDataModel::TryGetSceneRawDataAndCacheData(const std::string& sceneID) {
+  if (std::find(cachedGroupedDataScenes.begin(), cachedGroupedDataScenes.end(), sceneID) !=
+      cachedGroupedDataScenes.end())
+    return;
+  if (RecordList list = GetSceneObjectDataList(sceneID, false)) {
+    for (const RecordPtr& record : *list) {
+      std::string id = IdOf(record);
+      if (sandboxObjectDataDict_User.contains(id)) continue;
+      sandboxObjectDataDict_User.emplace(id, record);
+      AddToGroups(record);
+    }
+  }
+  cachedGroupedDataScenes.push_back(sceneID);
+}
+
+std::vector<RootDataModel::RecordPtr> RootDataModel::GroupedRecords(const std::vector<std::string>& varieties) {
+  std::vector<RecordPtr> records;
+  for (const std::string& key : groupedData_User.Keys()) {
+    bool matches = std::any_of(varieties.begin(), varieties.end(),
+                               [&](const std::string& kind) { return IsVarietyOf(key, kind); });
+    if (!matches) continue;
+    if (const std::vector<RecordPtr>* group = groupedData_User.Get(key))
+      records.insert(records.end(), group->begin(), group->end());
+  }
+  return records;
+}
+
+std::vector<RootDataModel::RecordPtr> RootDataModel::LoadHumanSerializeDatas() {
+  TryGetSceneRawDataAndCacheData(humanSceneID);
+  return GroupedRecords({"Adult"});
+}
+
+std::vector<RootDataModel::RecordPtr> RootDataModel::LoadPetSerializeDatas() {
+  TryGetSceneRawDataAndCacheData(petSceneID);
+  return GroupedRecords({"Pet", "Animal"});
+}
+
+Sandbox::TextList RootDataModel::GetSceneForeignObjectList(const std::string& fileName) {
+  Sandbox::RootDataPtr root;
+  if (!TryGetSceneRawData(fileName, root)) return nullptr;
+  if (!root->ForeignObjectList) root->ForeignObjectList = Sandbox::MakeList<std::string>();
+  return root->ForeignObjectList;
+}
+
+Sandbox::TextList RootDataModel::GetForeignObjectList(const std::string& sceneID) {
+  if (auto it = _cachedForeignObjectListDict.find(sceneID); it != _cachedForeignObjectListDict.end())
+    return it->second;
+  CheckFirstVisit(sceneID);
+  Sandbox::TextList list = GetSceneForeignObjectList(GetFileName(userDataPrefix, sceneID));
+  // Without scene data the list belongs to no file: what goes into it is never written.
+  if (!list) list = Sandbox::MakeList<std::string>();
+  _cachedForeignObjectListDict.emplace(sceneID, list);
+  return list;
+}
+
+void RootDataModel::UpdateForeignObjectList(const std::string& sceneID, const std::vector<std::string>& updateList) {
+  Sandbox::TextList list = GetForeignObjectList(sceneID);
+  *list = updateList;
+}
+
+// ---- Changing and writing ----
+
+void RootDataModel::DeleteObjectSerializeData(const std::string& objID) {
+  RecordPtr record = GetSandboxObjectDataById(objID, false);
+  if (!record) return;
+  RecordList list = GetSceneObjectDataList(GetSceneIdFromObjId(objID), false);
+  if (!list) {
+    engine::Log::Error(kTag, "DeleteObjectSerializeData: no record list for " + objID);
+    return;
+  }
+  if (auto it = std::find(list->begin(), list->end(), record); it != list->end()) list->erase(it);
+  sandboxObjectDataDict_User.erase(objID);
+  // Also out of the variety groups, so the doll and pet lists no longer offer it.
+  RemoveFromGroups(record);
+  engine::Log::Message(kTag, "DeleteObjectSerializeData:" + objID);
+}
+
+bool RootDataModel::Save() { return ManagedCollectionDataModel::Save(); }
+
+bool RootDataModel::Save(const std::string& fileName) {
+  if (!CheckWritableFileName(fileName)) return false;
+  return ManagedCollectionDataModel::Save(fileName);
+}
+
+bool RootDataModel::SaveDirtyObjects(const std::vector<std::string>* objs) {
+  if (objs == nullptr) return true;
+  for (const std::string& sceneId : *objs) {
+    if (sceneId.empty()) continue;
+    if (!IsSceneId(sceneId)) {
+      engine::Log::Error(kTag, "refused scene id '" + sceneId + "'");
+      return false;
+    }
+    if (!Save(GetFileName(userDataPrefix, sceneId))) return false;
+  }
+  return true;
+}
+
+bool RootDataModel::FromBytes(const std::string& key, std::string_view bytes) {
+  if (!CheckWritableFileName(key)) return false;
+  if (!ManagedCollectionDataModel::FromBytes(key, bytes)) return false;
+  // The maps and groups held records of the replaced file: start them again from the file cache.
+  sandboxObjectDict_Designer.clear();
+  sandboxObjectDataDict_User.clear();
+  groupedData_User.Clear();
+  cachedGroupedDataScenes.clear();
+  _cachedForeignObjectListDict.clear();
+  return true;
+}
+
+void RootDataModel::ResetAllData() {
+  std::error_code ec;
+  fs::remove_all(ArchiveManager::RootPath() + objectSerializeDatasFolderPath, ec);
+  fs::remove_all(engine::Application::PersistentDataPath() + "/Sandbox", ec);
+  sandboxObjectDataDict_User.clear();
+  sandboxObjectDict_Designer.clear();
+  groupedData_User.Clear();
+  cachedGroupedDataScenes.clear();
+  _dirtyObjectSerializeDatas.clear();
+  _resetObjectDataDict.clear();
+  _cachedForeignObjectListDict.clear();
+  collectionSerializer.Clear();
+}
+
+std::optional<std::string> RootDataModel::EncodeItem(const Sandbox::RootDataT& item) {
+  return Sandbox::RootDataT::SerializeToBinary(item);
+}
+
+std::shared_ptr<Sandbox::RootDataT> RootDataModel::DecodeItem(std::string_view bytes) {
+  return Sandbox::RootDataT::DeserializeFromBinary(bytes);
+}
+
+// ---- Live objects of the page ----
+
+void RootDataModel::AddObject(engine::Ref<Sandbox::SandboxObject> obj) { _objects.push_back(std::move(obj)); }
+
+void RootDataModel::RemoveObject(const engine::Ref<Sandbox::SandboxObject>& obj) {
+  if (auto it = std::find(_objects.begin(), _objects.end(), obj); it != _objects.end()) _objects.erase(it);
+}
+
+engine::Ref<Sandbox::SandboxObject> RootDataModel::FindObject(const std::string& objID) {
+  const Sandbox::SandboxObjectAccess& access = Sandbox::SandboxObjectAccess::Get();
+  if (!access.record) return {};
+  for (const engine::Ref<Sandbox::SandboxObject>& obj : _objects) {
+    Sandbox::SandboxObject* live = obj.Get();
+    if (live == nullptr) continue;
+    if (Extensions::UpdateObjectId(access.record(*live)) == objID) return obj;
+  }
+  return {};
+}
+
+engine::Ref<Sandbox::SandboxObject> RootDataModel::CreateObject(const std::string& path, engine::Transform* parent) {
+  constexpr std::string_view kTemplateSuffix = ".prefab";
+  if (path.size() < kTemplateSuffix.size() ||
+      path.compare(path.size() - kTemplateSuffix.size(), std::string::npos, kTemplateSuffix) != 0) {
+    engine::Log::Warning(kTag, "Path error:" + path);
+    return {};
+  }
+  const auto* original = Utilities::LoadByRelativePath<engine::GameObject>(path, "");
+  if (original == nullptr) {
+    engine::Log::Warning(kTag, "CreateObject failed:" + path);
+    return {};
+  }
+  engine::GameObject* made = engine::Object::Instantiate(original, parent);
+  std::string name = made->Name();
+  constexpr std::string_view kClone = "(Clone)";
+  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone)) name.erase(at, kClone.size());
+  made->SetName(name);
+  const Sandbox::SandboxObjectAccess& access = Sandbox::SandboxObjectAccess::Get();
+  return access.component ? access.component(*made) : engine::Ref<Sandbox::SandboxObject>();
+}
+
+// ---- Walks of the holder graph ----
+
+RootDataModel::RecordPtr RootDataModel::GetRootObjectSerializeData(const std::string& objID,
+                                                                   std::vector<std::string>* belongObjList) {
+  std::unordered_set<std::string> visited;
+  RecordPtr result;
+  std::string id = objID;
+  for (bool first = true;; first = false) {
+    if (!visited.insert(id).second) {
+      engine::Log::Error(kTag, "GetSandboxObjectData循环引用:" + id);
+      break;
+    }
+    if (!first && belongObjList != nullptr) belongObjList->push_back(id);
+    RecordPtr record = GetSandboxObjectDataById(id, false);
+    if (!record) break;
+    result = record;
+    if (Extensions::IsEmptyBelongSlotInfo(*record)) break;
+    const std::string& holder = *record->BelongSlotInfo->ObjId;
+    if (holder == id) break;
+    id = holder;
+  }
+  return result;
+}
+
+bool RootDataModel::IsInNpcHand(const std::string& objID) {
+  // Saved data may hold a cycle of holders: the walk ends at a holder met before.
+  std::unordered_set<std::string> visited{objID};
+  RecordPtr record = GetSandboxObjectDataById(objID, false);
+  while (record && !IdOf(record).empty() && !Extensions::IsEmptyBelongSlotInfo(*record)) {
+    const std::string holderId = *record->BelongSlotInfo->ObjId;
+    if (!visited.insert(holderId).second) return false;
+    RecordPtr holder = GetSandboxObjectDataById(holderId, false);
+    if (holder && IsVarietyOf(holder->Variety, "Adult")) return true;
+    record = holder;
+  }
+  return false;
+}
+
+bool RootDataModel::HasNpcInSlots(const std::string& objID) {
+  RecordPtr record = GetSandboxObjectDataById(objID, false);
+  if (!record) return false;
+  std::unordered_set<std::string> visited{objID};
+  return HasNpcInSlots(record, true, visited);
+}
+
+bool RootDataModel::HasNpcInSlots(const RecordPtr& record, bool isStart, std::unordered_set<std::string>& visited) {
+  if (!isStart && IsVarietyOf(record->Variety, "Adult")) return true;
+  if (!record->SlotObjects) return false;
+  // A copy: looking records up may not change the list, but the walk must not depend on that.
+  std::vector<std::string> held = *record->SlotObjects;
+  for (const std::string& id : held) {
+    if (!visited.insert(id).second) continue;
+    RecordPtr child = GetSandboxObjectDataById(id, false);
+    if (child && HasNpcInSlots(child, false, visited)) return true;
+  }
+  return false;
+}

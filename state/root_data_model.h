@@ -1,0 +1,133 @@
+#pragma once
+// All saved sandbox object records, by scene: one FlatBuffers file per scene in
+// "<archive root>ObjectSerializeDatas/", the user file "ObjectSerializeDatas_<scene>.bytes" and the
+// designer copy "ProjectObjectSerializeDatas_<scene>.bytes". Each file is read once per run into
+// the file cache; records are found by object id through id maps, the records of the doll and pet
+// files are grouped by variety, each scene's foreign list (objects born elsewhere that stay in
+// it) is cached, and the live objects of the loaded page are listed.
+//
+// The id maps, the variety groups and the foreign-list cache hold the very objects inside the
+// cached files, never copies, so a change through one is written with the file.
+//
+// Scene ids are the member names of PageNumber ("P102", "Human", "Pet"); a scene id or file name
+// of any other form never becomes a file: such a write is refused with a logged error, and a read
+// finds nothing.
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "foundation/multiple_values_dictionary.h"
+#include "state/managed_collection_data_model.h"
+#include "state/page_number.h"
+#include "state/sandbox_object_access.h"
+#include "state/sandbox_records.h"
+
+namespace engine {
+class Transform;
+}
+
+template <>
+struct SerializeTypeNameOf<Sandbox::RootDataT> {
+  static constexpr std::string_view value = "RootDataT";
+};
+
+class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
+ public:
+  using RecordPtr = Sandbox::SandboxObjectDataPtr;
+  using RecordList = Sandbox::List<RecordPtr>;
+  using RecordMap = std::unordered_map<std::string, RecordPtr>;
+
+  const std::string humanSceneID = "Human";
+  const std::string petSceneID = "Pet";
+
+  RecordMap sandboxObjectDict_Designer;
+  RecordMap sandboxObjectDataDict_User;
+  MultipleValuesDictionary<std::string, RecordPtr> groupedData_User;
+  std::vector<std::string> cachedGroupedDataScenes;
+  std::unordered_map<std::string, Sandbox::TextList> _cachedForeignObjectListDict;
+  std::vector<RecordPtr> _dirtyObjectSerializeDatas;
+  std::vector<std::pair<RecordPtr, bool>> _resetObjectDataDict;
+  std::vector<engine::Ref<Sandbox::SandboxObject>> _objects;
+  PageNumber currentScene = PageNumber::None;
+
+  const std::string objectSerializeDatasFolderPath = "ObjectSerializeDatas";
+  const std::string userDataPrefix = "ObjectSerializeDatas_";
+  const std::string designerDataPrefix = "ProjectObjectSerializeDatas_";
+  const std::string objectSerializeDatasSuffix = ".bytes";
+
+  // File names and places.
+  std::string GetFileName(const std::string& prefix, const std::string& sceneId) const;
+  // The text between the id's last two underscores (the birth scene); before the only one; "".
+  static std::string GetSceneIdFromObjId(const std::string& objID);
+  std::string GetDesignerFileNameFromObjectId(const std::string& objectId, std::string& sceneId) const;
+  // True for the name of a page or "Human" or "Pet": the ids that may name a file.
+  static bool IsSceneId(const std::string& sceneId);
+  // True for a user or designer file name of a scene id.
+  bool IsSceneFileName(const std::string& fileName) const;
+  std::string GetSaveFolder() override;
+  std::string GetSavePath(const std::string& fileName) override;
+  // The content path of a scene's designer file and its copy in the project folder.
+  std::string GetDesignerContentPath(const std::string& sceneID) const;
+  std::string GetProjectCopyPath(const std::string& sceneID) const;
+  bool ExistObjectSerializeDatas(const std::string& sceneID, bool isDesignerData);
+  // reverse: the designer file from the content over the scene's designer copy and user file;
+  // else the user file to the project copy (designer edit mode).
+  void CopyObjectSerializeDatas(const std::string& sceneID, bool reverse);
+
+  // Reading.
+  bool TryGetSceneRawData(const std::string& fileName, Sandbox::RootDataPtr& rootData);
+  RecordList GetSceneSerializeData(const std::string& fileName);
+  RecordList GetSceneSerializeData(const std::string& fileName, const std::string& sceneID);
+  RecordList GetSceneObjectDataList(const std::string& sceneId, bool isDesignerData);
+  RecordPtr GetSandboxObjectDataById(const std::string& objID, bool isDesignerData,
+                                     RecordMap** dataSet = nullptr);
+  void TryGetSceneRawDataAndCacheData(const std::string& sceneID);
+  std::vector<RecordPtr> LoadHumanSerializeDatas();
+  std::vector<RecordPtr> LoadPetSerializeDatas();
+  Sandbox::TextList GetSceneForeignObjectList(const std::string& fileName);
+  Sandbox::TextList GetForeignObjectList(const std::string& sceneID);
+  void UpdateForeignObjectList(const std::string& sceneID, const std::vector<std::string>& updateList);
+
+  // Changing and writing. The writes return false at the first file that could not be written or
+  // was refused; files written before it stay written.
+  void DeleteObjectSerializeData(const std::string& objID);
+  bool Save() override;
+  bool Save(const std::string& fileName) override;
+  bool SaveDirtyObjects(const std::vector<std::string>* objs);
+  // Puts decoded bytes into the file cache under a scene file name and drops the id maps, the
+  // variety groups and the foreign-list cache, which are rebuilt from the cache on next use.
+  bool FromBytes(const std::string& key, std::string_view bytes) override;
+  using ManagedCollectionDataModel::FromBytes;
+  void ResetAllData();
+
+  // Live objects of the page.
+  std::vector<engine::Ref<Sandbox::SandboxObject>>& objects() { return _objects; }
+  void AddObject(engine::Ref<Sandbox::SandboxObject> obj);
+  void RemoveObject(const engine::Ref<Sandbox::SandboxObject>& obj);
+  engine::Ref<Sandbox::SandboxObject> FindObject(const std::string& objID);
+  engine::Ref<Sandbox::SandboxObject> CreateObject(const std::string& path, engine::Transform* parent);
+
+  // Walks of the holder graph, on user records; each ends at an id met before.
+  RecordPtr GetRootObjectSerializeData(const std::string& objID, std::vector<std::string>* belongObjList);
+  bool IsInNpcHand(const std::string& objID);
+  bool HasNpcInSlots(const std::string& objID);
+
+ protected:
+  std::optional<std::string> EncodeItem(const Sandbox::RootDataT& item) override;
+  std::shared_ptr<Sandbox::RootDataT> DecodeItem(std::string_view bytes) override;
+
+ private:
+  // The first-visit rule: copies the scene's designer file from the content while its designer
+  // copy is missing from the save folder.
+  void CheckFirstVisit(const std::string& sceneID);
+  void AddToGroups(const RecordPtr& record);
+  void RemoveFromGroups(const RecordPtr& record);
+  std::vector<RecordPtr> GroupedRecords(const std::vector<std::string>& varieties);
+  bool HasNpcInSlots(const RecordPtr& record, bool isStart, std::unordered_set<std::string>& visited);
+  // False (logged) for a file name that is not a scene file name.
+  bool CheckWritableFileName(const std::string& fileName);
+};

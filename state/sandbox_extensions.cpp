@@ -1,0 +1,118 @@
+#include "state/sandbox_extensions.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace Sandbox {
+
+namespace {
+
+bool IsEmpty(const Text& text) { return !text || text->empty(); }
+
+}  // namespace
+
+void Extensions::PutEntry(SandboxObjectDataT& main, ExtraDataPtr entry) {
+  if (!main.ExtraDatas) main.ExtraDatas = MakeList<ExtraDataPtr>();
+  std::vector<ExtraDataPtr>& entries = *main.ExtraDatas;
+  auto it = std::find_if(entries.begin(), entries.end(),
+                         [&](const ExtraDataPtr& e) { return e && e->Key == entry->Key; });
+  if (it != entries.end())
+    *it = std::move(entry);
+  else
+    entries.push_back(std::move(entry));
+}
+
+bool Extensions::GetExtraData(const SandboxObjectDataT& main, std::string_view key, ExtraValue& value) {
+  value = std::monostate();
+  if (!main.ExtraDatas) return false;
+  const std::vector<ExtraDataPtr>& entries = *main.ExtraDatas;
+  auto it = std::find_if(entries.begin(), entries.end(),
+                         [&](const ExtraDataPtr& e) { return e && e->Key && *e->Key == key; });
+  if (it == entries.end() || !(*it)->Vtype) return false;
+  const ExtraDataT& e = **it;
+  const std::string& type = *e.Vtype;
+  // An entry read from a file may lack its vector: it reads as zero.
+  Vec3T pos = e.Pos.value_or(Vec3T{});
+  if (type == kInt32)
+    value = e.Index;
+  else if (type == kString)
+    value = e.Str.value_or(std::string());
+  else if (type == kSingle)
+    value = e.Single;
+  else if (type == kVector3)
+    value = engine::Vector3(pos.X, pos.Y, pos.Z);
+  else if (type == kVector2)
+    value = engine::Vector2(pos.X, pos.Y);
+  else if (type == kBoolean)
+    value = e.Toggle;
+  else if (type == kList)
+    value = e.List;
+  else
+    return false;
+  return true;
+}
+
+Text Extensions::UpdateObjectId(SandboxObjectDataT* main) {
+  if (main == nullptr) {
+    engine::Log::Error("Extensions", "UpdateObjectId main is null");
+    return std::nullopt;
+  }
+  if (!IsEmpty(main->ObjectId)) return main->ObjectId;
+  if (IsEmpty(main->Path) || IsEmpty(main->BirthPlace)) return std::string();
+  main->ObjectId = *main->Path + "_" + *main->BirthPlace + "_" + std::to_string(main->Number);
+  return main->ObjectId;
+}
+
+void Extensions::CopyFrom(SandboxObjectDataT& target, SandboxObjectDataT& source, bool copyAll) {
+  if (&target == &source) return;
+  if (copyAll) {
+    target.Path = source.Path;
+    target.Variety = source.Variety;
+    target.Subvariety = source.Subvariety;
+    target.Serializable = source.Serializable;
+  }
+  target.BirthPlace = source.BirthPlace;
+  target.Number = source.Number;
+
+  // The source's entries may be the target's own list (records that share a list): take them first.
+  std::vector<ExtraDataPtr> entries = source.ExtraDatas ? *source.ExtraDatas : std::vector<ExtraDataPtr>();
+  if (!target.ExtraDatas) target.ExtraDatas = MakeList<ExtraDataPtr>();
+  *target.ExtraDatas = std::move(entries);
+
+  target.CreatedType = source.CreatedType;
+  target.CurrentPlace = source.CurrentPlace;
+
+  std::vector<std::string> held = source.SlotObjects ? *source.SlotObjects : std::vector<std::string>();
+  if (!target.SlotObjects) target.SlotObjects = MakeList<std::string>();
+  *target.SlotObjects = std::move(held);
+
+  if (!target.BelongSlotInfo) target.BelongSlotInfo = std::make_shared<SandboxSlotDataT>();
+  if (!source.BelongSlotInfo) source.BelongSlotInfo = std::make_shared<SandboxSlotDataT>();
+  *target.BelongSlotInfo = *source.BelongSlotInfo;
+
+  target.LocalPosition = source.LocalPosition;
+  target.ObjectId = source.ObjectId;
+  target.Deserializable = source.Deserializable;
+  target.ListPriority = source.ListPriority;
+  target.IsDestroyed = source.IsDestroyed;
+  target.LastPlace = source.LastPlace;
+}
+
+bool Extensions::IsSameID(const SandboxObjectDataT& main, const SandboxObjectDataT& other) {
+  return main.Path == other.Path && main.BirthPlace == other.BirthPlace && main.Number == other.Number;
+}
+
+bool Extensions::IsEmptyBelongSlotInfo(const SandboxObjectDataT& main) {
+  return !main.BelongSlotInfo || IsEmpty(main.BelongSlotInfo->ObjId) || IsEmpty(main.BelongSlotInfo->SlotId);
+}
+
+void Extensions::ClearBelongSlotInfo(SandboxObjectDataT& main) {
+  if (!main.BelongSlotInfo) return;
+  main.BelongSlotInfo->ObjId.reset();
+  main.BelongSlotInfo->SlotId.reset();
+  main.BelongSlotInfo->BehaviourType.reset();
+  main.BelongSlotInfo->Timestamp = 0;
+}
+
+}  // namespace Sandbox
