@@ -1,3 +1,9 @@
 // Entry point of the game's code image, called by the launcher once the image is loaded.
 // Answers 0 when the image is ready.
-extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() { return 0; }
+
+#include "sandbox/sandbox_start_up.h"
+
+extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
+  Sandbox::SandboxStartUp::Run();
+  return 0;
+}

@@ -32,13 +32,13 @@ std::string SandboxBehaviour::logTag() const {
 std::string SandboxBehaviour::fullClassName() const { return "Sandbox." + logTag(); }
 
 void SandboxBehaviour::Log(std::string_view msg, const engine::GameObject*) const {
-  engine::Log::Message(logTag(), msg);
+  engine::Log::Message(engine::Tagged(logTag(), msg));
 }
 void SandboxBehaviour::LogWarning(std::string_view msg, const engine::GameObject*) const {
-  engine::Log::Warning(logTag(), msg);
+  engine::Log::Warning(engine::Tagged(logTag(), msg));
 }
 void SandboxBehaviour::LogError(std::string_view msg, const engine::GameObject*) const {
-  engine::Log::Error(logTag(), msg);
+  engine::Log::Error(engine::Tagged(logTag(), msg));
 }
 
 void SandboxBehaviour::SetStatus(BehaviourStatus value) {

@@ -13,12 +13,6 @@
 namespace Sandbox {
 namespace {
 
-// A destroyed object takes its behaviours out of the registry.
-const bool kHookInstalled = [] {
-  SandboxHooks::dropBehaviours = [](SandboxObject& destroyed) { SandboxBehaviourManager::RemoveBehavioursOf(&destroyed); };
-  return true;
-}();
-
 std::vector<std::shared_ptr<SandboxBehaviour>>& Filters() {
   static std::vector<std::shared_ptr<SandboxBehaviour>> filters;
   return filters;
@@ -60,8 +54,7 @@ SandboxBehaviour* SandboxBehaviourManager::GetFilter(BehaviourType type) {
     if (f->type() == type) return f.get();
   std::shared_ptr<SandboxBehaviour> made = SandboxBehaviourTypes::GetClassType(type)(nullptr, nullptr);
   if (made->type() == BehaviourType::Base) {
-    engine::Log::Error("SandboxBehaviourManager",
-                       "SandboxBehaviour" + std::string(BehaviourTypeName(type)) + " is not override type");
+    engine::Log::Error("SandboxBehaviour" + std::string(BehaviourTypeName(type)) + " is not override type");
     UnstoredFilter() = std::move(made);
     return UnstoredFilter().get();
   }
@@ -96,6 +89,11 @@ void SandboxBehaviourManager::RemoveBehavioursOf(const SandboxObject* object) {
       return b->giver() == nullptr || b->giver() == object || owner == nullptr || owner == object;
     });
   }
+}
+
+void SandboxBehaviourManager::InstallHooks() {
+  SandboxHooks::dropBehaviours = [](SandboxObject& destroyed) { RemoveBehavioursOf(&destroyed); };
+  SandboxHooks::isGroundBehaviour = [](const SandboxBehaviour& b) { return b.type() == BehaviourType::Ground; };
 }
 
 void SandboxBehaviourManager::Clear() { behaviourDict().clear(); }

@@ -38,6 +38,9 @@ class SandboxBehaviourManager {
   // Drops, without ending them, every behaviour whose giver is the object or whose receiver belongs
   // to it; the object is being destroyed.
   static void RemoveBehavioursOf(const SandboxObject* object);
+  // Makes a destroyed object take its behaviours out of the registry (SandboxHooks::dropBehaviours)
+  // and lets the object tell a ground behaviour (SandboxHooks::isGroundBehaviour).
+  static void InstallHooks();
   // Drops every behaviour (the prototypes stay); the scene empties the registry when it is left.
   static void Clear();
   // Drops the behaviours and the prototypes (tests, whose kinds change between runs).

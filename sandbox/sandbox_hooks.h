@@ -3,12 +3,17 @@
 // start-up by the part that owns it, and an empty hook does nothing.
 
 #include <functional>
+#include <string>
+
+#include "engine/core/ref.h"
+#include "state/sandbox_records.h"
 
 #include "engine/math/vector2.h"
 
 namespace Sandbox {
 
 class IRendererClipper;
+class SandboxBehaviour;
 class SandboxObject;
 class SandboxSlot;
 
@@ -16,6 +21,9 @@ struct SandboxHooks {
   // The behaviour registry drops, without ending them, every behaviour whose receiver slot belongs
   // to a destroyed object or whose giver it is.
   static inline std::function<void(SandboxObject& destroyed)> dropBehaviours;
+  // The behaviour base: whether a behaviour is of the ground kind (a designer may delete only a
+  // grounded object). Unset, no behaviour counts as one.
+  static inline std::function<bool(const SandboxBehaviour& behaviour)> isGroundBehaviour;
   // Masking: applies an object's current mask interaction (forced, not recursive) when the
   // object, a drag giver, starts.
   static inline std::function<void(SandboxObject& obj)> applyMaskOnStart;
@@ -28,6 +36,16 @@ struct SandboxHooks {
   // The scene camera: a screen point to the world point at depth 0. Without it the drag input asks
   // the main camera.
   static inline std::function<engine::Vector2(engine::Vector2 screen)> screenToWorld;
+
+  // The object system's record operations that come with saving and restoring objects: marking an
+  // object's created type, resetting its record, marking a record dirty and re-creating a saved
+  // object in its holder. Until they are filled, the designer commands and the recovery of a
+  // reset object that need them stop where they would call them.
+  static inline std::function<void(SandboxObject& obj, CreatedType createdType)> markObjectCreatedType;
+  static inline std::function<void(SandboxObject& obj, bool resetToProjectData, bool immediate)> resetObjectData;
+  static inline std::function<void(SandboxObjectDataT& record)> setDirty;
+  static inline std::function<engine::Ref<SandboxObject>(const std::string& objId, SandboxObject* belongObj)>
+      deserializeObjectAndBehaviour;
 };
 
 }  // namespace Sandbox

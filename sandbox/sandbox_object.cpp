@@ -230,9 +230,38 @@ void SandboxObject::Cull(const Rect&, bool valid) {
 
 // ---- Designer commands ------------------------------------------------------------------------
 
+void SandboxObject::MarkAsPresetObject() {
+  ENGINE_FAIL_COND_MSG(!engine::Application::IsPlaying(), logTag(), kNotRunning);
+  if (SandboxHooks::markObjectCreatedType) SandboxHooks::markObjectCreatedType(*this, CreatedType::Preset);
+}
+
+void SandboxObject::DeletePresetObject() {
+  ENGINE_FAIL_COND_MSG(!engine::Application::IsPlaying(), logTag(), kNotRunning);
+  bool grounded = SandboxHooks::isGroundBehaviour && _currentBehaviour &&
+                  SandboxHooks::isGroundBehaviour(*_currentBehaviour);
+  ENGINE_FAIL_COND_MSG(_currentBehaviour && !grounded, logTag(), "物品要放置在地面才能被删除");
+  // Everything held goes first, depth first.
+  std::vector<engine::Ref<SandboxSlot>> slots = _slots;
+  for (const engine::Ref<SandboxSlot>& slot : slots) {
+    if (!slot) continue;
+    std::vector<engine::Ref<SandboxObject>> held = slot->objects();
+    for (const engine::Ref<SandboxObject>& obj : held)
+      if (obj) obj->DeletePresetObject();
+  }
+  if (SandboxHooks::resetObjectData) SandboxHooks::resetObjectData(*this, false, true);
+  engine::Object::Destroy(gameObject());
+}
+
 void SandboxObject::PrintObjectID() {
   ENGINE_FAIL_COND_MSG(!engine::Application::IsPlaying(), logTag(), kNotRunning);
   Log(Extensions::UpdateObjectId(_objectSerializeInfo.get()).value_or(""));
+}
+
+void SandboxObject::DeleteExtraDatas() {
+  ENGINE_FAIL_COND_MSG(!engine::Application::IsPlaying(), logTag(), kNotRunning);
+  Log(Extensions::UpdateObjectId(_objectSerializeInfo.get()).value_or(""));
+  _objectSerializeInfo->ExtraDatas->clear();
+  if (SandboxHooks::setDirty) SandboxHooks::setDirty(*_objectSerializeInfo);
 }
 
 // ---- Hooks ------------------------------------------------------------------------------------
@@ -250,6 +279,9 @@ void SandboxObject::Awake() {
 }
 
 void SandboxObject::Start() {
+  // The colliders below the main slot take part only once they have woken, after the slot
+  // attached itself: measure again now that the whole object is awake.
+  RefreshMainSlotInitialData();
   SandboxSlot* main = _mainSlot.Get();
   engine::Ref<SandboxObject> self(this);
   if (main && _configs.click.effectName && !_configs.click.effectName->empty())
@@ -304,6 +336,28 @@ void SandboxObject::OnDestroy() {
   if (_isReset && _recoverOnReset) Recover();
 }
 
-void SandboxObject::Recover() {}
+void SandboxObject::Recover() {
+  const SandboxObjectDataT& record = *_objectSerializeInfo;
+  std::string objectId = record.ObjectId.value_or("");
+  if (Extensions::IsEmptyBelongSlotInfo(record)) return;
+  std::string holderId = record.BelongSlotInfo->ObjId.value_or("");
+  SandboxObjectSystem* system = GetSystem<SandboxObjectSystem>();
+  SandboxObjectSystem::RecordPtr holderRecord = system->DownloadData(holderId, true);
+  if (!holderRecord || holderRecord->CurrentPlace != PageNumberName(system->CurrentScene())) return;
+  engine::Ref<SandboxObject> holder = system->FindObject(holderId);
+  if (!holder || !SandboxHooks::deserializeObjectAndBehaviour) return;
+  engine::Ref<SandboxObject> made = SandboxHooks::deserializeObjectAndBehaviour(objectId, holder.Get());
+  if (!made) return;
+  made->gameObject()->SetActive(false);
+
+  float delay = 5.0f + engine::Random::Range(-0.5f, 0.5f);
+  engine::Sequence sequence = engine::Tweens::Sequence();
+  sequence.AppendInterval(delay).AppendCallback([made] {
+    if (!made) return;
+    made->gameObject()->SetActive(true);
+    Vector2 scale = made->initialLocalScale();
+    engine::DOPunchScale(made->transform(), Vector3(0.1f * scale.x, 0.1f * scale.y, 0.0f), 0.2f, 10, 1.0f);
+  });
+}
 
 }  // namespace Sandbox

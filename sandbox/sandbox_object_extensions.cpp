@@ -77,7 +77,7 @@ std::optional<BehaviourArgs> SandboxObjectExtensions::CastBehaviourAndStart(Sand
   std::optional<BehaviourArgs> found = CastBehaviour(obj, worldPosition, {0.0f, -1.0f});
   if (!found) found = CastBehaviour(obj, worldPosition, {0.0f, 1.0f});
   if (!found) {
-    engine::Log::Error("SandboxObjectExtensions", "Cast target behaviour is null");
+    engine::Log::Error("Cast target behaviour is null");
     return std::nullopt;
   }
   BehaviourArgs start;

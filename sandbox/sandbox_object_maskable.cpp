@@ -19,15 +19,6 @@ namespace {
 
 using engine::SpriteMaskInteraction;
 
-// A started drag giver shows the interaction it was made with.
-const bool kHookInstalled = [] {
-  SandboxHooks::applyMaskOnStart = [](SandboxObject& obj) {
-    SandboxObjectMaskable* mask = SandboxObjectMaskable::GetMaskable(&obj);
-    mask->SetMask(mask->maskInteraction(), true, false);
-  };
-  return true;
-}();
-
 // The sprite of a face painting: named "sprite", three levels under an object named "...FacePainting...".
 bool IsFacePaintingSprite(const engine::Transform* t) {
   if (t->gameObject()->Name() != "sprite") return false;
@@ -38,6 +29,13 @@ bool IsFacePaintingSprite(const engine::Transform* t) {
 }
 
 }  // namespace
+
+void SandboxObjectMaskable::InstallHooks() {
+  SandboxHooks::applyMaskOnStart = [](SandboxObject& obj) {
+    SandboxObjectMaskable* mask = GetMaskable(&obj);
+    mask->SetMask(mask->maskInteraction(), true, false);
+  };
+}
 
 int SandboxObjectMaskable::StencilCompId() {
   static const int id = engine::Shader::PropertyToID("_StencilComp");

@@ -28,6 +28,8 @@ class SandboxObjectMaskable : public engine::Behaviour, public IMaskInteractionS
   static int StencilComp(engine::SpriteMaskInteraction interaction);
   static int StencilRef(engine::SpriteMaskInteraction interaction);
 
+  // Makes a started drag giver apply the interaction it was made with (SandboxHooks::applyMaskOnStart).
+  static void InstallHooks();
   // The maskable of the object's scene object, added when there is none.
   static SandboxObjectMaskable* GetMaskable(SandboxObject* obj);
   // Runs the action on `parent` and everything below it, but for slots whose place settings mask

@@ -38,7 +38,7 @@ float ParticlesSystem::PlayOutTime(const engine::ParticleSystem& system) {
 
 engine::GameObject* ParticlesSystem::PlayParticle(const ParticleInfo& info) {
   auto* original = Utilities::LoadByRelativePath<engine::GameObject>(info.path, "");
-  ENGINE_FAIL_COND_V_MSG(original == nullptr, nullptr, kTag, "no particle template at " + info.path);
+  ENGINE_FAIL_COND_V_MSG(original == nullptr, nullptr, engine::Tagged(kTag, "no particle template at " + info.path));
   engine::GameObject* effect = engine::Object::Instantiate(original, info.parent.Get());
   effect->transform()->SetLocalScale(engine::Vector3::One());
   effect->transform()->SetLocalPosition(info.pos);
@@ -47,7 +47,7 @@ engine::GameObject* ParticlesSystem::PlayParticle(const ParticleInfo& info) {
   if (system == nullptr) {
     // A template without an effect would stay in the scene for ever, invisible.
     engine::Object::DestroyImmediate(effect);
-    engine::Log::Error(kTag, "no particle system in " + info.path);
+    engine::Log::Error(engine::Tagged(kTag, "no particle system in " + info.path));
     return nullptr;
   }
 

@@ -30,8 +30,8 @@ bool StartsWith(const std::string& text, std::string_view prefix) {
 // Dolls are the variety "Adult" and its kinds "Adult:...".
 bool IsVarietyOf(const Sandbox::Text& variety, std::string_view kind) {
   if (!variety) return false;
-  return *variety == kind || (variety->size() > kind.size() && StartsWith(*variety, kind) &&
-                              (*variety)[kind.size()] == ':');
+  return *variety == kind ||
+         (variety->size() > kind.size() && StartsWith(*variety, kind) && (*variety)[kind.size()] == ':');
 }
 
 std::string GameName() {
@@ -57,7 +57,8 @@ std::string RootDataModel::GetSceneIdFromObjId(const std::string& objID) {
   return objID.substr(before + 1, last - before - 1);
 }
 
-std::string RootDataModel::GetDesignerFileNameFromObjectId(const std::string& objectId, std::string& sceneId) const {
+std::string RootDataModel::GetDesignerFileNameFromObjectId(const std::string& objectId,
+                                                           std::string& sceneId) const {
   sceneId = GetSceneIdFromObjId(objectId);
   return GetFileName(designerDataPrefix, sceneId);
 }
@@ -81,7 +82,7 @@ bool RootDataModel::IsSceneFileName(const std::string& fileName) const {
 
 bool RootDataModel::CheckWritableFileName(const std::string& fileName) {
   if (IsSceneFileName(fileName)) return true;
-  engine::Log::Error(kTag, "refused scene file name '" + fileName + "'");
+  engine::Log::Error(engine::Tagged(kTag, "refused scene file name '" + fileName + "'"));
   return false;
 }
 
@@ -100,52 +101,56 @@ std::string RootDataModel::GetDesignerContentPath(const std::string& sceneID) co
 }
 
 std::string RootDataModel::GetProjectCopyPath(const std::string& sceneID) const {
-  return engine::Application::DataPath() + "/Game/" + GameName() + "/" + objectSerializeDatasFolderPath + "/" +
-         GetFileName(designerDataPrefix, sceneID);
+  return engine::Application::DataPath() + "/Game/" + GameName() + "/" + objectSerializeDatasFolderPath +
+         "/" + GetFileName(designerDataPrefix, sceneID);
 }
 
 bool RootDataModel::ExistObjectSerializeDatas(const std::string& sceneID, bool isDesignerData) {
-  engine::Log::Message(kTag, std::string("isDesignerData:") + BoolText(isDesignerData));
+  engine::Log::Message(std::string("isDesignerData:") + BoolText(isDesignerData));
   std::string fileName = GetFileName(isDesignerData ? designerDataPrefix : userDataPrefix, sceneID);
   std::error_code ec;
   bool exists = IsSceneFileName(fileName) && fs::is_regular_file(GetSavePath(fileName), ec);
-  engine::Log::Message(kTag, std::string("ExistObjectSerializeDatas:") + BoolText(exists));
+  engine::Log::Message(std::string("ExistObjectSerializeDatas:") + BoolText(exists));
   return exists;
 }
 
 void RootDataModel::CopyObjectSerializeDatas(const std::string& sceneID, bool reverse) {
   if (sceneID.empty()) return;
   if (!IsSceneId(sceneID)) {
-    engine::Log::Error(kTag, "refused scene id '" + sceneID + "'");
+    engine::Log::Error(engine::Tagged(kTag, "refused scene id '" + sceneID + "'"));
     return;
   }
   if (!reverse) {
     std::optional<std::string> bytes = engine::ReadFile(GetSavePath(GetFileName(userDataPrefix, sceneID)));
     std::string target = GetProjectCopyPath(sceneID);
     if (!bytes)
-      engine::Log::Warning(kTag, "cannot read the user file of " + sceneID);
+      engine::Log::Warning(engine::Tagged(kTag, "cannot read the user file of " + sceneID));
     else if (!engine::WriteFileAtomic(target, *bytes))
-      engine::Log::Warning(kTag, "cannot write " + target);
+      engine::Log::Warning(engine::Tagged(kTag, "cannot write " + target));
     return;
   }
   std::string contentPath = GetDesignerContentPath(sceneID);
-  engine::Log::Message(kTag, contentPath);
+  engine::Log::Message(contentPath);
   const auto* asset = Utilities::LoadByRelativePath<engine::TextAsset>(contentPath, "");
-  engine::Log::Message(kTag, asset ? asset->Name() : std::string("null"));
+  engine::Log::Message(asset ? asset->Name() : std::string("null"));
   // A damaged designer file is not copied: it would stand in for the scene's state for good.
   if (asset == nullptr || !Sandbox::VerifyRootDataBytes(asset->Bytes())) {
-    engine::Log::Warning(kTag, "拷贝物品序列化数据失败：" + sceneID);
+    engine::Log::Warning("拷贝物品序列化数据失败：" + sceneID);
     return;
   }
-  if (!engine::WriteFileAtomic(GetSavePath(GetFileName(designerDataPrefix, sceneID)), asset->Bytes()) ||
-      !engine::WriteFileAtomic(GetSavePath(GetFileName(userDataPrefix, sceneID)), asset->Bytes())) {
-    engine::Log::Warning(kTag, "拷贝物品序列化数据失败：" + sceneID);
+  // The user file first: the designer copy marks the scene as visited, so a crash between the two
+  // writes must leave it missing, or the scene would never get its user file.
+  if (!engine::WriteFileAtomic(GetSavePath(GetFileName(userDataPrefix, sceneID)), asset->Bytes()) ||
+      !engine::WriteFileAtomic(GetSavePath(GetFileName(designerDataPrefix, sceneID)), asset->Bytes())) {
+    engine::Log::Warning("拷贝物品序列化数据失败：" + sceneID);
     return;
   }
-  engine::Log::Message(kTag, "拷贝物品序列化数据成功");
+  engine::Log::Message("拷贝物品序列化数据成功");
 }
 
 void RootDataModel::CheckFirstVisit(const std::string& sceneID) {
+  // An id that names no scene (from an odd object id) has no files to copy: lookups stay silent.
+  if (!IsSceneId(sceneID)) return;
   if (!ExistObjectSerializeDatas(sceneID, true)) CopyObjectSerializeDatas(sceneID, true);
 }
 
@@ -162,7 +167,7 @@ bool RootDataModel::TryGetSceneRawData(const std::string& fileName, Sandbox::Roo
   if (!bytes) return false;
   Sandbox::RootDataPtr decoded = DecodeItem(*bytes);
   if (!decoded) {
-    engine::Log::Error(kTag, "cannot decode " + fileName);
+    engine::Log::Error(engine::Tagged(kTag, "cannot decode " + fileName));
     return false;
   }
   collectionSerializer.Set(fileName, decoded);
@@ -185,12 +190,14 @@ RootDataModel::RecordList RootDataModel::GetSceneSerializeData(const std::string
   return GetSceneSerializeData(fileName);
 }
 
-RootDataModel::RecordList RootDataModel::GetSceneObjectDataList(const std::string& sceneId, bool isDesignerData) {
-  return GetSceneSerializeData(GetFileName(isDesignerData ? designerDataPrefix : userDataPrefix, sceneId), sceneId);
+RootDataModel::RecordList RootDataModel::GetSceneObjectDataList(const std::string& sceneId,
+                                                                bool isDesignerData) {
+  return GetSceneSerializeData(GetFileName(isDesignerData ? designerDataPrefix : userDataPrefix, sceneId),
+                               sceneId);
 }
 
-RootDataModel::RecordPtr RootDataModel::GetSandboxObjectDataById(const std::string& objID, bool isDesignerData,
-                                                                 RecordMap** dataSet) {
+RootDataModel::RecordPtr RootDataModel::GetSandboxObjectDataById(const std::string& objID,
+                                                                 bool isDesignerData, RecordMap** dataSet) {
   RecordMap& map = isDesignerData ? sandboxObjectDict_Designer : sandboxObjectDataDict_User;
   if (dataSet != nullptr) *dataSet = &map;
   if (auto it = map.find(objID); it != map.end()) return it->second;
@@ -241,7 +248,8 @@ void RootDataModel::TryGetSceneRawDataAndCacheData(const std::string& sceneID) {
   cachedGroupedDataScenes.push_back(sceneID);
 }
 
-std::vector<RootDataModel::RecordPtr> RootDataModel::GroupedRecords(const std::vector<std::string>& varieties) {
+std::vector<RootDataModel::RecordPtr> RootDataModel::GroupedRecords(
+    const std::vector<std::string>& varieties) {
   std::vector<RecordPtr> records;
   for (const std::string& key : groupedData_User.Keys()) {
     bool matches = std::any_of(varieties.begin(), varieties.end(),
@@ -281,7 +289,8 @@ Sandbox::TextList RootDataModel::GetForeignObjectList(const std::string& sceneID
   return list;
 }
 
-void RootDataModel::UpdateForeignObjectList(const std::string& sceneID, const std::vector<std::string>& updateList) {
+void RootDataModel::UpdateForeignObjectList(const std::string& sceneID,
+                                            const std::vector<std::string>& updateList) {
   Sandbox::TextList list = GetForeignObjectList(sceneID);
   *list = updateList;
 }
@@ -293,14 +302,14 @@ void RootDataModel::DeleteObjectSerializeData(const std::string& objID) {
   if (!record) return;
   RecordList list = GetSceneObjectDataList(GetSceneIdFromObjId(objID), false);
   if (!list) {
-    engine::Log::Error(kTag, "DeleteObjectSerializeData: no record list for " + objID);
+    engine::Log::Error(engine::Tagged(kTag, "DeleteObjectSerializeData: no record list for " + objID));
     return;
   }
   if (auto it = std::find(list->begin(), list->end(), record); it != list->end()) list->erase(it);
   sandboxObjectDataDict_User.erase(objID);
   // Also out of the variety groups, so the doll and pet lists no longer offer it.
   RemoveFromGroups(record);
-  engine::Log::Message(kTag, "DeleteObjectSerializeData:" + objID);
+  engine::Log::Message("DeleteObjectSerializeData:" + objID);
 }
 
 bool RootDataModel::Save() { return ManagedCollectionDataModel::Save(); }
@@ -315,7 +324,7 @@ bool RootDataModel::SaveDirtyObjects(const std::vector<std::string>* objs) {
   for (const std::string& sceneId : *objs) {
     if (sceneId.empty()) continue;
     if (!IsSceneId(sceneId)) {
-      engine::Log::Error(kTag, "refused scene id '" + sceneId + "'");
+      engine::Log::Error(engine::Tagged(kTag, "refused scene id '" + sceneId + "'"));
       return false;
     }
     if (!Save(GetFileName(userDataPrefix, sceneId))) return false;
@@ -376,22 +385,24 @@ engine::Ref<Sandbox::SandboxObject> RootDataModel::FindObject(const std::string&
   return {};
 }
 
-engine::Ref<Sandbox::SandboxObject> RootDataModel::CreateObject(const std::string& path, engine::Transform* parent) {
+engine::Ref<Sandbox::SandboxObject> RootDataModel::CreateObject(const std::string& path,
+                                                                engine::Transform* parent) {
   constexpr std::string_view kTemplateSuffix = ".prefab";
   if (path.size() < kTemplateSuffix.size() ||
       path.compare(path.size() - kTemplateSuffix.size(), std::string::npos, kTemplateSuffix) != 0) {
-    engine::Log::Warning(kTag, "Path error:" + path);
+    engine::Log::Warning("Path error:" + path);
     return {};
   }
   const auto* original = Utilities::LoadByRelativePath<engine::GameObject>(path, "");
   if (original == nullptr) {
-    engine::Log::Warning(kTag, "CreateObject failed:" + path);
+    engine::Log::Warning("CreateObject failed:" + path);
     return {};
   }
   engine::GameObject* made = engine::Object::Instantiate(original, parent);
   std::string name = made->Name();
   constexpr std::string_view kClone = "(Clone)";
-  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone)) name.erase(at, kClone.size());
+  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone))
+    name.erase(at, kClone.size());
   made->SetName(name);
   const Sandbox::SandboxObjectAccess& access = Sandbox::SandboxObjectAccess::Get();
   return access.component ? access.component(*made) : engine::Ref<Sandbox::SandboxObject>();
@@ -406,7 +417,7 @@ RootDataModel::RecordPtr RootDataModel::GetRootObjectSerializeData(const std::st
   std::string id = objID;
   for (bool first = true;; first = false) {
     if (!visited.insert(id).second) {
-      engine::Log::Error(kTag, "GetSandboxObjectData循环引用:" + id);
+      engine::Log::Error("GetSandboxObjectData循环引用:" + id);
       break;
     }
     if (!first && belongObjList != nullptr) belongObjList->push_back(id);
@@ -442,7 +453,8 @@ bool RootDataModel::HasNpcInSlots(const std::string& objID) {
   return HasNpcInSlots(record, true, visited);
 }
 
-bool RootDataModel::HasNpcInSlots(const RecordPtr& record, bool isStart, std::unordered_set<std::string>& visited) {
+bool RootDataModel::HasNpcInSlots(const RecordPtr& record, bool isStart,
+                                  std::unordered_set<std::string>& visited) {
   if (!isStart && IsVarietyOf(record->Variety, "Adult")) return true;
   if (!record->SlotObjects) return false;
   // A copy: looking records up may not change the list, but the walk must not depend on that.

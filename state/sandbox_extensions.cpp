@@ -55,7 +55,7 @@ bool Extensions::GetExtraData(const SandboxObjectDataT& main, std::string_view k
 
 Text Extensions::UpdateObjectId(SandboxObjectDataT* main) {
   if (main == nullptr) {
-    engine::Log::Error("Extensions", "UpdateObjectId main is null");
+    engine::Log::Error("UpdateObjectId main is null");
     return std::nullopt;
   }
   if (!IsEmpty(main->ObjectId)) return main->ObjectId;

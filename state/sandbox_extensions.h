@@ -21,26 +21,21 @@
 
 namespace Sandbox {
 
-// The type names of entry values outside the readable kinds; a kind without a name here cannot be
-// stored.
+// The type name of an entry value outside the readable kinds; a kind without a name here cannot
+// be stored.
 template <class T>
-struct ExtraTypeName;
-template <>
-struct ExtraTypeName<double> {
-  static constexpr std::string_view value = "Double";
-};
-template <>
-struct ExtraTypeName<int64_t> {
-  static constexpr std::string_view value = "Int64";
-};
-template <>
-struct ExtraTypeName<uint32_t> {
-  static constexpr std::string_view value = "UInt32";
-};
-template <>
-struct ExtraTypeName<uint8_t> {
-  static constexpr std::string_view value = "Byte";
-};
+constexpr std::string_view ExtraTypeName() {
+  if constexpr (std::is_same_v<T, double>)
+    return "Double";
+  else if constexpr (std::is_same_v<T, int64_t>)
+    return "Int64";
+  else if constexpr (std::is_same_v<T, uint32_t>)
+    return "UInt32";
+  else if constexpr (std::is_same_v<T, uint8_t>)
+    return "Byte";
+  else
+    static_assert(sizeof(T) == 0, "no entry type name for this kind of value");
+}
 
 // A value read back from an entry, in the kind that was stored.
 using ExtraValue = std::variant<std::monostate, int32_t, std::string, float, engine::Vector3, engine::Vector2,
@@ -89,7 +84,7 @@ class Extensions {
       entry->Vtype = std::string(kList);
       entry->List = value ? MakeList<std::string>(*value) : MakeList<std::string>();
     } else {
-      entry->Vtype = std::string(ExtraTypeName<V>::value);
+      entry->Vtype = std::string(ExtraTypeName<V>());
     }
     PutEntry(main, std::move(entry));
   }
@@ -133,7 +128,9 @@ class Extensions {
 
   static engine::Vector2 ToVector2(const Vec2T& v) { return {v.X, v.Y}; }
   // (0, 0) when there is none.
-  static engine::Vector2 ToVector2(const std::optional<Vec2T>& v) { return v ? ToVector2(*v) : engine::Vector2(); }
+  static engine::Vector2 ToVector2(const std::optional<Vec2T>& v) {
+    return v ? ToVector2(*v) : engine::Vector2();
+  }
 
  private:
   static void PutEntry(SandboxObjectDataT& main, ExtraDataPtr entry);

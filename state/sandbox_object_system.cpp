@@ -23,7 +23,8 @@ std::vector<SandboxObjectSystem::RecordPtr> SandboxObjectSystem::LoadSceneObject
     const std::string& sceneID, bool isProjectDatas) {
   ::RootDataModel* model = RootDataModel();
   const std::string& prefix = isProjectDatas ? model->designerDataPrefix : model->userDataPrefix;
-  ::RootDataModel::RecordList list = model->GetSceneSerializeData(model->GetFileName(prefix, sceneID), sceneID);
+  ::RootDataModel::RecordList list =
+      model->GetSceneSerializeData(model->GetFileName(prefix, sceneID), sceneID);
   if (!list) return {};
   return *list;
 }

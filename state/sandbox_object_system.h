@@ -29,7 +29,9 @@ class SandboxObjectSystem : public engine::arch::AbstractSystem {
   engine::Ref<Sandbox::SandboxObject> CreateObject(const std::string& path, engine::Transform* parent) {
     return RootDataModel()->CreateObject(path, parent);
   }
-  engine::Ref<Sandbox::SandboxObject> FindObject(const std::string& objId) { return RootDataModel()->FindObject(objId); }
+  engine::Ref<Sandbox::SandboxObject> FindObject(const std::string& objId) {
+    return RootDataModel()->FindObject(objId);
+  }
   void AddObject(engine::Ref<Sandbox::SandboxObject> obj) { RootDataModel()->AddObject(std::move(obj)); }
   void RemoveObject(const engine::Ref<Sandbox::SandboxObject>& obj) { RootDataModel()->RemoveObject(obj); }
   // A lookup of the user or designer record of the id; nothing is transferred.

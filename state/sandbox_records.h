@@ -33,6 +33,16 @@ List<T> MakeList(std::vector<T> items = {}) {
   return std::make_shared<std::vector<T>>(std::move(items));
 }
 
+// The base of the records that hold lists: they are shared by reference, never copied (a copy
+// would share the lists behind the copier's back). They can be moved.
+struct SharedRecord {
+  SharedRecord() = default;
+  SharedRecord(const SharedRecord&) = delete;
+  SharedRecord& operator=(const SharedRecord&) = delete;
+  SharedRecord(SharedRecord&&) = default;
+  SharedRecord& operator=(SharedRecord&&) = default;
+};
+
 struct Vec2T {
   float X = 0.0f;
   float Y = 0.0f;
@@ -59,11 +69,7 @@ struct SandboxSlotDataT {
 };
 
 // One typed key and value entry of a component's saved state.
-struct ExtraDataT {
-  ExtraDataT() = default;
-  ExtraDataT(const ExtraDataT&) = delete;
-  ExtraDataT& operator=(const ExtraDataT&) = delete;
-
+struct ExtraDataT : SharedRecord {
   Text Key;
   Text Vtype;
   Text Str;
@@ -76,11 +82,7 @@ struct ExtraDataT {
 using ExtraDataPtr = std::shared_ptr<ExtraDataT>;
 
 // The saved record of one sandbox object.
-struct SandboxObjectDataT {
-  SandboxObjectDataT() = default;
-  SandboxObjectDataT(const SandboxObjectDataT&) = delete;
-  SandboxObjectDataT& operator=(const SandboxObjectDataT&) = delete;
-
+struct SandboxObjectDataT : SharedRecord {
   // Path, "_", BirthPlace, "_", Number; required when the record is written.
   Text ObjectId;
   Text Path;
@@ -103,22 +105,14 @@ struct SandboxObjectDataT {
 using SandboxObjectDataPtr = std::shared_ptr<SandboxObjectDataT>;
 
 // A named list of object records.
-struct SandboxObjectDataListT {
-  SandboxObjectDataListT() = default;
-  SandboxObjectDataListT(const SandboxObjectDataListT&) = delete;
-  SandboxObjectDataListT& operator=(const SandboxObjectDataListT&) = delete;
-
+struct SandboxObjectDataListT : SharedRecord {
   Text Key;
   Sandbox::List<SandboxObjectDataPtr> SandboxObjects;
 };
 using SandboxObjectDataListPtr = std::shared_ptr<SandboxObjectDataListT>;
 
 // One scene file: its record lists and the ids of the objects from other scenes that stay in it.
-struct RootDataT {
-  RootDataT() = default;
-  RootDataT(const RootDataT&) = delete;
-  RootDataT& operator=(const RootDataT&) = delete;
-
+struct RootDataT : SharedRecord {
   Sandbox::List<SandboxObjectDataListPtr> SandboxObjectDataList;
   TextList ForeignObjectList;
 

@@ -30,7 +30,8 @@ VectorOffset<flatbuffers::String> PackTexts(flatbuffers::FlatBufferBuilder& fbb,
 // Records in list order, each by its own Pack. Lists never hold null elements; one that slipped in
 // is left out rather than written as a broken offset.
 template <class View, class Record>
-VectorOffset<View> PackRecords(flatbuffers::FlatBufferBuilder& fbb, const List<std::shared_ptr<Record>>& list) {
+VectorOffset<View> PackRecords(flatbuffers::FlatBufferBuilder& fbb,
+                               const List<std::shared_ptr<Record>>& list) {
   if (!list) return {};
   std::vector<flatbuffers::Offset<View>> offsets;
   offsets.reserve(list->size());
@@ -66,7 +67,7 @@ std::optional<std::string> Finish(const Record& record, size_t capacity) {
   try {
     fbb.Finish(Pack(fbb, &record));
   } catch (const RequiredFieldError& e) {
-    engine::Log::Error(kTag, e.what());
+    engine::Log::Error(e.what());
     return std::nullopt;
   }
   return std::string(reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize());
@@ -104,7 +105,8 @@ flatbuffers::Offset<ExtraData> Pack(flatbuffers::FlatBufferBuilder& fbb, const E
   return CreateExtraData(fbb, key, vtype, str, o->Index, o->Single, pos ? &*pos : nullptr, o->Toggle, list);
 }
 
-flatbuffers::Offset<SandboxObjectData> Pack(flatbuffers::FlatBufferBuilder& fbb, const SandboxObjectDataT* o) {
+flatbuffers::Offset<SandboxObjectData> Pack(flatbuffers::FlatBufferBuilder& fbb,
+                                            const SandboxObjectDataT* o) {
   if (!o) return {};
   // object_id is the table's key and so required: the table cannot be finished without it.
   if (!o->ObjectId) throw RequiredFieldError(RequiredFieldMessage(SandboxObjectData::VT_OBJECT_ID));
@@ -174,7 +176,8 @@ void UnPackTo(const SandboxObjectData& view, SandboxObjectDataT& o) {
   o.SlotObjects = UnPackTexts(view.slot_objects());
   o.ExtraDatas = UnPackRecords(view.extra_datas());
   o.BelongSlotInfo = view.belong_slot_info() ? UnPack(*view.belong_slot_info()) : nullptr;
-  o.LocalPosition = view.local_position() ? std::optional<Vec2T>(UnPack(*view.local_position())) : std::nullopt;
+  o.LocalPosition =
+      view.local_position() ? std::optional<Vec2T>(UnPack(*view.local_position())) : std::nullopt;
   o.Deserializable = view.deserializable();
   o.ListPriority = view.list_priority();
   o.IsDestroyed = view.is_destroyed();
@@ -225,7 +228,7 @@ std::optional<std::string> ToPackedBytes(const SandboxObjectDataT& record) {
 const SandboxObjectData* SandboxObjectDataView(std::string_view bytes) {
   flatbuffers::Verifier verifier = MakeVerifier(bytes);
   if (!verifier.VerifyBuffer<SandboxObjectData>(nullptr)) {
-    engine::Log::Error(kTag, "not a valid object record buffer");
+    engine::Log::Error(engine::Tagged(kTag, "not a valid object record buffer"));
     return nullptr;
   }
   return flatbuffers::GetRoot<SandboxObjectData>(bytes.data());
@@ -237,7 +240,8 @@ std::optional<std::string> RootDataT::SerializeToBinary(const RootDataT& root) {
 
 std::shared_ptr<RootDataT> RootDataT::DeserializeFromBinary(std::string_view bytes) {
   if (!VerifyRootDataBytes(bytes)) {
-    engine::Log::Error(kTag, "not a valid scene save buffer (" + std::to_string(bytes.size()) + " bytes)");
+    engine::Log::Error(
+        engine::Tagged(kTag, "not a valid scene save buffer (" + std::to_string(bytes.size()) + " bytes)"));
     return nullptr;
   }
   return UnPack(*RootDataView(bytes));

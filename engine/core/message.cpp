@@ -16,7 +16,7 @@ bool SendMessage(GameObject* target, std::string_view methodName, const std::any
   for (IMessageReceiver* receiver : target->GetComponents<IMessageReceiver>())
     if (receiver->ReceiveMessage(methodName, value)) received = true;
   if (!received && options == SendMessageOptions::RequireReceiver)
-    Log::Error("SendMessage", std::string(methodName) + " has no receiver on " + target->Name());
+    Log::Error(Tagged("SendMessage", std::string(methodName) + " has no receiver on " + target->Name()));
   return received;
 }
 

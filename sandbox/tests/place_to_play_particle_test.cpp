@@ -3,7 +3,7 @@
 
 #include "foundation/scene_services.h"
 #include "sandbox/place_to_play_particle.h"
-#include "sandbox/tests/sandbox_fixture.h"
+#include "sandbox/tests/sandbox_behaviour_fixture.h"
 #include "sound/sound_gate.h"
 
 namespace sandbox_test {
@@ -25,7 +25,7 @@ class RecordingGate : public SoundGate {
   std::vector<PlayedSound> played;
 };
 
-class PlaceToPlayParticleTest : public SandboxTest {
+class PlaceToPlayParticleTest : public BehaviourFixture {
  protected:
   PlaceToPlayParticleTest() {
     SoundGate::Install([this] { return &gate; });

@@ -1,12 +1,12 @@
 // The registry of behaviours: one per kind, slot and object, made only when the kind accepts the
 // pair, reused across interactions and dropped with its objects.
 
-#include "sandbox/tests/sandbox_fixture.h"
+#include "sandbox/tests/sandbox_behaviour_fixture.h"
 
 namespace sandbox_test {
 namespace {
 
-class BehaviourManagerTest : public SandboxTest {
+class BehaviourManagerTest : public BehaviourFixture {
  protected:
   BehaviourManagerTest() {
     shelf = MakeObject("Shelf", {0, 0}, {4, 1});

@@ -5,7 +5,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "sandbox/sandbox_object_maskable.h"
-#include "sandbox/tests/sandbox_fixture.h"
+#include "sandbox/tests/sandbox_behaviour_fixture.h"
 #include "state/scene_model.h"
 
 namespace sandbox_test {
@@ -13,7 +13,7 @@ namespace {
 
 using M = engine::SpriteMaskInteraction;
 
-class BehaviourTest : public SandboxTest {
+class BehaviourTest : public BehaviourFixture {
  protected:
   BehaviourTest() {
     table = MakeObject("Table", {0, 0}, {4, 1});

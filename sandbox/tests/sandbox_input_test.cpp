@@ -6,7 +6,7 @@
 #include "sandbox/sandbox_click_trigger.h"
 #include "sandbox/sandbox_drag_trigger.h"
 #include "sandbox/sandbox_hooks.h"
-#include "sandbox/tests/sandbox_fixture.h"
+#include "sandbox/tests/sandbox_behaviour_fixture.h"
 #include "state/game_commands.h"
 #include "state/scene_model.h"
 
@@ -16,7 +16,7 @@ namespace {
 using Sandbox::SandboxClickTrigger;
 using Sandbox::SandboxDragTrigger;
 
-class InputTest : public SandboxTest {
+class InputTest : public BehaviourFixture {
  protected:
   InputTest() {
     // 100 screen pixels a world unit.

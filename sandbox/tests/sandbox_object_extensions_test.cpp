@@ -2,14 +2,14 @@
 // holder walk by variety.
 
 #include "sandbox/sandbox_object_extensions.h"
-#include "sandbox/tests/sandbox_fixture.h"
+#include "sandbox/tests/sandbox_behaviour_fixture.h"
 
 namespace sandbox_test {
 namespace {
 
 using Sandbox::SandboxObjectExtensions;
 
-class CastTest : public SandboxTest {
+class CastTest : public BehaviourFixture {
  protected:
   CastTest() {
     ground = MakeObject("Ground", {0, -5}, {40, 1}, {}, nullptr, Tag::Ground);

@@ -11,7 +11,7 @@
 #include "engine/render/particle_system_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "sandbox/sandbox_object_maskable.h"
-#include "sandbox/tests/sandbox_fixture.h"
+#include "sandbox/tests/sandbox_behaviour_fixture.h"
 
 namespace sandbox_test {
 namespace {
@@ -30,7 +30,7 @@ class DollMaskProbe : public engine::Behaviour, public engine::IMessageReceiver 
   std::vector<std::tuple<bool, M>> received;
 };
 
-class MaskableTest : public SandboxTest {
+class MaskableTest : public BehaviourFixture {
  protected:
   MaskableTest() {
     box = MakeObject("Box", {0, 0}, {2, 2});

@@ -2,14 +2,14 @@
 
 #include "engine/tween/tweens.h"
 #include "sandbox/sandbox_object_tween.h"
-#include "sandbox/tests/sandbox_fixture.h"
+#include "sandbox/tests/sandbox_behaviour_fixture.h"
 
 namespace sandbox_test {
 namespace {
 
 using Sandbox::SandboxObjectTween;
 
-class ObjectTweenTest : public SandboxTest {
+class ObjectTweenTest : public BehaviourFixture {
  protected:
   ObjectTweenTest() {
     toy = MakeObject("Toy", {0, 0});

@@ -6,12 +6,15 @@
 #include "engine/arch/abstract_system.h"
 #include "engine/core/log.h"
 #include "state/archive_manager.h"
+#include "state/audio_system.h"
 #include "state/disk_helper.h"
 #include "state/disk_utility.h"
 #include "state/file_prefs.h"
 #include "state/game_events.h"
 #include "state/i_persistent_file.h"
+#include "state/particles_system.h"
 #include "state/root_data_model.h"
+#include "state/sandbox_object_system.h"
 #include "state/scene_model.h"
 #include "state/tests/game_root_fixture.h"
 #include "state/tests/test_folder.h"
@@ -163,7 +166,11 @@ TEST_F(GameRootTest, TheGameRootBorrowsTheTimerAndIsReadyAFrameAfterItsFrameTask
   engine::arch::IArchitecture* arch = MossfoldDHE::Interface();
   EXPECT_EQ(MossfoldDHE::timer, Mossfold::timer);
   EXPECT_EQ(MossfoldDHE::timer, arch->GetSystem<TimerSystem>());
-  EXPECT_EQ(arch->GetAllSystems().size(), 5u) << "the fixed root's two, then the game root's objects, sound and particles";
+  std::vector<engine::arch::ISystem*> systems = arch->GetAllSystems();
+  ASSERT_EQ(systems.size(), 5u) << "the fixed root's two, then the game root's objects, sound and particles";
+  EXPECT_TRUE(Is<SandboxObjectSystem>(systems[2])) << "the object system comes first";
+  EXPECT_TRUE(Is<AudioSystem>(systems[3]));
+  EXPECT_TRUE(Is<ParticlesSystem>(systems[4]));
   EXPECT_FALSE(MossfoldDHE::isDHEReady);
   host.Step(1);
   EXPECT_FALSE(MossfoldDHE::isDHEReady);
