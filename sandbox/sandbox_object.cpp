@@ -230,16 +230,25 @@ void SandboxObject::Cull(const Rect&, bool valid) {
 
 // ---- Designer commands ------------------------------------------------------------------------
 
+bool SandboxObject::RefusedOutsidePlay() const {
+  if (engine::Application::IsPlaying()) return false;
+  LogError(kNotRunning);
+  return true;
+}
+
 void SandboxObject::MarkAsPresetObject() {
-  ENGINE_FAIL_COND_MSG(!engine::Application::IsPlaying(), logTag(), kNotRunning);
+  if (RefusedOutsidePlay()) return;
   if (SandboxHooks::markObjectCreatedType) SandboxHooks::markObjectCreatedType(*this, CreatedType::Preset);
 }
 
 void SandboxObject::DeletePresetObject() {
-  ENGINE_FAIL_COND_MSG(!engine::Application::IsPlaying(), logTag(), kNotRunning);
+  if (RefusedOutsidePlay()) return;
   bool grounded = SandboxHooks::isGroundBehaviour && _currentBehaviour &&
                   SandboxHooks::isGroundBehaviour(*_currentBehaviour);
-  ENGINE_FAIL_COND_MSG(_currentBehaviour && !grounded, logTag(), "物品要放置在地面才能被删除");
+  if (_currentBehaviour && !grounded) {
+    LogError("物品要放置在地面才能被删除");
+    return;
+  }
   // Everything held goes first, depth first.
   std::vector<engine::Ref<SandboxSlot>> slots = _slots;
   for (const engine::Ref<SandboxSlot>& slot : slots) {
@@ -253,12 +262,12 @@ void SandboxObject::DeletePresetObject() {
 }
 
 void SandboxObject::PrintObjectID() {
-  ENGINE_FAIL_COND_MSG(!engine::Application::IsPlaying(), logTag(), kNotRunning);
+  if (RefusedOutsidePlay()) return;
   Log(Extensions::UpdateObjectId(_objectSerializeInfo.get()).value_or(""));
 }
 
 void SandboxObject::DeleteExtraDatas() {
-  ENGINE_FAIL_COND_MSG(!engine::Application::IsPlaying(), logTag(), kNotRunning);
+  if (RefusedOutsidePlay()) return;
   Log(Extensions::UpdateObjectId(_objectSerializeInfo.get()).value_or(""));
   _objectSerializeInfo->ExtraDatas->clear();
   if (SandboxHooks::setDirty) SandboxHooks::setDirty(*_objectSerializeInfo);

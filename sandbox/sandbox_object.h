@@ -156,6 +156,8 @@ class SandboxObject : public SandboxComponent, public IObjectSerializable, publi
   }
 
  private:
+  // Logs the refusal of a designer command outside a running game.
+  bool RefusedOutsidePlay() const;
   void PlayClickReaction();
   void PlayAnimalSound();
   void Recover();

@@ -13,8 +13,9 @@ namespace engine {
 
 class Physics2DRaycaster : public BaseRaycaster {
  public:
-  // The layers whose colliders take pointer hits.
-  int eventMask = Physics2D::AllLayers;
+  // The layers whose colliders take pointer hits; by default all but "Ignore Raycast", where
+  // colliders that only answer overlap queries lie.
+  int eventMask = Physics2D::DefaultRaycastLayers;
 
   template <class V>
   void VisitFields(V& v) {

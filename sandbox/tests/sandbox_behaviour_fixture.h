@@ -1,6 +1,6 @@
 #pragma once
-// Sandbox objects and slots built in code on a test engine with both roots started, behaviour
-// kinds that write what happens to them into one journal, and the analytics recorded.
+// Behaviour kinds for tests that write what happens to them into one journal, on the sandbox
+// fixture.
 
 #include <gtest/gtest.h>
 
@@ -26,10 +26,8 @@
 #include "sandbox/sandbox_object_maskable.h"
 #include "sandbox/sandbox_slot.h"
 #include "sandbox/sandbox_world.h"
-#include "state/archive_manager.h"
+#include "sandbox/tests/sandbox_fixture.h"
 #include "state/game_architecture.h"
-#include "state/mossfold.h"
-#include "state/mossfold_dhe.h"
 
 namespace sandbox_test {
 
@@ -108,14 +106,13 @@ class HolderProbe : public engine::Behaviour, public Sandbox::IChildrenBehaviour
   }
 };
 
-class BehaviourFixture : public ::testing::Test {
+// The sandbox fixture with the registry's and the masking's hooks installed, the test kinds
+// registered, the analytics recorded and a scene-wide surface.
+class BehaviourFixture : public ::SandboxTest {
  protected:
   BehaviourFixture() {
-    Reset();
     SandboxBehaviourManager::InstallHooks();
     Sandbox::SandboxObjectMaskable::InstallHooks();
-    Mossfold::Interface();
-    MossfoldDHE::Interface();
     using T = BehaviourType;
     Sandbox::SandboxBehaviourTypes::RegisterClass<DragKind>("SandboxBehaviourDrag");
     Sandbox::SandboxBehaviourTypes::RegisterClass<ProbeKind<T::Place>>("SandboxBehaviourPlace");
@@ -138,59 +135,38 @@ class BehaviourFixture : public ::testing::Test {
     Scripts().clear();
     Take();
     engine::Tweens::Clear();
-    Reset();
-  }
-  static void Reset() {
-    GameArchitecture::ResetForTests();
-    ArchiveManager::ResetRootPath();
-    Mossfold::isReady = false;
-    Mossfold::timer = nullptr;
-    MossfoldDHE::isDHEReady = false;
-    MossfoldDHE::timer = nullptr;
   }
 
-  // An object at `at` whose main slot ("Body", tagged `mainTag`) is a box of `size` at its origin.
+  // A live object at `at` whose main slot ("Body", tagged `mainTag`) is a box of `size` at its origin.
   SandboxObject* MakeObject(const std::string& name, Vector2 at, Vector2 size = {1, 1}, Json objectFields = {},
                             engine::Transform* parent = nullptr, Tag mainTag = Tag::None) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->SetActive(false);
-    go->transform()->SetPosition({at.x, at.y, 0.0f});
-    auto* obj = go->AddComponent<SandboxObject>();
     Json fields = {{"_path", "Objects/" + name + ".prefab"}};
     if (objectFields.is_object()) fields.update(objectFields);
-    engine::OverwriteFromJson(fields, *obj);
-    AddSlotTo(go, "Body", mainTag, {0, 0}, size, {{"_isMain", true}});
-    go->SetActive(true);
+    SandboxObject* obj = NewObject(name, {at.x, at.y, 0.0f}, parent, fields);
+    NewSlot(obj, "Body", {0, 0, 0}, size, {{"_isMain", true}, {"_slotTag", static_cast<int>(mainTag)}});
+    Activate(obj);
     return obj;
   }
-  // A slot named `name` on the object, a box of `size` at `localPos`.
+  // A slot named `name` on a live object, a box of `size` at `localPos`, created once configured.
   SandboxSlot* MakeSlot(SandboxObject* obj, const std::string& name, Tag tag, Vector2 localPos, Vector2 size,
                         Json slotFields = {}) {
-    return AddSlotTo(obj->gameObject(), name, tag, localPos, size, std::move(slotFields));
-  }
-  // Puts `obj` into `slot` as its parent would.
-  static void Hold(SandboxSlot* slot, SandboxObject* obj) { slot->AddObject(obj, true); }
-
-  engine::testing::TestHost host;
-  engine::LogCapture log;
-  std::vector<Lines> analytics;
-  Sandbox::SandboxWorld* world = nullptr;
-
- private:
-  static SandboxSlot* AddSlotTo(GameObject* parent, const std::string& name, Tag tag, Vector2 localPos, Vector2 size,
-                                Json slotFields) {
-    GameObject* go = GameObject::Create(name, parent->transform());
-    const bool wasActive = go->ActiveSelf();
+    GameObject* go = GameObject::Create(name, obj->transform());
     go->SetActive(false);
     go->transform()->SetLocalPosition({localPos.x, localPos.y, 0.0f});
     go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
     auto* slot = go->AddComponent<SandboxSlot>();
     Json fields = {{"_slotTag", static_cast<int>(tag)}};
     if (slotFields.is_object()) fields.update(slotFields);
-    engine::OverwriteFromJson(fields, *slot);
-    go->SetActive(wasActive);
+    Configure(slot, obj->gameObject(), fields);
+    go->SetActive(true);
     return slot;
   }
+  // Puts `obj` into `slot` as its parent would.
+  static void Hold(SandboxSlot* slot, SandboxObject* obj) { slot->AddObject(obj, true); }
+
+  engine::LogCapture log;
+  std::vector<Lines> analytics;
+  Sandbox::SandboxWorld* world = nullptr;
 };
 
 }  // namespace sandbox_test

@@ -71,4 +71,12 @@ TEST_F(RaycasterTest, PointerHitsTheCollidersUnderItNearestFirst) {
   EXPECT_EQ(Hits({-500, 0}), (std::vector<std::string>{}));
 }
 
+TEST_F(RaycasterTest, CollidersOnTheIgnoreRaycastLayerTakeNoPointerHitsUnlessAsked) {
+  Box("Slot", {0, 0, -1}, 2);
+  Box("Toy", {0, 0, 0});
+  EXPECT_EQ(Hits({50, 50}), (std::vector<std::string>{"Toy"}));
+  raycaster->eventMask = engine::Physics2D::AllLayers;
+  EXPECT_EQ(Hits({50, 50}), (std::vector<std::string>{"Slot", "Toy"}));
+}
+
 }  // namespace
