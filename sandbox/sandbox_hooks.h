@@ -6,9 +6,8 @@
 #include <string>
 
 #include "engine/core/ref.h"
-#include "state/sandbox_records.h"
-
 #include "engine/math/vector2.h"
+#include "state/sandbox_records.h"
 
 namespace Sandbox {
 

@@ -15,9 +15,14 @@
 #include "engine/tween/tweens.h"
 #include "foundation/function.h"
 #include "foundation/number_rules.h"
+#include "sandbox/sandbox_behaviour.h"
+#include "sandbox/sandbox_behaviour_manager.h"
+#include "sandbox/sandbox_behaviour_types.h"
 #include "sandbox/sandbox_hooks.h"
 #include "sandbox/sandbox_layer.h"
+#include "sandbox/sandbox_settings.h"
 #include "sandbox/sandbox_slot.h"
+#include "sandbox/sandbox_world.h"
 #include "sound/game_sound_manager.h"
 #include "state/page_number.h"
 #include "state/sandbox_extensions.h"
@@ -39,9 +44,53 @@ constexpr const char* kNotRunning = "运行后再执行此操作";
 void InstallObjectAccess() {
   static const bool installed = [] {
     SandboxObjectAccess access;
-    access.record = [](SandboxObject& object) { return &object.objectSerializeInfo(); };
+    access.record = [](SandboxObject& object) { return object.objectSerializeInfoPtr(); };
     access.component = [](engine::GameObject& gameObject) {
       return engine::Ref<SandboxObject>(gameObject.GetComponent<SandboxObject>());
+    };
+    access.serialize = [](SandboxObject& object) { object.Serialize(); };
+    access.deserialize = [](SandboxObject& object) { object.Deserialize(); };
+    access.holder = [](SandboxObject& object) -> SandboxObject* {
+      SandboxSlot* slot = object.belongSlot();
+      return slot ? slot->sandboxObject() : nullptr;
+    };
+    access.holderSlotName = [](SandboxObject& object) {
+      SandboxSlot* slot = object.belongSlot();
+      return slot ? slot->Name() : std::string();
+    };
+    access.serializable = [](SandboxObject& object) { return object.serializable(); };
+    access.currentBehaviourName = [](SandboxObject& object) -> std::optional<std::string> {
+      const std::shared_ptr<SandboxBehaviour>& behaviour = object.currentBehaviour();
+      if (!behaviour) return std::nullopt;
+      return "Sandbox.SandboxBehaviour" + std::string(BehaviourTypeName(behaviour->type()));
+    };
+    access.localPosition = [](SandboxObject& object) { return object.localPosition(); };
+    access.placeAt = [](SandboxObject& object, Vector2 position, bool sortByY) {
+      object.SetLocalPosition(position);
+      // The same order as at creation, from the local y as the object reads it back.
+      if (sortByY) object.SetOrder(NumberRules::DecimalOrder(object.localPosition().y));
+    };
+    access.markReset = [](SandboxObject& object) { object.SetIsReset(true); };
+    access.destroy = [](SandboxObject& object) { engine::Object::Destroy(object.gameObject()); };
+    access.updateSerializeInfo = [](SandboxObject& object, SandboxObjectDataT& record) {
+      object.UpdateSerializeInfo(record);
+    };
+    access.restoreInSlot = [](SandboxObject& holder, SandboxObject& object, const std::string& slotName,
+                              const std::string& behaviourType) {
+      BehaviourType type = SandboxBehaviourTypes::GetBehaviourType(behaviourType);
+      SandboxSlot* slot = holder.FindSlot(slotName);
+      if (slot == nullptr) return false;
+      if (SandboxBehaviour* behaviour = SandboxBehaviourManager::GetBehaviour(type, slot, &object))
+        behaviour->DeserializeStart();
+      return true;
+    };
+    access.world = []() -> engine::Transform* {
+      SandboxWorld* world = SandboxWorld::instance();
+      return world ? world->transform() : nullptr;
+    };
+    access.startUpMilliseconds = [] {
+      auto since = SandboxSettings::applicationStartUpDataTime.time_since_epoch();
+      return std::chrono::duration<double, std::milli>(since).count();
     };
     SandboxObjectAccess::Set(std::move(access));
     return true;

@@ -11,6 +11,9 @@ class SandboxStartUp {
   // hooks and runs SandboxSettings::Init. Run by the game's
   // code image when it is loaded; running it again changes nothing but the start-up time.
   static void Run();
+  // Points the object's record hooks (marking, resetting, dirty marks, rebuilding in a holder) at
+  // the object system.
+  static void InstallSaveHooks();
 };
 
 }  // namespace Sandbox

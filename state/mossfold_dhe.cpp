@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "state/audio_system.h"
+#include "state/load_scene_system.h"
 #include "state/particles_system.h"
 #include "state/root_data_model.h"
 #include "state/sandbox_object_system.h"
@@ -12,6 +13,7 @@ void MossfoldDHE::Init() {
   RegisterSystem(std::make_unique<SandboxObjectSystem>());
   RegisterSystem(std::make_unique<AudioSystem>(), false);
   RegisterSystem(std::make_unique<ParticlesSystem>(), false);
+  RegisterSystem(std::make_unique<LoadSceneSystem>(), false);
   RegisterModel(std::make_unique<RootDataModel>());
   RegisterModel(std::make_unique<SceneModel>());
 

@@ -321,15 +321,24 @@ bool RootDataModel::Save(const std::string& fileName) {
 
 bool RootDataModel::SaveDirtyObjects(const std::vector<std::string>* objs) {
   if (objs == nullptr) return true;
+  // Every scene is tried: a failed or refused write keeps its scene pending for the next write,
+  // and the others are written all the same.
+  bool all = true;
   for (const std::string& sceneId : *objs) {
     if (sceneId.empty()) continue;
     if (!IsSceneId(sceneId)) {
       engine::Log::Error(engine::Tagged(kTag, "refused scene id '" + sceneId + "'"));
-      return false;
+      std::erase(_pendingScenes, sceneId);
+      all = false;
+      continue;
     }
-    if (!Save(GetFileName(userDataPrefix, sceneId))) return false;
+    if (!Save(GetFileName(userDataPrefix, sceneId))) {
+      all = false;
+      continue;
+    }
+    std::erase(_pendingScenes, sceneId);
   }
-  return true;
+  return all;
 }
 
 bool RootDataModel::FromBytes(const std::string& key, std::string_view bytes) {
@@ -355,6 +364,7 @@ void RootDataModel::ResetAllData() {
   _dirtyObjectSerializeDatas.clear();
   _resetObjectDataDict.clear();
   _cachedForeignObjectListDict.clear();
+  _pendingScenes.clear();
   collectionSerializer.Clear();
 }
 
@@ -380,7 +390,7 @@ engine::Ref<Sandbox::SandboxObject> RootDataModel::FindObject(const std::string&
   for (const engine::Ref<Sandbox::SandboxObject>& obj : _objects) {
     Sandbox::SandboxObject* live = obj.Get();
     if (live == nullptr) continue;
-    if (Extensions::UpdateObjectId(access.record(*live)) == objID) return obj;
+    if (Extensions::UpdateObjectId(access.record(*live).get()) == objID) return obj;
   }
   return {};
 }

@@ -53,6 +53,10 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   std::vector<std::pair<RecordPtr, bool>> _resetObjectDataDict;
   std::vector<engine::Ref<Sandbox::SandboxObject>> _objects;
   PageNumber currentScene = PageNumber::None;
+  std::vector<std::string> _pendingScenes;
+  // Scenes whose foreign list gained (lost) an id in the write under way: written first (last).
+  std::vector<std::string> _foreignGainScenes;
+  std::vector<std::string> _foreignLossScenes;
 
   const std::string objectSerializeDatasFolderPath = "ObjectSerializeDatas";
   const std::string userDataPrefix = "ObjectSerializeDatas_";
@@ -111,6 +115,44 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   engine::Ref<Sandbox::SandboxObject> FindObject(const std::string& objID);
   engine::Ref<Sandbox::SandboxObject> CreateObject(const std::string& path, engine::Transform* parent);
 
+  // Saving objects: every change is copied into the cached record of the object's birth scene and
+  // waits in the dirty list until the page asks for a write.
+  void SerializeObjectAndBehaviour(Sandbox::SandboxObject& obj, bool updateObjectBelongData, bool forcePlaceToBirth,
+                                   bool refreshTimeStamp);
+  // Records holder, timestamp, position and place in the object's own record and returns it.
+  RecordPtr UpdateObjectBelongData(Sandbox::SandboxObject& obj, bool forcePlaceToBirth, bool refreshTimeStamp);
+  // Moves the object's id from the old holder's SlotObjects to the new holder's.
+  void CheckAndUpdateBelongObjectData(const RecordPtr& objInfo, const Sandbox::Text& oldBelongObjID,
+                                      const Sandbox::Text& newBelongObjID);
+  void SetObjectDirty(Sandbox::SandboxObject& obj);
+  void SetDirty(const RecordPtr& objInfo);
+  // The cached record the record was copied into, or none (then nothing was cached).
+  RecordPtr CheckAndUpdateCachedSandboxObjectData(const RecordPtr& objInfo);
+  RecordPtr UpdateCachedSandboxObjectData(const RecordPtr& objInfo);
+  // Gives an object made during play its record identity (Preset or New only).
+  void MarkObjectCreatedType(Sandbox::SandboxObject& obj, Sandbox::CreatedType createdType);
+  // Writes every scene file the dirty records changed and returns their scene ids: the scenes
+  // whose foreign list gained an id first, those whose list lost one last, so that an interrupted
+  // write leaves a moved object on exactly one page (see the restore's rule below).
+  std::vector<std::string> CheckDirtyObjectsAndWriteFile(bool copyToProject);
+  void UpdateObjectForeignData(const RecordPtr& objInfo, std::vector<std::string>& changedSceneList);
+  // Scenes whose file still waits for a write that succeeded; each goes with every later write.
+  const std::vector<std::string>& pendingScenes() const { return _pendingScenes; }
+
+  // Resetting objects to their designer state, or destroying their records.
+  void ResetObjectData(Sandbox::SandboxObject& obj, bool resetToProjectData, bool immediate);
+  void CheckResetObjectDatas();
+  void ResetData(const RecordPtr& objInfo, bool resetToProjectData);
+
+  // Restoring objects. A record whose CurrentPlace names another page than the current one is not
+  // rebuilt: it is a foreign entry left behind by an interrupted write.
+  engine::Ref<Sandbox::SandboxObject> DeserializeObjectAndBehaviour(const std::string& objID,
+                                                                    Sandbox::SandboxObject* belongObj);
+  void DeserializeObjectAndBehaviourFromChildToParent(const std::string& objID,
+                                                      std::vector<std::string>& deserializedList);
+  void DeserializeObjectAndBehaviourFromParentToChild(Sandbox::SandboxObject* parentObj,
+                                                      std::vector<std::string>& deserializedList);
+
   // Walks of the holder graph, on user records; each ends at an id met before.
   RecordPtr GetRootObjectSerializeData(const std::string& objID, std::vector<std::string>* belongObjList);
   bool IsInNpcHand(const std::string& objID);
@@ -128,6 +170,8 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   void RemoveFromGroups(const RecordPtr& record);
   std::vector<RecordPtr> GroupedRecords(const std::vector<std::string>& varieties);
   bool HasNpcInSlots(const RecordPtr& record, bool isStart, std::unordered_set<std::string>& visited);
+  void ResetData(const RecordPtr& objInfo, bool resetToProjectData, std::unordered_set<std::string>& resetting);
+  std::string CurrentPageName() const;
   // False (logged) for a file name that is not a scene file name.
   bool CheckWritableFileName(const std::string& fileName);
 };

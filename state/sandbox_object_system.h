@@ -50,6 +50,39 @@ class SandboxObjectSystem : public engine::arch::AbstractSystem {
   std::vector<RecordPtr> LoadPetSerializeDatas() { return RootDataModel()->LoadPetSerializeDatas(); }
   void ResetAllData() { RootDataModel()->ResetAllData(); }
 
+  // Saving, resetting and restoring live objects (the model's operations of these names).
+  void SerializeObjectAndBehaviour(Sandbox::SandboxObject& obj, bool updateObjectBelongData = true,
+                                   bool forcePlaceToBirth = false, bool refreshTimeStamp = false) {
+    RootDataModel()->SerializeObjectAndBehaviour(obj, updateObjectBelongData, forcePlaceToBirth, refreshTimeStamp);
+  }
+  void SetObjectDirty(Sandbox::SandboxObject& obj) { RootDataModel()->SetObjectDirty(obj); }
+  void SetDirty(const RecordPtr& objInfo) { RootDataModel()->SetDirty(objInfo); }
+  void MarkObjectCreatedType(Sandbox::SandboxObject& obj, Sandbox::CreatedType createdType) {
+    RootDataModel()->MarkObjectCreatedType(obj, createdType);
+  }
+  std::vector<std::string> CheckDirtyObjectsAndWriteFile(bool copyToProject) {
+    return RootDataModel()->CheckDirtyObjectsAndWriteFile(copyToProject);
+  }
+  void ResetObjectData(Sandbox::SandboxObject& obj, bool resetToProjectData, bool immediate) {
+    RootDataModel()->ResetObjectData(obj, resetToProjectData, immediate);
+  }
+  void CheckResetObjectDatas() { RootDataModel()->CheckResetObjectDatas(); }
+  void ResetData(const RecordPtr& objInfo, bool resetToProjectData) {
+    RootDataModel()->ResetData(objInfo, resetToProjectData);
+  }
+  engine::Ref<Sandbox::SandboxObject> DeserializeObjectAndBehaviour(const std::string& objID,
+                                                                    Sandbox::SandboxObject* belongObj) {
+    return RootDataModel()->DeserializeObjectAndBehaviour(objID, belongObj);
+  }
+  void DeserializeObjectAndBehaviourFromChildToParent(const std::string& objID,
+                                                      std::vector<std::string>& deserializedList) {
+    RootDataModel()->DeserializeObjectAndBehaviourFromChildToParent(objID, deserializedList);
+  }
+  void DeserializeObjectAndBehaviourFromParentToChild(Sandbox::SandboxObject* parentObj,
+                                                      std::vector<std::string>& deserializedList) {
+    RootDataModel()->DeserializeObjectAndBehaviourFromParentToChild(parentObj, deserializedList);
+  }
+
  protected:
   void OnInit() override;
 

@@ -12,6 +12,7 @@
 #include "state/file_prefs.h"
 #include "state/game_events.h"
 #include "state/i_persistent_file.h"
+#include "state/load_scene_system.h"
 #include "state/particles_system.h"
 #include "state/root_data_model.h"
 #include "state/sandbox_object_system.h"
@@ -167,10 +168,12 @@ TEST_F(GameRootTest, TheGameRootBorrowsTheTimerAndIsReadyAFrameAfterItsFrameTask
   EXPECT_EQ(MossfoldDHE::timer, Mossfold::timer);
   EXPECT_EQ(MossfoldDHE::timer, arch->GetSystem<TimerSystem>());
   std::vector<engine::arch::ISystem*> systems = arch->GetAllSystems();
-  ASSERT_EQ(systems.size(), 5u) << "the fixed root's two, then the game root's objects, sound and particles";
+  ASSERT_EQ(systems.size(), 6u)
+      << "the fixed root's two, then the game root's objects, sound, particles and page changes";
   EXPECT_TRUE(Is<SandboxObjectSystem>(systems[2])) << "the object system comes first";
   EXPECT_TRUE(Is<AudioSystem>(systems[3]));
   EXPECT_TRUE(Is<ParticlesSystem>(systems[4]));
+  EXPECT_TRUE(Is<LoadSceneSystem>(systems[5]));
   EXPECT_FALSE(MossfoldDHE::isDHEReady);
   host.Step(1);
   EXPECT_FALSE(MossfoldDHE::isDHEReady);

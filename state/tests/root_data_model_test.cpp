@@ -20,7 +20,7 @@ namespace Sandbox {
 // Stands in for the sandbox object of the scene folders: a component holding its own record.
 class SandboxObject : public engine::Behaviour {
  public:
-  SandboxObjectDataT record;
+  SandboxObjectDataPtr record = std::make_shared<SandboxObjectDataT>();
 };
 }  // namespace Sandbox
 
@@ -71,10 +71,12 @@ class RootDataModelTest : public ::testing::Test {
            return it == content.end() ? nullptr : it->second;
          },
          [this](std::string_view name) { return content.contains(std::string(name)); }});
-    SandboxObjectAccess::Set({[](SandboxObject& o) { return &o.record; },
-                              [](engine::GameObject& go) {
-                                return engine::Ref<SandboxObject>(go.GetComponent<SandboxObject>());
-                              }});
+    SandboxObjectAccess access;
+    access.record = [](SandboxObject& o) { return o.record; };
+    access.component = [](engine::GameObject& go) {
+      return engine::Ref<SandboxObject>(go.GetComponent<SandboxObject>());
+    };
+    SandboxObjectAccess::Set(std::move(access));
   }
   ~RootDataModelTest() override {
     Utilities::SetAssetAccess({});
@@ -418,14 +420,14 @@ TEST_F(RootDataModelTest, ACycleOfHoldersInSavedDataEndsEveryWalk) {
 TEST_F(RootDataModelTest, LiveObjectsAreFoundByTheirRecordsIdInRegistrationOrder) {
   auto make = [](const char* name) {
     auto* o = engine::GameObject::Create(name)->AddComponent<SandboxObject>();
-    o->record.Path = "Toys/ball.prefab";
-    o->record.BirthPlace = "P102";
+    o->record->Path = "Toys/ball.prefab";
+    o->record->BirthPlace = "P102";
     return o;
   };
   SandboxObject* first = make("first");
   SandboxObject* second = make("second");
   SandboxObject* other = make("other");
-  other->record.Number = 1;
+  other->record->Number = 1;
   for (SandboxObject* o : {first, second, other}) model.AddObject(o);
   EXPECT_EQ(model.FindObject("Toys/ball.prefab_P102_0").Get(), first);
   EXPECT_EQ(model.FindObject("Toys/ball.prefab_P102_1").Get(), other);

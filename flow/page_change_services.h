@@ -1,0 +1,46 @@
+#pragma once
+// The page-change services as the view framework gives them: the global input lock, the click
+// locks, the overlay fades, the dismissal of every live view controller and the scene loader.
+// What this layer does not hold (the bundle downloader, the loading curtain view, advertisements,
+// analytics) does nothing here: no downloader, no curtain, no advertisement playing.
+
+#include <memory>
+
+#include "flow/control_object.h"
+#include "state/i_page_change_services.h"
+
+namespace Framework {
+
+class PageChangeServices : public IPageChangeServices {
+ public:
+  // Makes the services and hands them to LoadSceneSystem.
+  static void Install();
+
+  bool HasDownloader() override { return false; }
+  std::vector<std::string> GetNeedDownloadAssetBundleNames(PageNumber) override { return {}; }
+  bool IsDownloading(const std::string&) override { return false; }
+  void ShowDownloadingHint() override {}
+  void DownloadRequiredAssets(const std::string&, PageNumber) override {}
+  engine::Behaviour* RoutineHost() override;
+  void SetInputLocked(bool locked) override;
+  void ClearClickLockers() override;
+  engine::Wait Fade(bool fromStart, engine::Color start, engine::Color end, float seconds) override;
+  engine::Wait DismissAllViews() override;
+  engine::Wait PresentCurtain() override { return engine::NextFrame{}; }
+  engine::Wait DismissCurtain() override { return engine::NextFrame{}; }
+  engine::Wait LoadScene(const std::string& sceneName, bool* failed) override;
+  std::string GetSceneName(PageNumber page) override { return PageNumberName(page); }
+  void SetHighBackgroundLoadingPriority(bool) override {}
+  bool IsAdPlaying() override { return false; }
+  void KillAllTweens() override;
+  void PlaySound(const std::string& eventName) override;
+  void SettlePagePlayTime() override {}
+  int GetPagePlayTime(const std::string&) override { return 0; }
+  void ResetPagePlayTime() override {}
+  void Track(const std::string&, const std::vector<std::string>&) override {}
+
+ private:
+  std::shared_ptr<ControlObject> _lock;
+};
+
+}  // namespace Framework
