@@ -15,7 +15,6 @@
 #include "foundation/invariant.h"
 #include "sandbox/behaviours/objects/sandbox_drag_view.h"
 #include "sandbox/sandbox_object.h"
-#include "sandbox/sandbox_object_serialization.h"
 #include "sandbox/sandbox_world.h"
 #include "scene/sandbox_camera.h"
 #include "state/game_commands.h"
@@ -188,7 +187,8 @@ void SandboxCameraController::LateUpdate() {
   MoveCamera();
   _saveWaitTime += dt;
   if (_saveWaitTime > kSaveDelay && _shouldSave) {
-    SandboxObjectSerialization::SerializeObjectAndBehaviour(_sandboxObject.Get(), false, false, true);
+    if (SandboxObjectSystem* system = GetSystem<SandboxObjectSystem>(); system && _sandboxObject)
+      system->SerializeObjectAndBehaviour(*_sandboxObject, false, false, true);
     Log("SaveCameraPosition:(" + Invariant::FormatFixed(_normalizedPosition.x, 2) + ", " +
         Invariant::FormatFixed(_normalizedPosition.y, 2) + ")");
     _shouldSave = false;

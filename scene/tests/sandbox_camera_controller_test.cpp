@@ -181,24 +181,20 @@ TEST_F(CameraTest, ThePlaceIsSavedHalfASecondAfterTheCameraComesToRest) {
   world->OnBeginDrag(*pointer);
   for (int i = 0; i < 30; ++i) WorldDrag({-20, 0});
   world->OnEndDrag(*pointer);
-  dirty.clear();
-  float rest = 0;
   while (view->slideVelocity() != Vector2()) {
     host.Step();
-    rest += host.FrameTime();
-    ASSERT_TRUE(dirty.empty()) << "saved while gliding";
+    ASSERT_EQ(Count("SaveCameraPosition:"), 0) << "saved while gliding";
   }
   host.StepSeconds(0.45f);
-  EXPECT_TRUE(dirty.empty());
+  EXPECT_EQ(Count("SaveCameraPosition:"), 0);
   host.StepSeconds(0.1f);
-  EXPECT_EQ(dirty, Lines{"Objects/View.prefab"});
-  EXPECT_TRUE(log.Contains("SaveCameraPosition:"));
+  EXPECT_EQ(Count("SaveCameraPosition:"), 1);
   Vector2 saved;
   ASSERT_TRUE(Sandbox::Extensions::GetExtraData(view->GetComponent<SandboxObject>()->objectSerializeInfo(),
                                                 "View_Sandbox.SandboxCameraController", saved));
   EXPECT_EQ(saved, view->normalizedPosition());
   host.StepSeconds(2.0f);
-  EXPECT_EQ(dirty.size(), 1u);
+  EXPECT_EQ(Count("SaveCameraPosition:"), 1);
 }
 
 TEST_F(CameraTest, TheFirstRestoreOfARunReadsTheDesignersPlaceAndLaterOnesTheChilds) {

@@ -97,7 +97,7 @@ TEST_F(ScriptedDragTest, ADropOverEmptySpaceLandsOnTheGroundAndIsSaved) {
   ASSERT_TRUE(record.LocalPosition);
   EXPECT_NEAR(record.LocalPosition->X, toy->localPosition().x, 1e-5f);
   EXPECT_NEAR(record.LocalPosition->Y, y, 1e-5f);
-  EXPECT_FALSE(dirty.empty());
+  EXPECT_EQ(Saves(), 1);
 }
 
 }  // namespace

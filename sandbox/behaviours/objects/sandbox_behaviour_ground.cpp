@@ -13,10 +13,10 @@
 #include "sandbox/behaviours/objects/object_behaviour_hooks.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/sandbox_object.h"
-#include "sandbox/sandbox_object_serialization.h"
 #include "sandbox/sandbox_object_tween.h"
 #include "sandbox/sandbox_slot.h"
 #include "sound/game_sound_manager.h"
+#include "state/sandbox_object_system.h"
 
 namespace Sandbox {
 
@@ -86,7 +86,8 @@ void SandboxBehaviourGround::OnLanded(float distance) {
   SandboxObject* obj = giver();
   if (slot == nullptr || obj == nullptr) return;
   CallHooks<ICustomActionAfterGround>(obj, &ICustomActionAfterGround::StartCustomActionAfterGround, slot, obj, this);
-  SandboxObjectSerialization::SerializeObjectAndBehaviour(obj, true, false, true);
+  if (auto* system = GetArchitecture()->GetSystem<SandboxObjectSystem>())
+    system->SerializeObjectAndBehaviour(*obj, true, false, true);
   tween = ObjectBehaviourSupport::LandingBounce(obj, distance);
 
   engine::Transform* soundParent = ObjectBehaviourSupport::SoundParent(obj);

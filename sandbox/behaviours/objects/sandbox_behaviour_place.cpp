@@ -17,10 +17,10 @@
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_object_maskable.h"
-#include "sandbox/sandbox_object_serialization.h"
 #include "sandbox/sandbox_object_tween.h"
 #include "sandbox/sandbox_slot.h"
 #include "sound/game_sound_manager.h"
+#include "state/sandbox_object_system.h"
 
 namespace Sandbox {
 
@@ -173,7 +173,8 @@ void SandboxBehaviourPlace::OnPlaced(float distance) {
   SandboxObject* obj = giver();
   if (slot == nullptr || obj == nullptr) return;
   ApplyMask();
-  SandboxObjectSerialization::SerializeObjectAndBehaviour(obj, true, false, true);
+  if (auto* system = GetArchitecture()->GetSystem<SandboxObjectSystem>())
+    system->SerializeObjectAndBehaviour(*obj, true, false, true);
   if (slot->configs().place.canQBounce) tween = ObjectBehaviourSupport::LandingBounce(obj, distance);
   if (obj->variety() == "Animal" && obj->subvariety() == "Horse" && SandboxObjectBehaviourHooks::animalGroundIn)
     SandboxObjectBehaviourHooks::animalGroundIn(*obj);

@@ -81,7 +81,6 @@ class ObjectBehaviourTest : public BehaviourFixture {
     Sandbox::SandboxObjectBehaviours::RegisterClasses();
     Sandbox::SandboxBehaviourTypes::RegisterClass<HoverKind<BehaviourType::Hold>>("SandboxBehaviourHold");
     Sandbox::SandboxHooks::screenToWorld = [](Vector2 s) { return s; };
-    Sandbox::SandboxHooks::setDirty = [this](Sandbox::SandboxObjectDataT& r) { dirty.push_back(r.Path.value_or("")); };
     // The kinds of the characters' folders, refusing every pair.
     using T = BehaviourType;
     Sandbox::SandboxBehaviourTypes::RegisterClass<ProbeKind<T::Feed>>("SandboxBehaviourFeed");
@@ -101,7 +100,6 @@ class ObjectBehaviourTest : public BehaviourFixture {
   }
   ~ObjectBehaviourTest() override {
     Sandbox::SandboxHooks::screenToWorld = nullptr;
-    Sandbox::SandboxHooks::setDirty = nullptr;
     Sandbox::SandboxDragView::viewCorners = nullptr;
     Sandbox::SandboxObjectBehaviourHooks::setBodyInt = nullptr;
     Sandbox::SandboxObjectBehaviourHooks::playVO = nullptr;
@@ -153,8 +151,16 @@ class ObjectBehaviourTest : public BehaviourFixture {
     return out;
   }
 
+  // How many log lines contain the text: "BelongSlotInfoTimestamp:" counts the saves of an object
+  // in place, "SaveCameraPosition:" those of the camera.
+  int Count(const std::string& text) const {
+    int n = 0;
+    for (const auto& e : log.Entries()) n += e.line.find(text) != std::string::npos;
+    return n;
+  }
+  int Saves() const { return Count("BelongSlotInfoTimestamp:"); }
+
   std::shared_ptr<engine::PointerEventData> pointer;
-  Lines dirty;
 };
 
 }  // namespace objects_test

@@ -100,6 +100,7 @@ TEST_F(GroundTest, LandingRunsTheObjectsHooksSavesItBouncesAndLetsADollStand) {
   EXPECT_EQ(Take(), Lines{"Mum.afterGround:Ground<Mum"});
   EXPECT_EQ(reactions, (Lines{"Mum.body2", "Mum.voice"}));
   EXPECT_EQ(mum->objectSerializeInfo().BelongSlotInfo->BehaviourType, "Sandbox.SandboxBehaviourGround");
+  EXPECT_EQ(Saves(), 1);
   float top = 0;
   for (int i = 0; i < 20; ++i) {
     host.Step();
@@ -119,7 +120,6 @@ TEST_F(GroundTest, ARestorePutsTheObjectBackWithItsOrderAndNothingElse) {
   Record(toy);
   toy->objectSerializeInfo().LocalPosition = Sandbox::Vec2T{3.0f, 1.25f};
   Take();
-  dirty.clear();
   GroundOf(toy)->DeserializeStart();
   EXPECT_EQ(toy->belongSlot(), ground->mainSlot());
   EXPECT_NEAR(toy->localPosition().x, 3.0f, 1e-5f);
@@ -127,7 +127,7 @@ TEST_F(GroundTest, ARestorePutsTheObjectBackWithItsOrderAndNothingElse) {
   host.StepSeconds(0.5f);
   EXPECT_NEAR(toy->localPosition().y, 1.25f, 1e-5f);
   EXPECT_TRUE(Take().empty());
-  EXPECT_TRUE(dirty.empty());
+  EXPECT_EQ(Saves(), 0);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(PlaceTest, TheObjectMovesAtFifteenUnitsASecondAndIsSavedAndBouncedOnceInP
   EXPECT_EQ(Take(), Lines{"Shelf.afterPlace:Shelf<Cup"});
   EXPECT_EQ(cup->objectSerializeInfo().BelongSlotInfo->SlotId, "Board");
   EXPECT_EQ(cup->objectSerializeInfo().BelongSlotInfo->BehaviourType, "Sandbox.SandboxBehaviourPlace");
-  EXPECT_FALSE(dirty.empty());
+  EXPECT_EQ(Saves(), 1);
 }
 
 TEST_F(PlaceTest, TheBounceIsStrongerFromFurtherThanTwoUnits) {
@@ -149,11 +149,10 @@ TEST_F(PlaceTest, AMoveEndedBeforeItArrivesNeverCompletes) {
   SandboxBehaviourPlace* place = Started(board, cup);
   host.Step();
   Take();
-  dirty.clear();
   place->End();
   host.StepSeconds(1.0f);
   EXPECT_EQ(Take(), Lines{"Shelf.afterPlaceEnd:Shelf<Cup"});
-  EXPECT_TRUE(dirty.empty());
+  EXPECT_EQ(Saves(), 0);
   EXPECT_EQ(cup->belongSlot(), nullptr);
 }
 
@@ -220,14 +219,13 @@ TEST_F(PlaceTest, ARestorePutsTheObjectBackAtOnceAndSilently) {
   SandboxObject* cup = MakeObject("Cup", {0, 3});
   cup->objectSerializeInfo().LocalPosition = Sandbox::Vec2T{1.5f, 0.0f};
   Take();
-  dirty.clear();
   PlaceOf(board, cup)->DeserializeStart();
   EXPECT_EQ(cup->belongSlot(), board);
   EXPECT_NEAR(cup->localPosition().x, 1.5f, 1e-5f);
   EXPECT_EQ(Take(), Lines{"Shelf.afterPlace:Shelf<Cup"});
   host.StepSeconds(0.5f);
   EXPECT_NEAR(cup->localPosition().x, 1.5f, 1e-5f);
-  EXPECT_TRUE(dirty.empty());
+  EXPECT_EQ(Saves(), 0);
   EXPECT_FALSE(log.Contains("Common_FallIn"));
 }
 
