@@ -2,8 +2,10 @@
 // Answers 0 when the image is ready.
 
 #include "sandbox/sandbox_start_up.h"
+#include "scene/scene_start_up.h"
 
 extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   Sandbox::SandboxStartUp::Run();
+  Sandbox::SceneStartUp::Run();
   return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the drag, place and ground behaviour classes with the behaviour registry.
+// Registers the drag, place and ground behaviour classes with the behaviour registry; the game
+// image runs it at start-up.
 
 namespace Sandbox {
 

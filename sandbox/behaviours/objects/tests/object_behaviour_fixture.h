@@ -159,6 +159,17 @@ class ObjectBehaviourTest : public BehaviourFixture {
     return n;
   }
   int Saves() const { return Count("BelongSlotInfoTimestamp:"); }
+  // Records the dolls' body states and voices into `reactions`.
+  void RecordDollReactions() {
+    Sandbox::SandboxObjectBehaviourHooks::setBodyInt = [this](SandboxObject& o, int v) {
+      reactions.push_back(o.Name() + ".body" + std::to_string(v));
+    };
+    Sandbox::SandboxObjectBehaviourHooks::playVO = [this](SandboxObject& o, engine::Transform*) {
+      reactions.push_back(o.Name() + ".voice");
+    };
+  }
+
+  Lines reactions;
 
   std::shared_ptr<engine::PointerEventData> pointer;
 };

@@ -83,13 +83,7 @@ TEST_F(GroundTest, AnObjectLandingInAnotherOnesStandingAreaLandsAtItsBottomInFro
 }
 
 TEST_F(GroundTest, LandingRunsTheObjectsHooksSavesItBouncesAndLetsADollStand) {
-  Lines reactions;
-  Sandbox::SandboxObjectBehaviourHooks::setBodyInt = [&](SandboxObject& o, int v) {
-    reactions.push_back(o.Name() + ".body" + std::to_string(v));
-  };
-  Sandbox::SandboxObjectBehaviourHooks::playVO = [&](SandboxObject& o, engine::Transform*) {
-    reactions.push_back(o.Name() + ".voice");
-  };
+  RecordDollReactions();
   SandboxObject* mum = MakeObject("Mum", {0, 6}, {1, 1}, {{"_variety", "Adult"}});
   Record(mum);
   Take();

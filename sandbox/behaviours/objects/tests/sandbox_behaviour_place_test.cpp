@@ -230,13 +230,7 @@ TEST_F(PlaceTest, ARestorePutsTheObjectBackAtOnceAndSilently) {
 }
 
 TEST_F(PlaceTest, DollsStandUpOrLieDownOnAShampooChairAndSpeak) {
-  Lines reactions;
-  Sandbox::SandboxObjectBehaviourHooks::setBodyInt = [&](SandboxObject& o, int v) {
-    reactions.push_back(o.Name() + ".body" + std::to_string(v));
-  };
-  Sandbox::SandboxObjectBehaviourHooks::playVO = [&](SandboxObject& o, engine::Transform*) {
-    reactions.push_back(o.Name() + ".voice");
-  };
+  RecordDollReactions();
   SandboxObject* chair = MakeObject("Chair", {5, 0}, {1, 1}, {{"_variety", "ShampooChair"}});
   SandboxSlot* seat = MakeSlot(chair, "Seat", Tag::Platform, {0, 0}, {3, 1}, {{"_configs", {{"place", {{"isLimitWidth", false}}}}}});
   SandboxSlot* board = Board(Tag::Platform, {{"_configs", {{"place", {{"isLimitWidth", false}}}}}});
