@@ -19,6 +19,7 @@
 #include "scene/sandbox_camera.h"
 #include "state/game_commands.h"
 #include "state/game_events.h"
+#include "state/load_scene_system.h"
 #include "state/sandbox_extensions.h"
 #include "state/sandbox_object_system.h"
 
@@ -127,7 +128,8 @@ void SandboxCameraController::Start() {
 }
 
 engine::Routine SandboxCameraController::FocusWillFocusingObject() {
-  while (isPreloading && isPreloading()) co_await engine::NextFrame{};
+  for (LoadSceneSystem* loader = GetSystem<LoadSceneSystem>(); loader && loader->isPreloading();)
+    co_await engine::NextFrame{};
   SandboxObjectSystem* system = GetSystem<SandboxObjectSystem>();
   engine::Ref<SandboxObject> target = system ? system->FindObject(willFocusingObjectID) : engine::Ref<SandboxObject>();
   if (!target) co_return;

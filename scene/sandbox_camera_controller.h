@@ -40,8 +40,6 @@ class SandboxCameraController : public SandboxMonoBehaviour, public IObjectSeria
   static std::vector<std::string>& initedObjectList();
   // The id of an object the camera of the next page starts on.
   static inline std::string willFocusingObjectID;
-  // Whether a page change is still preloading (LoadSceneSystem.isPreloading); unset, it is not.
-  static inline std::function<bool()> isPreloading;
   // The key of the saved entry: the object's name, "_" and this class's full name.
   std::string SaveKey() const;
 

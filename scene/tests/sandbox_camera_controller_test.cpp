@@ -209,5 +209,17 @@ TEST_F(CameraTest, TheFirstRestoreOfARunReadsTheDesignersPlaceAndLaterOnesTheChi
   EXPECT_NEAR(view->normalizedPosition().y, 0.2f, 1e-6f);
 }
 
+TEST_F(CameraTest, TheNextPageStartsOnTheObjectItWasAskedFor) {
+  SandboxObject* lift = MakeObject("Lift", {30, 1});
+  lift->objectSerializeInfo().BirthPlace = "P102";
+  SandboxCameraController::willFocusingObjectID =
+      Sandbox::Extensions::UpdateObjectId(&lift->objectSerializeInfo()).value_or("");
+  View({0, 0}, {1000, 1000});
+  host.Step();
+  SandboxCameraController::willFocusingObjectID.clear();
+  EXPECT_NEAR(CameraAt().x, 30.0f, 1e-3f);
+  EXPECT_NEAR(CameraAt().y, 1.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace scene_test
