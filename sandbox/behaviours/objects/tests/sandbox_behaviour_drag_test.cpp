@@ -145,7 +145,7 @@ TEST_F(DragTest, ReleaseStartsTheNearestEnteredReceiverAndEndsTheOthers) {
     EXPECT_EQ(HoldOf(won, toy)->status(), BehaviourStatus::Started) << c.zA << " " << c.zB;
     EXPECT_EQ(HoldOf(lost, toy)->status(), BehaviourStatus::Ended) << c.zA << " " << c.zB;
     EXPECT_EQ(toy->currentBehaviour().get(), HoldOf(won, toy));
-    for (SandboxObject* o : {a, b, toy}) engine::Object::DestroyImmediate(o->gameObject());
+    for (SandboxObject* o : {toy, a, b}) engine::Object::DestroyImmediate(o->gameObject());
   }
 }
 
@@ -204,7 +204,7 @@ TEST_F(DragTest, ABlockingSlotInFrontDropsTheObjectAtTheLowerOfItsBottomAndItsOb
     SandboxBehaviour* place = SandboxBehaviourManager::GetBehaviour(BehaviourType::Place, expected->mainSlot(), toy);
     ASSERT_NE(place, nullptr);
     EXPECT_EQ(place->status(), BehaviourStatus::Started) << c.blockerY;
-    for (SandboxObject* o : {high, low, doll, blocker, toy}) engine::Object::DestroyImmediate(o->gameObject());
+    for (SandboxObject* o : {toy, high, low, doll, blocker}) engine::Object::DestroyImmediate(o->gameObject());
   }
 }
 
