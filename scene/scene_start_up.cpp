@@ -1,6 +1,7 @@
 #include "scene/scene_start_up.h"
 
 #include "engine/core/component_registry.h"
+#include "sandbox/behaviours/objects/sandbox_object_behaviours.h"
 #include "scene/cloud.h"
 #include "scene/global_light.h"
 #include "scene/global_light_part_lamp.h"
@@ -8,6 +9,8 @@
 #include "scene/light_intensity_object.h"
 #include "scene/multi_global_particles.h"
 #include "scene/rainbow.h"
+#include "scene/sandbox_camera.h"
+#include "scene/sandbox_camera_controller.h"
 #include "scene/sky.h"
 #include "scene/sun_and_moon.h"
 #include "scene/water_wave.h"
@@ -15,7 +18,10 @@
 namespace Sandbox {
 
 void SceneStartUp::Run() {
-  if (engine::ComponentRegistry::Find("GlobalLight")) return;
+  SandboxObjectBehaviours::RegisterClasses();
+  if (engine::ComponentRegistry::Find("SandboxCamera")) return;
+  engine::ComponentRegistry::Register<SandboxCamera>("SandboxCamera");
+  engine::ComponentRegistry::Register<SandboxCameraController>("SandboxCameraController");
   engine::ComponentRegistry::Register<GlobalLight>("GlobalLight");
   engine::ComponentRegistry::Register<GlobalLightPartLamp>("GlobalLightPartLamp");
   engine::ComponentRegistry::Register<LightIntensityObject>("LightIntensityObject");

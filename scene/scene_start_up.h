@@ -1,5 +1,6 @@
 #pragma once
-// Registers the scene runtime's components, so that scene content can name them.
+// The scene runtime's start-up: the object behaviours it drives and the content names of its
+// components (the scene camera and its slide controller, light, sky and weather).
 
 namespace Sandbox {
 

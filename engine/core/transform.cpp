@@ -53,6 +53,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   std::unique_ptr<GameObject> owned = World::Detach(go);
   if (!owned) return;
   World::Attach(std::move(owned), parent, parent ? nullptr : scene);
+  Touch();
+}
+
+uint64_t Transform::ChainChangeStamp() const {
+  uint64_t newest = changeStamp_;
+  for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->changeStamp_);
+  return newest;
 }
 
 Transform* Transform::Root() const {
@@ -139,6 +146,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Touch();
 }
 
 Quaternion Transform::Rotation() const {
@@ -147,6 +155,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(const Quaternion& q) {
   localRotation_ = parent_ ? (Quaternion::Inverse(parent_->Rotation()) * q).Normalized() : q.Normalized();
+  Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -171,6 +180,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
   Quaternion turn = Quaternion::Euler(eulerDegrees);
   if (relativeTo == Space::Self) {
     localRotation_ = (localRotation_ * turn).Normalized();
+    Touch();
   } else {
     SetRotation(turn * Rotation());
   }

@@ -2,6 +2,7 @@
 // The placement of a scene object and its place in the hierarchy: parent, ordered children,
 // local position, rotation and scale, and the world placement they make.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -41,13 +42,34 @@ class Transform final : public Component {
   void DetachChildren();
 
   const Vector3& LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    Touch();
+  }
   const Quaternion& LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q.Normalized(); }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q.Normalized();
+    Touch();
+  }
   const Vector3& LocalScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    Touch();
+  }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(const Vector3& degrees) {
+    localRotation_ = Quaternion::Euler(degrees);
+    Touch();
+  }
+
+  // Change stamps, from one counter shared by all transforms: a transform takes a new stamp when
+  // its local placement or its parent changes, so a world placement worked out when the counter
+  // stood at N is still current while no stamp up the chain is above N.
+  uint64_t changeStamp() const { return changeStamp_; }
+  // The newest stamp of this transform and its ancestors.
+  uint64_t ChainChangeStamp() const;
+  // The counter: the newest stamp given so far.
+  static uint64_t LatestChangeStamp() { return s_changeCounter; }
 
   Vector3 Position() const;
   void SetPosition(const Vector3& p);
@@ -78,6 +100,8 @@ class Transform final : public Component {
 
   template <class V>
   void VisitFields(V& v) {
+    // The visit may write the fields.
+    Touch();
     v("localPosition", localPosition_);
     v("localRotation", localRotation_);
     v("localScale", localScale_);
@@ -96,6 +120,10 @@ class Transform final : public Component {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
+  uint64_t changeStamp_ = 0;
+  static inline uint64_t s_changeCounter = 0;
+
+  void Touch() { changeStamp_ = ++s_changeCounter; }
 };
 
 }  // namespace engine

@@ -174,6 +174,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject* go) {
     siblings = &go->scene_->roots;
   }
   go->transform_->parent_ = nullptr;
+  go->transform_->Touch();
   if (!siblings) return nullptr;
   auto it = std::find_if(siblings->begin(), siblings->end(),
                          [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
@@ -190,6 +191,7 @@ void World::Attach(std::unique_ptr<GameObject> go, Transform* parent, SceneData*
   size_t at = index < 0 ? siblings.size() : std::min(static_cast<size_t>(index), siblings.size());
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(go));
   raw->transform_->parent_ = parent;
+  raw->transform_->Touch();
   std::vector<GameObject*> tree;
   CollectTree(raw, tree);
   for (GameObject* o : tree) o->scene_ = target;
@@ -334,6 +336,7 @@ GameObject* World::NewDetached(std::string_view name) { return new GameObject(na
 
 void World::AppendChild(Transform* parent, std::unique_ptr<GameObject> child) {
   child->transform_->parent_ = parent;
+  child->transform_->Touch();
   parent->children_.push_back(std::move(child));
 }
 

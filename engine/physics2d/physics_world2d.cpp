@@ -242,6 +242,12 @@ void PhysicsWorld2D::SyncShape(Collider2D* collider) {
 void PhysicsWorld2D::Refresh(Collider2D* collider) {
   ColliderState2D& s = *collider->state_;
   ResolveAttachment(collider);
+  const bool attached = s.attached != nullptr;
+  if (!attached && !s.placedAttached && s.placedAtStamp != 0 && s.builtVersion == s.shapeVersion &&
+      collider->transform()->ChainChangeStamp() <= s.placedAtStamp)
+    return;
+  s.placedAtStamp = Transform::LatestChangeStamp();
+  s.placedAttached = attached;
   Matrix4x4 m = collider->transform()->LocalToWorldMatrix();
   Frame2D frame = s.attached ? BodyFrame(s.attached) : FrameFromMatrix(m);
   // The shape's map into its frame: the inverse of the frame after the collider's own matrix.

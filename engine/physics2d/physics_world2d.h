@@ -37,6 +37,11 @@ struct ColliderState2D {
   uint32_t builtVersion = 0;
   Affine2D builtMap;
   uint32_t geometryStamp = 0;  // moves on with every rebuild
+  // The transform change counter when the placement was last worked out (0: never), and whether a
+  // body carried the collider then; a still collider whose transforms have not changed since
+  // keeps its placement.
+  uint64_t placedAtStamp = 0;
+  bool placedAttached = false;
   ColliderGeometry2D geometry;
   Frame2D frame;  // where `geometry` is placed
   float depth = 0.0f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -331,6 +332,39 @@ TEST(Triangulation, ConcaveAndCrossingPaths) {
   std::vector<Vector2> bowTie = {{0, 0}, {2, 2}, {2, 0}, {0, 2}};
   engine::detail::TriangulatePath(bowTie, &clean);
   EXPECT_FALSE(clean) << "a path crossing itself is reported";
+}
+
+}  // namespace
+
+namespace {
+
+// Queries keep the placement of colliders whose transforms did not change; every change up the
+// chain (a move, a turn, a scale, a new parent, a template overwrite) is seen by the next query.
+TEST_F(Queries, EveryChangeUpTheChainIsSeenByTheNextQuery) {
+  BoxCollider2D* child = Box("Child", {0, 0, 0});
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* other = GameObject::Create("Other");
+  other->transform()->SetPosition({-20, 0, 0});
+  child->transform()->SetParent(parent->transform(), false);
+  EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), Strings{"Child"});
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Vector2 nowAt;
+  };
+  const Step steps[] = {
+      {"parent moved", [&] { parent->transform()->SetPosition({5, 0, 0}); }, {5, 0}},
+      {"child moved", [&] { child->transform()->SetLocalPosition({0, 3, 0}); }, {5, 3}},
+      {"parent scaled", [&] { parent->transform()->SetLocalScale({2, 2, 1}); }, {5, 6}},
+      {"parent turned", [&] { parent->transform()->SetLocalEulerAngles({0, 0, 90}); }, {-1, 0}},
+      {"new parent", [&] { child->transform()->SetParent(other->transform(), false); }, {-20, 3}},
+      {"to the roots", [&] { child->transform()->SetParent(nullptr, true); }, {-20, 3}},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll(s.nowAt)), Strings{"Child"}) << s.what;
+  }
 }
 
 }  // namespace

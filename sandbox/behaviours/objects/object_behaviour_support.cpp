@@ -1,0 +1,48 @@
+#include "sandbox/behaviours/objects/object_behaviour_support.h"
+
+#include <cstdio>
+
+#include "foundation/number_rules.h"
+#include "sandbox/sandbox_object_tween.h"
+
+namespace Sandbox::ObjectBehaviourSupport {
+
+namespace {
+
+std::string Numbered(const char* prefix, int value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%s%02d", prefix, value + 1);
+  return text;
+}
+
+}  // namespace
+
+engine::Transform* SoundParent(SandboxObject* obj) {
+  engine::Transform* t = obj->transform();
+  for (int i = 0; i < t->ChildCount(); ++i)
+    if (t->GetChild(i)->gameObject()->Name() == "Sounds") return t->GetChild(i);
+  return t;
+}
+
+std::string DragSoundName(SandboxObjectConfigs::DragSound sound) {
+  return Numbered("Common_Drag_", static_cast<int>(sound));
+}
+
+std::string FallSoundName(SandboxObjectConfigs::FallSound sound) {
+  return Numbered("Common_FallIn_", static_cast<int>(sound));
+}
+
+std::string LandingSoundName(const SandboxObjectConfigs& configs) {
+  const auto& custom = configs.sound.customFallSound;
+  return custom && !custom->empty() ? *custom : FallSoundName(configs.sound.fallSound);
+}
+
+int OrderOfHeight(float y) { return NumberRules::DecimalOrder(y); }
+
+float BounceStrength(float distance) { return distance > 2.0f ? 0.3f : 0.2f; }
+
+engine::Tween LandingBounce(SandboxObject* obj, float distance) {
+  return SandboxObjectTween::DoLocalPunch(obj, {0.0f, BounceStrength(distance)}, 0.25f, 5, 1.0f);
+}
+
+}  // namespace Sandbox::ObjectBehaviourSupport

@@ -1,0 +1,21 @@
+#include "sandbox/behaviours/objects/sandbox_object_behaviours.h"
+
+#include "sandbox/behaviours/objects/sandbox_behaviour_drag.h"
+#include "sandbox/behaviours/objects/sandbox_behaviour_ground.h"
+#include "sandbox/behaviours/objects/sandbox_behaviour_place.h"
+#include "sandbox/sandbox_behaviour_types.h"
+
+namespace Sandbox {
+
+void SandboxObjectBehaviours::RegisterClasses() {
+  SandboxBehaviourTypes::RegisterClass<SandboxBehaviourDrag>("SandboxBehaviourDrag");
+  SandboxBehaviourTypes::RegisterClass<SandboxBehaviourPlace>("SandboxBehaviourPlace");
+  SandboxBehaviourTypes::RegisterClass<SandboxBehaviourGround>("SandboxBehaviourGround");
+}
+
+void SandboxObjectBehaviours::UnregisterClasses() {
+  for (const char* name : {"Sandbox.SandboxBehaviourDrag", "Sandbox.SandboxBehaviourPlace", "Sandbox.SandboxBehaviourGround"})
+    SandboxBehaviourTypes::UnregisterClass(name);
+}
+
+}  // namespace Sandbox
