@@ -213,7 +213,7 @@ TEST_F(GameContentBuildTest, TheSnowVillageDrawsItsPicturesFromTheBuiltBundles) 
       {"the ground between the toy box and the table",
        "Contents/P102Snow/Textures/Buildings/Ground_P102_001.png", 0.0f, -1.0f, 355, 145},
       {"the ball in the toy box", "Contents/P102Snow/Textures/Objects/Obj_P102_Toy001.png", -0.9f, -0.9f, 230, 90},
-      {"the snowman on the ground", "Contents/P102Snow/Textures/Objects/Obj_P102_Toy003.png", 2.4f, -1.1f, 560, 65},
+      {"the snowman's hat", "Contents/P102Snow/Textures/Objects/Obj_P102_Toy003.png", 2.4f, -1.1f, 560, 95},
   };
   for (const Sample& s : samples) {
     SCOPED_TRACE(s.what);
