@@ -77,13 +77,16 @@ class GameContentBuildTest : public ::testing::Test {
   }
   void TearDown() override { engine::AssetPathResolver::Install({}); }
 
+  static std::unique_ptr<OSTREL::Addressable::AddressableSettings> Settings() {
+    return OSTREL::Addressable::AddressableSettings::FromJson(
+        engine::ReadFile(kContent / "Resources/AddressableSettings.json").value_or(""));
+  }
+
   // Serves content paths from every asset bundle of the build, as the asset layer serves them
   // from the loaded bundles in the game.
   void ServeAssetsFromTheBundles() {
     ASSERT_TRUE(manifest_);
-    std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings =
-        OSTREL::Addressable::AddressableSettings::FromJson(
-            engine::ReadFile(kContent / "Resources/AddressableSettings.json").value_or(""));
+    std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings = Settings();
     ASSERT_TRUE(settings);
     for (const auto& [name, record] : manifest_->manifestMap)
       if (!record->isScene) assetBundles_.push_back(Load(*record));
@@ -144,9 +147,7 @@ TEST_F(GameContentBuildTest, TheStartUpFindsEveryTableInTheContent) {
   ASSERT_TRUE(manifest_);
   const OSTREL::Addressable::GroupManifest* tables = nullptr;
   ASSERT_TRUE(manifest_->TryGetManifestByName("configtables_assets", tables));
-  std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings =
-      OSTREL::Addressable::AddressableSettings::FromJson(
-          engine::ReadFile(kContent / "Resources/AddressableSettings.json").value_or(""));
+  std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings = Settings();
   ASSERT_TRUE(settings);
   BundleTableSource source(Load(*tables), settings->prefixPath);
   ITableByteSource::Install(&source);
