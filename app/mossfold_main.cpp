@@ -15,6 +15,7 @@
 #include <system_error>
 #include <thread>
 
+#include "assets/content_components.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Application::SetPaths(DefaultPaths());
+  OSTREL::Addressable::RegisterContentComponents();
   engine::Random::InitState(static_cast<uint32_t>(engine::Time::WallClockSeconds()));
   if (!options.font.empty()) engine::FontLibrary::SetFontPath(options.font);
   engine::Canvas::SetScreenSizeSource([] {

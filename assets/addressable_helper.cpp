@@ -13,6 +13,7 @@
 #include "assets/dynamic_texture.h"
 #include "assets/multiple_asset_bundle_load_task.h"
 #include "engine/core/application.h"
+#include "engine/core/ref_json.h"
 #include "foundation/utilities.h"
 
 namespace OSTREL::Addressable {
@@ -235,17 +236,18 @@ void AddressableHelper::InstallUtilitiesAccess() {
   RegisterAssetType<engine::Sprite>();
   RegisterAssetType<engine::GameObject>();
   RegisterAssetType<QVLibraryUnityDynamicTexture::DynamicTexture>();
-  Utilities::SetAssetAccess({
-      [](std::string_view path, std::string_view sub, std::type_index type) -> engine::Object* {
-        auto it = Loaders().find(type);
-        if (it == Loaders().end()) {
-          engine::Log::Error("[Addressable]no loader for the asset type asked for " + std::string(path));
-          return nullptr;
-        }
-        return it->second(path, sub);
-      },
-      [](std::string_view path) { return ContainsAssetPath(path); },
-  });
+  auto load = [](std::string_view path, std::string_view sub, std::type_index type) -> engine::Object* {
+    auto it = Loaders().find(type);
+    if (it == Loaders().end()) {
+      engine::Log::Error("[Addressable]no loader for the asset type asked for " + std::string(path));
+      return nullptr;
+    }
+    return it->second(path, sub);
+  };
+  Utilities::SetAssetAccess({load, [](std::string_view path) { return ContainsAssetPath(path); }});
+  // Asset references in scenes and templates name their assets by content path too.
+  engine::AssetPathResolver::Install(
+      [load](std::string_view path, std::type_index type) { return load(path, "", type); });
 }
 
 // ---- routines --------------------------------------------------------------------------------

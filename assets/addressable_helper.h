@@ -95,7 +95,8 @@ class AddressableHelper {
                                           std::vector<const GroupManifest*> manifests,
                                           OnBundlesFinished onFinished, OnBytesProgress onProgress);
 
-  // Serves Utilities.LoadByRelativePath and its kin from the manifest in use, for the engine's
+  // Serves Utilities.LoadByRelativePath and its kin, and the asset references of content files
+  // (engine::AssetPathResolver), from the manifest in use, for the engine's
   // asset kinds and the settings asset types registered below.
   static void InstallUtilitiesAccess();
   template <class T>

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/content_components.h"
 #include "assets/lru_manager.h"
 #include "assets/tests/delivery_fixture.h"
+#include "engine/core/object_template.h"
+#include "engine/core/ref_json.h"
 #include "engine/core/scene_manager.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/png_codec.h"
 #include "foundation/utilities.h"
 
@@ -189,6 +193,31 @@ TEST_F(AddressableHelperTest, UtilitiesLoadByContentPathAndOnlyWhatExists) {
   EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0) << "no load attempt for a path the catalogue lacks";
   EXPECT_TRUE(Utilities::ContainsAsset<engine::Texture2D>("UI/sheet.png"));
   Utilities::SetAssetAccess({});
+}
+
+TEST_F(AddressableHelperTest, TemplatesNameTheirPicturesByContentPathOnceTheContentIsRegistered) {
+  UseLocalManifest();
+  RegisterContentComponents();
+  auto rendererOf = [](const char* sprite) {
+    engine::GameObject* made = engine::ObjectTemplate::FromJsonText(
+        std::string(R"({"name": "Sign", "components": [{"type": "SpriteRenderer", "fields": {"sprite": ")") +
+        sprite + R"("}}]})");
+    return made ? made->GetComponent<engine::SpriteRenderer>() : nullptr;
+  };
+  engine::SpriteRenderer* sign = rendererOf("UI/sheet.png");
+  ASSERT_NE(sign, nullptr);
+  ASSERT_NE(sign->sprite(), nullptr);
+  EXPECT_EQ(sign->sprite()->Name(), "Left") << "the first sprite of the sheet";
+  EXPECT_EQ(sign->sprite(), Utilities::LoadByRelativePath<engine::Sprite>("UI/sheet.png", ""));
+  EXPECT_EQ(engine::AssetPathResolver::PathOf(sign->sprite()), "UI/sheet.png");
+  EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0);
+
+  engine::SpriteRenderer* missing = rendererOf("UI/none.png");
+  ASSERT_NE(missing, nullptr);
+  EXPECT_EQ(missing->sprite(), nullptr);
+  EXPECT_TRUE(log_.Contains("UI/none.png"));
+  Utilities::SetAssetAccess({});
+  engine::AssetPathResolver::Install({});
 }
 
 TEST_F(AddressableHelperTest, DiskTexturesKeepOnlyPicturesLargerThanSixtyFourPixels) {

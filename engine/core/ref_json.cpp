@@ -1,5 +1,7 @@
 #include "engine/core/ref_json.h"
 
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -10,7 +12,43 @@ const GameObject*& ScopeRoot() {
   return root;
 }
 
+AssetPathResolver::Resolve& InstalledResolver() {
+  static AssetPathResolver::Resolve resolve;
+  return resolve;
+}
+
+// The content path of each asset loaded by path, by its handle slot; checked against the handle so
+// a slot reused by another object is not mistaken for the asset.
+std::map<uint32_t, std::pair<ObjectHandle, std::string>>& LoadedPaths() {
+  static std::map<uint32_t, std::pair<ObjectHandle, std::string>> paths;
+  return paths;
+}
+
 }  // namespace
+
+void AssetPathResolver::Install(Resolve resolve) { InstalledResolver() = std::move(resolve); }
+
+Object* AssetPathResolver::Load(std::string_view path, std::type_index type) {
+  Object* asset = nullptr;
+  if (path.empty()) {
+    Log::Error(Tagged("Json", "an asset reference names no content path"));
+    return nullptr;
+  }
+  if (const Resolve& resolve = InstalledResolver()) asset = resolve(path, type);
+  if (!asset || !asset->IsAlive()) {
+    Log::Error(Tagged("Json", "asset '" + std::string(path) + "' cannot be found; the reference is left empty"));
+    return nullptr;
+  }
+  LoadedPaths()[asset->Handle().index] = {asset->Handle(), std::string(path)};
+  return asset;
+}
+
+std::optional<std::string> AssetPathResolver::PathOf(const Object* asset) {
+  if (!asset || !asset->IsAlive()) return std::nullopt;
+  auto it = LoadedPaths().find(asset->Handle().index);
+  if (it == LoadedPaths().end() || !(it->second.first == asset->Handle())) return std::nullopt;
+  return it->second.second;
+}
 
 RefJsonScope::RefJsonScope(const GameObject* root) : previous_(ScopeRoot()) { ScopeRoot() = root; }
 RefJsonScope::~RefJsonScope() { ScopeRoot() = previous_; }

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "assets/addressable_settings.h"
 #include "assets/asset_bundle.h"
+#include "assets/asset_bundle_assets.h"
+#include "assets/content_components.h"
 #include "assets/main_manifest.h"
 #include "config/config_tables.h"
 #include "config/init_config_tables.h"
@@ -18,8 +22,12 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/object_template.h"
-#include "engine/physics2d/physics2d_components.h"
-#include "engine/render/render_components.h"
+#include "engine/core/ref_json.h"
+#include "engine/core/scene_manager.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/png_codec.h"
+#include "engine/render/render_device.h"
+#include "engine/render/screen.h"
 #include "engine/testing/test_host.h"
 #include "foundation/invariant.h"
 #include "tools/content_builder.h"
@@ -67,6 +75,34 @@ class GameContentBuildTest : public ::testing::Test {
     ASSERT_TRUE(ContentBuilder::Build(kContent, host_.Root() / "data"));
     manifest_ = MainManifest::FromBytes(engine::ReadFile(pack_ / "groups.manifest").value_or(""));
   }
+  void TearDown() override { engine::AssetPathResolver::Install({}); }
+
+  static std::unique_ptr<OSTREL::Addressable::AddressableSettings> Settings() {
+    return OSTREL::Addressable::AddressableSettings::FromJson(
+        engine::ReadFile(kContent / "Resources/AddressableSettings.json").value_or(""));
+  }
+
+  // Serves content paths from every asset bundle of the build, as the asset layer serves them
+  // from the loaded bundles in the game.
+  void ServeAssetsFromTheBundles() {
+    ASSERT_TRUE(manifest_);
+    std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings = Settings();
+    ASSERT_TRUE(settings);
+    for (const auto& [name, record] : manifest_->manifestMap)
+      if (!record->isScene) assetBundles_.push_back(Load(*record));
+    engine::AssetPathResolver::Install(
+        [this, prefix = settings->prefixPath](std::string_view path, std::type_index type) -> engine::Object* {
+          const std::string stored = Invariant::ToLower(prefix + "/" + std::string(path));
+          for (const std::shared_ptr<AssetBundle>& bundle : assetBundles_) {
+            if (!bundle || !bundle->LoadAsset(stored)) continue;
+            if (type == typeid(engine::Sprite))
+              return OSTREL::Addressable::AssetBundleAssets::LoadAsset<engine::Sprite>(bundle, stored);
+            if (type == typeid(engine::Texture2D))
+              return OSTREL::Addressable::AssetBundleAssets::LoadAsset<engine::Texture2D>(bundle, stored);
+          }
+          return nullptr;
+        });
+  }
   // The bundle of a record, loaded and checked as the game loads it.
   std::unique_ptr<AssetBundle> Load(const OSTREL::Addressable::GroupManifest& record) const {
     return AssetBundle::LoadFromFile(pack_ / (record.name + "_" + std::to_string(record.crc)), record.crc);
@@ -75,11 +111,12 @@ class GameContentBuildTest : public ::testing::Test {
   engine::testing::TestHost host_;
   const fs::path pack_ = host_.Root() / "data/StreamingAssets/AddressableAssetBundles";
   std::unique_ptr<MainManifest> manifest_;
+  std::vector<std::shared_ptr<AssetBundle>> assetBundles_;
 };
 
 TEST_F(GameContentBuildTest, TheContentBuildsAndItsScenesAndTemplatesLoadCleanly) {
-  engine::RegisterRenderComponents();
-  engine::RegisterPhysics2DComponents();
+  OSTREL::Addressable::RegisterContentComponents();
+  ServeAssetsFromTheBundles();
   ASSERT_TRUE(manifest_);
   for (const char* scene : {"p100welcome", "p101main", "p102snow"})
     EXPECT_TRUE(manifest_->ContainsSceneName(0, scene)) << scene;
@@ -110,9 +147,7 @@ TEST_F(GameContentBuildTest, TheStartUpFindsEveryTableInTheContent) {
   ASSERT_TRUE(manifest_);
   const OSTREL::Addressable::GroupManifest* tables = nullptr;
   ASSERT_TRUE(manifest_->TryGetManifestByName("configtables_assets", tables));
-  std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings =
-      OSTREL::Addressable::AddressableSettings::FromJson(
-          engine::ReadFile(kContent / "Resources/AddressableSettings.json").value_or(""));
+  std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings = Settings();
   ASSERT_TRUE(settings);
   BundleTableSource source(Load(*tables), settings->prefixPath);
   ITableByteSource::Install(&source);
@@ -126,6 +161,73 @@ TEST_F(GameContentBuildTest, TheStartUpFindsEveryTableInTheContent) {
   EXPECT_FALSE(StringsTemplateByte::TemOrDefault("Tips:ResetTxt").text.empty());
   ITableByteSource::Install(nullptr);
   InitConfigTables::ResetForTesting();
+}
+
+// The snow village as the game shows it: its scene and pictures from the built bundles, drawn
+// offscreen at the pictures' own size (100 pixels a unit, 640 x 360 for the camera's 3.6 units).
+TEST_F(GameContentBuildTest, TheSnowVillageDrawsItsPicturesFromTheBuiltBundles) {
+  ASSERT_TRUE(manifest_);
+  ASSERT_TRUE(engine::RenderDevice::StartHeadless()) << "no offscreen OpenGL ES 3 context (EGL, Mesa)";
+  OSTREL::Addressable::RegisterContentComponents();
+  ServeAssetsFromTheBundles();
+  const OSTREL::Addressable::GroupManifest* scenesRecord = nullptr;
+  ASSERT_TRUE(manifest_->TryGetManifestByName("p102snow_scenes", scenesRecord));
+  std::shared_ptr<AssetBundle> scenes = Load(*scenesRecord);
+  ASSERT_TRUE(scenes);
+
+  engine::LogCapture log;
+  OSTREL::Addressable::AssetBundleAssets::RegisterScenes(scenes, "P102Snow");
+  engine::Screen::SetResolution(640, 360);
+  engine::SceneManager::LoadScene("P102Snow");
+  host_.Step();
+  engine::FrameRenderer::Render();
+  const fs::path shot = fs::path(MOSSFOLD_SCREENSHOT_DIR) / "P102Snow.png";
+  EXPECT_TRUE(engine::FrameRenderer::WriteScreenshot(shot.string()));
+  std::cout << "snow village screenshot: " << shot.string() << "\n";
+  for (const engine::LogCapture::Entry& entry : log.Entries())
+    if (entry.level != engine::LogLevel::Message) ADD_FAILURE() << entry.line;
+
+  // The colour the picture has at a screen pixel when drawn 1:1 centred on (x, y) in units.
+  auto pictureAt = [](const char* contentPath, float x, float y, int sx, int sy) {
+    std::optional<engine::PngCodec::Image> image =
+        engine::PngCodec::Decode(engine::ReadFile(kContent / contentPath).value_or(""));
+    EXPECT_TRUE(image) << contentPath;
+    if (!image) return engine::Color32();
+    const int px = sx - static_cast<int>(std::lround(320 + x * 100 - image->width / 2.0));
+    const int py = sy - static_cast<int>(std::lround(180 + y * 100 - image->height / 2.0));
+    EXPECT_TRUE(px >= 0 && py >= 0 && px < image->width && py < image->height) << contentPath;
+    return image->pixels[static_cast<size_t>(py) * image->width + px];
+  };
+  auto near = [](engine::Color32 a, engine::Color32 b) {
+    return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
+  };
+  auto describe = [](engine::Color32 c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+  };
+  struct Sample {
+    const char* what;
+    const char* picture;
+    float x, y;  // where the scene places the picture
+    int sx, sy;  // the screen pixel, rows from the bottom
+  };
+  const Sample samples[] = {
+      {"the ground between the toy box and the table",
+       "Contents/P102Snow/Textures/Buildings/Ground_P102_001.png", 0.0f, -1.0f, 355, 145},
+      {"the ball in the toy box", "Contents/P102Snow/Textures/Objects/Obj_P102_Toy001.png", -0.9f, -0.9f, 230, 90},
+      {"the snowman's hat", "Contents/P102Snow/Textures/Objects/Obj_P102_Toy003.png", 2.4f, -1.1f, 560, 95},
+  };
+  for (const Sample& s : samples) {
+    SCOPED_TRACE(s.what);
+    const engine::Color32 expected = pictureAt(s.picture, s.x, s.y, s.sx, s.sy);
+    const engine::Color32 behind =
+        pictureAt("Contents/P102Snow/Textures/Bg_P102_001.png", 0.0f, 0.0f, s.sx, s.sy);
+    ASSERT_FALSE(near(expected, behind)) << "the sample would not tell the picture from the background";
+    const std::vector<engine::Color32> drawn = engine::FrameRenderer::ReadScreenPixels(s.sx, s.sy, 1, 1);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_TRUE(near(drawn[0], expected)) << "drawn " << describe(drawn[0]) << ", picture " << describe(expected);
+  }
+  engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+  engine::RenderDevice::Shutdown();
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#include "assets/content_components.h"
+
+#include "assets/addressable_helper.h"
+#include "engine/physics2d/physics2d_components.h"
+#include "engine/render/render_components.h"
+
+namespace OSTREL::Addressable {
+
+void RegisterContentComponents() {
+  engine::RegisterRenderComponents();
+  engine::RegisterPhysics2DComponents();
+  AddressableHelper::InstallUtilitiesAccess();
+}
+
+}  // namespace OSTREL::Addressable
