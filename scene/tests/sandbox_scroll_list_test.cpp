@@ -35,7 +35,7 @@ class ScrollListTest : public SandboxTest {
     args = view->AddComponent<Sandbox::SandboxScrollListArgs>();
     args->itemSize = {3, 2.5f};
     cellTemplate = GameObject::Create("Cell");
-    cellTemplate->AddComponent<engine::RectTransform>()->SetSizeDelta({2, 2});
+    cellTemplate->AddComponent<engine::RectTransform>()->SetSizeDelta({3, 2.5f});
     GameObject* pad = GameObject::Create("Pad", cellTemplate->transform());
     GameObject::Create("ObjectNode", pad->transform());
     cellTemplate->AddComponent<SandboxScrollListItem>();
@@ -184,6 +184,41 @@ TEST_F(ScrollListTest, AnObjectNotInPlaceTravelsHalfAUnitPerFrameThenFollows) {
   engine::Vector3 at = toy->transform()->Position();
   EXPECT_NEAR(at.x, cell->nodeTrans()->Position().x, 1e-4f);
   EXPECT_NEAR(at.y, cell->nodeTrans()->Position().y, 1e-4f);
+}
+
+// Live toys listed by id; cells 3 wide (the template's and the items' size) without gaps, so the
+// 10 wide view shows four of them.
+TEST_F(ScrollListTest, ScrolledOutObjectsAreDestroyedButATakenOutOneStays) {
+  list->horizontalGap = 0.0f;
+  list->scrollRect()->movementType = engine::ScrollRect::MovementType::Unrestricted;
+  list->scrollRect()->inertia = false;
+  std::vector<engine::Ref<SandboxObject>> toys;
+  for (int i = 0; i < 6; ++i) {
+    std::string name = "Toy" + std::to_string(i);
+    SandboxObject* toy = Toy(name, {0, 0, 0});
+    auto& record = toy->objectSerializeInfo();
+    record.Path = name;
+    record.BirthPlace = "P102";
+    record.Number = -1;
+    toys.emplace_back(toy);
+    list->InsertObjectID(i, name + "_P102_-1", true);
+  }
+  host.Step(6);  // four cells shown, one build a frame
+  EXPECT_EQ(list->activeItems().size(), 4u);
+  for (auto& cell : list->activeItems()) EXPECT_NE(cell->follower(), nullptr);
+
+  list->RemoveObjectID("Toy1_P102_-1");  // taken out by a drag: its cell goes, the toy stays
+  list->scrollRect()->content->SetAnchoredPosition({-9, 0});
+  host.Step(6);
+  // In view now: Toy4 (covering 9 to 12) and Toy5; Toy0, Toy2 and Toy3 left the view.
+  struct Case {
+    int toy;
+    bool alive;
+  };
+  for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, false}, Case{3, false}, Case{4, true}, Case{5, true}}) {
+    EXPECT_EQ(static_cast<bool>(toys[c.toy]), c.alive) << "Toy" << c.toy;
+  }
+  EXPECT_EQ(list->activeItems().size(), 2u);
 }
 
 TEST_F(ScrollListTest, CellsWithoutARecordStayEmptyWithTheError) {
