@@ -23,20 +23,20 @@ void SandboxScrollListAdaptor::Start() {
   t->SetLocalPosition(local);
 
   // Dragging on the strip itself scrolls the list.
-  if (SandboxSlot* slot = _slot.Get()) {
-    SandboxDragTrigger* trigger = slot->GetTrigger<SandboxDragTrigger>();
-    engine::Ref<engine::ScrollRect> scroll = _scrollRect;
-    trigger->onBeginDrag.Add([scroll](engine::PointerEventData& e) {
-      if (scroll) scroll->OnBeginDrag(e);
-    });
-    trigger->onDrag.Add([scroll](engine::PointerEventData& e) {
-      if (scroll) scroll->OnDrag(e);
-    });
-    trigger->onEndDrag.Add([scroll](engine::PointerEventData& e) {
-      if (scroll) scroll->OnEndDrag(e);
-    });
-  }
+  if (SandboxSlot* slot = _slot.Get()) ForwardDrags(*slot->GetTrigger<SandboxDragTrigger>(), _scrollRect);
   engine::RecyclingListAdaptor::Start();
+}
+
+void SandboxScrollListAdaptor::ForwardDrags(SandboxDragTrigger& trigger, engine::Ref<engine::ScrollRect> scroll) {
+  trigger.onBeginDrag.Add([scroll](engine::PointerEventData& e) {
+    if (scroll) scroll->OnBeginDrag(e);
+  });
+  trigger.onDrag.Add([scroll](engine::PointerEventData& e) {
+    if (scroll) scroll->OnDrag(e);
+  });
+  trigger.onEndDrag.Add([scroll](engine::PointerEventData& e) {
+    if (scroll) scroll->OnEndDrag(e);
+  });
 }
 
 void SandboxScrollListAdaptor::InsertObjectID(int index, const std::string& objID, bool isInPlace) {

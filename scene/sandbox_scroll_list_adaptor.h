@@ -15,6 +15,7 @@ class ScrollRect;
 
 namespace Sandbox {
 
+class SandboxDragTrigger;
 class SandboxScrollListItem;
 class SandboxSlot;
 struct SandboxScrollListItemData;
@@ -31,6 +32,9 @@ class SandboxScrollListAdaptor : public engine::RecyclingListAdaptor {
   std::vector<SandboxScrollListItem*> activeItems() const;
   SandboxSlot* slot() const { return _slot.Get(); }
   engine::ScrollRect* scrollRect() const { return _scrollRect.Get(); }
+
+  // Passes the begin, drag and end of `trigger`'s gestures to `scroll`.
+  static void ForwardDrags(SandboxDragTrigger& trigger, engine::Ref<engine::ScrollRect> scroll);
 
   void Start() override;
 

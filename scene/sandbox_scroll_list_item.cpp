@@ -48,17 +48,8 @@ void SandboxScrollListItem::OnCreated() {
   if (SandboxScrollListAdaptor* a = _adaptor.Get()) _listArgs = a->gameObject()->GetComponent<SandboxScrollListArgs>();
   _nodeTrans = FindDepthFirst(transform(), "ObjectNode");
   // A drag that starts on the cell scrolls the list.
-  engine::Ref<engine::ScrollRect> scroll = gameObject()->GetComponentInParent<engine::ScrollRect>(true);
-  auto* trigger = GetTrigger<SandboxDragTrigger>();
-  trigger->onBeginDrag.Add([scroll](engine::PointerEventData& e) {
-    if (scroll) scroll->OnBeginDrag(e);
-  });
-  trigger->onDrag.Add([scroll](engine::PointerEventData& e) {
-    if (scroll) scroll->OnDrag(e);
-  });
-  trigger->onEndDrag.Add([scroll](engine::PointerEventData& e) {
-    if (scroll) scroll->OnEndDrag(e);
-  });
+  SandboxScrollListAdaptor::ForwardDrags(*GetTrigger<SandboxDragTrigger>(),
+                                         gameObject()->GetComponentInParent<engine::ScrollRect>(true));
 }
 
 SandboxScrollListItemData* SandboxScrollListItem::ItemData() const {

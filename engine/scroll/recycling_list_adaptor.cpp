@@ -132,15 +132,17 @@ void RecyclingListAdaptor::Layout() {
   }
   // Live cells move to their items' new places.
   for (auto& [i, cell] : live_) {
-    if (RecyclingListCell* c = cell.Get()) {
-      auto* rect = c->gameObject()->GetComponent<RectTransform>();
-      if (rect == nullptr) continue;
-      rect->SetSizeDelta(sizes_[i]);
-      rect->SetAnchoredPosition(Horizontal() ? Vector2{paddingLeft + starts_[i], -paddingTop}
-                                             : Vector2{paddingLeft, -(paddingTop + starts_[i])});
-    }
+    if (RecyclingListCell* c = cell.Get()) Place(*c, i);
   }
   OnContentRebuilt();
+}
+
+void RecyclingListAdaptor::Place(RecyclingListCell& cell, int index) {
+  auto* rect = cell.gameObject()->GetComponent<RectTransform>();
+  if (rect == nullptr) return;
+  rect->SetSizeDelta(sizes_[index]);
+  rect->SetAnchoredPosition(Horizontal() ? Vector2{paddingLeft + starts_[index], -paddingTop}
+                                         : Vector2{paddingLeft, -(paddingTop + starts_[index])});
 }
 
 RectTransform* RecyclingListAdaptor::Content() const {
@@ -192,12 +194,7 @@ void RecyclingListAdaptor::UpdateCells() {
     if (cell == nullptr) return;
     cell->Bind(items_[i], i, sizes_[i]);
     live_.emplace(i, Ref<RecyclingListCell>(cell));
-    auto* rect = cell->gameObject()->GetComponent<RectTransform>();
-    if (rect != nullptr) {
-      rect->SetSizeDelta(sizes_[i]);
-      rect->SetAnchoredPosition(Horizontal() ? Vector2{paddingLeft + starts_[i], -paddingTop}
-                                             : Vector2{paddingLeft, -(paddingTop + starts_[i])});
-    }
+    Place(*cell, i);
     cell->gameObject()->SetActive(true);
     OnItemRender(*cell, false);
   }

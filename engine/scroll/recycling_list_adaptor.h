@@ -112,6 +112,8 @@ class RecyclingListAdaptor : public Behaviour {
   void Layout();
   void UpdateCells();
   void Recycle(int index);
+  // Puts a live cell at its item's place, at its item's size.
+  void Place(RecyclingListCell& cell, int index);
   RecyclingListCell* TakeCell();
   RectTransform* Content() const;
   float ViewStart() const;
