@@ -197,26 +197,25 @@ void RequiredAssetsManager::GetSceneAssetsRequiredAssetBundleNames(PageNumber pa
   _cache[page] = std::move(own);
 }
 
-void RequiredAssetsManager::GetSceneRequiredAssets(const std::string& sceneName, std::vector<std::string>& assets) {
-  SceneRequiredAssetsConfig* config = SceneConfig();
-  const SceneRequiredAssetsConfig::AssetsInfo* info = config ? config->Find(sceneName) : nullptr;
-  if (!info) return;
-  for (const std::string& path : info->assets) {
+// Appends each path not yet listed, expanding templates depth first; the listed test ends cycles.
+void RequiredAssetsManager::AppendExpanded(const std::vector<std::string>& paths, std::vector<std::string>& assets) {
+  for (const std::string& path : paths) {
     if (Contains(assets, path)) continue;
     assets.push_back(path);
     if (EndsWith(path, kPrefabEnding)) GetPrefabRequiredAssets(path, assets);
   }
 }
 
+void RequiredAssetsManager::GetSceneRequiredAssets(const std::string& sceneName, std::vector<std::string>& assets) {
+  SceneRequiredAssetsConfig* config = SceneConfig();
+  const SceneRequiredAssetsConfig::AssetsInfo* info = config ? config->Find(sceneName) : nullptr;
+  if (info) AppendExpanded(info->assets, assets);
+}
+
 void RequiredAssetsManager::GetPrefabRequiredAssets(const std::string& prefabPath, std::vector<std::string>& assets) {
   PrefabRequiredAssetsConfig* config = PrefabConfig();
   const PrefabRequiredAssetsConfig::AssetsInfo* info = config ? config->Find(prefabPath) : nullptr;
-  if (!info) return;
-  for (const std::string& path : info->assets) {
-    if (Contains(assets, path)) continue;
-    assets.push_back(path);
-    if (EndsWith(path, kPrefabEnding)) GetPrefabRequiredAssets(path, assets);
-  }
+  if (info) AppendExpanded(info->assets, assets);
 }
 
 void RequiredAssetsManager::GetSceneSandboxObjectInfos(PageNumber page, std::vector<RecordPtr>& records) {

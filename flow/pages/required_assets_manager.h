@@ -89,6 +89,7 @@ class RequiredAssetsManager : public engine::Behaviour, public IRequiredAssetsMa
     CommandObserver observer;
   };
   static Sources DefaultSources(RequiredAssetsManager& self);
+  void AppendExpanded(const std::vector<std::string>& paths, std::vector<std::string>& assets);
   void AppendBundleOfAsset(const std::string& path, std::vector<std::string>& names);
   void Notify(const std::string& name, DownloadRequiredAssetsCommand* command, bool started);
   void OnCommandEnded(DownloadRequiredAssetsCommand* command);
