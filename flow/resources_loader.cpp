@@ -53,7 +53,9 @@ engine::Routine ResourcesLoader::LoadRoutine(std::shared_ptr<ResourcesLoader> se
     if (instance) instance->SetName(WithoutClone(instance->Name()));
     self->_target = instance;
   }
-  self->_isLoaded = true;
+  // Without a template the load ends unloaded, so that the view gives up instead of presenting
+  // an object that does not exist; a later load tries again.
+  self->_isLoaded = self->_target.Get() != nullptr;
 }
 
 engine::Routine ResourcesLoader::UnloadRoutine(std::shared_ptr<ResourcesLoader> self) {

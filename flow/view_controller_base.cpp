@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "flow/controller_manager.h"
 
 namespace Framework {
@@ -82,6 +83,11 @@ engine::Routine ViewControllerBase::DoLoad(std::shared_ptr<Operation> operation)
   operation->SetOperationState(OperationState::WillLoad);
   _isLoading = true;
   co_await loader->Load();
+  if (!loader->isLoaded()) {
+    _isLoading = false;
+    engine::Log::Error("View load failed: its loader made no object");
+    co_return;
+  }
   _target = loader->target();
   Initialize();
   operation->SetOperationState(OperationState::Initialize);

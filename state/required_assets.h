@@ -16,6 +16,10 @@
 
 class DownloadRequiredAssetsCommand;
 
+namespace engine {
+class Behaviour;
+}
+
 class IRequiredAssetsDownloader {
  public:
   using EErrorCode = OSTREL::Addressable::EErrorCode;
@@ -40,6 +44,8 @@ class IRequiredAssetsDownloader {
   virtual bool IsRequiredAssetsNeedDownload(const std::string& name) = 0;
   virtual int RegisterRequiredAssetsCommandChangedObserver(const std::string& name, CommandObserver observer) = 0;
   virtual void UnregisterRequiredAssetsCommandChangedObserver(const std::string& name, int observerId) = 0;
+  // The component that runs the commands' background retry waits; none: no background retry.
+  virtual engine::Behaviour* routineHost() { return nullptr; }
 };
 
 // The scene runtime's required-assets manager: the downloader, and the per-page bundle lists it
@@ -59,7 +65,8 @@ struct RequiredAssets {
 };
 
 // One request to fetch the missing bundles of a set of pages.
-class DownloadRequiredAssetsCommand {
+// Commands are held by shared pointer: their download callbacks hold them weakly.
+class DownloadRequiredAssetsCommand : public std::enable_shared_from_this<DownloadRequiredAssetsCommand> {
  public:
   using EErrorCode = OSTREL::Addressable::EErrorCode;
 
@@ -78,17 +85,36 @@ class DownloadRequiredAssetsCommand {
 
   DownloadRequiredAssetsCommand(std::string name, std::vector<PageNumber> pageNumbers);
 
+  // Computes the missing bundles of the pages once and downloads them; with none missing the
+  // command completes at once. Called by the downloader's DownloadRequiredAssets.
+  void Execute();
+  int backgroundRetryCount() const { return _backgroundRetryCount; }
+  const std::vector<std::string>& needDownloadAssetBundleNames() const { return _needDownloadAssetBundleNames; }
+
   const std::string name;
   const std::vector<PageNumber> pageNumbers;
   engine::Event<> onComplete;
   // Raised on a failure of a foreground command, with the action that retries it.
   engine::Event<EErrorCode, std::function<void()>> onError;
   engine::Event<float> onProgress;
+  // Raised once when the command stops for good: with None after onComplete, or with the code of
+  // a background failure that it does not retry. The downloader stops tracking it then.
+  engine::Event<EErrorCode> onEnded;
   const std::shared_ptr<Operation> operation = std::make_shared<Operation>();
   // Background commands retry network errors by themselves and raise no onError.
   bool isBackground = false;
   EErrorCode errorCode = EErrorCode::None;
   std::function<void()> retryAction;
+
+ private:
+  void Download();
+  void OnFinish(EErrorCode code);
+  void OnProgress(float progress);
+  static engine::Routine BackgroundRetry(std::weak_ptr<DownloadRequiredAssetsCommand> weak, float delaySeconds);
+
+  std::vector<std::string> _needDownloadAssetBundleNames;
+  int _backgroundRetryCount = 0;
+  bool _ended = false;
 };
 
 // Follows the download command of one name (a page's enumeration name), from whoever starts it:

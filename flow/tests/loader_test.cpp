@@ -110,6 +110,7 @@ TEST_F(LoaderTest, MissingTemplateIsLoggedAndMakesNoObject) {
   EXPECT_TRUE(log.Contains("ResourcesLoader Load Faild:Contents/Missing.prefab"));
   EXPECT_EQ(loader->target(), nullptr);
   EXPECT_FALSE(loader->isWorking());
+  EXPECT_FALSE(loader->isLoaded()) << "a load that made nothing must not count as loaded";
 }
 
 // A loader routine stopped half-way (its view dismissed with force) is no longer working.

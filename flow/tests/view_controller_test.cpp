@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+#include "flow/resources_loader.h"
 #include "flow/tests/view_fixture.h"
 
 namespace Framework::testing {
@@ -71,6 +73,27 @@ TEST_F(ViewControllerTest, ViewWithoutLoaderRunsNoHooksAndCompletes) {
   EXPECT_TRUE(present->isCompleted());
   EXPECT_TRUE(dismiss->isCompleted());
   EXPECT_EQ(dismiss->operationState(), OperationState::None);
+}
+
+// A view whose template is missing gives up its present instead of waiting on its loader for ever,
+// and tries the load again on the next present.
+TEST_F(ViewControllerTest, ViewWhoseTemplateIsMissingEndsItsPresentUnloaded) {
+  engine::LogCapture log;
+  auto v = View::Create();
+  v->name = "v";
+  v->loader(std::make_shared<ResourcesLoader>("Contents/Missing.prefab", static_cast<engine::GameObject*>(nullptr)));
+  std::shared_ptr<Operation> present = v->Present();
+  host.Step(3);
+  EXPECT_TRUE(present->isCompleted());
+  EXPECT_FALSE(v->isLoaded());
+  EXPECT_EQ(v->target(), nullptr);
+  EXPECT_EQ(Trace(), (Lines{"v.WillLoad"})) << "no hook may run on an object that was never made";
+
+  Trace().clear();
+  std::shared_ptr<Operation> again = v->Present();
+  host.Step(3);
+  EXPECT_TRUE(again->isCompleted());
+  EXPECT_EQ(Trace(), (Lines{"v.WillLoad"}));
 }
 
 TEST_F(ViewControllerTest, ChildrenPresentBetweenTheParentsInitializeAndDidLoad) {
