@@ -18,6 +18,8 @@ class Image : public Graphic {
   // their size and stretches its middle. Tiled and Filled draw as Sliced and Simple do.
   enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
   Type type = Type::Simple;
+  // The shown share of a Filled image, 0 to 1.
+  float fillAmount = 1.0f;
 
   template <class S = Sprite>
   S* sprite() const {
@@ -33,6 +35,7 @@ class Image : public Graphic {
     Graphic::VisitFields(v);
     v("sprite", sprite_);
     v("type", type);
+    v("fillAmount", fillAmount);
   }
 
  private:
