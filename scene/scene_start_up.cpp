@@ -1,6 +1,7 @@
 #include "scene/scene_start_up.h"
 
 #include "engine/core/component_registry.h"
+#include "sandbox/behaviours/characters/sandbox_character_behaviours.h"
 #include "sandbox/behaviours/objects/sandbox_object_behaviours.h"
 #include "scene/cloud.h"
 #include "scene/global_light.h"
@@ -19,6 +20,7 @@ namespace Sandbox {
 
 void SceneStartUp::Run() {
   SandboxObjectBehaviours::RegisterClasses();
+  SandboxCharacterBehaviours::RegisterClasses();
   if (engine::ComponentRegistry::Find("SandboxCamera")) return;
   engine::ComponentRegistry::Register<SandboxCamera>("SandboxCamera");
   engine::ComponentRegistry::Register<SandboxCameraController>("SandboxCameraController");

@@ -13,6 +13,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/render/sprite_renderer.h"
+#include "sandbox/behaviours/characters/i_swimming_wave.h"
 
 namespace engine {
 class Material;
@@ -23,7 +24,7 @@ namespace Sandbox {
 
 class SandboxObject;
 
-class WaterWave : public engine::Behaviour {
+class WaterWave : public engine::Behaviour, public ISwimmingWave {
  public:
   static constexpr std::string_view kChangeColorMaterial = "Contents/P104Sweets/Material/WaterWaveChangeColor.mat";
 
@@ -31,15 +32,15 @@ class WaterWave : public engine::Behaviour {
 
   SandboxObject* targetObj() const { return _targetObj.Get(); }
   // Keeps the offset between the target and the wave as it is now and draws in front of it.
-  void SetTargetObj(SandboxObject* target);
+  void SetTargetObj(SandboxObject* target) override;
   engine::Vector2 TargetOffset() const { return _targetOffset; }
   bool followTarget() const { return _followTarget; }
-  void SetFollowTarget(bool follow) { _followTarget = follow; }
+  void SetFollowTarget(bool follow) override { _followTarget = follow; }
 
   // x of the wave's scale, y of its descendant "Water".
-  void SetSize(engine::Vector2 size);
+  void SetSize(engine::Vector2 size) override;
   // `hsv` is hue, saturation and brightness; `lightingRatio` the boost.
-  void ChangeColor(float lightingRatio, engine::Vector3 hsv);
+  void ChangeColor(float lightingRatio, engine::Vector3 hsv) override;
   void UpdateOrder();
   void UpdatePosition();
   // The content a template with a wave needs.
