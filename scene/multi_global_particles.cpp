@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "sandbox/sandbox_world.h"
 #include "sound/game_sound_manager.h"
 
 namespace Sandbox {
@@ -25,9 +26,13 @@ void MultiGlobalParticles::PlayParticle(const std::string&) {
   const GlobalParticleInfo& info = exPlayingParticleInfoList[_curParIndex];
   _playingParticlePath = info.path;
   if (!info.path.empty()) {
-    // The scroll world's root is not at hand here: the effect goes under the main slot with the
-    // scroll world's order and follows this object each frame.
-    Spawn(info.path, MainSlotTransform(), inScrollWorld ? scrollWorldOrder : kSortingOrder);
+    // In a scroll world the effect lives under the world's root (so it scrolls with the scene) and
+    // follows this object each frame; without a world it stays under the main slot.
+    SandboxWorld* world = inScrollWorld ? SandboxWorld::instance() : nullptr;
+    if (world)
+      Spawn(info.path, world->transform(), scrollWorldOrder);
+    else
+      Spawn(info.path, MainSlotTransform(), inScrollWorld ? scrollWorldOrder : kSortingOrder);
   }
   if (playSound) SoundManager::PlaySound(info.soundEventName);
 }

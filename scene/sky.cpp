@@ -5,7 +5,10 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/transform_utility.h"
 #include "foundation/utilities.h"
+#include "sandbox/sandbox_world.h"
 #include "scene/light_intensity_object.h"
 #include "scene/sun_and_moon.h"
 
@@ -27,7 +30,17 @@ void Sky::Awake() {
   }
 }
 
-void Sky::Start() { gameObject()->AddComponent<LightIntensityObject>(); }
+void Sky::Start() {
+  gameObject()->AddComponent<LightIntensityObject>();
+  // The sky's picture covers the whole scroll world.
+  SandboxWorld* world = SandboxWorld::instance();
+  auto* worldRect = world ? world->GetComponent<engine::RectTransform>() : nullptr;
+  engine::Transform* sprite = TransformUtility::GetChildByNameRecursively(transform(), "Sprite");
+  if (worldRect && sprite) {
+    engine::Rect rect = worldRect->rect();
+    sprite->SetLocalScale(engine::Vector3(rect.width, rect.height, 1.0f));
+  }
+}
 
 engine::Material* Sky::drawnMaterial() const {
   return _skyMeshRenderer ? _skyMeshRenderer->sharedMaterial() : nullptr;

@@ -11,6 +11,7 @@
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
 #include "scene/global_light.h"
+#include "scene/sandbox_camera_controller.h"
 
 namespace Sandbox {
 
@@ -34,6 +35,12 @@ void SunAndMoon::Start() {
     _spriteTrans = slot->transform()->Find("Sprite");
     _clickSlot = slot;
     _clickListener = slot->onClick().AddListener([this] { Alternate(); });
+  }
+  if (SandboxCameraController* controller = SandboxCameraController::instance()) {
+    SetPosition(controller->normalizedPosition());
+    _cameraController = controller;
+    _positionListener =
+        controller->onNormalizedPositionChanged.Add([this](engine::Vector2 position) { SetPosition(position); });
   }
   if (isNight()) _lightIntensity = 0.0f;
   if (GlobalLight* light = GlobalLight::instance()) light->UpdateLightIntensity();
@@ -151,6 +158,8 @@ void SunAndMoon::SetNightParticleAlpha(float alpha) {
 void SunAndMoon::OnDestroy() {
   if (GlobalLight* light = GlobalLight::instance()) light->RemoveLight(this);
   if (SandboxSlot* slot = _clickSlot.Get()) slot->onClick().RemoveListener(_clickListener);
+  if (SandboxCameraController* controller = _cameraController.Get())
+    controller->onNormalizedPositionChanged.Remove(_positionListener);
   _animation.Kill();
   _dayTween.Kill();
   _particleTween.Kill();

@@ -24,6 +24,7 @@
 namespace Sandbox {
 
 class SandboxSlot;
+class SandboxCameraController;
 
 class SunAndMoon : public engine::Behaviour, public IGlobalLightPart {
  public:
@@ -85,6 +86,8 @@ class SunAndMoon : public engine::Behaviour, public IGlobalLightPart {
   engine::Ref<engine::Transform> _spriteTrans;
   engine::Ref<SandboxSlot> _clickSlot;
   int _clickListener = -1;
+  engine::Ref<SandboxCameraController> _cameraController;
+  int _positionListener = -1;
   bool _isPlayingAlternateAnimation = false;
   float _lightIntensity = 1.0f;
   double _lastDayTime = 0.0;

@@ -4,6 +4,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "sandbox/sandbox_world.h"
 #include "scene/cloud.h"
 #include "scene/rainbow.h"
 #include "scene/sky.h"
@@ -128,6 +130,26 @@ TEST_F(RainbowTest, SkyAndCloudsBlendByTheDayValue) {
   EXPECT_FLOAT_EQ(drawn->GetFloat("_P1"), 1.0f);
   EXPECT_EQ(drawn->GetColor("_C1"), Color(1, 1, 1, 1));
   EXPECT_EQ(day->GetColor("_C1"), Color(1, 1, 1, 0.5f)) << "the loaded material is untouched";
+}
+
+using SkyTest = SceneLightTest;
+
+TEST_F(SkyTest, ThePictureCoversTheScrollWorld) {
+  GameObject* worldObject = GameObject::Create("World");
+  worldObject->SetActive(false);
+  worldObject->AddComponent<engine::RectTransform>()->SetSizeDelta({40.0f, 10.8f});
+  worldObject->AddComponent<Sandbox::SandboxWorld>();
+  worldObject->SetActive(true);
+
+  GameObject* skyObject = GameObject::Create("Sky");
+  skyObject->SetActive(false);
+  engine::Transform* picture =
+      GameObject::Create("Sprite", GameObject::Create("Frame", skyObject->transform())->transform())->transform();
+  skyObject->AddComponent<Sandbox::Sky>();
+  skyObject->SetActive(true);
+  host.Step();
+
+  EXPECT_EQ(picture->LocalScale(), Vector3(40.0f, 10.8f, 1.0f)) << "found below the first level too";
 }
 
 class WaterWaveTest : public SceneLightTest {

@@ -4,12 +4,14 @@
 
 #include "engine/core/prefs.h"
 #include "engine/render/particle_system.h"
+#include "scene/tests/scene_fixture.h"
 #include "scene/tests/scene_light_fixture.h"
 
 namespace {
 
 using engine::Color;
 using engine::Light2DRenderFeature;
+using Sandbox::SandboxCameraController;
 using Sandbox::SunAndMoon;
 
 class SunAndMoonTest : public SceneLightTest {
@@ -158,6 +160,34 @@ TEST_F(SunAndMoonTest, CrossesTheSkyAlongThePathAsTheCameraScrolls) {
   sun->endPoint = nullptr;
   sun->SetPosition(engine::Vector2(0.0f, 0.0f));
   EXPECT_FLOAT_EQ(slot->transform()->Position().x, 8.0f) << "without an end point nothing moves";
+}
+
+class SunAndMoonOnAPageTest : public scene_test::SceneTest {};
+
+TEST_F(SunAndMoonOnAPageTest, StartsWhereTheCameraIsAndFollowsItUntilDestroyed) {
+  SandboxCameraController* controller = View({0, 0}, {40.0f, 10.8f});
+  controller->SetNormalizedPosition({0.5f, 0.5f});
+  SandboxObject* obj = NewObject("SunAndMoon", Vector3::Zero());
+  SandboxSlot* body = NewSlot(obj, "Body", Vector3::Zero(), {1, 1}, {{"_isMain", true}});
+  GameObject::Create("Sprite", body->transform());
+  auto* sun = obj->gameObject()->AddComponent<SunAndMoon>();
+  sun->SetDayLength(0.0f);
+  auto point = [](const char* name, float x, float y) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetPosition(Vector3(x, y, 0));
+    return go->transform();
+  };
+  sun->startPoint = point("Start", 0, 0);
+  sun->endPoint = point("End", 8, 2);
+  Activate(obj);
+  host.Step();
+  EXPECT_NEAR(body->transform()->Position().x, 4.0f, 1e-5f) << "placed for the camera at start";
+
+  controller->SetNormalizedPosition({1.0f, 0.5f});
+  EXPECT_NEAR(body->transform()->Position().x, 8.0f, 1e-5f);
+
+  GameObject::DestroyImmediate(obj->gameObject());
+  controller->SetNormalizedPosition({0.0f, 0.5f});  // the destroyed sun has left the notice
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/particle_info.h"
 #include "foundation/scene_services.h"
+#include "sandbox/sandbox_world.h"
 #include "scene/global_particle.h"
 #include "scene/multi_global_particles.h"
 #include "scene/tests/scene_light_fixture.h"
@@ -169,6 +171,33 @@ TEST_F(WeatherTest, TheEmitterFollowsTheCameraWithinTheRangesAndWaitsAtTheNeares
       EXPECT_EQ(weather->transform()->Position(), Vector3(c.x, 10.8f, 0));
     }
   }
+}
+
+TEST_F(WeatherTest, InAScrollWorldTheEffectLivesUnderTheWorldAndFollowsTheEmitter) {
+  GameObject* worldObject = GameObject::Create("World");
+  worldObject->SetActive(false);
+  worldObject->AddComponent<engine::RectTransform>();
+  auto* world = worldObject->AddComponent<Sandbox::SandboxWorld>();
+  worldObject->SetActive(true);
+  MultiGlobalParticles* weather = MakeWeather<MultiGlobalParticles>([](MultiGlobalParticles& w) {
+    w.multiParticle = true;
+    w.inScrollWorld = true;
+    w.scrollWorldOrder = 7;
+    MultiGlobalParticles::GlobalParticleInfo info;
+    info.path = "Effects/Snow";
+    info.weight = 1;
+    w.exPlayingParticleInfoList.push_back(info);
+  });
+  weather->PlayParticle("");
+  engine::Ref<GameObject> snow = weather->lastParticleObject();
+  ASSERT_TRUE(snow);
+  EXPECT_EQ(snow->transform()->Parent(), world->transform());
+  ASSERT_EQ(spawned.size(), 1u);
+  EXPECT_EQ(spawned[0].order, 7);
+
+  weather->transform()->SetPosition(Vector3(3, 4, 0));
+  host.Step();
+  EXPECT_EQ(snow->transform()->Position(), Vector3(3, 4, 0));
 }
 
 }  // namespace
