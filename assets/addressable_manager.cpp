@@ -534,33 +534,32 @@ engine::Routine AddressableManager::HotUpdateServerRequest(ResourceAnswer onFini
   engine::Routine ask = Ask(Constants::HotUpdateUrl(), std::move(values), "资源配置", false, body, loggedPtr);
   co_await std::move(ask);
   if (body->empty()) co_return;
-  const std::string& logged = *loggedPtr;
-  engine::Json document = engine::Json::parse(*body, nullptr, false);
-  std::string error;
-  std::string version, serverUrl;
-  int32_t timeout = -1;
-  if (!document.is_object() || !document.contains("data") || !document["data"].is_object()) {
-    error = "no data object";
-  } else {
-    const engine::Json& data = document["data"];
-    auto version_it = data.find(Constants::RESPONSE_RESOURCE_VERSION_KEY);
-    auto url_it = data.find(Constants::RESPONSE_SERVER_URL_KEY);
-    auto timeout_it = data.find(Constants::RESPONSE_TIME_OUT_KEY);
-    if (version_it != data.end() && !version_it->is_string()) error = "resourcesVersion is not a text";
-    if (url_it != data.end() && !url_it->is_null() && !url_it->is_string()) error = "serverUrl is not a text";
-    if (timeout_it != data.end() && !timeout_it->is_null() && !timeout_it->is_number_integer())
-      error = "timeout is not an integer";
-    if (error.empty()) {
-      if (version_it != data.end()) version = version_it->get<std::string>();
-      if (url_it != data.end() && url_it->is_string()) serverUrl = url_it->get<std::string>();
-      if (timeout_it != data.end() && timeout_it->is_number_integer()) timeout = timeout_it->get<int32_t>();
-    }
-  }
+  ResourceAnswerData answer;
+  std::string error = ReadResourceAnswer(*body, answer);
   if (!error.empty()) {
-    engine::Log::Error("[Addressable]解析" + logged + "的内容失败，错误为" + error);
+    engine::Log::Error("[Addressable]解析" + *loggedPtr + "的内容失败，错误为" + error);
     co_return;
   }
-  if (onFinished) onFinished(version, serverUrl, timeout);
+  if (onFinished) onFinished(answer.version, answer.serverUrl, answer.timeout);
+}
+
+std::string AddressableManager::ReadResourceAnswer(std::string_view body, ResourceAnswerData& answer) {
+  engine::Json document = engine::Json::parse(body, nullptr, false);
+  if (!document.is_object() || !document.contains("data") || !document["data"].is_object()) return "no data object";
+  const engine::Json& data = document["data"];
+  auto version_it = data.find(Constants::RESPONSE_RESOURCE_VERSION_KEY);
+  auto url_it = data.find(Constants::RESPONSE_SERVER_URL_KEY);
+  auto timeout_it = data.find(Constants::RESPONSE_TIME_OUT_KEY);
+  std::string error;
+  if (version_it != data.end() && !version_it->is_string()) error = "resourcesVersion is not a text";
+  if (url_it != data.end() && !url_it->is_null() && !url_it->is_string()) error = "serverUrl is not a text";
+  if (timeout_it != data.end() && !timeout_it->is_null() && !timeout_it->is_number_integer())
+    error = "timeout is not an integer";
+  if (!error.empty()) return error;
+  if (version_it != data.end()) answer.version = version_it->get<std::string>();
+  if (url_it != data.end() && url_it->is_string()) answer.serverUrl = url_it->get<std::string>();
+  if (timeout_it != data.end() && timeout_it->is_number_integer()) answer.timeout = timeout_it->get<int32_t>();
+  return "";
 }
 
 engine::Routine AddressableManager::ForceUpdateServerRequest(UpdateAnswer onFinished) {
@@ -572,14 +571,19 @@ engine::Routine AddressableManager::ForceUpdateServerRequest(UpdateAnswer onFini
       Ask(Constants::ForceUpdateUrl(), std::move(values), "强更配置", true, body, loggedPtr);
   co_await std::move(ask);
   if (body->empty()) co_return;
-  const std::string& logged = *loggedPtr;
-  engine::Json document = engine::Json::parse(*body, nullptr, false);
-  if (!document.is_object()) {
-    engine::Log::Error("[Addressable]解析" + logged + "的内容失败，错误为not a JSON object");
-    co_return;
-  }
   bool optionalUpdate = false;
   bool forceUpdate = false;
+  if (!ReadUpdateAnswer(*body, optionalUpdate, forceUpdate)) {
+    engine::Log::Error("[Addressable]解析" + *loggedPtr + "的内容失败，错误为not a JSON object");
+    co_return;
+  }
+  if (onFinished) onFinished(optionalUpdate, forceUpdate);
+}
+
+bool AddressableManager::ReadUpdateAnswer(std::string_view body, bool& optionalUpdate, bool& forceUpdate) {
+  optionalUpdate = forceUpdate = false;
+  engine::Json document = engine::Json::parse(body, nullptr, false);
+  if (!document.is_object()) return false;
   auto data = document.find(Constants::RESPONSE_DATA_KEY);
   if (data != document.end() && data->is_object()) {
     auto isOne = [&](std::string_view key) {
@@ -589,7 +593,7 @@ engine::Routine AddressableManager::ForceUpdateServerRequest(UpdateAnswer onFini
     optionalUpdate = isOne(Constants::RESPONSE_OPTIONAL_UPDATE_KEY);
     forceUpdate = isOne(Constants::RESPONSE_FORCE_UPDATE_KEY);
   }
-  if (onFinished) onFinished(optionalUpdate, forceUpdate);
+  return true;
 }
 
 }  // namespace OSTREL::Addressable

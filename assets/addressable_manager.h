@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/addressable_enums.h"
@@ -53,6 +54,16 @@ class AddressableManager {
   // values are escaped; the device identifier (public server only) is never logged.
   static engine::Routine HotUpdateServerRequest(ResourceAnswer onFinished);
   static engine::Routine ForceUpdateServerRequest(UpdateAnswer onFinished);
+  // The two services' answers read from their bodies. The resource answer gives the error text
+  // ("" when it reads); the update answer reads as no update wherever its fields are missing.
+  struct ResourceAnswerData {
+    std::string version;
+    std::string serverUrl;
+    int32_t timeout = -1;
+  };
+  static std::string ReadResourceAnswer(std::string_view body, ResourceAnswerData& answer);
+  // False when the body is not a JSON object.
+  static bool ReadUpdateAnswer(std::string_view body, bool& optionalUpdate, bool& forceUpdate);
   // Where the device identifier comes from; the native layer installs it.
   static void SetDeviceIdProvider(DeviceIdProvider provider);
 

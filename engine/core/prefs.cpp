@@ -1,5 +1,7 @@
 #include "engine/core/prefs.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <variant>
 
@@ -43,7 +45,10 @@ void Load(Store& store) {
     if (t == "i" && v.is_number_integer()) {
       store.values[it.key()] = v.get<int>();
     } else if (t == "f" && v.is_number()) {
-      store.values[it.key()] = v.get<float>();
+      // A number past the float range has no float value: such an entry is skipped.
+      double number = v.get<double>();
+      if (std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max())
+        store.values[it.key()] = static_cast<float>(number);
     } else if (t == "s" && v.is_string()) {
       store.values[it.key()] = v.get<std::string>();
     }

@@ -150,6 +150,16 @@ TEST(Prefs, TextThatIsNotUtf8IsRefusedAndEverySaveStillWorks) {
   EXPECT_FALSE(engine::Prefs::HasKey("bad\xc0\xaf"));
 }
 
+TEST(Prefs, AFloatPastTheFloatRangeIsSkippedAndTheRestReads) {
+  fs::path dir = FreshFolder("prefs_range");
+  std::ofstream(dir / "prefs.json", std::ios::trunc)
+      << R"({"huge": {"t": "f", "v": 1e300}, "small": {"t": "f", "v": -1e39}, "ok": {"t": "f", "v": 2.5}})";
+  engine::Prefs::Open(dir / "prefs.json");
+  EXPECT_FALSE(engine::Prefs::HasKey("huge"));
+  EXPECT_FALSE(engine::Prefs::HasKey("small"));
+  EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("ok"), 2.5f);
+}
+
 TEST(Prefs, PersistAcrossReopenAndSurviveDamagedFile) {
   fs::path dir = FreshFolder("prefs");
   engine::Prefs::Open(dir / "prefs.json");
