@@ -5,22 +5,42 @@
 namespace VirtualTree {
 
 void NodePathIndex::Insert(TreeNode* node) {
-  auto [first, last] = nodes_.equal_range(node->PathHash());
-  for (auto it = first; it != last; ++it) {
+  if ((_count + 1) * 4 > _slots.size() * 3) Grow();
+  const uint64_t hash = node->PathHash();
+  for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+    Slot& slot = _slots[i];
+    if (!slot.node) {
+      slot = {hash, node};
+      ++_count;
+      return;
+    }
     // Equal hashes are nearly always equal paths; only then is a path built to make sure.
-    if (it->second->HasFullPath(node->GetFullPath())) {
-      it->second = node;
+    if (slot.hash == hash && slot.node->HasFullPath(node->GetFullPath())) {
+      slot.node = node;
       return;
     }
   }
-  nodes_.emplace(node->PathHash(), node);
 }
 
 TreeNode* NodePathIndex::Find(std::string_view path) const {
-  auto [first, last] = nodes_.equal_range(TreeNode::HashPath(path));
-  for (auto it = first; it != last; ++it)
-    if (it->second->HasFullPath(path)) return it->second;
-  return nullptr;
+  if (_slots.empty()) return nullptr;
+  const uint64_t hash = TreeNode::HashPath(path);
+  for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+    const Slot& slot = _slots[i];
+    if (!slot.node) return nullptr;
+    if (slot.hash == hash && slot.node->HasFullPath(path)) return slot.node;
+  }
+}
+
+void NodePathIndex::Grow() {
+  std::vector<Slot> old = std::move(_slots);
+  _slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+  for (const Slot& slot : old) {
+    if (!slot.node) continue;
+    size_t i = slot.hash & Mask();
+    while (_slots[i].node) i = (i + 1) & Mask();
+    _slots[i] = slot;
+  }
 }
 
 BundleFileTree::BundleFileTree() : TreeNode(nullptr) { _root = this; }

@@ -15,17 +15,26 @@
 namespace VirtualTree {
 
 // Nodes by full path. Only each node's path hash is kept, never the path itself, so the index
-// grows with the number of nodes and not with their depth times their names.
+// grows with the number of nodes and not with their depth times their names. An open-addressing
+// table of (hash, node) slots: one allocation for the whole index, no node of its own per entry.
 class NodePathIndex {
  public:
   // A later node with the same full path replaces the earlier one.
   void Insert(TreeNode* node);
   TreeNode* Find(std::string_view path) const;
-  size_t size() const { return nodes_.size(); }
-  void reserve(size_t count) { nodes_.reserve(count); }
+  size_t size() const { return _count; }
 
  private:
-  std::unordered_multimap<uint64_t, TreeNode*> nodes_;
+  struct Slot {
+    uint64_t hash = 0;
+    TreeNode* node = nullptr;  // none: the slot is free
+  };
+  // Doubles the table (a power of two, at most half full after the grow).
+  void Grow();
+  size_t Mask() const { return _slots.size() - 1; }
+
+  std::vector<Slot> _slots;
+  size_t _count = 0;
 };
 
 class BundleFileTree : public TreeNode {

@@ -338,3 +338,25 @@ TEST(Manifest, ExactPathLookupsNeedNoStoredPaths) {
   EXPECT_EQ(static_cast<VirtualTree::FileNode*>(node)->fileNameWithOutExtension, ".png");
   EXPECT_EQ(tree->allFileNodeDict.size(), 2u);
 }
+
+TEST(Manifest, TheNodeIndexFindsEveryNodeAcrossItsGrowth) {
+  // Enough files to make the index grow several times; every path is still found exactly.
+  ManifestWriter w;
+  w.resourceVersion = "1";
+  w.AddBundle(Bundle("a", 1));
+  constexpr int kFiles = 1500;
+  for (int i = 0; i < kFiles; ++i)
+    ASSERT_TRUE(w.AddFile("assets/f" + std::to_string(i % 37) + "/item" + std::to_string(i) + ".png", One("x", "a")));
+  auto manifest = MainManifest::FromBytes(w.ToBytes());
+  ASSERT_TRUE(manifest);
+  VirtualTree::BundleFileTree* tree = manifest->ManifestTree();
+  EXPECT_EQ(tree->allFileNodeDict.size(), static_cast<size_t>(kFiles));
+  EXPECT_EQ(tree->allNodeDict.size(), static_cast<size_t>(kFiles + 37));
+  for (int i = 0; i < kFiles; ++i) {
+    VirtualTree::TreeNode* node = nullptr;
+    std::string path = "assets/f" + std::to_string(i % 37) + "/item" + std::to_string(i) + ".png";
+    ASSERT_TRUE(tree->TryGetNode(path, node)) << path;
+    EXPECT_EQ(node->GetFullPath(), path);
+  }
+  EXPECT_TRUE(tree->cachedFileNodeDict.empty()) << "all found by the index, none by the name search";
+}
