@@ -420,7 +420,7 @@ void AudioObject::ResetFilter(Filter* filter, std::unique_ptr<SoundTween>& tween
           [ref](float hz) {
             if (ref) ref->SetCutoffFrequency(hz);
           },
-          [ref, target, use] {
+          [ref, target = target, use = use] {
             if (!ref) return;
             ref->SetCutoffFrequency(target);
             if (!use) ref->SetEnabled(false);
