@@ -1,7 +1,5 @@
 #include "sandbox/behaviours/characters/sandbox_behaviour_hold.h"
 
-#include <memory>
-
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "sandbox/behaviours/characters/i_deployers_generator.h"
@@ -12,7 +10,6 @@
 #include "sandbox/sandbox_object_tween.h"
 #include "sandbox/sandbox_slot.h"
 #include "sandbox/sandbox_world.h"
-#include "state/sandbox_object_system.h"
 
 namespace Sandbox {
 
@@ -27,8 +24,7 @@ constexpr float kMirrorSeconds = 0.1f;
 
 // The holder's "Main" slot reports a grown-up body; false without one.
 bool HasGrownUpBody(const SandboxObject& holder) {
-  const SandboxSlot* main = holder.FindSlot(SandboxBehaviourHold::kMainSlot);
-  const auto* generator = main ? main->gameObject()->GetComponent<IDeployersGenerator>() : nullptr;
+  const IDeployersGenerator* generator = IDeployersGenerator::On(holder.FindSlot(SandboxBehaviourHold::kMainSlot));
   return generator != nullptr && generator->IsAdult();
 }
 
@@ -122,13 +118,7 @@ void SandboxBehaviourHold::OnStart(const BehaviourArgs*) {
   take.Join(SandboxObjectTween::DoLocalRotate(obj, HoldAngle(), kTurnSeconds));
   if (IsMirrored()) take.Join(SandboxObjectTween::DoLocalScale(obj, MirroredScale(), kMirrorSeconds));
   tween = take;
-  std::weak_ptr<SandboxBehaviour> self = weak_from_this();
-  tween.OnComplete([self] {
-    auto me = self.lock();
-    if (!me || me->giver() == nullptr) return;
-    if (auto* system = me->GetArchitecture()->GetSystem<SandboxObjectSystem>())
-      system->SerializeObjectAndBehaviour(*me->giver(), true, false, true);
-  });
+  tween.OnComplete(ObjectBehaviourSupport::MaskAndSaveOnArrival(*this, false));
   CallHooks<ICustomActionHold>(hand->sandboxObject(), &ICustomActionHold::StartCustomActionHold, hand, obj, this);
   if (hand->objects().size() > 1) DropReplaced();
 }

@@ -1,7 +1,5 @@
 #include "sandbox/behaviours/characters/sandbox_behaviour_sit.h"
 
-#include <memory>
-
 #include "engine/physics2d/collider2d.h"
 #include "engine/tween/ease.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
@@ -10,7 +8,6 @@
 #include "sandbox/sandbox_object_tween.h"
 #include "sandbox/sandbox_slot.h"
 #include "sound/game_sound_manager.h"
-#include "state/sandbox_object_system.h"
 
 namespace Sandbox {
 
@@ -63,14 +60,7 @@ void SandboxBehaviourSit::OnStart(const BehaviourArgs*) {
   const engine::Vector2 target = seat->ClosestLocalPoint(sitter, false, false) + sitter->configs().sit.sitOffset;
   tween = SandboxObjectTween::DoLocalConstantMove(sitter, target, 0.0f, kGlideSpeed);
   tween.SetEase(engine::Ease::InSine);
-  std::weak_ptr<SandboxBehaviour> self = weak_from_this();
-  tween.OnComplete([self] {
-    auto me = self.lock();
-    if (!me || me->receiver() == nullptr || me->giver() == nullptr) return;
-    ObjectBehaviourSupport::ApplySlotMask(me->receiver(), me->giver());
-    if (auto* system = me->GetArchitecture()->GetSystem<SandboxObjectSystem>())
-      system->SerializeObjectAndBehaviour(*me->giver(), true, false, true);
-  });
+  tween.OnComplete(ObjectBehaviourSupport::MaskAndSaveOnArrival(*this, true));
   CallSitHooks(&ICustomActionSit::StartCustomActionSit);
   // A doll speaks through its own sit hook instead.
   if (sitter->variety() != "Adult")

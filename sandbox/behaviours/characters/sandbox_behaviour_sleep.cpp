@@ -1,7 +1,5 @@
 #include "sandbox/behaviours/characters/sandbox_behaviour_sleep.h"
 
-#include <memory>
-
 #include "engine/tween/ease.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
@@ -10,7 +8,6 @@
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_object_tween.h"
 #include "sandbox/sandbox_slot.h"
-#include "state/sandbox_object_system.h"
 
 namespace Sandbox {
 
@@ -24,8 +21,8 @@ constexpr float kTurnSeconds = 0.2f;
 
 // A doll whose main slot's generator reports a child's body; false without a generator.
 bool HasChildsBody(const SandboxObject& doll) {
-  if (doll.variety() != "Adult" || doll.mainSlot() == nullptr) return false;
-  const auto* generator = doll.mainSlot()->gameObject()->GetComponent<IDeployersGenerator>();
+  if (doll.variety() != "Adult") return false;
+  const IDeployersGenerator* generator = IDeployersGenerator::On(doll.mainSlot());
   return generator != nullptr && !generator->IsAdult();
 }
 
@@ -57,14 +54,7 @@ void SandboxBehaviourSleep::OnStart(const BehaviourArgs*) {
   engine::Sequence lieDown = engine::Tweens::Sequence();
   lieDown.Append(slide).Join(SandboxObjectTween::DoLocalRotate(sleeper, 0.0f, kTurnSeconds));
   tween = lieDown;
-  std::weak_ptr<SandboxBehaviour> self = weak_from_this();
-  tween.OnComplete([self] {
-    auto me = self.lock();
-    if (!me || me->receiver() == nullptr || me->giver() == nullptr) return;
-    ObjectBehaviourSupport::ApplySlotMask(me->receiver(), me->giver());
-    if (auto* system = me->GetArchitecture()->GetSystem<SandboxObjectSystem>())
-      system->SerializeObjectAndBehaviour(*me->giver(), true, false, true);
-  });
+  tween.OnComplete(ObjectBehaviourSupport::MaskAndSaveOnArrival(*this, true));
   CallHooks<ICustomActionSleep>(bed->sandboxObject(), &ICustomActionSleep::StartCustomActionSleep, bed, sleeper, this);
   CallHooks<ICustomActionSleep>(sleeper, &ICustomActionSleep::StartCustomActionSleep, bed, sleeper, this);
 }

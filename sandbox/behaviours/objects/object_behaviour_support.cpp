@@ -5,9 +5,11 @@
 
 #include "engine/physics2d/collider2d.h"
 #include "foundation/number_rules.h"
+#include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_object_maskable.h"
 #include "sandbox/sandbox_object_tween.h"
 #include "sandbox/sandbox_slot.h"
+#include "state/sandbox_object_system.h"
 
 namespace Sandbox::ObjectBehaviourSupport {
 
@@ -46,6 +48,16 @@ void ApplySlotMask(const SandboxSlot* receiver, SandboxObject* giver) {
   const engine::SpriteMaskInteraction mask = receiver->configs().place.maskInteraction;
   if (mask == engine::SpriteMaskInteraction::None) return;
   SandboxObjectMaskable::GetMaskable(giver)->SetMask(mask, false, true);
+}
+
+std::function<void()> MaskAndSaveOnArrival(SandboxBehaviour& behaviour, bool mask) {
+  return [self = behaviour.weak_from_this(), mask] {
+    auto me = self.lock();
+    if (!me || me->receiver() == nullptr || me->giver() == nullptr) return;
+    if (mask) ApplySlotMask(me->receiver(), me->giver());
+    if (auto* system = me->GetArchitecture()->GetSystem<SandboxObjectSystem>())
+      system->SerializeObjectAndBehaviour(*me->giver(), true, false, true);
+  };
 }
 
 bool SlotContains(SandboxSlot* area, const SandboxSlot* point) {

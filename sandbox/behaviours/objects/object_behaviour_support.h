@@ -4,6 +4,7 @@
 // whether a slot lies over another, the sound parent of an object, the sound event names of its settings,
 // the drawing order of a height and the landing bounce.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ bool CarriesAdult(const SandboxObject* obj);
 // Gives the giver the receiving slot's place mask interaction (not forced, recursive), when it has
 // one.
 void ApplySlotMask(const SandboxSlot* receiver, SandboxObject* giver);
+// What a placing motion does when it arrives: masks the giver like the receiver when `mask`, then
+// saves the giver in place (holder data and a new time stamp). Nothing once the behaviour or its
+// giver or receiver is gone.
+std::function<void()> MaskAndSaveOnArrival(SandboxBehaviour& behaviour, bool mask);
 // The event collider of `area` contains the world position (x, y) of `point`; false when either is
 // missing or `area` has no event collider.
 bool SlotContains(SandboxSlot* area, const SandboxSlot* point);
