@@ -19,6 +19,13 @@ namespace characters_test {
 
 using namespace sandbox_test;
 
+// An angle in [0, 360).
+inline float Turned(float degrees) {
+  const float a = std::fmod(degrees, 360.0f);
+  const float b = a < 0.0f ? a + 360.0f : a;
+  return b > 359.999f ? 0.0f : b;
+}
+
 // Writes every hook call as "<component's object>.<hook>:<receiver's object><<giver>".
 class CharacterHooks : public engine::Behaviour,
                        public Sandbox::ICustomActionHold,
@@ -119,12 +126,6 @@ class CharacterTest : public BehaviourFixture {
     int n = 0;
     for (const auto& e : log.Entries()) n += e.line.find("BelongSlotInfoTimestamp:") != std::string::npos;
     return n;
-  }
-  // An angle in [0, 360).
-  static float Turned(float degrees) {
-    const float a = std::fmod(degrees, 360.0f);
-    const float b = a < 0.0f ? a + 360.0f : a;
-    return b > 359.999f ? 0.0f : b;
   }
   static Json Giver(const char* block, Json more = Json::object()) {
     Json configs = {{block, {{"isGiver", true}}}};
