@@ -1,5 +1,7 @@
 #include "sandbox/behaviours/characters/sandbox_behaviour_hold.h"
 
+#include <string>
+
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "sandbox/behaviours/characters/i_deployers_generator.h"
