@@ -1,16 +1,26 @@
 #include "sandbox/behaviours/characters/sandbox_character_behaviours.h"
 
+#include "sandbox/behaviours/characters/sandbox_behaviour_feed.h"
+#include "sandbox/behaviours/characters/sandbox_behaviour_hold.h"
+#include "sandbox/behaviours/characters/sandbox_behaviour_sit.h"
+#include "sandbox/behaviours/characters/sandbox_behaviour_sleep.h"
 #include "sandbox/behaviours/characters/sandbox_behaviour_swimming.h"
 #include "sandbox/sandbox_behaviour_types.h"
 
 namespace Sandbox {
 
 void SandboxCharacterBehaviours::RegisterClasses() {
+  SandboxBehaviourTypes::RegisterClass<SandboxBehaviourHold>("SandboxBehaviourHold");
+  SandboxBehaviourTypes::RegisterClass<SandboxBehaviourFeed>("SandboxBehaviourFeed");
+  SandboxBehaviourTypes::RegisterClass<SandboxBehaviourSit>("SandboxBehaviourSit");
+  SandboxBehaviourTypes::RegisterClass<SandboxBehaviourSleep>("SandboxBehaviourSleep");
   SandboxBehaviourTypes::RegisterClass<SandboxBehaviourSwimming>("SandboxBehaviourSwimming");
 }
 
 void SandboxCharacterBehaviours::UnregisterClasses() {
-  SandboxBehaviourTypes::UnregisterClass("Sandbox.SandboxBehaviourSwimming");
+  for (const char* name : {"Sandbox.SandboxBehaviourHold", "Sandbox.SandboxBehaviourFeed", "Sandbox.SandboxBehaviourSit",
+                           "Sandbox.SandboxBehaviourSleep", "Sandbox.SandboxBehaviourSwimming"})
+    SandboxBehaviourTypes::UnregisterClass(name);
 }
 
 }  // namespace Sandbox

@@ -1,9 +1,15 @@
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 
 #include <cstdio>
+#include <unordered_set>
 
+#include "engine/physics2d/collider2d.h"
 #include "foundation/number_rules.h"
+#include "sandbox/sandbox_behaviour.h"
+#include "sandbox/sandbox_object_maskable.h"
 #include "sandbox/sandbox_object_tween.h"
+#include "sandbox/sandbox_slot.h"
+#include "state/sandbox_object_system.h"
 
 namespace Sandbox::ObjectBehaviourSupport {
 
@@ -16,6 +22,50 @@ std::string Numbered(const char* prefix, int value) {
 }
 
 }  // namespace
+
+bool HoldsAdult(const SandboxObject* obj) {
+  if (obj == nullptr) return false;
+  std::vector<const SandboxObject*> stack{obj};
+  std::unordered_set<const SandboxObject*> seen{obj};
+  while (!stack.empty()) {
+    const SandboxObject* o = stack.back();
+    stack.pop_back();
+    for (const engine::Ref<SandboxSlot>& slot : o->slots()) {
+      if (!slot) continue;
+      for (const engine::Ref<SandboxObject>& held : slot->objects()) {
+        if (!held || !seen.insert(held.Get()).second) continue;
+        if (held->variety() == "Adult") return true;
+        stack.push_back(held.Get());
+      }
+    }
+  }
+  return false;
+}
+
+bool CarriesAdult(const SandboxObject* obj) { return obj != nullptr && (obj->variety() == "Adult" || HoldsAdult(obj)); }
+
+void ApplySlotMask(const SandboxSlot* receiver, SandboxObject* giver) {
+  const engine::SpriteMaskInteraction mask = receiver->configs().place.maskInteraction;
+  if (mask == engine::SpriteMaskInteraction::None) return;
+  SandboxObjectMaskable::GetMaskable(giver)->SetMask(mask, false, true);
+}
+
+std::function<void()> MaskAndSaveOnArrival(SandboxBehaviour& behaviour, bool mask) {
+  return [self = behaviour.weak_from_this(), mask] {
+    auto me = self.lock();
+    if (!me || me->receiver() == nullptr || me->giver() == nullptr) return;
+    if (mask) ApplySlotMask(me->receiver(), me->giver());
+    if (auto* system = me->GetArchitecture()->GetSystem<SandboxObjectSystem>())
+      system->SerializeObjectAndBehaviour(*me->giver(), true, false, true);
+  };
+}
+
+bool SlotContains(SandboxSlot* area, const SandboxSlot* point) {
+  engine::Collider2D* collider = area ? area->eventCollider() : nullptr;
+  if (collider == nullptr || point == nullptr) return false;
+  const engine::Vector3 p = point->transform()->Position();
+  return collider->OverlapPoint({p.x, p.y});
+}
 
 engine::Transform* SoundParent(SandboxObject* obj) {
   engine::Transform* t = obj->transform();

@@ -1,8 +1,10 @@
 #pragma once
-// What the drag, place and ground behaviours share: calling a hook on every component of an object
-// that implements it, the sound parent of an object, the sound event names of its settings, the
-// drawing order of a height and the landing bounce.
+// What the object and character behaviours share: calling a hook on every component of an object
+// that implements it, whether an object carries a doll, the receiver's mask on a placed giver,
+// whether a slot lies over another, the sound parent of an object, the sound event names of its settings,
+// the drawing order of a height and the landing bounce.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,21 @@ void CallHooks(SandboxObject* obj, Method method, SandboxSlot* receiver, Sandbox
   for (I* hook : found) (hook->*method)(receiver, giver, behaviour);
 }
 
+// Whether a doll (variety "Adult") lies in one of the object's slots, or deeper in the slots of an
+// object held there; the slots of a doll found are not walked. The object itself is not tested.
+bool HoldsAdult(const SandboxObject* obj);
+// The object is a doll or holds one.
+bool CarriesAdult(const SandboxObject* obj);
+// Gives the giver the receiving slot's place mask interaction (not forced, recursive), when it has
+// one.
+void ApplySlotMask(const SandboxSlot* receiver, SandboxObject* giver);
+// What a placing motion does when it arrives: masks the giver like the receiver when `mask`, then
+// saves the giver in place (holder data and a new time stamp). Nothing once the behaviour or its
+// giver or receiver is gone.
+std::function<void()> MaskAndSaveOnArrival(SandboxBehaviour& behaviour, bool mask);
+// The event collider of `area` contains the world position (x, y) of `point`; false when either is
+// missing or `area` has no event collider.
+bool SlotContains(SandboxSlot* area, const SandboxSlot* point);
 // The object's direct child named "Sounds", or the object.
 engine::Transform* SoundParent(SandboxObject* obj);
 // "Common_Drag_01" ... by enumeration value.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <unordered_set>
-#include <vector>
 
 #include "engine/physics2d/collider2d.h"
 #include "engine/tween/ease.h"
@@ -16,7 +14,7 @@
 #include "sandbox/behaviours/objects/object_behaviour_hooks.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/sandbox_object.h"
-#include "sandbox/sandbox_object_maskable.h"
+#include "sandbox/sandbox_object_extensions.h"
 #include "sandbox/sandbox_object_tween.h"
 #include "sandbox/sandbox_slot.h"
 #include "sound/game_sound_manager.h"
@@ -32,33 +30,6 @@ using Tag = SandboxSlot::SlotTag;
 
 constexpr float kPlaceSpeed = 15.0f;
 constexpr float kStickSeconds = 0.2f;
-
-bool CarriesAdult(const SandboxObject* obj) {
-  std::vector<const SandboxObject*> stack{obj};
-  std::unordered_set<const SandboxObject*> seen;
-  while (!stack.empty()) {
-    const SandboxObject* o = stack.back();
-    stack.pop_back();
-    if (!seen.insert(o).second) continue;
-    if (o->variety() == "Adult") return true;
-    for (const engine::Ref<SandboxSlot>& slot : o->slots())
-      if (slot)
-        for (const engine::Ref<SandboxObject>& held : slot->objects())
-          if (held) stack.push_back(held.Get());
-  }
-  return false;
-}
-
-bool HeldByAdult(const SandboxObject* obj) {
-  std::unordered_set<const SandboxObject*> seen{obj};
-  for (const SandboxSlot* slot = obj ? obj->belongSlot() : nullptr; slot != nullptr;) {
-    const SandboxObject* holder = slot->sandboxObject();
-    if (holder == nullptr || !seen.insert(holder).second) return false;
-    if (holder->variety() == "Adult") return true;
-    slot = holder->belongSlot();
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -85,7 +56,9 @@ bool SandboxBehaviourPlace::IsEnabled() {
   SandboxSlot* slot = receiver();
   SandboxObject* obj = giver();
   if (slot == nullptr || obj == nullptr || slot->isFull()) return false;
-  if (CarriesAdult(obj) && HeldByAdult(slot->sandboxObject())) return false;
+  if (ObjectBehaviourSupport::CarriesAdult(obj) &&
+      SandboxObjectExtensions::CheckIsBelongToTargetObj(slot->sandboxObject(), "Adult"))
+    return false;
   if (slot->configs().list.IsExtra(*slot, *obj)) return true;
   return slot->configs().place.IsMatched(*slot, *obj);
 }
@@ -122,11 +95,7 @@ void SandboxBehaviourPlace::ApplyOrder(Vector2 local) {
   obj->SetOrder(static_cast<int32_t>(NumberRules::TruncateDecimalProduct(share, 100)) + 1);
 }
 
-void SandboxBehaviourPlace::ApplyMask() {
-  const engine::SpriteMaskInteraction mask = receiver()->configs().place.maskInteraction;
-  if (mask == engine::SpriteMaskInteraction::None) return;
-  SandboxObjectMaskable::GetMaskable(giver())->SetMask(mask, false, true);
-}
+void SandboxBehaviourPlace::ApplyMask() { ObjectBehaviourSupport::ApplySlotMask(receiver(), giver()); }
 
 void SandboxBehaviourPlace::OnStart(const BehaviourArgs*) {
   SandboxSlot* slot = receiver();
