@@ -15,6 +15,7 @@
 #include "sandbox/behaviours/characters/sandbox_behaviour_wear.h"
 #include "sandbox/behaviours/characters/wear_constants.h"
 #include "sandbox/behaviours/characters/wear_services.h"
+#include "sandbox/behaviours/characters/wear_support.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/behaviours/objects/sandbox_behaviour_drag.h"
 #include "sandbox/sandbox_object.h"
@@ -23,7 +24,6 @@
 #include "sandbox/sandbox_slot.h"
 #include "sandbox/sandbox_world.h"
 #include "sound/game_sound_manager.h"
-#include "state/sandbox_object_system.h"
 
 namespace Sandbox {
 
@@ -81,13 +81,7 @@ void SandboxBehaviourPetWear::OnStart(const BehaviourArgs*) {
   // The drag's settle would go on moving the accessory away from its place.
   if (auto* drag = dynamic_cast<SandboxBehaviourDrag*>(obj->lastBehaviour().get())) drag->tween.Kill();
   _tween = DoWear(true, true);
-  std::weak_ptr<SandboxBehaviour> self = weak_from_this();
-  _tween.OnComplete([self] {
-    std::shared_ptr<SandboxBehaviour> me = self.lock();
-    if (!me || me->giver() == nullptr) return;
-    if (auto* system = me->GetArchitecture()->GetSystem<SandboxObjectSystem>())
-      system->SerializeObjectAndBehaviour(*me->giver(), true, false, true);
-  });
+  WearSupport::SaveGiverWhenComplete(_tween, weak_from_this());
 }
 
 std::string SandboxBehaviourPetWear::PetKey() const {
@@ -189,9 +183,7 @@ void SandboxBehaviourPetWear::OnEnd() {
   if (slot == nullptr || obj == nullptr || slot->sandboxObject() == nullptr) return;
   if (obj->variety() == "Pet_Facewear" && IsUnicornKind(PetKey())) ShowFacewearPicture(Consts::kFacewearFolder);
   if (!slot->objects().empty()) return;
-  for (engine::SortingGroup* group : {obj->gameObject()->GetComponent<engine::SortingGroup>(),
-                                      slot->gameObject()->GetComponent<engine::SortingGroup>()})
-    if (group != nullptr && !group->Enabled()) group->SetEnabled(true);
+  WearSupport::EnableOwnSortingGroups(obj, slot);
 }
 
 void SandboxBehaviourPetWear::Deserialize() { _tween = DoWear(false, false); }

@@ -26,6 +26,7 @@
 #include "sandbox/behaviours/characters/i_pet_wear_parts.h"
 #include "sandbox/behaviours/characters/wear_constants.h"
 #include "sandbox/behaviours/characters/wear_services.h"
+#include "sandbox/behaviours/characters/wear_support.h"
 #include "sandbox/behaviours/objects/object_behaviour_hooks.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/sandbox_analytics.h"
@@ -203,13 +204,7 @@ void SandboxBehaviourWear::OnStart(const BehaviourArgs*) {
     LogWarning(obj->Name() + " is not dressed and not saved.");
     return;
   }
-  std::weak_ptr<SandboxBehaviour> self = weak_from_this();
-  _tween.OnComplete([self] {
-    std::shared_ptr<SandboxBehaviour> me = self.lock();
-    if (!me || me->giver() == nullptr) return;
-    if (auto* system = me->GetArchitecture()->GetSystem<SandboxObjectSystem>())
-      system->SerializeObjectAndBehaviour(*me->giver(), true, false, true);
-  });
+  WearSupport::SaveGiverWhenComplete(_tween, weak_from_this());
 }
 
 std::string SandboxBehaviourWear::TemplateName(SandboxObject* obj) {
@@ -311,23 +306,25 @@ engine::Tween SandboxBehaviourWear::DoWear(bool playParticle, bool playSound, bo
     if (faciaMask || variety == "FacePainting") spawnAt(WearConstants::kFaciaMaskParticle, FaceAnchor(true));
     if (eyesMask) spawnAt(WearConstants::kEyepatchParticle, FaceAnchor(false));
     if (wearer->variety() == "Adult") {
+      // The doll's completion particle of each kind and its anchor (none: the doll itself).
+      struct DollParticle {
+        const char* kind;
+        const char* anchor;
+        const char* path;
+      };
+      static constexpr DollParticle kDollParticles[] = {
+          {"Suit", nullptr, WearConstants::kSuitParticle},
+          {"Shoes", "Shoes", WearConstants::kShoesParticle},
+          {"HeadWear", "hatBone", WearConstants::kHeadWearParticle},
+          {"Wings", "wingBone", WearConstants::kWingsParticle},
+          {"FaceWear", "FaceLiquid", WearConstants::kFaceWearParticle},
+      };
       const Transform* anchor = nullptr;
       const char* path = nullptr;
-      if (variety == "Suit") {
-        anchor = wearer->transform();
-        path = WearConstants::kSuitParticle;
-      } else if (variety == "Shoes") {
-        anchor = Descendant(wearer->transform(), "Shoes");
-        path = WearConstants::kShoesParticle;
-      } else if (variety == "HeadWear") {
-        anchor = Descendant(wearer->transform(), "hatBone");
-        path = WearConstants::kHeadWearParticle;
-      } else if (variety == "Wings") {
-        anchor = Descendant(wearer->transform(), "wingBone");
-        path = WearConstants::kWingsParticle;
-      } else if (variety == "FaceWear") {
-        anchor = Descendant(wearer->transform(), "FaceLiquid");
-        path = WearConstants::kFaceWearParticle;
+      for (const DollParticle& p : kDollParticles) {
+        if (variety != p.kind) continue;
+        anchor = p.anchor ? Descendant(wearer->transform(), p.anchor) : wearer->transform();
+        path = p.path;
       }
       if (path != nullptr) completionParticle.emplace(path, anchor ? anchor->Position() : wearer->transform()->Position());
     }
@@ -709,9 +706,7 @@ void SandboxBehaviourWear::TakeOffHeadWear() {
       group->SetSortingOrder(HeadWearFallOrder(n, slot->sandboxObject()->transform()->LocalPosition().y));
     }
   } else {
-    for (engine::SortingGroup* group : {obj->gameObject()->GetComponent<engine::SortingGroup>(),
-                                        slot->gameObject()->GetComponent<engine::SortingGroup>()})
-      if (group != nullptr && !group->Enabled()) group->SetEnabled(true);
+    WearSupport::EnableOwnSortingGroups(obj, slot);
   }
   SandboxSlot* main = obj->mainSlot();
   if (main == nullptr) return;

@@ -328,49 +328,50 @@ TEST_F(WearTest, AHairRollShowsTheHairPictureAfterItsNumberAndTheFirstAfterTheLa
 }
 
 TEST_F(WearTest, ARollReplacedOnceTheSlotHasFourChildrenAndTheWaitEndsWhenTheNewRollLeaves) {
-  SandboxObject* doll = MakeWearer("Mia", "Adult", {0, 0});
-  SandboxSlot* slot = SlotOf(doll, "Hairroll");
-  SandboxObject* first = MakeItem("Roll_a_1", "Hairroll");
-  SandboxObject* second = MakeItem("Roll_b_2", "Hairroll");
-  Release(WearOf(slot, first));
-  Release(WearOf(slot, second));
+  // A doll wearing one roll that has just been given a second: the slot holds its "Sprite" and the
+  // two rolls, three children.
+  struct TwoRolls {
+    SandboxSlot* slot;
+    SandboxObject* old;
+    SandboxObject* next;
+  };
+  int dolls = 0;
+  auto giveTwoRolls = [&] {
+    const std::string n = std::to_string(dolls++);
+    SandboxSlot* slot = SlotOf(MakeWearer("Doll" + n, "Adult", {8.0f * dolls, 0}), "Hairroll");
+    TwoRolls rolls{slot, MakeItem("Roll_a" + n + "_1", "Hairroll"), MakeItem("Roll_b" + n + "_2", "Hairroll")};
+    Release(WearOf(slot, rolls.old));
+    Release(WearOf(slot, rolls.next));
+    host.Step();
+    return rolls;
+  };
+
+  TwoRolls rolls = giveTwoRolls();
   host.StepSeconds(0.2f);
-  EXPECT_EQ(first->belongSlot(), slot) << "three children: the wait goes on";
-  GameObject::Create("Glow", slot->transform());
+  EXPECT_EQ(rolls.old->belongSlot(), rolls.slot) << "three children: the wait goes on";
+  GameObject::Create("Glow", rolls.slot->transform());
   host.Step();
-  EXPECT_EQ(first->belongSlot(), nullptr);
-  EXPECT_TRUE(Shown(first, "Common"));
+  EXPECT_EQ(rolls.old->belongSlot(), nullptr);
+  EXPECT_TRUE(Shown(rolls.old, "Common"));
   EXPECT_EQ(landings.size(), 1u);
 
   // The new roll leaves while the wait goes on: nothing is replaced any more.
-  SandboxObject* other = MakeWearer("Zoe", "Adult", {8, 0});
-  SandboxSlot* otherSlot = SlotOf(other, "Hairroll");
-  SandboxObject* a = MakeItem("Roll_c_1", "Hairroll");
-  SandboxObject* b = MakeItem("Roll_d_2", "Hairroll");
-  Release(WearOf(otherSlot, a));
-  Release(WearOf(otherSlot, b));
-  host.Step();
-  otherSlot->RemoveObject(b, world->transform());
-  WearOf(otherSlot, b)->End();
-  GameObject::Create("Glow", otherSlot->transform());
-  GameObject::Create("Glow2", otherSlot->transform());
+  rolls = giveTwoRolls();
+  rolls.slot->RemoveObject(rolls.next, world->transform());
+  WearOf(rolls.slot, rolls.next)->End();
+  GameObject::Create("Glow", rolls.slot->transform());
+  GameObject::Create("Glow2", rolls.slot->transform());
   host.StepSeconds(0.2f);
-  EXPECT_EQ(a->belongSlot(), otherSlot);
+  EXPECT_EQ(rolls.old->belongSlot(), rolls.slot);
 
   // The slot is switched off while the wait goes on: the routine stops with it.
-  SandboxObject* third = MakeWearer("Ann", "Adult", {16, 0});
-  SandboxSlot* thirdSlot = SlotOf(third, "Hairroll");
-  SandboxObject* c = MakeItem("Roll_e_1", "Hairroll");
-  SandboxObject* d = MakeItem("Roll_f_2", "Hairroll");
-  Release(WearOf(thirdSlot, c));
-  Release(WearOf(thirdSlot, d));
+  rolls = giveTwoRolls();
+  rolls.slot->gameObject()->SetActive(false);
   host.Step();
-  thirdSlot->gameObject()->SetActive(false);
-  host.Step();
-  thirdSlot->gameObject()->SetActive(true);
-  GameObject::Create("Glow", thirdSlot->transform());
+  rolls.slot->gameObject()->SetActive(true);
+  GameObject::Create("Glow", rolls.slot->transform());
   host.StepSeconds(0.2f);
-  EXPECT_EQ(c->belongSlot(), thirdSlot);
+  EXPECT_EQ(rolls.old->belongSlot(), rolls.slot);
   EXPECT_EQ(landings.size(), 1u);
 }
 
