@@ -165,6 +165,18 @@ TEST_F(WearTest, AFacePaintingUsesTheListStencilInsideAScrollListAndTheMaskStenc
   EXPECT_EQ(sprite->material()->GetFloat("_StencilComp"), 8.0f);
   EXPECT_EQ(sprite->material()->GetFloat("_StencilRef"), 0.0f);
   EXPECT_FALSE(paint->mainSlot()->eventCollider()->Enabled()) << "a painting on a doll is not picked up by hand";
+
+  // Taken off (the make-up remover's way), the painting draws unmasked and keeps its reference.
+  SandboxBehaviourWear* wear = WearOf(slot, paint);
+  wear->DeserializeStart();
+  host.Step();
+  sprite->material()->SetFloat("_StencilRef", 3.0f);
+  slot->RemoveObject(paint, world->transform());
+  wear->End();
+  EXPECT_EQ(sprite->MaskInteraction(), engine::SpriteMaskInteraction::None);
+  EXPECT_EQ(sprite->material()->GetFloat("_StencilComp"), 8.0f);
+  EXPECT_EQ(sprite->material()->GetFloat("_StencilRef"), 3.0f);
+  EXPECT_EQ(Find(paint, "Parts")->Parent(), Find(paint, "PivotOffset"));
 }
 
 TEST_F(WearTest, ASecondSuitOnADollTakesThePlaceOfTheFirstWhichFallsFoldedBesideTheDoll) {
