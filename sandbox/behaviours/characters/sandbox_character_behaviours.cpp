@@ -2,9 +2,11 @@
 
 #include "sandbox/behaviours/characters/sandbox_behaviour_feed.h"
 #include "sandbox/behaviours/characters/sandbox_behaviour_hold.h"
+#include "sandbox/behaviours/characters/sandbox_behaviour_pet_wear.h"
 #include "sandbox/behaviours/characters/sandbox_behaviour_sit.h"
 #include "sandbox/behaviours/characters/sandbox_behaviour_sleep.h"
 #include "sandbox/behaviours/characters/sandbox_behaviour_swimming.h"
+#include "sandbox/behaviours/characters/sandbox_behaviour_wear.h"
 #include "sandbox/sandbox_behaviour_types.h"
 
 namespace Sandbox {
@@ -15,11 +17,14 @@ void SandboxCharacterBehaviours::RegisterClasses() {
   SandboxBehaviourTypes::RegisterClass<SandboxBehaviourSit>("SandboxBehaviourSit");
   SandboxBehaviourTypes::RegisterClass<SandboxBehaviourSleep>("SandboxBehaviourSleep");
   SandboxBehaviourTypes::RegisterClass<SandboxBehaviourSwimming>("SandboxBehaviourSwimming");
+  SandboxBehaviourTypes::RegisterClass<SandboxBehaviourWear>("SandboxBehaviourWear");
+  SandboxBehaviourTypes::RegisterClass<SandboxBehaviourPetWear>("SandboxBehaviourPetWear");
 }
 
 void SandboxCharacterBehaviours::UnregisterClasses() {
   for (const char* name : {"Sandbox.SandboxBehaviourHold", "Sandbox.SandboxBehaviourFeed", "Sandbox.SandboxBehaviourSit",
-                           "Sandbox.SandboxBehaviourSleep", "Sandbox.SandboxBehaviourSwimming"})
+                           "Sandbox.SandboxBehaviourSleep", "Sandbox.SandboxBehaviourSwimming",
+                           "Sandbox.SandboxBehaviourWear", "Sandbox.SandboxBehaviourPetWear"})
     SandboxBehaviourTypes::UnregisterClass(name);
 }
 

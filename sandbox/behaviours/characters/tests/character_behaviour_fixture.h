@@ -54,11 +54,23 @@ class CharacterHooks : public engine::Behaviour,
 class FakeGenerator : public engine::Behaviour, public Sandbox::IDeployersGenerator {
  public:
   bool IsAdult() const override { return adult; }
+  bool isInited() const override { return true; }
+  bool diyDress() const override { return false; }
+  int SuitIndex() const override { return 0; }
+  engine::Vector2 offset() const override { return {}; }
+  engine::Vector3 scale() const override { return {1, 1, 1}; }
+  engine::Vector3 extraOffset() const override { return {}; }
+  Sandbox::IDressUpDeployer* DressUpDeployer() const override { return nullptr; }
+  Sandbox::ISuitDeployer* SuitDeployer() const override { return nullptr; }
+  Sandbox::IShoesDeployer* ShoesDeployer() const override { return nullptr; }
+  Sandbox::IClothDeployer* ClothDeployer() const override { return nullptr; }
+  Sandbox::IAnimatorDeployer* AnimatorDeployer() const override { return nullptr; }
   bool adult = true;
 };
 
 class FakePet : public engine::Behaviour, public Sandbox::IPetBase {
  public:
+  std::string petKey() const override { return "Cat"; }
   PetGrade petGrade() const override { return grade; }
   PetState PetCurrentState() const override { return state; }
   PetGrade grade = PetGrade::Child;
