@@ -39,7 +39,10 @@ class HotAssemblyLoader {
   static engine::Routine ReadFileBytesFromStreamingAssets(
       std::string fullPath, std::function<void(const std::string&, std::optional<std::string>)> onFinished);
   // Hands each assembly to the runtime, the update bundle's image and options in place of the
-  // packaged image where the bundle has both; 0 or the first refusal's error code.
+  // packaged image where the bundle has both (asset names are matched without regard to letter
+  // case). A downloaded image the runtime refuses before opening it (a signature that does not
+  // match, or no bytes) is logged as an error and the packaged image is loaded in its place.
+  // Answers 0 or the first failing load's error code.
   static int LoadDifferentialHybridAssembly(const AssemblyList& list,
                                             const std::shared_ptr<AssetBundle>& updateBundle);
 

@@ -1,5 +1,5 @@
 // The launcher's start-up over real asset delivery: the package holds an old manifest and a
-// scrambled placeholder image, the loopback server a newer version with a signed code image.
+// scrambled packaged image, the loopback server a newer version with a signed code image.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "flow/launcher/launch_scene_script.h"
 #include "flow/launcher/tests/launcher_fixture.h"
 #include "flow/launcher/unity_game_launcher.h"
+#include "foundation/setting_reader.h"
 #include "state/archive_manager.h"
 #include "state/game_architecture.h"
 #include "state/mossfold.h"
@@ -34,6 +35,9 @@ class LauncherDeliveryTest : public DeliveryFixture {
     QVNative::SetHost(native);
     HotAssemblyLoader::SetRuntime(std::make_unique<engine::CodeRuntime>());
     ASSERT_TRUE(HotAssemblyLoader::SetPublicKey(release.publicKey));
+    // The launcher switches the log by the settings; the tests read what it logs.
+    SettingReader::Release();
+    host_.WriteResource("SettingAsset.json", R"({"IsLogEnabled": true})");
   }
   void TearDown() override {
     HotAssemblyLoader::SetRuntime(nullptr);
@@ -44,16 +48,18 @@ class LauncherDeliveryTest : public DeliveryFixture {
     Mossfold::isReady = false;
     Mossfold::timer = nullptr;
     engine::Log::SetEnabled(true);
+    SettingReader::Release();
     DeliveryFixture::TearDown();
   }
 
-  // Package version 100 with a placeholder image; server version 200 with the code image and
-  // the options given.
-  void Content(const std::string& image, const std::string& options) {
+  // Package version 100 with the packaged image given; server version 200 with the code image
+  // and the options given.
+  void Content(const std::string& image, const std::string& options,
+               const std::string& packaged = "not a code image") {
     auto ui = [](const char* text) { return MakeBundle("ui_assets", {{"assets/game/ui/title.txt", text}}, true); };
     Pack("100", {ui("packed")});
     Write(fs::path(host_.Paths().streamingAssetsPath) / "dhedlls/Game.dll",
-          engine::BinaryFileEncryptHelper::EncryptData("not a code image", kKey));
+          engine::BinaryFileEncryptHelper::EncryptData(packaged, kKey));
     Serve("200", {ui("new"), MakeBundle("[dheassemblies]_assets", {{"assets/dhe/Game.dll.bytes", image},
                                                                    {"assets/dhe/Game.dhao.bytes", options}})});
     AnswerResource(ResourceAnswer("200", 12));
@@ -90,7 +96,25 @@ TEST_F(LauncherDeliveryTest, TheLauncherDownloadsVerifiesAndRunsTheNewerSignedCo
   EXPECT_NEAR(panel->ProgressBar->value(), 0.4f, 1e-4f);
 }
 
-TEST_F(LauncherDeliveryTest, ATamperedCodeImageIsRefusedAndEndsInTheDamagedFileBox) {
+TEST_F(LauncherDeliveryTest, ATamperedCodeImageIsRefusedAndThePackagedOneRuns) {
+  unsetenv("HOTLOAD_TEST_IMAGE_CALLS");
+  std::string image = TestImage();
+  ASSERT_FALSE(image.empty());
+  std::string options = release.OptionsFor(image);
+  std::string tampered = image;
+  tampered[tampered.size() / 2] ^= 0x5a;
+  Content(tampered, options, image);
+  Launch();
+  ASSERT_TRUE(StepUntil([this] { return gameLaunchers > 0 || !native->boxes.empty(); }));
+  EXPECT_TRUE(native->boxes.empty()) << native->boxes[0].json;
+  EXPECT_EQ(EntryCalls(), 1) << "the packaged image ran in place of the tampered one";
+  EXPECT_TRUE(log_.Contains("refused a code image whose signature does not match"));
+  EXPECT_TRUE(log_.Contains("[HotAssemblyLoader]the downloaded image of Game was refused"));
+  EXPECT_EQ(UnityGameLauncher::errorStatus, UnityGameLauncher::EErrorStatus::Fixed);
+  EXPECT_EQ(gameLaunchers, 1);
+}
+
+TEST_F(LauncherDeliveryTest, ATamperedCodeImageOverABrokenPackageEndsInTheDamagedFileBox) {
   unsetenv("HOTLOAD_TEST_IMAGE_CALLS");
   std::string image = TestImage();
   ASSERT_FALSE(image.empty());
