@@ -2,7 +2,8 @@
 // Loads the game's code images at start-up: the packaged images, unscrambled with the build's
 // key, each replaced by a newer image from the "[dheassemblies]" bundle when that bundle carries
 // one with its option data. A downloaded image is opened only after its signature checks against
-// the release public key (see engine/hotload/code_runtime.h); a packaged one is trusted.
+// the release public key (see engine/hotload/code_runtime.h); a packaged one is trusted, and takes
+// the place of a downloaded image that is refused.
 
 #include <cstdint>
 #include <functional>

@@ -22,6 +22,7 @@
 #include "engine/hotload/binary_file_encrypt_helper.h"
 #include "engine/hotload/code_image_options.h"
 #include "foundation/crypt_utils.h"
+#include "tools/tool_output.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ using engine::CodeImageOptions;
 constexpr const char* kTag = "CodeImagePacker";
 constexpr const char* kSettingsFile = "Resources/AddressableSettings.json";
 
-bool Fail(const std::string& what) {
-  engine::Log::Error(engine::Tagged(kTag, what));
-  return false;
-}
+bool Fail(const std::string& what) { return ToolOutput::Fail(kTag, what); }
 
 std::span<const uint8_t> Bytes(const std::string& s) {
   return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
@@ -84,11 +82,23 @@ std::optional<BuildSettings> ReadSettings(const fs::path& folder) {
   return read;
 }
 
-bool WriteBelow(const fs::path& path, std::string_view bytes) {
-  std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
-  if (ec || !engine::WriteFileAtomic(path, bytes)) return Fail("cannot write " + path.string());
-  return true;
+bool WriteBelow(const fs::path& path, std::string_view bytes) { return ToolOutput::Write(kTag, path, bytes); }
+
+// The settings of the build in `folder` and the code image, both checked.
+struct Inputs {
+  BuildSettings build;
+  std::string image;
+};
+
+std::optional<Inputs> ReadInputs(const fs::path& folder, const fs::path& image) {
+  std::optional<BuildSettings> build = ReadSettings(folder);
+  if (!build) return std::nullopt;
+  std::optional<std::string> bytes = engine::ReadFile(image);
+  if (!bytes || bytes->empty()) {
+    Fail(image.string() + ": the code image cannot be read");
+    return std::nullopt;
+  }
+  return Inputs{std::move(*build), std::move(*bytes)};
 }
 
 }  // namespace
@@ -121,44 +131,41 @@ std::optional<std::string> CodeImagePacker::PublicKeyOf(const fs::path& keyFile)
 }
 
 bool CodeImagePacker::Package(const fs::path& image, const fs::path& keyFile, const fs::path& dataFolder) {
-  std::optional<BuildSettings> read = ReadSettings(dataFolder);
-  if (!read) return false;
-  std::optional<std::string> bytes = engine::ReadFile(image);
-  if (!bytes || bytes->empty()) return Fail(image.string() + ": the code image cannot be read");
+  std::optional<Inputs> inputs = ReadInputs(dataFolder, image);
+  if (!inputs) return false;
+  BuildSettings& read = inputs->build;
   std::optional<std::string> publicKey = PublicKeyOf(keyFile);
   if (!publicKey) return false;
   std::string scrambled;
   try {
-    scrambled = engine::BinaryFileEncryptHelper::EncryptData(*bytes, read->settings->encryptKey);
+    scrambled = engine::BinaryFileEncryptHelper::EncryptData(inputs->image, read.settings->encryptKey);
   } catch (const std::invalid_argument&) {
     return Fail(dataFolder.string() + "/" + kSettingsFile + ": \"encryptKey\" must have 32 characters");
   }
   const fs::path packedFolder =
       dataFolder / "StreamingAssets" / std::string(Addressable::HotAssemblyLoader::kPackedFolder).substr(1);
-  const std::string packedName = read->assembly + ".dll";
+  const std::string packedName = read.assembly + ".dll";
   if (!WriteBelow(packedFolder / packedName, scrambled)) return false;
   // Images of assemblies the settings no longer name would only be read by nobody.
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(packedFolder, ec))
     if (entry.is_regular_file(ec) && entry.path().filename() != packedName) fs::remove(entry.path(), ec);
 
-  read->document["codeImagePublicKey"] = *publicKey;
-  return WriteBelow(dataFolder / kSettingsFile, read->document.dump(2) + "\n");
+  read.document["codeImagePublicKey"] = *publicKey;
+  return WriteBelow(dataFolder / kSettingsFile, read.document.dump(2) + "\n");
 }
 
 bool CodeImagePacker::StageUpdate(const fs::path& image, const fs::path& keyFile, const fs::path& contentSource) {
-  std::optional<BuildSettings> read = ReadSettings(contentSource);
-  if (!read) return false;
-  std::optional<std::string> bytes = engine::ReadFile(image);
-  if (!bytes || bytes->empty()) return Fail(image.string() + ": the code image cannot be read");
+  std::optional<Inputs> inputs = ReadInputs(contentSource, image);
+  if (!inputs) return false;
   std::optional<std::string> key = ReadKey(keyFile);
   if (!key) return false;
-  auto signature = CodeImageOptions::Sign(*bytes, Bytes(*key));
+  auto signature = CodeImageOptions::Sign(inputs->image, Bytes(*key));
   key->assign(key->size(), '\0');
   if (!signature) return Fail(keyFile.string() + ": signing the code image failed");
   const fs::path folder =
       contentSource / "Contents" / std::string(Addressable::Constants::DHE_ASSEMBLIES_GROUP_NAME);
   const std::string options(Addressable::HotAssemblyLoader::kOptionsExtension);
-  return WriteBelow(folder / (read->assembly + ".dll.bytes"), *bytes) &&
-         WriteBelow(folder / (read->assembly + options + ".bytes"), CodeImageOptions::Encode(*signature));
+  return WriteBelow(folder / (inputs->build.assembly + ".dll.bytes"), inputs->image) &&
+         WriteBelow(folder / (inputs->build.assembly + options + ".bytes"), CodeImageOptions::Encode(*signature));
 }

@@ -4,13 +4,14 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <string_view>
 #include <vector>
 
 #include "assets/addressable_settings.h"
 #include "assets/constants.h"
 #include "engine/core/file_io.h"
-#include "engine/core/log.h"
 #include "foundation/zip_helper.h"
+#include "tools/tool_output.h"
 
 namespace {
 
@@ -20,17 +21,9 @@ namespace Addressable = OSTREL::Addressable;
 constexpr const char* kTag = "ContentPublisher";
 constexpr const char* kZipName = "groups.zip";
 
-bool Fail(const std::string& what) {
-  engine::Log::Error(engine::Tagged(kTag, what));
-  return false;
-}
+bool Fail(const std::string& what) { return ToolOutput::Fail(kTag, what); }
 
-bool WriteBelow(const fs::path& path, std::string_view bytes) {
-  std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
-  if (ec || !engine::WriteFileAtomic(path, bytes)) return Fail("cannot write " + path.string());
-  return true;
-}
+bool WriteBelow(const fs::path& path, std::string_view bytes) { return ToolOutput::Write(kTag, path, bytes); }
 
 }  // namespace
 

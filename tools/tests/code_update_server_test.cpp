@@ -25,15 +25,8 @@
 
 #include "assets/addressable_helper.h"
 #include "assets/hot_assembly_loader.h"
-#include "assets/tests/delivery_fixture.h"
 #include "engine/core/file_io.h"
-#include "flow/launcher/launch_scene_script.h"
-#include "flow/launcher/tests/launcher_fixture.h"
-#include "flow/launcher/unity_game_launcher.h"
-#include "foundation/setting_reader.h"
-#include "state/archive_manager.h"
-#include "state/game_architecture.h"
-#include "state/mossfold.h"
+#include "flow/launcher/tests/launcher_delivery_fixture.h"
 #include "tools/code_image_packer.h"
 #include "tools/content_builder.h"
 #include "tools/content_publisher.h"
@@ -193,14 +186,14 @@ class Nginx {
   pid_t pid_ = -1;
 };
 
-class CodeUpdateServerTest : public DeliveryFixture {
+class CodeUpdateServerTest : public LauncherDeliveryFixture {
  protected:
   void SetUp() override {
     nginxBinary_ = NginxBinary();
     if (nginxBinary_.empty())
       GTEST_SKIP() << "nginx is not installed (scripts/install-deps installs it): the code update test "
                       "against a real web server is skipped";
-    DeliveryFixture::SetUp();
+    LauncherDeliveryFixture::SetUp();
     ::unsetenv(kMarkerVariable);
     work_ = host_.Root() / "work";
     nginx_ = std::make_unique<Nginx>(nginxBinary_, work_ / "nginx", work_ / "site");
@@ -208,14 +201,6 @@ class CodeUpdateServerTest : public DeliveryFixture {
     ASSERT_TRUE(nginx_->Start()) << nginx_->ErrorLog();
     key_ = work_ / "keys" / "test-release.key";
     ASSERT_TRUE(CodeImagePacker::GenerateReleaseKey(key_));
-
-    UnityGameLauncher::ResetServices();
-    UnityGameLauncher::services().registerAddressableSystem = nullptr;  // the fixture's container has it
-    UnityGameLauncher::services().createGameLauncher = [this] { ++gameLaunchers_; };
-    UnityGameLauncher::services().availableSpace = [] { return 4096; };
-    QVNative::SetHost(native_);
-    HotAssemblyLoader::SetRuntime(std::make_unique<engine::CodeRuntime>());
-    SettingReader::Release();
   }
 
   void TearDown() override {
@@ -226,17 +211,8 @@ class CodeUpdateServerTest : public DeliveryFixture {
       std::cerr << "nginx error log:\n" << nginx_->ErrorLog() << "\n";
     }
     nginx_->Stop();
-    HotAssemblyLoader::SetRuntime(nullptr);
-    QVNative::SetHost(nullptr);
-    UnityGameLauncher::ResetServices();
-    GameArchitecture::ResetForTests();
-    ArchiveManager::ResetRootPath();
-    Mossfold::isReady = false;
-    Mossfold::timer = nullptr;
-    engine::Log::SetEnabled(true);
-    SettingReader::Release();
     ::unsetenv(kMarkerVariable);
-    DeliveryFixture::TearDown();
+    LauncherDeliveryFixture::TearDown();
   }
 
   // A content source of one version: the settings of a private-server build against the nginx,
@@ -250,8 +226,6 @@ class CodeUpdateServerTest : public DeliveryFixture {
  "prefixPath": "Assets/Game", "lastEditorBuildVersion": ")" + version + R"(",
  "differentialHybridAssemblies": ["Game"], "encryptKey": ")" + std::string(kKey) + R"(",
  "updateServiceHost": ")" + host + R"(", "codeImagePublicKey": ""})");
-    // The launcher switches the log by these settings; the test reads what it logs.
-    Write(source / "Resources/SettingAsset.json", R"({"IsLogEnabled": true})");
     Write(source / "Contents/UI/title.txt", title);
     fs::create_directories(source / "ConfigTables");
     return source;
@@ -289,17 +263,6 @@ class CodeUpdateServerTest : public DeliveryFixture {
     Write(work_ / "site/unity_up/force-update/config", R"({"data": {"optionalUpdate": 0, "forceUpdate": 0}})");
   }
 
-  void Launch() {
-    auto* panelObject = engine::GameObject::Create("LaunchPanel");
-    auto* panel = panelObject->AddComponent<LaunchSceneScript>();
-    auto* bar = engine::GameObject::Create("Bar", panelObject->transform());
-    bar->AddComponent<engine::RectTransform>()->SetSizeDelta({1000.0f, 20.0f});
-    panel->ProgressBar_EN = bar->AddComponent<engine::Slider>();
-    auto* launcher = engine::GameObject::Create("UnityGameLauncher")->AddComponent<UnityGameLauncher>();
-    launcher->launchSceneScript = panel;
-    ASSERT_TRUE(StepUntil([this] { return gameLaunchers_ > 0 || !native_->boxes.empty(); }));
-  }
-
   static std::string Marker() {
     const char* marker = std::getenv(kMarkerVariable);
     return marker ? marker : "";
@@ -328,15 +291,14 @@ class CodeUpdateServerTest : public DeliveryFixture {
   fs::path work_;
   fs::path key_;
   std::unique_ptr<Nginx> nginx_;
-  std::shared_ptr<launcher_test::RecordingNativeHost> native_ = std::make_shared<launcher_test::RecordingNativeHost>();
-  int gameLaunchers_ = 0;
 };
 
 TEST_F(CodeUpdateServerTest, TheLauncherDownloadsVerifiesAndRunsTheNewerCode) {
   Package();
   PublishUpdate(/*tamper=*/false);
   Launch();
-  ASSERT_TRUE(native_->boxes.empty()) << native_->boxes[0].json;
+  ASSERT_TRUE(RunStartUp());
+  ASSERT_TRUE(native->boxes.empty()) << native->boxes[0].json;
   EXPECT_EQ(Marker(), "newer") << "the signed image from the server ran";
   EXPECT_EQ(HotAssemblyLoader::Runtime().LoadedCount(), 1);
   EXPECT_TRUE(log_.Contains("signature verified"));
@@ -354,13 +316,14 @@ TEST_F(CodeUpdateServerTest, ATamperedImageIsRefusedAndThePackagedOneRuns) {
   Package();
   PublishUpdate(/*tamper=*/true);
   Launch();
-  ASSERT_TRUE(native_->boxes.empty()) << native_->boxes[0].json;
+  ASSERT_TRUE(RunStartUp());
+  ASSERT_TRUE(native->boxes.empty()) << native->boxes[0].json;
   EXPECT_EQ(Marker(), "packaged") << "nothing of the tampered image ran";
   EXPECT_EQ(HotAssemblyLoader::Runtime().LoadedCount(), 1);
   EXPECT_TRUE(log_.Contains("refused a code image whose signature does not match"));
   EXPECT_TRUE(log_.Contains("[HotAssemblyLoader]the downloaded image of Game was refused"));
   EXPECT_EQ(Constants::LastResourceVersion(), "200") << "the rest of the newer content is in use";
-  EXPECT_EQ(gameLaunchers_, 1);
+  EXPECT_EQ(gameLaunchers, 1);
   EXPECT_EQ(Title(), "newer title");
 }
 
