@@ -81,4 +81,13 @@ std::vector<SandboxScrollListItem*> SandboxScrollListAdaptor::activeItems() cons
   return cells;
 }
 
+std::vector<ISandboxScrollList::VisibleCell> SandboxScrollListAdaptor::VisibleCells() const {
+  std::vector<VisibleCell> cells;
+  for (SandboxScrollListItem* item : activeItems()) {
+    engine::Transform* node = item->nodeTrans();
+    cells.push_back({item->transform(), node ? node : item->transform(), item->DataIndex()});
+  }
+  return cells;
+}
+
 }  // namespace Sandbox
