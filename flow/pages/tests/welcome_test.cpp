@@ -16,6 +16,8 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
+#include "flow/game_object_adaptable_event_shortcuts.h"
+#include "flow/interaction_type.h"
 #include "flow/pages/p100_welcome.h"
 #include "flow/pages/p_base.h"
 #include "flow/pages/tests/popup_fixture.h"
@@ -119,6 +121,12 @@ class WelcomeTest : public PopupTest {
     page->startappeartime = 0.5f;
     return page;
   }
+  // Destroys the scene objects of the page, as the next scene load does.
+  void ClosePage() {
+    for (const char* name : {"Main Camera", "Game", "EventSystem"})
+      if (engine::GameObject* go = engine::GameObject::Find(name)) engine::Object::DestroyImmediate(go);
+    host.Step();
+  }
   // Steps until the start button takes taps.
   bool StartButtonReady() {
     return StepUntil([&] { return start->GetComponent<engine::BoxCollider2D>()->Enabled(); });
@@ -203,7 +211,7 @@ TEST_F(WelcomeTest, TheStartButtonLeadsToTheSnowVillageUntilItHasBeenEnteredThen
     EXPECT_FALSE(ControlManager::isLocked());
     EXPECT_TRUE(engine::GameObject::Find("P000_PlayBtn")->ActiveSelf());
     RecordingLoadSceneSystem::ChangePage();
-    engine::SceneManager::Clear();
+    ClosePage();
   }
 }
 
@@ -265,7 +273,7 @@ TEST_F(WelcomeTest, TheSettingsPanelShowsRatingOrLogOutAndAdvertsByChannel) {
     EXPECT_EQ(platform.interstitialSources, c.adverts);
     EXPECT_EQ(page->ageAppropriate->gameObject()->ActiveSelf(), c.channel != "GOOGLE_PLAY" && c.channel != "APP_STORE");
     RecordingLoadSceneSystem::ChangePage();
-    engine::SceneManager::Clear();
+    ClosePage();
   }
 }
 
