@@ -1,6 +1,6 @@
 #pragma once
-// Registers the drag, place and ground behaviour classes with the behaviour registry; the game
-// image runs it at start-up.
+// Registers the object behaviour classes (drag, place, ground, make-up tools, contact, hang and
+// pack) with the behaviour registry; the game image runs it at start-up.
 
 namespace Sandbox {
 
