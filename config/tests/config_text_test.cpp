@@ -81,7 +81,8 @@ TEST(ConfigText, AnUnreadableColourLeavesTheColourAsItWas) {
 }
 
 TEST(ConfigText, ThousandthsRoundHalvesToEven) {
-  EXPECT_EQ(ConfigText::ThousandthsOf(Rgba255(128, 128, 128, 255)), (ConfigColor{0.502f, 0.502f, 0.502f, 1.0f}));
+  EXPECT_EQ(ConfigText::ThousandthsOf(Rgba255(128, 128, 128, 255)),
+            (ConfigColor{0.502f, 0.502f, 0.502f, 1.0f}));
   EXPECT_EQ(ConfigText::ThousandthsOf(Rgba255(0, 1, 254, 255)), (ConfigColor{0, 0.004f, 0.996f, 1.0f}));
   // 0.0005 and 0.0015 lie on halves after scaling: the even thousandth wins.
   EXPECT_EQ(ConfigText::ThousandthsOf(ConfigColor{0.0005f, 0.0015f, 0.0025f, 0}),

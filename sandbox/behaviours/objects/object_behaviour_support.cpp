@@ -1,8 +1,13 @@
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
+#include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/contact_filter2d.h"
 #include "foundation/number_rules.h"
+#include "sandbox/sandbox_layer.h"
 #include "sandbox/sandbox_object_tween.h"
 
 namespace Sandbox::ObjectBehaviourSupport {
@@ -16,6 +21,21 @@ std::string Numbered(const char* prefix, int value) {
 }
 
 }  // namespace
+
+bool ContainsPosition(const engine::Collider2D* collider, const engine::Transform* node) {
+  if (collider == nullptr || node == nullptr) return false;
+  const engine::Vector3 p = node->Position();
+  return collider->OverlapPoint({p.x, p.y});
+}
+
+bool Touches(const engine::Collider2D& area, const engine::Collider2D* other) {
+  if (other == nullptr) return false;
+  engine::ContactFilter2D filter;
+  filter.layerMask = SandboxLayer::IgnoreRaycastOrDefault();
+  std::vector<engine::Collider2D*> touching;
+  area.OverlapCollider(filter, touching);
+  return std::find(touching.begin(), touching.end(), other) != touching.end();
+}
 
 engine::Transform* SoundParent(SandboxObject* obj) {
   engine::Transform* t = obj->transform();

@@ -1,7 +1,7 @@
 #pragma once
-// What the drag, place and ground behaviours share: calling a hook on every component of an object
-// that implements it, the sound parent of an object, the sound event names of its settings, the
-// drawing order of a height and the landing bounce.
+// What the object behaviours share: calling a hook on every component of an object that implements
+// it, the touch tests against a slot's collider, the sound parent of an object, the sound event
+// names of its settings, the drawing order of a height and the landing bounce.
 
 #include <string>
 #include <vector>
@@ -28,6 +28,12 @@ void CallHooks(SandboxObject* obj, Method method, SandboxSlot* receiver, Sandbox
   obj->gameObject()->GetComponents<I>(found);
   for (I* hook : found) (hook->*method)(receiver, giver, behaviour);
 }
+
+// The node's position (x, y) lies inside the collider; false without either.
+bool ContainsPosition(const engine::Collider2D* collider, const engine::Transform* node);
+// `other` is among the colliders overlapping `area`, asked with the sandbox layers carried by the
+// query's filter but not switched on, so that every layer counts.
+bool Touches(const engine::Collider2D& area, const engine::Collider2D* other);
 
 // The object's direct child named "Sounds", or the object.
 engine::Transform* SoundParent(SandboxObject* obj);

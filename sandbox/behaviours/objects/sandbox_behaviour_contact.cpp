@@ -1,13 +1,8 @@
 #include "sandbox/behaviours/objects/sandbox_behaviour_contact.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/physics2d/collider2d.h"
-#include "engine/physics2d/contact_filter2d.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/i_behaviour_hooks.h"
-#include "sandbox/sandbox_layer.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
 
@@ -16,11 +11,7 @@ namespace Sandbox {
 namespace {
 
 using Method = void (ICustomActionContact::*)(SandboxSlot*, SandboxObject*, SandboxBehaviour*);
-
-bool Contains(const engine::Collider2D& collider, const engine::Transform* node) {
-  const engine::Vector3 p = node->Position();
-  return collider.OverlapPoint({p.x, p.y});
-}
+using ObjectBehaviourSupport::ContainsPosition;
 
 }  // namespace
 
@@ -38,18 +29,11 @@ bool SandboxBehaviourContact::Overlap() {
   SandboxObject* obj = giver();
   engine::Collider2D* collider = slot ? slot->eventCollider() : nullptr;
   if (collider == nullptr || obj == nullptr) return false;
-  if (slot->configs().contact.allowAllDragableObject) return Contains(*collider, obj->transform());
+  if (slot->configs().contact.allowAllDragableObject) return ContainsPosition(collider, obj->transform());
   const auto& contact = obj->configs().contact;
-  if (engine::Collider2D* own = contact.contactCollider.Get()) {
-    // The layer mask is carried but not switched on, so every layer counts.
-    engine::ContactFilter2D filter;
-    filter.layerMask = SandboxLayer::IgnoreRaycastOrDefault();
-    std::vector<engine::Collider2D*> touching;
-    collider->OverlapCollider(filter, touching);
-    if (std::find(touching.begin(), touching.end(), own) != touching.end()) return true;
-  }
+  if (ObjectBehaviourSupport::Touches(*collider, contact.contactCollider.Get())) return true;
   const engine::Transform* point = contact.contactPoint.Get();
-  return Contains(*collider, point ? point : obj->transform());
+  return ContainsPosition(collider, point ? point : obj->transform());
 }
 
 bool SandboxBehaviourContact::IsEnabled() { return receiver() != nullptr && !receiver()->isFull(); }

@@ -9,7 +9,6 @@
 #include "config/dress_outfit_template.h"
 #include "engine/core/game_object.h"
 #include "engine/physics2d/collider2d.h"
-#include "engine/physics2d/contact_filter2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/function.h"
 #include "sandbox/behaviours/objects/doll_deployers.h"
@@ -17,7 +16,6 @@
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/sandbox_analytics.h"
 #include "sandbox/sandbox_behaviour_manager.h"
-#include "sandbox/sandbox_layer.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_object_extensions.h"
 #include "sandbox/sandbox_slot.h"
@@ -32,6 +30,7 @@ namespace {
 using engine::Color;
 using engine::Transform;
 using engine::Vector2;
+using ObjectBehaviourSupport::ContainsPosition;
 
 constexpr std::string_view kLipstick = "Lipstick";
 constexpr std::string_view kRemover = "MakeupRemover";
@@ -59,7 +58,9 @@ bool IsOneOf(std::string_view value, std::initializer_list<std::string_view> nam
   return false;
 }
 
-bool IsFaceSlot(std::string_view slot) { return IsOneOf(slot, {kLips, kFaceLiquid, kFacePainting, kFaciaMask}); }
+bool IsFaceSlot(std::string_view slot) {
+  return IsOneOf(slot, {kLips, kFaceLiquid, kFacePainting, kFaciaMask});
+}
 
 // Depth first under `root`, inactive objects included; `root` itself is not compared.
 Transform* FindDeep(const Transform* root, std::string_view name) {
@@ -85,10 +86,6 @@ engine::Collider2D* ColliderOf(const Transform* node) {
 Vector2 Xy(const Transform* node) {
   const engine::Vector3 p = node->Position();
   return {p.x, p.y};
-}
-
-bool Contains(const engine::Collider2D* collider, const Transform* node) {
-  return collider != nullptr && node != nullptr && collider->OverlapPoint(Xy(node));
 }
 
 void SetShown(Transform* node, bool shown) {
@@ -139,7 +136,8 @@ bool SandboxBehaviourErase::Filter() {
   const std::string& slot = SlotName();
   const std::string& tool = Tool();
   if (slot == kLips && IsOneOf(tool, {kLipstick, kRemover, kTissue})) return true;
-  if (IsOneOf(slot, {kFacePainting, kFaciaMask, kFaceLiquid}) && IsOneOf(tool, {kRemover, kTissue})) return true;
+  if (IsOneOf(slot, {kFacePainting, kFaciaMask, kFaceLiquid}) && IsOneOf(tool, {kRemover, kTissue}))
+    return true;
   if (slot == kHair && IsOneOf(tool, {kHairdye, kComb})) return true;
   const SandboxObject* owner = Owner();
   if (owner != nullptr && owner->variety() == kTissue && tool == kRemover) return true;
@@ -157,19 +155,14 @@ bool SandboxBehaviourErase::Overlap() {
     engine::Collider2D* effectArea = ColliderOf(DirectChild(tool->transform(), "EffectArea"));
     engine::Collider2D* area = kind == kTissue ? ColliderOf(toolMain) : effectArea;
     if (area == nullptr) return false;
-    // The layer mask is carried but not switched on, so every layer counts.
-    engine::ContactFilter2D filter;
-    filter.layerMask = SandboxLayer::IgnoreRaycastOrDefault();
-    std::vector<engine::Collider2D*> touching;
-    area->OverlapCollider(filter, touching);
-    engine::Collider2D* slotCollider = slot->eventCollider();
-    for (engine::Collider2D* c : touching)
-      if (c == slotCollider) return true;
-    if (effectArea != nullptr) return Contains(effectArea, slotNode);
-    return kind == kTissue && tool->mainSlot() != nullptr && Contains(tool->mainSlot()->eventCollider(), slotNode);
+    if (ObjectBehaviourSupport::Touches(*area, slot->eventCollider())) return true;
+    if (effectArea != nullptr) return ContainsPosition(effectArea, slotNode);
+    return kind == kTissue && tool->mainSlot() != nullptr &&
+           ContainsPosition(tool->mainSlot()->eventCollider(), slotNode);
   }
-  if (kind == kLipstick && SlotName() == kLips) return Contains(ColliderOf(DirectChild(toolMain, "tip")), slotNode);
-  return tool->mainSlot() != nullptr && Contains(tool->mainSlot()->eventCollider(), slotNode);
+  if (kind == kLipstick && SlotName() == kLips)
+    return ContainsPosition(ColliderOf(DirectChild(toolMain, "tip")), slotNode);
+  return tool->mainSlot() != nullptr && ContainsPosition(tool->mainSlot()->eventCollider(), slotNode);
 }
 
 bool SandboxBehaviourErase::IsEnabled() {
@@ -269,10 +262,12 @@ void SandboxBehaviourErase::EnterRemover(Hover& hover) {
   const std::string& slot = SlotName();
   SandboxObject* owner = Owner();
   IAnimatorDeployer* animator = Animator();
-  if (IsOneOf(slot, {kFacePainting, kFaciaMask}) && owner->variety() == "Adult" && !receiver()->objects().empty()) {
+  if (IsOneOf(slot, {kFacePainting, kFaciaMask}) && owner->variety() == "Adult" &&
+      !receiver()->objects().empty()) {
     YQTrack();
     RemoveFirstObject();
-    if (Transform* eyes = FindDeep(owner->transform(), "EyesMask")) PlayRemoverParticle(owner->transform(), eyes);
+    if (Transform* eyes = FindDeep(owner->transform(), "EyesMask"))
+      PlayRemoverParticle(owner->transform(), eyes);
   } else if (animator != nullptr && LipstickMayBeCleared(*animator)) {
     ClearLipstick(*animator);
     RemoverEffectAtEyes(hover);
@@ -283,7 +278,8 @@ void SandboxBehaviourErase::EnterRemover(Hover& hover) {
     SetShown(dry, false);
     SetShown(FindDeep(receiver()->transform(), "Wet"), true);
     YQTrack();
-    if (Transform* eyes = FindDeep(owner->transform(), "EyesMask")) PlayRemoverParticle(owner->transform(), eyes);
+    if (Transform* eyes = FindDeep(owner->transform(), "EyesMask"))
+      PlayRemoverParticle(owner->transform(), eyes);
   } else if (slot == kFaceLiquid && animator != nullptr) {
     float saturation = 0.0f;
     const std::optional<Color> d = DefaultSkinColor(*animator, saturation);
@@ -301,7 +297,8 @@ void SandboxBehaviourErase::EnterLiquid(Hover& hover) {
   const int k = fields.size() > 2 ? IntegerOr0(fields[2]) : 0;
   static constexpr int kColorOfLiquid[] = {0, 1, 6, 7, 8};
   const int colorNumber = k >= 1 && k <= 4 ? kColorOfLiquid[k] : 0;
-  const BodyConfigTemplate* row = BodyConfigTemplateByte::Instance().Tem("BodyColor_" + std::to_string(colorNumber));
+  const BodyConfigTemplate* row =
+      BodyConfigTemplateByte::Instance().Tem("BodyColor_" + std::to_string(colorNumber));
   IDeployersGenerator* generator = FindFaceDoll().generator;
   IAnimatorDeployer* animator = generator ? generator->AnimatorDeployer() : nullptr;
   InteractYQTrack();
@@ -319,10 +316,12 @@ void SandboxBehaviourErase::EnterLiquid(Hover& hover) {
   hover.playSound = true;
 }
 
-std::optional<Color> SandboxBehaviourErase::DefaultSkinColor(IAnimatorDeployer& animator, float& saturation) const {
+std::optional<Color> SandboxBehaviourErase::DefaultSkinColor(IAnimatorDeployer& animator,
+                                                             float& saturation) const {
   IClothDeployer* cloth = Cloth();
   const DressOutfitTemplate* outfit = cloth ? cloth->NpcConfig() : nullptr;
-  const BodyConfigTemplate* row = outfit ? BodyConfigTemplateByte::Instance().Tem(outfit->BodyColor) : nullptr;
+  const BodyConfigTemplate* row =
+      outfit ? BodyConfigTemplateByte::Instance().Tem(outfit->BodyColor) : nullptr;
   if (row == nullptr) return std::nullopt;
   ConfigColor color = ToConfigColor(animator.skinColor());
   if (!ConfigText::ReadColor(row->skinColor, color)) return std::nullopt;
@@ -348,7 +347,8 @@ void SandboxBehaviourErase::ClearLipstick(IAnimatorDeployer& animator) {
 
 void SandboxBehaviourErase::RemoverEffectAtEyes(Hover& hover) {
   SandboxObject* owner = Owner();
-  if (Transform* eyes = FindDeep(owner->transform(), "EyesMask")) PlayRemoverParticle(owner->transform(), eyes);
+  if (Transform* eyes = FindDeep(owner->transform(), "EyesMask"))
+    PlayRemoverParticle(owner->transform(), eyes);
   hover.playSound = true;
 }
 
@@ -358,7 +358,8 @@ void SandboxBehaviourErase::RemoveFirstObject() {
   engine::Ref<SandboxObject> item = slot->objects().front();
   if (!item) return;
   slot->RemoveObject(item.Get(), nullptr);
-  if (auto* system = GetArchitecture()->GetSystem<SandboxObjectSystem>()) system->ResetObjectData(*item, true, true);
+  if (auto* system = GetArchitecture()->GetSystem<SandboxObjectSystem>())
+    system->ResetObjectData(*item, true, true);
   engine::Object::Destroy(item->gameObject());
 }
 
@@ -370,7 +371,8 @@ void SandboxBehaviourErase::TissueCheck(Hover& hover) {
   SetShown(FindDeep(tissue->transform(), "Crease"), true);
   tissue->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   tissue->transform()->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-  if (SandboxBehaviour* self = SandboxBehaviourManager::GetBehaviour(BehaviourType::Erase, receiver(), tissue))
+  if (SandboxBehaviour* self =
+          SandboxBehaviourManager::GetBehaviour(BehaviourType::Erase, receiver(), tissue))
     if (self->status() != BehaviourStatus::Ended) self->End();
   const FaceDoll face = FindFaceDoll();
   Transform* parent = face.doll ? face.doll->transform() : receiver()->transform();
@@ -387,8 +389,8 @@ bool SandboxBehaviourErase::AnalyticsDue() const { return _dragIndex != giver()-
 
 void SandboxBehaviourErase::InteractYQTrack() const {
   if (!AnalyticsDue()) return;
-  SandboxAnalytics::Track("interact",
-                          {SandboxAnalytics::CurrentPage(GetArchitecture()), "2", giver()->path(), Owner()->path()});
+  SandboxAnalytics::Track(
+      "interact", {SandboxAnalytics::CurrentPage(GetArchitecture()), "2", giver()->path(), Owner()->path()});
 }
 
 void SandboxBehaviourErase::DressupYQTrack() const {
@@ -407,7 +409,8 @@ void SandboxBehaviourErase::YQTrack() const {
   if (slot != kFaciaMask && slot != kFacePainting) InteractYQTrack();
 }
 
-engine::Routine SandboxBehaviourErase::Dye(std::weak_ptr<SandboxBehaviour> self, std::shared_ptr<Hover> hover) {
+engine::Routine SandboxBehaviourErase::Dye(std::weak_ptr<SandboxBehaviour> self,
+                                           std::shared_ptr<Hover> hover) {
   co_await engine::WaitForSeconds{kDyeDelay};
   auto me = std::static_pointer_cast<SandboxBehaviourErase>(self.lock());
   if (!me || me->receiver() == nullptr || me->giver() == nullptr) co_return;
@@ -428,7 +431,8 @@ engine::Routine SandboxBehaviourErase::Dye(std::weak_ptr<SandboxBehaviour> self,
 engine::Routine SandboxBehaviourErase::SoundAndPartical(std::weak_ptr<SandboxBehaviour> self,
                                                         std::shared_ptr<Hover> hover) {
   bool waitForDye = false;
-  if (auto me = std::static_pointer_cast<SandboxBehaviourErase>(self.lock())) waitForDye = me->_eraseCor.has_value();
+  if (auto me = std::static_pointer_cast<SandboxBehaviourErase>(self.lock()))
+    waitForDye = me->_eraseCor.has_value();
   if (waitForDye) {
     // The frame keeps the record alive for as long as the routine waits.
     const Hover* record = hover.get();

@@ -32,11 +32,9 @@ bool SandboxBehaviourHang::Filter() {
 }
 
 bool SandboxBehaviourHang::Overlap() {
-  engine::Collider2D* collider = receiver() ? receiver()->eventCollider() : nullptr;
-  const engine::Transform* point = giver() ? giver()->configs().hang.hangPoint.Get() : nullptr;
-  if (collider == nullptr || point == nullptr) return false;
-  const engine::Vector3 p = point->Position();
-  return collider->OverlapPoint({p.x, p.y});
+  if (receiver() == nullptr || giver() == nullptr) return false;
+  return ObjectBehaviourSupport::ContainsPosition(receiver()->eventCollider(),
+                                                  giver()->configs().hang.hangPoint.Get());
 }
 
 bool SandboxBehaviourHang::IsEnabled() { return receiver() != nullptr && !receiver()->isFull(); }
@@ -80,15 +78,16 @@ void SandboxBehaviourHang::OnHung() {
     SoundManager::PlaySound(ObjectBehaviourSupport::LandingSoundName(obj->configs()),
                             engine::Ref<engine::Transform>(obj->transform()));
   tween = SandboxObjectTween::DoLocalPunch(obj, {0.0f, 0.2f}, 0.25f, 5, 1.0f);
-  CallHooks<ICustomActionAfterHang>(hook, &ICustomActionAfterHang::StartCustomActionAfterHang, slot, obj, this);
+  CallHooks<ICustomActionAfterHang>(hook, &ICustomActionAfterHang::StartCustomActionAfterHang, slot, obj,
+                                    this);
 }
 
 void SandboxBehaviourHang::OnEnd() {
   tween.Kill();
   SandboxSlot* slot = receiver();
   if (slot == nullptr) return;
-  CallHooks<ICustomActionAfterHang>(slot->sandboxObject(), &ICustomActionAfterHang::EndCustomActionAfterHang, slot,
-                                    giver(), this);
+  CallHooks<ICustomActionAfterHang>(slot->sandboxObject(), &ICustomActionAfterHang::EndCustomActionAfterHang,
+                                    slot, giver(), this);
 }
 
 void SandboxBehaviourHang::Deserialize() {

@@ -29,7 +29,8 @@ class RecordingGate : public SoundGate {
   }
   ~RecordingGate() override { SoundGate::Install(nullptr); }
   std::optional<QVLibraryUnitySound::ExecuteSoundEventReturnData> PlaySound(const SoundInfo& info) override {
-    played.push_back(info.eventName + "@" + (info.parent ? info.parent->gameObject()->Name() : std::string()));
+    played.push_back(info.eventName + "@" +
+                     (info.parent ? info.parent->gameObject()->Name() : std::string()));
     return std::nullopt;
   }
   // How often the event played, wherever.
@@ -134,7 +135,8 @@ class MakeUpTest : public ObjectBehaviourTest {
     deployers->outfit.Lipstick = 1;
     for (const char* anchor : {"EyesMask", "Sounds"}) GameObject::Create(anchor, doll->transform());
     GameObject* items = GameObject::Create("AllItems", doll->transform());
-    for (const char* face : {"Lips", "FaceLiquid", "FacePainting", "FaciaMask"}) AddSlot(doll, items, face, {0, 0});
+    for (const char* face : {"Lips", "FaceLiquid", "FacePainting", "FaciaMask"})
+      AddSlot(doll, items, face, {0, 0});
     AddSlot(doll, items, "Hair", {0, 0});
     AddSlot(doll, items, "Hair", {1, 0});
     Activate(doll);
@@ -146,7 +148,8 @@ class MakeUpTest : public ObjectBehaviourTest {
     go->transform()->SetLocalPosition({at.x, at.y, 0});
     go->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
     auto* slot = go->AddComponent<SandboxSlot>();
-    Configure(slot, doll->gameObject(), {{"_maxObjectCount", name == "FacePainting" || name == "FaciaMask" ? 2 : 0}});
+    Configure(slot, doll->gameObject(),
+              {{"_maxObjectCount", name == "FacePainting" || name == "FaciaMask" ? 2 : 0}});
   }
   // The named slot of the doll; `nth` counts the slots of that name.
   static SandboxSlot* SlotOf(SandboxObject* doll, const std::string& name, int nth = 0) {
@@ -162,9 +165,13 @@ class MakeUpTest : public ObjectBehaviourTest {
                                     {{"_path", "Objects/Tools/" + name + ".prefab"}, {"_variety", variety}});
     SandboxSlot* main = NewSlot(tool, "Body", {0, 0, 0}, {0.5f, 0.5f}, {{"_isMain", true}});
     if (variety == "Lipstick") {
-      GameObject::Create("tip", main->transform())->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+      GameObject::Create("tip", main->transform())
+          ->AddComponent<engine::BoxCollider2D>()
+          ->SetSize({0.5f, 0.5f});
     } else if (variety != "TissueNotUse" && variety != "HairTool3") {
-      GameObject::Create("EffectArea", tool->transform())->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+      GameObject::Create("EffectArea", tool->transform())
+          ->AddComponent<engine::BoxCollider2D>()
+          ->SetSize({0.5f, 0.5f});
     }
     Activate(tool);
     tool->objectSerializeInfo().ObjectId = "Objects/Tools/" + name + ".prefab_P102_-1";

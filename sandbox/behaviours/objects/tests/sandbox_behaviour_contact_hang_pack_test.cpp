@@ -14,11 +14,19 @@ namespace {
 using Sandbox::SandboxBehaviourHang;
 
 // Writes the contact and after-hang hooks as "<component's object>.<hook>:<receiver's object><<giver>".
-class TouchRecorder : public engine::Behaviour, public Sandbox::ICustomActionContact, public Sandbox::ICustomActionAfterHang {
+class TouchRecorder : public engine::Behaviour,
+                      public Sandbox::ICustomActionContact,
+                      public Sandbox::ICustomActionAfterHang {
  public:
-  void EnterCustomActionContact(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override { Note("enter", r, g); }
-  void StartCustomActionContact(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override { Note("start", r, g); }
-  void EndCustomActionContact(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override { Note("end", r, g); }
+  void EnterCustomActionContact(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override {
+    Note("enter", r, g);
+  }
+  void StartCustomActionContact(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override {
+    Note("start", r, g);
+  }
+  void EndCustomActionContact(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override {
+    Note("end", r, g);
+  }
   void StartCustomActionAfterHang(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override {
     Note("hung", r, g);
   }
@@ -28,7 +36,8 @@ class TouchRecorder : public engine::Behaviour, public Sandbox::ICustomActionCon
 
  private:
   void Note(const char* what, SandboxSlot* r, SandboxObject* g) {
-    Journal().push_back(gameObject()->Name() + "." + what + ":" + r->sandboxObject()->Name() + "<" + g->Name());
+    Journal().push_back(gameObject()->Name() + "." + what + ":" + r->sandboxObject()->Name() + "<" +
+                        g->Name());
   }
 };
 
@@ -68,13 +77,14 @@ TEST_F(RealKindsTest, AContactSlotTakesContactGiversOfItsListsOrAnyDragGiverWhen
   int n = 0;
   for (const Case& c : cases) {
     SandboxObject* owner = MakeObject("Owner" + std::to_string(n), {0, 0});
-    SandboxSlot* slot = MakeSlot(owner, "Touch", c.tag, {0, 0}, {1, 1},
-                                 {{"_configs", {{"contact", {{"allowAllDragableObject", c.allowAll}}},
-                                                {"list", {{"blackList", {"Soap"}}}}}}});
-    SandboxObject* giver = MakeObject("Giver" + std::to_string(n++), {5, 5}, {1, 1},
-                                      {{"_variety", c.variety},
-                                       {"_configs", {{"drag", {{"isGiver", c.isGiver}}},
-                                                     {"contact", {{"isContact", c.isContact}}}}}});
+    SandboxSlot* slot = MakeSlot(
+        owner, "Touch", c.tag, {0, 0}, {1, 1},
+        {{"_configs",
+          {{"contact", {{"allowAllDragableObject", c.allowAll}}}, {"list", {{"blackList", {"Soap"}}}}}}});
+    SandboxObject* giver = MakeObject(
+        "Giver" + std::to_string(n++), {5, 5}, {1, 1},
+        {{"_variety", c.variety},
+         {"_configs", {{"drag", {{"isGiver", c.isGiver}}}, {"contact", {{"isContact", c.isContact}}}}}});
     EXPECT_EQ(Of(BehaviourType::Contact, slot, giver) != nullptr, c.accepted) << c.what;
   }
 }
@@ -151,7 +161,8 @@ class HangTest : public RealKindsTest {
  protected:
   HangTest() {
     rack = MakeObject("Rack", {0, 5}, {4, 1}, {{"_configs", {{"hang", {{"playSound", true}}}}}});
-    hook = MakeSlot(rack, "Hook", Tag::Hook, {0, 0}, {1, 1}, {{"_configs", {{"list", {{"blackList", {"Cup"}}}}}}});
+    hook = MakeSlot(rack, "Hook", Tag::Hook, {0, 0}, {1, 1},
+                    {{"_configs", {{"list", {{"blackList", {"Cup"}}}}}}});
     Listen(rack);
   }
   // A towel whose hang point lies (0, 0.5) above its origin.
@@ -161,9 +172,10 @@ class HangTest : public RealKindsTest {
     NewSlot(t, "Body", {0, 0, 0}, {1, 1}, {{"_isMain", true}});
     GameObject::Create("HangPoint", t->transform())->transform()->SetLocalPosition({0, 0.5f, 0});
     Configure(t, t->gameObject(),
-              {{"_configs", {{"drag", {{"isGiver", true}}},
-                             {"hang", {{"hangPoint", "HangPoint"}, {"hangAngle", angle}}},
-                             {"sound", sound}}}});
+              {{"_configs",
+                {{"drag", {{"isGiver", true}}},
+                 {"hang", {{"hangPoint", "HangPoint"}, {"hangAngle", angle}}},
+                 {"sound", sound}}}});
     Activate(t);
     return t;
   }
@@ -223,7 +235,8 @@ TEST_F(HangTest, AHookThatAsksNoSoundHangsSilentlyWithTheCustomSoundFirstOtherwi
   EXPECT_EQ(sounds.played, Lines{});
   engine::OverwriteFromJson(Json{{"_configs", {{"hang", {{"playSound", true}}}}}}, *rack);
   SandboxSlot* second = MakeSlot(rack, "Hook2", Tag::Hook, {1.5f, 0}, {1, 1});
-  Of(BehaviourType::Hang, second, Towel("Robe", {1.5f, 4.5f}, 0, {{"customFallSound", "Robe_Hang"}, {"fallSound", 2}}))
+  Of(BehaviourType::Hang, second,
+     Towel("Robe", {1.5f, 4.5f}, 0, {{"customFallSound", "Robe_Hang"}, {"fallSound", 2}}))
       ->Start(nullptr, nullptr);
   host.StepSeconds(0.5f);
   EXPECT_EQ(sounds.played, Lines{"Robe_Hang@Robe"});

@@ -2,11 +2,12 @@
 // a hover: the lipstick, the face liquid's skin colours, the remover and the tissue's states, the
 // hair dye's delay, the comb's loop sound, the analytics once per drag and the drop on release.
 
+#include "sandbox/behaviours/objects/sandbox_behaviour_erase.h"
+
 #include <cmath>
 
 #include "engine/render/sprite_renderer.h"
 #include "sandbox/behaviours/objects/erase_mark.h"
-#include "sandbox/behaviours/objects/sandbox_behaviour_erase.h"
 #include "sandbox/behaviours/objects/tests/make_up_fixture.h"
 
 namespace objects_test {
@@ -30,12 +31,23 @@ TEST_F(MakeUpTest, ToolsWorkOnTheirOwnSlots) {
     bool accepted;
   };
   const Case cases[] = {
-      {"Lips", "Lipstick", true},          {"Lips", "MakeupRemover", true},  {"Lips", "TissueNotUse", true},
-      {"Lips", "Liquid", false},           {"Lips", "Hairdye", false},       {"Lips", "TissueUsed", false},
-      {"FacePainting", "MakeupRemover", true}, {"FacePainting", "TissueNotUse", true},
-      {"FacePainting", "Lipstick", false}, {"FaciaMask", "MakeupRemover", true}, {"FaciaMask", "TissueNotUse", true},
-      {"FaceLiquid", "Liquid", true},      {"FaceLiquid", "MakeupRemover", true}, {"FaceLiquid", "Lipstick", false},
-      {"Hair", "Hairdye", true},           {"Hair", "HairTool3", true},      {"Hair", "MakeupRemover", false},
+      {"Lips", "Lipstick", true},
+      {"Lips", "MakeupRemover", true},
+      {"Lips", "TissueNotUse", true},
+      {"Lips", "Liquid", false},
+      {"Lips", "Hairdye", false},
+      {"Lips", "TissueUsed", false},
+      {"FacePainting", "MakeupRemover", true},
+      {"FacePainting", "TissueNotUse", true},
+      {"FacePainting", "Lipstick", false},
+      {"FaciaMask", "MakeupRemover", true},
+      {"FaciaMask", "TissueNotUse", true},
+      {"FaceLiquid", "Liquid", true},
+      {"FaceLiquid", "MakeupRemover", true},
+      {"FaceLiquid", "Lipstick", false},
+      {"Hair", "Hairdye", true},
+      {"Hair", "HairTool3", true},
+      {"Hair", "MakeupRemover", false},
       {"Hair", "Lipstick", false},
   };
   int n = 0;
@@ -250,7 +262,8 @@ TEST_F(MakeUpTest, TheRemoverTakesAFacePaintingOffAnAdultSilently) {
 class TissueTest : public MakeUpTest {
  protected:
   TissueTest() {
-    tissue = NewObject("Tissue", {0.5f, 0.5f, 0}, nullptr, {{"_variety", "TissueNotUse"}, {"_path", "Objects/Tissue.prefab"}});
+    tissue = NewObject("Tissue", {0.5f, 0.5f, 0}, nullptr,
+                       {{"_variety", "TissueNotUse"}, {"_path", "Objects/Tissue.prefab"}});
     SandboxSlot* body = NewSlot(tissue, "Body", {0, 0, 0}, {0.5f, 0.5f}, {{"_isMain", true}});
     dry = GameObject::Create("Wry", body->transform());
     dry->AddComponent<engine::SpriteRenderer>();
@@ -289,7 +302,8 @@ TEST_F(TissueTest, ATissueGoesFromDryToWetToUsed) {
   EXPECT_NEAR(tissue->transform()->LocalEulerAngles().z, 0.0f, 1e-4f);
   EXPECT_EQ(Played(SandboxBehaviourErase::kMakeUpSound), 1);
   // Placed at the doll's eyes: the wipe's particle and the one of the lipstick's removal.
-  EXPECT_EQ(ParticlePaths(), (Lines{SandboxBehaviourErase::kRemoverParticle, SandboxBehaviourErase::kRemoverParticle}));
+  EXPECT_EQ(ParticlePaths(),
+            (Lines{SandboxBehaviourErase::kRemoverParticle, SandboxBehaviourErase::kRemoverParticle}));
   EXPECT_EQ(EraseOf(SlotOf(doll, "FaciaMask"), tissue), nullptr);
 }
 
@@ -346,7 +360,9 @@ TEST_F(MakeUpTest, AHairDyeActsAfterHalfASecond) {
 TEST_F(MakeUpTest, ACombSoundsFromTheFirstHairSlotUntilItLeavesTheLast) {
   SandboxObject* doll = MakeDoll("Mum", {0, 0});
   SandboxObject* comb = NewObject("Comb", {0.5f, 0, 0}, nullptr, {{"_variety", "HairTool3"}});
-  NewSlot(comb, "Body", {0, 0, 0}, {2, 1}, {{"_isMain", true}})->gameObject()->AddComponent<Sandbox::EraseMark>();
+  NewSlot(comb, "Body", {0, 0, 0}, {2, 1}, {{"_isMain", true}})
+      ->gameObject()
+      ->AddComponent<Sandbox::EraseMark>();
   Activate(comb);
   SandboxBehaviour* first = Hover(SlotOf(doll, "Hair", 0), comb);
   SandboxBehaviour* second = Hover(SlotOf(doll, "Hair", 1), comb);
