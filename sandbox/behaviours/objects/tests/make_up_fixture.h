@@ -20,6 +20,7 @@
 namespace objects_test {
 
 using engine::Color;
+using engine::Vector3;
 
 // Hears every sound the game's facade plays, as "<event>@<parent's name>".
 class RecordingGate : public SoundGate {
@@ -48,9 +49,20 @@ class FakeDeployers : public engine::Behaviour,
                       public Sandbox::IAnimatorDeployer,
                       public Sandbox::IClothDeployer {
  public:
-  Sandbox::IAnimatorDeployer* AnimatorDeployer() override { return this; }
-  Sandbox::IClothDeployer* ClothDeployer() override { return this; }
+  bool isInited() const override { return true; }
+  bool diyDress() const override { return false; }
+  int SuitIndex() const override { return 0; }
+  Vector2 offset() const override { return {}; }
+  Vector3 scale() const override { return {1, 1, 1}; }
+  Vector3 extraOffset() const override { return {}; }
   bool IsAdult() const override { return true; }
+  Sandbox::IDressUpDeployer* DressUpDeployer() const override { return nullptr; }
+  Sandbox::ISuitDeployer* SuitDeployer() const override { return nullptr; }
+  Sandbox::IShoesDeployer* ShoesDeployer() const override { return nullptr; }
+  Sandbox::IClothDeployer* ClothDeployer() const override { return const_cast<FakeDeployers*>(this); }
+  Sandbox::IAnimatorDeployer* AnimatorDeployer() const override { return const_cast<FakeDeployers*>(this); }
+
+  bool IsAniInitCompleted() const override { return true; }
 
   int LipstickIndex() const override { return lipstick; }
   void SetLipstickIndex(int index) override { lipstick = index; }
@@ -66,6 +78,8 @@ class FakeDeployers : public engine::Behaviour,
   }
   void ResetMouthTint() override { Journal().push_back("mouth tint reset"); }
 
+  void ChangeCloth(int, bool) override {}
+  void ChangeShoes(int) override {}
   const DressOutfitTemplate* NpcConfig() const override { return &outfit; }
   int HairMatIndex() const override { return hair; }
   void ChangeMultiHairColor(int index, bool canSerialize) override {
