@@ -475,7 +475,8 @@ void SandboxBehaviourErase::OnStart(const BehaviourArgs*) {
   SandboxObject* tool = giver();
   SandboxObject* owner = Owner();
   if (tool == nullptr || owner == nullptr) return;
-  End();
+  // The cast ends the giver's current behaviour first; ending this one here as well would end it twice.
+  if (tool->currentBehaviour().get() != this) End();
   SandboxObjectExtensions::CastBehaviourAndStart(tool, Xy(owner->transform()));
 }
 

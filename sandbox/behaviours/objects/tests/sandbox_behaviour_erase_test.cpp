@@ -384,6 +384,7 @@ TEST_F(MakeUpTest, ReleasingAToolOverItsSlotDropsItBelowTheDollWithoutASecondEff
   EXPECT_EQ(Take(), Lines{"lips 3 saved"});
   EXPECT_EQ(erase->status(), BehaviourStatus::Ended);
   EXPECT_EQ(lipstick->belongSlot(), ground->mainSlot());
+  EXPECT_FALSE(log.Contains("don't end twice"));
 }
 
 TEST_F(MakeUpTest, AToolIsNeverRestoredFromASave) {
