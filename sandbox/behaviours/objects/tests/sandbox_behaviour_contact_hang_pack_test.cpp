@@ -13,34 +13,6 @@ namespace {
 
 using Sandbox::SandboxBehaviourHang;
 
-// Writes the contact and after-hang hooks as "<component's object>.<hook>:<receiver's object><<giver>".
-class TouchRecorder : public engine::Behaviour,
-                      public Sandbox::ICustomActionContact,
-                      public Sandbox::ICustomActionAfterHang {
- public:
-  void EnterCustomActionContact(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override {
-    Note("enter", r, g);
-  }
-  void StartCustomActionContact(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override {
-    Note("start", r, g);
-  }
-  void EndCustomActionContact(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override {
-    Note("end", r, g);
-  }
-  void StartCustomActionAfterHang(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override {
-    Note("hung", r, g);
-  }
-  void EndCustomActionAfterHang(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override {
-    Note("unhung", r, g);
-  }
-
- private:
-  void Note(const char* what, SandboxSlot* r, SandboxObject* g) {
-    Journal().push_back(gameObject()->Name() + "." + what + ":" + r->sandboxObject()->Name() + "<" +
-                        g->Name());
-  }
-};
-
 class RealKindsTest : public ObjectBehaviourTest {
  protected:
   // The object fixture stands in probes for the kinds of this folder; the real ones serve here.
@@ -49,8 +21,6 @@ class RealKindsTest : public ObjectBehaviourTest {
   static SandboxBehaviour* Of(BehaviourType type, SandboxSlot* slot, SandboxObject* giver) {
     return SandboxBehaviourManager::GetBehaviour(type, slot, giver);
   }
-  static TouchRecorder* Listen(SandboxObject* o) { return o->gameObject()->AddComponent<TouchRecorder>(); }
-
   RecordingGate sounds;
 };
 
@@ -137,8 +107,8 @@ TEST_F(RealKindsTest, ContactHooksRunReceiverFirstForEnterStartAndEnd) {
   SandboxObject* owner = MakeObject("Bath", {0, 0});
   SandboxSlot* slot = MakeSlot(owner, "Touch", Tag::Contact, {0, 0}, {1, 1});
   SandboxObject* giver = Toy("Duck", {0.2f, 0}, {{"contact", {{"isContact", true}}}});
-  Listen(giver);
-  Listen(owner);
+  Record(giver);
+  Record(owner);
   SandboxBehaviour* contact = Of(BehaviourType::Contact, slot, giver);
   Take();
   contact->Enter(nullptr);
@@ -146,8 +116,9 @@ TEST_F(RealKindsTest, ContactHooksRunReceiverFirstForEnterStartAndEnd) {
   EXPECT_EQ(giver->transform()->Position(), Vector3(0.2f, 0, 0));
   EXPECT_EQ(giver->belongSlot(), nullptr);
   contact->End();
-  EXPECT_EQ(Take(), (Lines{"Bath.enter:Bath<Duck", "Duck.enter:Bath<Duck", "Bath.start:Bath<Duck",
-                           "Duck.start:Bath<Duck", "Bath.end:Bath<Duck", "Duck.end:Bath<Duck"}));
+  EXPECT_EQ(Take(), (Lines{"Bath.contactEnter:Bath<Duck", "Duck.contactEnter:Bath<Duck",
+                           "Bath.contactStart:Bath<Duck", "Duck.contactStart:Bath<Duck",
+                           "Bath.contactEnd:Bath<Duck", "Duck.contactEnd:Bath<Duck"}));
   // A contact sends no interaction report and is never restored from a save.
   EXPECT_TRUE(analytics.empty());
   contact->DeserializeStart();
@@ -163,7 +134,7 @@ class HangTest : public RealKindsTest {
     rack = MakeObject("Rack", {0, 5}, {4, 1}, {{"_configs", {{"hang", {{"playSound", true}}}}}});
     hook = MakeSlot(rack, "Hook", Tag::Hook, {0, 0}, {1, 1},
                     {{"_configs", {{"list", {{"blackList", {"Cup"}}}}}}});
-    Listen(rack);
+    Record(rack);
   }
   // A towel whose hang point lies (0, 0.5) above its origin.
   SandboxObject* Towel(const std::string& name, Vector2 at, float angle = 0, Json sound = Json::object(),
@@ -217,7 +188,7 @@ TEST_F(HangTest, AHungObjectMovesToItsHangPointTurnsThenIsSavedSoundsBouncesAndC
   host.StepSeconds(0.2f);
   EXPECT_EQ(Saves(), 1);
   EXPECT_EQ(sounds.played, Lines{"Common_FallIn_03@Towel"});
-  EXPECT_EQ(Take(), Lines{"Rack.hung:Rack<Towel"});
+  EXPECT_EQ(Take(), Lines{"Rack.afterHang:Rack<Towel"});
   host.StepSeconds(0.3f);
   // The hang point (0, 0.5) turned by 90 degrees lies at (-0.5, 0): the towel hangs at (0.5, 0).
   EXPECT_NEAR(towel->localPosition().x, 0.5f, 1e-4f);
@@ -252,7 +223,7 @@ TEST_F(HangTest, TakingTheObjectAwayMidMoveStopsItBeforeTheSaveSoundAndHook) {
   host.StepSeconds(0.5f);
   EXPECT_EQ(Saves(), 0);
   EXPECT_EQ(sounds.played, Lines{});
-  EXPECT_EQ(Take(), Lines{"Rack.unhung:Rack<Towel"});
+  EXPECT_EQ(Take(), Lines{"Rack.afterHangEnd:Rack<Towel"});
   EXPECT_TRUE(hook->objects().empty());
 }
 

@@ -324,6 +324,19 @@ TEST_F(TissueTest, ATissueWipesAFacePaintingOffAndIsUsed) {
   EXPECT_EQ(tissue->variety(), "TissueUsed");
 }
 
+TEST_F(TissueTest, ATissueWipesAChangedSkinColourBackButNotOneNeverSet) {
+  SandboxObject* doll = MakeDoll("Mum", {0, 0});
+  SandboxSlot* face = SlotOf(doll, "FaceLiquid");
+  Hover(face, tissue);
+  EXPECT_EQ(tissue->variety(), "TissueNotUse");
+  EXPECT_EQ(deployers->skin, Sandbox::IAnimatorDeployer::kUnsetSkinColor);
+  Leave(EraseOf(face, tissue));
+  deployers->skin = {0.9f, 0.8f, 0.7f, 1.0f};
+  Hover(face, tissue);
+  ExpectColor(deployers->skin, {0.502f, 0.502f, 0.502f, 1.0f});
+  EXPECT_EQ(tissue->variety(), "TissueUsed");
+}
+
 TEST_F(MakeUpTest, AHairDyeActsAfterHalfASecond) {
   SandboxObject* doll = MakeDoll("Mum", {0, 0});
   SandboxSlot* hair = SlotOf(doll, "Hair");
