@@ -162,8 +162,10 @@ class MakeUpTest : public ObjectBehaviourTest {
     go->transform()->SetLocalPosition({at.x, at.y, 0});
     go->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
     auto* slot = go->AddComponent<SandboxSlot>();
+    // Tagged, as the drag's hover search looks at tagged slots only.
     Configure(slot, doll->gameObject(),
-              {{"_maxObjectCount", name == "FacePainting" || name == "FaciaMask" ? 2 : 0}});
+              {{"_slotTag", static_cast<int>(Tag::Wearable)},
+               {"_maxObjectCount", name == "FacePainting" || name == "FaciaMask" ? 2 : 0}});
   }
   // The named slot of the doll; `nth` counts the slots of that name.
   static SandboxSlot* SlotOf(SandboxObject* doll, const std::string& name, int nth = 0) {

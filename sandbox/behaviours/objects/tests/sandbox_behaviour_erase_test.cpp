@@ -411,3 +411,37 @@ TEST_F(MakeUpTest, AToolIsNeverRestoredFromASave) {
 
 }  // namespace
 }  // namespace objects_test
+
+namespace objects_test {
+namespace {
+
+TEST_F(MakeUpTest, ACombDraggedAcrossTheHairSoundsOnceFromTheFirstSlotToLeavingTheLast) {
+  MakeDoll("Mum", {10, 0});
+  SandboxObject* comb = NewObject("Comb", {0, 0, 0}, nullptr,
+                                  {{"_variety", "HairTool3"}, {"_configs", {{"drag", {{"isGiver", true}}}}}});
+  NewSlot(comb, "Body", {0, 0, 0}, {1.2f, 1}, {{"_isMain", true}})
+      ->gameObject()
+      ->AddComponent<Sandbox::EraseMark>();
+  Activate(comb);
+  SandboxBehaviourDrag* drag = Lift(comb, {0, 0});
+  host.StepSeconds(0.3f);
+  MoveTo(drag, {0, 0});
+  // The comb's body reaches the first hair slot at x 10, both at x 10.5, the second only at x 11.
+  const struct {
+    Vector2 at;
+    int starts;
+    int stops;
+  } steps[] = {{{10, 0}, 1, 0}, {{10.5f, 0}, 1, 0}, {{11, 0}, 1, 0}, {{15, 5}, 1, 1}};
+  for (const auto& step : steps) {
+    // The finger walks there in short steps and rests while the hover search runs.
+    const Vector2 from = pointer->position;
+    for (int i = 1; i <= 20; ++i) MoveTo(drag, from + (step.at - from) * (i / 20.0f));
+    for (int i = 0; i < 8; ++i) MoveTo(drag, step.at);
+    EXPECT_NEAR(World(comb).x, step.at.x, 1e-3f);
+    EXPECT_EQ(Played(SandboxBehaviourErase::kCombSound), step.starts) << step.at.x;
+    EXPECT_EQ(Played(SandboxBehaviourErase::kCombStopSound), step.stops) << step.at.x;
+  }
+}
+
+}  // namespace
+}  // namespace objects_test
