@@ -409,12 +409,6 @@ TEST_F(MakeUpTest, AToolIsNeverRestoredFromASave) {
   EXPECT_EQ(Played(SandboxBehaviourErase::kMakeUpSound), 0);
 }
 
-}  // namespace
-}  // namespace objects_test
-
-namespace objects_test {
-namespace {
-
 TEST_F(MakeUpTest, ACombDraggedAcrossTheHairSoundsOnceFromTheFirstSlotToLeavingTheLast) {
   MakeDoll("Mum", {10, 0});
   SandboxObject* comb = NewObject("Comb", {0, 0, 0}, nullptr,
