@@ -1,5 +1,8 @@
 #include "config/config_text.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "config/config_number.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
@@ -64,11 +67,30 @@ std::vector<std::string_view> ConfigText::Split(std::string_view text, std::stri
   return pieces;
 }
 
+bool ConfigText::ReadColor(std::string_view text, ConfigColor& color) {
+  std::optional<ConfigColor> read = ColorOf(Split(text, ",", true), 4, DecimalNumber);
+  if (!read) {
+    ContentError("a colour needs four numbers", text);
+    return false;
+  }
+  color = *read;
+  return true;
+}
+
+ConfigColor ConfigText::ThousandthsOf(ConfigColor color) {
+  const auto keep = [](float channel) {
+    const float scaled = channel * 1000.0f;
+    // The default rounding mode rounds halves to even.
+    const double rounded = std::nearbyint(static_cast<double>(scaled));
+    return static_cast<float>(static_cast<int32_t>(rounded)) / 1000.0f;
+  };
+  return {keep(color.r), keep(color.g), keep(color.b), keep(color.a)};
+}
+
 ConfigColor ConfigText::SkinColor(std::string_view text) {
-  std::optional<ConfigColor> color = ColorOf(Split(text, ",", true), 4, DecimalNumber);
-  if (color) return *color;
-  ContentError("a skin colour needs four numbers", text);
-  return kFallbackConfigColor;
+  ConfigColor color = kFallbackConfigColor;
+  ReadColor(text, color);
+  return color;
 }
 
 ConfigColor ConfigText::LoadingBackground(std::string_view text) {

@@ -28,8 +28,17 @@ class ConfigText {
   static std::vector<std::string_view> Split(std::string_view text, std::string_view separator,
                                              bool dropEmpty);
 
-  // Skin colour "r,g,b,a": empty entries between commas are skipped, the first four entries are
-  // decimal numbers. Fewer than four: the fallback colour.
+  // A table colour "r,g,b,a" read into `color`: empty entries between commas are skipped, the
+  // first four entries are decimal numbers from 0 to 255, each divided by 255 ("128,128,128,255"
+  // gives 0.50196, 0.50196, 0.50196, 1). A text without four numbers is a content error: it is
+  // logged, `color` is left as it was and the answer is false. Every colour cell of the form
+  // goes through here.
+  static bool ReadColor(std::string_view text, ConfigColor& color);
+  // Each channel kept to three decimals, as the dolls' default skin colours are compared: the
+  // channel times 1000 in single precision, rounded with halves to even, divided by 1000 (0.50196
+  // gives 0.502).
+  static ConfigColor ThousandthsOf(ConfigColor color);
+  // Skin colour "r,g,b,a" as ReadColor reads it; the fallback colour when it cannot be read.
   static ConfigColor SkinColor(std::string_view text);
   // Loading curtain background "r|g|b", decimal numbers, alpha 1. Fewer than three: the fallback.
   static ConfigColor LoadingBackground(std::string_view text);

@@ -61,8 +61,32 @@ TEST(ConfigText, SkinColourSkipsEmptyEntries) {
   for (const char* bad : {"", "255,200,180", "255,x,180,255"}) {
     log.Clear();
     EXPECT_EQ(ConfigText::SkinColor(bad), kFallbackConfigColor) << bad;
-    EXPECT_TRUE(log.Contains("a skin colour needs four numbers")) << bad;
+    EXPECT_TRUE(log.Contains("a colour needs four numbers")) << bad;
   }
+}
+
+TEST(ConfigText, AnUnreadableColourLeavesTheColourAsItWas) {
+  engine::LogCapture log;
+  ConfigColor color{0.1f, 0.2f, 0.3f, 0.4f};
+  EXPECT_TRUE(ConfigText::ReadColor("128,128,128,255", color));
+  EXPECT_EQ(color, Rgba255(128, 128, 128, 255));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  for (const char* bad : {"", "128,128,128", "128,128,x,255", "128;128;128;255"}) {
+    log.Clear();
+    ConfigColor kept{0.1f, 0.2f, 0.3f, 0.4f};
+    EXPECT_FALSE(ConfigText::ReadColor(bad, kept)) << bad;
+    EXPECT_EQ(kept, (ConfigColor{0.1f, 0.2f, 0.3f, 0.4f})) << bad;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << bad;
+  }
+}
+
+TEST(ConfigText, ThousandthsRoundHalvesToEven) {
+  EXPECT_EQ(ConfigText::ThousandthsOf(Rgba255(128, 128, 128, 255)),
+            (ConfigColor{0.502f, 0.502f, 0.502f, 1.0f}));
+  EXPECT_EQ(ConfigText::ThousandthsOf(Rgba255(0, 1, 254, 255)), (ConfigColor{0, 0.004f, 0.996f, 1.0f}));
+  // 0.0005 and 0.0015 lie on halves after scaling: the even thousandth wins.
+  EXPECT_EQ(ConfigText::ThousandthsOf(ConfigColor{0.0005f, 0.0015f, 0.0025f, 0}),
+            (ConfigColor{0, 0.002f, 0.002f, 0}));
 }
 
 TEST(ConfigText, LoadingBackgroundIsOpaqueAndNeedsThreeNumbers) {

@@ -1,60 +1,16 @@
 #pragma once
-// What dressing asks of the dolls and of wearable items: the deployers on their main slot nodes,
-// the doll's painted-suit record and face anchors, and the fold animation of a suit. The doll
-// characters implement them as components; dressing finds them by interface on the scene objects.
+// What dressing asks of the dolls and of wearable items besides their deployers (declared with the
+// object behaviours): the doll's painted-suit record and face anchors, and the fold animation of a
+// suit. The doll characters implement them as components; dressing finds them by interface on the
+// scene objects.
 
-#include "engine/math/vector2.h"
-#include "engine/math/vector3.h"
-#include "sandbox/behaviours/characters/i_deployers_generator.h"
+#include "sandbox/behaviours/objects/doll_deployers.h"
 
 namespace engine {
-class Collider2D;
 class Transform;
 }  // namespace engine
 
 namespace Sandbox {
-
-// Places the artwork of wings, face wear, face paintings and head wear.
-class IDressUpDeployer {
- public:
-  virtual ~IDressUpDeployer() = default;
-  // The pivot offset less the generator's extra offset.
-  virtual engine::Vector3 PivotOffset() const = 0;
-  // The offset of the item's main-slot collider at set-up.
-  virtual engine::Vector2 ColliderInitOffset() const = 0;
-  // A head-wear deployer's extra collider; none for every other deployer.
-  virtual engine::Collider2D* extraCol() const { return nullptr; }
-};
-
-class ISuitDeployer {
- public:
-  virtual ~ISuitDeployer() = default;
-  virtual int SuitIndex() const = 0;
-  // Enables or disables the suit's polygon collider.
-  virtual void ColliderShowNHide(bool isPolyShow) = 0;
-};
-
-class IShoesDeployer {
- public:
-  virtual ~IShoesDeployer() = default;
-  virtual int ShoesIndex() const = 0;
-};
-
-// A doll's clothes.
-class IClothDeployer {
- public:
-  virtual ~IClothDeployer() = default;
-  // The painted suit of that index (`diy`) or the content suit of that index.
-  virtual void ChangeCloth(int suitIndex, bool diy) = 0;
-  virtual void ChangeShoes(int shoesIndex) = 0;
-};
-
-class IAnimatorDeployer {
- public:
-  virtual ~IAnimatorDeployer() = default;
-  // The doll's animator is set up.
-  virtual bool IsAniInitCompleted() const = 0;
-};
 
 // On the doll's main node: which painted suit the doll wears.
 class INpcManager {

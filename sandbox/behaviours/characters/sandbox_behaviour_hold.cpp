@@ -4,7 +4,7 @@
 
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
-#include "sandbox/behaviours/characters/i_deployers_generator.h"
+#include "sandbox/behaviours/objects/doll_deployers.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/sandbox_behaviour_types.h"
 #include "sandbox/sandbox_object.h"

@@ -1,11 +1,15 @@
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/contact_filter2d.h"
 #include "foundation/number_rules.h"
 #include "sandbox/sandbox_behaviour.h"
+#include "sandbox/sandbox_layer.h"
 #include "sandbox/sandbox_object_maskable.h"
 #include "sandbox/sandbox_object_tween.h"
 #include "sandbox/sandbox_slot.h"
@@ -61,10 +65,22 @@ std::function<void()> MaskAndSaveOnArrival(SandboxBehaviour& behaviour, bool mas
 }
 
 bool SlotContains(SandboxSlot* area, const SandboxSlot* point) {
-  engine::Collider2D* collider = area ? area->eventCollider() : nullptr;
-  if (collider == nullptr || point == nullptr) return false;
-  const engine::Vector3 p = point->transform()->Position();
+  return area != nullptr && point != nullptr && ContainsPosition(area->eventCollider(), point->transform());
+}
+
+bool ContainsPosition(const engine::Collider2D* collider, const engine::Transform* node) {
+  if (collider == nullptr || node == nullptr) return false;
+  const engine::Vector3 p = node->Position();
   return collider->OverlapPoint({p.x, p.y});
+}
+
+bool Touches(const engine::Collider2D& area, const engine::Collider2D* other) {
+  if (other == nullptr) return false;
+  engine::ContactFilter2D filter;
+  filter.layerMask = SandboxLayer::IgnoreRaycastOrDefault();
+  std::vector<engine::Collider2D*> touching;
+  area.OverlapCollider(filter, touching);
+  return std::find(touching.begin(), touching.end(), other) != touching.end();
 }
 
 engine::Transform* SoundParent(SandboxObject* obj) {

@@ -1,8 +1,9 @@
 #pragma once
 // What the object and character behaviours share: calling a hook on every component of an object
 // that implements it, whether an object carries a doll, the receiver's mask on a placed giver,
-// whether a slot lies over another, the sound parent of an object, the sound event names of its settings,
-// the drawing order of a height and the landing bounce.
+// whether a slot lies over another, the touch tests against a slot's collider, the sound parent of
+// an object, the sound event names of its settings, the drawing order of a height and the landing
+// bounce.
 
 #include <functional>
 #include <string>
@@ -46,6 +47,13 @@ std::function<void()> MaskAndSaveOnArrival(SandboxBehaviour& behaviour, bool mas
 // The event collider of `area` contains the world position (x, y) of `point`; false when either is
 // missing or `area` has no event collider.
 bool SlotContains(SandboxSlot* area, const SandboxSlot* point);
+
+// The node's position (x, y) lies inside the collider; false without either.
+bool ContainsPosition(const engine::Collider2D* collider, const engine::Transform* node);
+// `other` is among the colliders overlapping `area`, asked with the sandbox layers carried by the
+// query's filter but not switched on, so that every layer counts.
+bool Touches(const engine::Collider2D& area, const engine::Collider2D* other);
+
 // The object's direct child named "Sounds", or the object.
 engine::Transform* SoundParent(SandboxObject* obj);
 // "Common_Drag_01" ... by enumeration value.

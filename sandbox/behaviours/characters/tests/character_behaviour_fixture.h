@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "sandbox/behaviours/characters/i_deployers_generator.h"
+#include "sandbox/behaviours/objects/doll_deployers.h"
 #include "sandbox/behaviours/characters/i_pet_base.h"
 #include "sandbox/behaviours/characters/i_pet_snack.h"
 #include "sandbox/behaviours/characters/sandbox_character_behaviours.h"

@@ -63,11 +63,21 @@ class FakeCloth : public Sandbox::IClothDeployer {
     Journal().push_back("cloth:" + std::to_string(suit) + (diy ? "diy" : ""));
   }
   void ChangeShoes(int shoes) override { Journal().push_back("shoes:" + std::to_string(shoes)); }
+  const DressOutfitTemplate* NpcConfig() const override { return nullptr; }
+  int HairMatIndex() const override { return 0; }
+  void ChangeMultiHairColor(int, bool) override {}
 };
 
 class FakeAnimator : public Sandbox::IAnimatorDeployer {
  public:
   bool IsAniInitCompleted() const override { return ready; }
+  int LipstickIndex() const override { return -1; }
+  void SetLipstickIndex(int) override {}
+  bool isSleeping() const override { return false; }
+  engine::Color skinColor() const override { return kUnsetSkinColor; }
+  void ChangeLipsColor(int, bool) override {}
+  void ChangeSkinColor(engine::Color, float, bool) override {}
+  void ResetMouthTint() override {}
   bool ready = true;
 };
 
@@ -81,6 +91,7 @@ class FakeGenerator : public engine::Behaviour, public Sandbox::IDeployersGenera
   Vector2 offset() const override { return fallOffset; }
   Vector3 scale() const override { return fallScale; }
   Vector3 extraOffset() const override { return extra; }
+  bool IsAdult() const override { return true; }
   Sandbox::IDressUpDeployer* DressUpDeployer() const override { return hasDressUp ? &dressUp : nullptr; }
   Sandbox::ISuitDeployer* SuitDeployer() const override { return hasSuit ? &suit : nullptr; }
   Sandbox::IShoesDeployer* ShoesDeployer() const override { return hasShoes ? &shoes : nullptr; }

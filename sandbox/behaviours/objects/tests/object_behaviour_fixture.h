@@ -48,7 +48,9 @@ class HookRecorder : public engine::Behaviour,
                      public Sandbox::ICustomActionWhenDrag,
                      public Sandbox::ICustomActionBeforePlace,
                      public Sandbox::ICustomActionAfterPlace,
-                     public Sandbox::ICustomActionAfterGround {
+                     public Sandbox::ICustomActionAfterGround,
+                     public Sandbox::ICustomActionContact,
+                     public Sandbox::ICustomActionAfterHang {
  public:
   void StartCustomActionDrag(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override { Note("dragStart", r, g); }
   void EndCustomActionDrag(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override { Note("dragEnd", r, g); }
@@ -67,6 +69,21 @@ class HookRecorder : public engine::Behaviour,
   }
   void EndCustomActionAfterGround(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override {
     Note("afterGroundEnd", r, g);
+  }
+  void EnterCustomActionContact(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override {
+    Note("contactEnter", r, g);
+  }
+  void StartCustomActionContact(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override {
+    Note("contactStart", r, g);
+  }
+  void EndCustomActionContact(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override {
+    Note("contactEnd", r, g);
+  }
+  void StartCustomActionAfterHang(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override {
+    Note("afterHang", r, g);
+  }
+  void EndCustomActionAfterHang(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override {
+    Note("afterHangEnd", r, g);
   }
 
  private:
