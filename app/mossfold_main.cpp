@@ -15,7 +15,10 @@
 #include <system_error>
 #include <thread>
 
+#include "assets/addressable_settings.h"
+#include "assets/constants.h"
 #include "assets/content_components.h"
+#include "assets/load_system.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -118,7 +121,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Application::SetPaths(DefaultPaths());
+  OSTREL::Addressable::Constants::SetPlatform(
+      {engine::Application::PersistentDataPath(), engine::Application::StreamingAssetsPath(),
+       engine::Application::DataPath(), engine::Application::Version()});
   OSTREL::Addressable::RegisterContentComponents();
+  OSTREL::Addressable::LoadSystem::Install();
   engine::Random::InitState(static_cast<uint32_t>(engine::Time::WallClockSeconds()));
   if (!options.font.empty()) engine::FontLibrary::SetFontPath(options.font);
   engine::Canvas::SetScreenSizeSource([] {
@@ -136,6 +143,8 @@ int main(int argc, char** argv) {
 
   auto native = std::make_shared<TerminalNativeHost>();
   if (!engine::Application::Version().empty()) native->versionName = engine::Application::Version();
+  // The store channel of a desktop build is the one its content was built for.
+  if (auto* settings = OSTREL::Addressable::AddressableSettings::Instance()) native->channelName = settings->channel;
   QVNative::SetHost(native);
 
   engine::Engine::Start();
