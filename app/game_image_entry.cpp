@@ -7,6 +7,7 @@
 #include "engine/core/component_registry.h"
 #include "flow/input_components.h"
 #include "flow/pages/game_launch.h"
+#include "flow/pages/pages_start_up.h"
 #include "flow/view_framework_setup.h"
 #include "sandbox/sandbox_start_up.h"
 #include "scene/scene_start_up.h"
@@ -22,5 +23,6 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
     engine::ComponentRegistry::Register<GameLaunch>("GameLaunch");
   Sandbox::SandboxStartUp::Run();
   Sandbox::SceneStartUp::Run();
+  PagesStartUp::Run();
   return 0;
 }

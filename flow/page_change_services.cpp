@@ -34,6 +34,14 @@ engine::Wait PageChangeServices::DismissAllViews() {
   return std::shared_ptr<engine::CustomYieldInstruction>(all);
 }
 
+engine::Wait PageChangeServices::PresentCurtain() {
+  return presentCurtain ? presentCurtain() : engine::Wait(engine::NextFrame{});
+}
+
+engine::Wait PageChangeServices::DismissCurtain() {
+  return dismissCurtain ? dismissCurtain() : engine::Wait(engine::NextFrame{});
+}
+
 engine::Wait PageChangeServices::LoadScene(const std::string& sceneName, bool* failed) {
   std::shared_ptr<WaitForLoading> wait = Loading::instance()->LoadScene(sceneName);
   if (!wait) {

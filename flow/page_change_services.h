@@ -1,9 +1,11 @@
 #pragma once
 // The page-change services as the view framework gives them: the global input lock, the click
 // locks, the overlay fades, the dismissal of every live view controller and the scene loader.
-// What this layer does not hold (the bundle downloader, the loading curtain view, advertisements,
-// analytics) does nothing here: no downloader, no curtain, no advertisement playing.
+// The loading curtain is a page view: the pages fill its present and dismiss hooks at start-up.
+// What this layer does not hold (the bundle downloader, advertisements, analytics) does nothing
+// here: no downloader, no advertisement playing.
 
+#include <functional>
 #include <memory>
 
 #include "flow/control_object.h"
@@ -16,6 +18,10 @@ class PageChangeServices : public IPageChangeServices {
   // Makes the services and hands them to LoadSceneSystem.
   static void Install();
 
+  // Shows (hides) the loading curtain; unset, a page change waits one frame in its place.
+  static inline std::function<engine::Wait()> presentCurtain;
+  static inline std::function<engine::Wait()> dismissCurtain;
+
   bool HasDownloader() override { return false; }
   std::vector<std::string> GetNeedDownloadAssetBundleNames(PageNumber) override { return {}; }
   bool IsDownloading(const std::string&) override { return false; }
@@ -26,8 +32,8 @@ class PageChangeServices : public IPageChangeServices {
   void ClearClickLockers() override;
   engine::Wait Fade(bool fromStart, engine::Color start, engine::Color end, float seconds) override;
   engine::Wait DismissAllViews() override;
-  engine::Wait PresentCurtain() override { return engine::NextFrame{}; }
-  engine::Wait DismissCurtain() override { return engine::NextFrame{}; }
+  engine::Wait PresentCurtain() override;
+  engine::Wait DismissCurtain() override;
   engine::Wait LoadScene(const std::string& sceneName, bool* failed) override;
   std::string GetSceneName(PageNumber page) override { return PageNumberName(page); }
   void SetHighBackgroundLoadingPriority(bool) override {}

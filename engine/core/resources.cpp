@@ -109,4 +109,11 @@ void Resources::UnloadAll() {
   detail::World::FreeIfIdle();
 }
 
+void Resources::UnloadUnusedAssets() { unusedAssetsReleasers().Invoke(); }
+
+Event<>& Resources::unusedAssetsReleasers() {
+  static Event<> releasers;
+  return releasers;
+}
+
 }  // namespace engine

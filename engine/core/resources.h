@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/json_fields.h"
 #include "engine/core/ref_json.h"
@@ -59,6 +60,10 @@ class Resources {
   static void UnloadAsset(Object* asset);
   // Frees every loaded resource.
   static void UnloadAll();
+  // Asks every asset cache that added a releaser to free what nothing uses any more; the engine
+  // keeps no count of an asset's users itself.
+  static void UnloadUnusedAssets();
+  static Event<>& unusedAssetsReleasers();
 
   // The file a name stands for: the exact path, else the first file (in name order) of that
   // folder whose name without its ending matches.

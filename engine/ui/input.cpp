@@ -52,6 +52,7 @@ struct InputState {
   bool touchSupported = true;
   bool mousePresent = false;
   bool simulateMouse = true;
+  bool multiTouch = true;
   int primaryFinger = -1;  // the finger that drives the simulated mouse
   int64_t shownFrame = -1;
   std::set<std::string, std::less<>> unknownNames;
@@ -115,6 +116,10 @@ void ShowFrame() {
     t.deltaPosition = fed.seen ? t.position - fed.lastFramePosition : Vector2::Zero();
     s.touches.push_back(t);
     s.cameDown.push_back(!fed.seen);
+  }
+  if (!s.multiTouch && s.touches.size() > 1) {
+    s.touches.resize(1);
+    s.cameDown.resize(1);
   }
   std::erase_if(s.fedTouches, [](const FedTouch& t) { return IsFinished(t.touch.phase); });
   for (FedTouch& fed : s.fedTouches) {
@@ -209,6 +214,15 @@ bool Input::GetKey(KeyCode key) { return KeyState(key).held; }
 bool Input::GetKeyDown(KeyCode key) { return KeyState(key).down; }
 bool Input::GetKeyUp(KeyCode key) { return KeyState(key).up; }
 
+bool Input::AnyKeyHeld() {
+  const InputState& s = Shown();
+  for (const ButtonState& b : s.buttons)
+    if (b.held) return true;
+  for (const auto& [key, state] : s.keys)
+    if (state.held) return true;
+  return false;
+}
+
 float Input::GetAxisRaw(std::string_view axisName) {
   const Axis* axis = FindAxis(axisName);
   if (!axis) {
@@ -233,6 +247,8 @@ bool Input::GetButtonDown(std::string_view buttonName) {
 
 bool Input::SimulateMouseWithTouches() { return State().simulateMouse; }
 void Input::SetSimulateMouseWithTouches(bool simulate) { State().simulateMouse = simulate; }
+bool Input::MultiTouchEnabled() { return State().multiTouch; }
+void Input::SetMultiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
 
 void Input::TouchDown(int fingerId, Vector2 position, TouchType type) {
   ShowFrame();

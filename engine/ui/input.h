@@ -73,6 +73,8 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  // Any key or mouse button is held this frame.
+  static bool AnyKeyHeld();
   // The virtual axes and buttons of the navigation input: "Horizontal" (left and right arrows, A
   // and D) and "Vertical" (down and up arrows, S and W) read -1, 0 or 1; "Submit" is Return or
   // the keypad's Enter, "Cancel" is Escape; an axis name as a button goes down with any of its
@@ -82,6 +84,9 @@ class Input {
 
   static bool SimulateMouseWithTouches();
   static void SetSimulateMouseWithTouches(bool simulate);
+  // With multi-touch off (on by default) only the first finger down shows; from the next frame.
+  static bool MultiTouchEnabled();
+  static void SetMultiTouchEnabled(bool enabled);
 
   // ---- Feeding (applies from the next frame) ----
   static void TouchDown(int fingerId, Vector2 position, TouchType type = TouchType::Direct);
@@ -97,7 +102,7 @@ class Input {
 
   static void SetKey(KeyCode key, bool held);
 
-  // Back to a fresh start: no touch, no key, the mouse absent at (0, 0), touch supported.
+  // Back to a fresh start: no touch, no key, the mouse absent at (0, 0), touch and multi-touch on.
   static void Reset();
 };
 

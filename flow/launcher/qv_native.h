@@ -36,6 +36,16 @@ class INativeHost {
     return (void)path, (void)defaultFolder, false;
   }
   virtual void InitPromote() {}
+  // The store's rating prompts: the Google Play one, and the App Store's first-time one.
+  virtual void PromptForRating(const std::string& title, const std::string& message, const std::string& url,
+                               bool newVersionRateAgain) {
+    (void)title, (void)message, (void)url, (void)newVersionRateAgain;
+  }
+  virtual void FirstTimeRating(const std::string& title, const std::string& message, const std::string& url) {
+    (void)title, (void)message, (void)url;
+  }
+  // Asks the child's parent, through the system, to allow notifications.
+  virtual void RegisterNotification() {}
   // Whether the native callback object of the host layer is in the loaded scenes.
   virtual bool HasNativeCallbackObject() { return false; }
 };
@@ -77,6 +87,14 @@ class QVNative {
     return host().IsPathExist(path, defaultFolder);
   }
   static void InitPromote() { host().InitPromote(); }
+  static void PromptForRating(const std::string& title, const std::string& message, const std::string& url,
+                              bool newVersionRateAgain) {
+    host().PromptForRating(title, message, url, newVersionRateAgain);
+  }
+  static void FirstTimeRating(const std::string& title, const std::string& message, const std::string& url) {
+    host().FirstTimeRating(title, message, url);
+  }
+  static void RegisterNotification() { host().RegisterNotification(); }
 
   // Installs the host; none brings back the terminal host. A plain pointer is not owned: it must
   // outlive its installation.

@@ -82,6 +82,15 @@ class RecordingNative : public QVNative::Host {
   bool IsPathExist(const std::string& path, bool) override { return existingPaths.contains(path); }
   void InitPromote() override { ++initPromoteCalls; }
   bool HasNativeCallbackObject() override { return nativeCallbackObject; }
+  // The store prompts, as "PromptForRating <url>", "FirstTimeRating <url>", "RegisterNotification".
+  std::vector<std::string> prompts;
+  void PromptForRating(const std::string&, const std::string&, const std::string& url, bool) override {
+    prompts.push_back("PromptForRating " + url);
+  }
+  void FirstTimeRating(const std::string&, const std::string&, const std::string& url) override {
+    prompts.push_back("FirstTimeRating " + url);
+  }
+  void RegisterNotification() override { prompts.push_back("RegisterNotification"); }
 };
 
 class RecordingPlatform : public PlatformServices::Host {
