@@ -1,10 +1,14 @@
 #include "flow/pages/common_popup.h"
 
+#include "config/strings_template.h"
 #include "engine/core/log.h"
 #include "flow/adaptable_event.h"
 #include "flow/game_object_adaptable_event_shortcuts.h"
 #include "flow/interaction_type.h"
+#include "flow/pages/ui_view_text_hint.h"
+#include "flow/transtion.h"
 #include "foundation/transform_utility.h"
+#include "sound/game_sound_manager.h"
 
 std::shared_ptr<Framework::ResourcesLoader> CommonPopup::MakeLoader(std::string path, bool packaged) {
   static const Framework::ResourcesLoader::ParentGetter popupLayer = []() -> engine::GameObject* {
@@ -39,4 +43,14 @@ void CommonPopup::DismissUnlessDismissing(IViewController& view,
   std::shared_ptr<Framework::Operation> current = view.operation();
   if (current && current->operationType() == Framework::OperationType::Dismiss) return;
   view.Dismiss(std::move(disappear), false);
+}
+
+void CommonPopup::DismissWithHint(IViewController& view, const std::string& sound, const std::string& hintKey) {
+  std::shared_ptr<Framework::Operation> dismiss = view.Dismiss(Framework::Transtion::UIPopupScaleOut, false);
+  SoundManager::PlaySound(sound);
+  OnComplete(dismiss, [hintKey] {
+    std::shared_ptr<UIViewTextHint> hint = UIViewTextHint::Create();
+    hint->userInfo(StringsTemplateByte::TemOrDefault(hintKey).text);
+    hint->Present(UIViewTextHint::FadeIn);
+  });
 }

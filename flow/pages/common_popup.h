@@ -37,6 +37,9 @@ class CommonPopup {
   // The notices' own leave after appearing: a dismiss with `disappear`, unless a dismiss is
   // already the view's current request.
   static void DismissUnlessDismissing(IViewController& view, IViewController::Transition disappear);
+  // Dismisses the view with the popup scale-out, plays `sound`, and once it has gone presents a new
+  // text hint with the Strings table's text of `hintKey`.
+  static void DismissWithHint(IViewController& view, const std::string& sound, const std::string& hintKey);
   // Runs `action` when `operation` completes; not when a newer request cancels it.
   static void OnComplete(const std::shared_ptr<Framework::Operation>& operation, std::function<void()> action);
 };

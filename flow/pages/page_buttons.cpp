@@ -25,13 +25,19 @@ void PageButtons::GotoScene(PageNumber page, int entryMode) {
   pageChange->GotoScene(page, entryMode, true);
 }
 
-bool PageButtons::ShowDynamicTexture(engine::Image* image, const std::string& path, bool resize) {
+engine::Sprite* PageButtons::WholeSprite(const std::string& path) {
   auto* dynamic = Utilities::LoadByRelativePath<QVLibraryUnityDynamicTexture::DynamicTexture>(path, "");
   engine::Texture2D* texture = dynamic ? dynamic->texture.Get() : nullptr;
-  if (!texture || !image) return false;
-  const float width = static_cast<float>(texture->Width());
-  const float height = static_cast<float>(texture->Height());
-  image->SetSprite(engine::Sprite::Create(texture, engine::Rect(0, 0, width, height), engine::Vector2(0.5f, 0.5f)));
-  if (resize) image->rectTransform()->SetSizeDelta(engine::Vector2(width, height));
+  if (!texture) return nullptr;
+  const engine::Rect whole(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
+  return engine::Sprite::Create(texture, whole, engine::Vector2(0.5f, 0.5f));
+}
+
+bool PageButtons::ShowDynamicTexture(engine::Image* image, const std::string& path, bool resize) {
+  if (!image) return false;
+  engine::Sprite* sprite = WholeSprite(path);
+  if (!sprite) return false;
+  image->SetSprite(sprite);
+  if (resize) image->rectTransform()->SetSizeDelta(engine::Vector2(sprite->rect().width, sprite->rect().height));
   return true;
 }

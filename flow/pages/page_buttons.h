@@ -5,6 +5,7 @@
 #include <any>
 #include <string>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "state/page_number.h"
 
@@ -17,5 +18,8 @@ class PageButtons {
   // Loads the dynamic texture at `path` and shows all of it on `image` (centre pivot); false when
   // it cannot be loaded. With `resize` the image takes the texture's size.
   static bool ShowDynamicTexture(engine::Image* image, const std::string& path, bool resize);
+  // The whole texture of the dynamic texture at `path` as a sprite (centre pivot); none when it
+  // cannot be loaded.
+  static engine::Sprite* WholeSprite(const std::string& path);
   static PageNumber CurrentPage();
 };

@@ -14,12 +14,21 @@ H& Installed(H* installed) {
 
 PlatformServices::Host* s_platform = nullptr;
 DebugButtons::Host* s_debug = nullptr;
+GameSettingManager::Host* s_settings = nullptr;
 GameLauncherLink::Host* s_launcher = nullptr;
 
 }  // namespace
 
 void PlatformServices::SetHost(Host* host) { s_platform = host; }
 PlatformServices::Host& PlatformServices::host() { return Installed(s_platform); }
+
+void PlatformServices::ShowInterstitial(int source) {
+  host().SetInterstitialSource(source);
+  host().ShowInterstitial();
+}
+
+void GameSettingManager::SetHost(Host* host) { s_settings = host; }
+GameSettingManager::Host& GameSettingManager::host() { return Installed(s_settings); }
 
 void DebugButtons::SetHost(Host* host) { s_debug = host; }
 void DebugButtons::AddButton(const std::string& text, engine::Color color, std::function<void()> action) {

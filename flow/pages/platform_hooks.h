@@ -1,7 +1,7 @@
 #pragma once
 // What the pages ask of the layers above them and of the fixed launcher: the native bridge, the
-// advertisement rules, analytics, cross-promotion, the debug panel, and the launcher's error box
-// and progress bar. Each of those layers installs its host here at start-up; until then every
+// advertisement rules, analytics, cross-promotion, the debug panel, the settings panel, and the
+// launcher's error box and progress bar. Each of those layers installs its host here at start-up; until then every
 // call goes to a default host that does nothing and answers neutral values.
 
 #include <any>
@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/math/color.h"
+#include "engine/ui/canvas.h"
 #include "flow/launcher/i_launch_scene_script.h"
 #include "flow/launcher/qv_native.h"
 
@@ -36,11 +39,23 @@ class PlatformServices {
     }
     // Sets YQSource.interstitialSource.
     virtual void SetInterstitialSource(int source) { (void)source; }
+    // AdManager.ShowInterstitial: an interstitial advert for the current source, when the advert
+    // rules allow one.
+    virtual void ShowInterstitial() {}
+    // YQUtils.SettleTotalPlayTime: adds the running play-time slice to the stored total.
+    virtual void SettleTotalPlayTime() {}
   };
 
   // YQSource's interstitial source tags.
   static constexpr int kInterstitialHome = 6;
   static constexpr int kInterstitialMap = 11;
+  static constexpr int kInterstitialOpenSettings = 7;
+  static constexpr int kInterstitialCloseSettings = 8;
+  static constexpr int kInterstitialOpenReset = 9;
+  static constexpr int kInterstitialCloseReset = 10;
+
+  // The source set, then the advert shown.
+  static void ShowInterstitial(int source);
 
   static void SetHost(Host* host);
   static Host& host();
@@ -61,6 +76,43 @@ class DebugButtons {
   static void SetHost(Host* host);
   static void AddButton(const std::string& text, engine::Color color, std::function<void()> action);
   static void Show();
+};
+
+// What the welcome page hands the settings panel of the common panels.
+struct GameSettingConfig {
+  // The canvas the panel is drawn on.
+  engine::Ref<engine::Canvas> RenderCanvas;
+  // Called with the name of each clicked button of the panel.
+  std::function<void(const std::string&)> onClickedBtn;
+  // Whether the music is off, for the panel's music icon.
+  std::function<bool()> getMusicState;
+  std::string privacyUrl;
+  std::string userTermsUrl;
+  std::string forParentsUrl;
+  std::string rateUsUrl;
+  std::string followUrl;
+  std::string contactUrl;
+};
+
+// The settings panel of the common panels.
+class GameSettingManager {
+ public:
+  class Host {
+   public:
+    virtual ~Host() = default;
+    // Opens the panel with the configuration; answers its root object (none when no panel can be
+    // shown). `onClosed` runs when the panel closes.
+    virtual engine::GameObject* Show(const GameSettingConfig& config, std::function<void()> onClosed) {
+      (void)config, (void)onClosed;
+      return nullptr;
+    }
+  };
+
+  static void SetHost(Host* host);
+  static engine::GameObject* Show(const GameSettingConfig& config, std::function<void()> onClosed) {
+    return host().Show(config, std::move(onClosed));
+  }
+  static Host& host();
 };
 
 // The fixed launcher that loaded the game code, as the game's launch reaches it. The default host
