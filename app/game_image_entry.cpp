@@ -10,7 +10,6 @@
 #include "engine/core/component_registry.h"
 #include "flow/input_components.h"
 #include "flow/pages/game_launch.h"
-#include "flow/pages/page_components.h"
 #include "flow/pages/pages_start_up.h"
 #include "flow/view_framework_setup.h"
 #include "sandbox/sandbox_behaviour.h"
@@ -51,7 +50,6 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   Sandbox::SandboxStartUp::Run();
   Sandbox::SceneStartUp::Run();
   RegisterPendingBehaviourKinds();
-  RegisterPageComponents();
   PagesStartUp::Run();
   return 0;
 }

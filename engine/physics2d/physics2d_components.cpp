@@ -5,6 +5,7 @@
 #include "engine/physics2d/capsule_collider2d.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/edge_collider2d.h"
+#include "engine/physics2d/physics2d_raycaster.h"
 #include "engine/physics2d/polygon_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 
@@ -17,6 +18,7 @@ void RegisterPhysics2DComponents() {
   ComponentRegistry::Register<PolygonCollider2D>("PolygonCollider2D");
   ComponentRegistry::Register<EdgeCollider2D>("EdgeCollider2D");
   ComponentRegistry::Register<Rigidbody2D>("Rigidbody2D");
+  ComponentRegistry::Register<Physics2DRaycaster>("Physics2DRaycaster");
 }
 
 }  // namespace engine

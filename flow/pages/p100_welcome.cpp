@@ -83,7 +83,7 @@ void P100Welcome::CheckVisionUpdate() {
   EraseAllSavedObjects();
 }
 
-void P100Welcome::GetRequiredAssets(std::vector<std::string>& assets) const {
+void P100Welcome::GetRequiredAssets(std::vector<std::string>& assets) {
   assets.push_back(LoadingCurtain::kPrefabPath);
   assets.push_back(UIViewTextHint::kPrefabPath);
   assets.push_back(UIPopupResetData::kPrefabPath);
@@ -92,7 +92,7 @@ void P100Welcome::GetRequiredAssets(std::vector<std::string>& assets) const {
   assets.push_back(kLogoSkeleton);
 }
 
-std::string P100Welcome::GetSceneName() const { return PageNumberSceneNameDict::GetSceneName(PageNumber::P100); }
+std::string P100Welcome::GetSceneName() { return PageNumberSceneNameDict::GetSceneName(PageNumber::P100); }
 
 engine::Collider2D* P100Welcome::StartCollider() const {
   engine::Transform* start = StartBtn.Get();

@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "flow/pages/i_scene_required_assets.h"
 #include "flow/pages/p_base.h"
 #include "flow/pages/platform_hooks.h"
 
@@ -17,7 +18,7 @@ namespace engine {
 class Collider2D;
 }
 
-class P100Welcome : public PBase {
+class P100Welcome : public PBase, public ISceneRequiredAssets {
  public:
   // The preference that holds the version label of the last start.
   static constexpr const char* kLastVersionNameKey = "P100Welcome_lastVersionName";
@@ -52,8 +53,8 @@ class P100Welcome : public PBase {
   static void CheckVisionUpdate();
 
   // What the page fetches before it opens, in this order.
-  void GetRequiredAssets(std::vector<std::string>& assets) const;
-  std::string GetSceneName() const;
+  void GetRequiredAssets(std::vector<std::string>& assets) override;
+  std::string GetSceneName() override;
 
   template <class V>
   void VisitFields(V& v) {

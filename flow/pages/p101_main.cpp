@@ -47,7 +47,7 @@ std::optional<std::pair<int, int>> P101Main::PickBubbles(int count, int last1, i
 
 engine::Routine P101Main::Preload() {
   Instance = this;
-  co_await PBase::Preload();
+  co_await SandboxScene::Preload();
   for (SoundGate* gate = SoundGate::Current(); gate && !gate->SceneLoadedCanPlaySound; gate = SoundGate::Current())
     co_await engine::NextFrame{};
 

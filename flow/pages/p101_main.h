@@ -12,10 +12,12 @@
 #include "engine/core/transform.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/tween/sequence.h"
-#include "flow/pages/p_base.h"
+#include "flow/pages/sandbox_scene.h"
 
-class P101Main : public PBase {
+class P101Main : public SandboxScene {
  public:
+  P101Main() { SetCurrentScene(PageNumber::P101); }
+
   // Between a tap on an entrance and the page change, input is locked this long.
   static constexpr float kGotoWait = 1.5f;
   static constexpr int kGotoEntryMode = 6;
@@ -54,14 +56,15 @@ class P101Main : public PBase {
 
   template <class V>
   void VisitFields(V& v) {
+    SandboxScene::VisitFields(v);
     v("buildings", buildings);
     v("bubbles", bubbles);
     v("swordFish", swordFish);
   }
 
  protected:
+  // The sandbox page's preload, then the map's idle life.
   engine::Routine Preload() override;
-  PageNumber GetPageNumber() const override { return PageNumber::P101; }
 
  private:
   engine::Sequence PulseBuildings() const;

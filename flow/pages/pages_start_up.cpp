@@ -4,7 +4,14 @@
 
 #include "engine/core/component_registry.h"
 #include "flow/page_change_services.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "flow/pages/loading_curtain.h"
+#include "flow/pages/p001_npc.h"
+#include "flow/pages/p001_spine.h"
+#include "flow/pages/p100_welcome.h"
+#include "flow/pages/p101_main.h"
+#include "flow/pages/p102_building.h"
+#include "flow/pages/p103_building.h"
 #include "flow/pages/sandbox_scene.h"
 
 namespace {
@@ -21,4 +28,12 @@ void PagesStartUp::Run() {
   Framework::PageChangeServices::dismissCurtain = [] { return AsWait(LoadingCurtain::instance()->Dismiss()); };
   if (engine::ComponentRegistry::Find("SandboxScene")) return;
   engine::ComponentRegistry::Register<SandboxScene>("SandboxScene");
+  engine::ComponentRegistry::Register<P100Welcome>("P100Welcome");
+  engine::ComponentRegistry::Register<P101Main>("P101Main");
+  engine::ComponentRegistry::Register<P102Building>("P102Building");
+  engine::ComponentRegistry::Register<P103building>("P103building");
+  engine::ComponentRegistry::Register<P001Spine>("P001Spine");
+  engine::ComponentRegistry::Register<P001Npc>("P001Npc");
+  if (!engine::ComponentRegistry::Find("SkeletonAnimation"))
+    engine::ComponentRegistry::Register<engine::SkeletonAnimation>("SkeletonAnimation");
 }

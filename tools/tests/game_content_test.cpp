@@ -29,7 +29,11 @@
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
 #include "engine/testing/test_host.h"
+#include "flow/input_components.h"
+#include "flow/pages/pages_start_up.h"
 #include "foundation/invariant.h"
+#include "sandbox/sandbox_start_up.h"
+#include "scene/scene_start_up.h"
 #include "tools/content_builder.h"
 #include "tools/content_pictures.h"
 
@@ -116,6 +120,11 @@ class GameContentBuildTest : public ::testing::Test {
 
 TEST_F(GameContentBuildTest, TheContentBuildsAndItsScenesAndTemplatesLoadCleanly) {
   OSTREL::Addressable::RegisterContentComponents();
+  // The game code's components, as its start-up names them.
+  RegisterInputComponents();
+  Sandbox::SandboxStartUp::Run();
+  Sandbox::SceneStartUp::Run();
+  PagesStartUp::Run();
   ServeAssetsFromTheBundles();
   ASSERT_TRUE(manifest_);
   for (const char* scene : {"p100welcome", "p101main", "p102snow"})
