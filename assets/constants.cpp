@@ -110,11 +110,13 @@ const std::string& Constants::FolderAddress() {
   // Built once per settings instance: a replaced instance stands for another build.
   if (!state.address || state.addressSettings != settings) {
     state.addressSettings = settings;
-    state.address = settings ? settings->bundleId + "/" + settings->platform + "/" + settings->channel + "/" +
-                                   settings->customId()
-                             : std::string();
+    state.address = settings ? FolderAddressOf(*settings) : std::string();
   }
   return *state.address;
+}
+
+std::string Constants::FolderAddressOf(const AddressableSettings& settings) {
+  return settings.bundleId + "/" + settings.platform + "/" + settings.channel + "/" + settings.customId();
 }
 
 std::string Constants::HotUpdateUrl() {

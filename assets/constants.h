@@ -91,6 +91,8 @@ class Constants {
   static const std::optional<std::vector<std::string>>& RemoteDomains();
   static void SetRemoteDomains(std::optional<std::vector<std::string>> domains);
   static const std::string& FolderAddress();
+  // The server folder of a build's versions: bundle id, platform, channel and custom id.
+  static std::string FolderAddressOf(const AddressableSettings& settings);
   static std::string HotUpdateUrl();
   static std::string ForceUpdateUrl();
   static const std::string& emptyBuffer();

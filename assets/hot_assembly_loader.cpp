@@ -14,6 +14,7 @@
 #include "engine/hotload/binary_file_encrypt_helper.h"
 #include "engine/net/web_request.h"
 #include "foundation/crypt_utils.h"
+#include "foundation/invariant.h"
 
 namespace OSTREL::Addressable {
 namespace {
@@ -26,13 +27,21 @@ std::unique_ptr<engine::CodeRuntime>& RuntimeSlot() {
 void Info(const std::string& text) { engine::Log::Message(std::string(HotAssemblyLoader::kTag) + text); }
 
 // The name a stored text asset goes by: its file name, without the ".bytes" that text assets of
-// binary files carry.
+// binary files carry, in lower case. Bundles store their paths in lower case, so assets are found
+// by name whatever the letter case of the assembly names in the settings.
 std::string TextAssetName(const std::string& path) {
   size_t slash = path.find_last_of('/');
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   constexpr std::string_view kBytes = ".bytes";
   if (name.size() > kBytes.size() && name.ends_with(kBytes)) name.resize(name.size() - kBytes.size());
-  return name;
+  return Invariant::ToLower(name);
+}
+
+// Errors of a downloaded image that come before anything of it was opened: the packaged image
+// can still take its place.
+bool RefusedBeforeOpening(int result) {
+  return result == static_cast<int>(engine::CodeImageError::Refused) ||
+         result == static_cast<int>(engine::CodeImageError::EmptyImage);
 }
 
 bool InEditor() {
@@ -161,14 +170,21 @@ int HotAssemblyLoader::LoadDifferentialHybridAssembly(const AssemblyList& list,
   for (const auto& [name, packed] : list) {
     std::string_view packedImage = packed ? std::string_view(*packed) : std::string_view();
     int result = 0;
-    auto options = table.find(name + std::string(kOptionsExtension));
-    auto image = table.find(name + ".dll");
+    const std::string key = Invariant::ToLower(name);
+    auto options = table.find(key + std::string(kOptionsExtension));
+    auto image = table.find(key + ".dll");
     if (!updateBundle || options == table.end()) {
       result = runtime.LoadDifferentialAssembly(packedImage, std::nullopt, false);
       Info(name + " without dhao");
     } else if (image != table.end()) {
       result = runtime.LoadDifferentialAssembly(*image->second, std::string_view(*options->second), true);
       Info(name + " " + image->first + " " + std::to_string(image->second->size()));
+      if (RefusedBeforeOpening(result)) {
+        // A damaged or forged download must not stop a sound install: the packaged image runs.
+        engine::Log::Error(std::string(kTag) + "the downloaded image of " + name + " was refused (" +
+                           std::to_string(result) + "), loading the packaged image");
+        result = runtime.LoadDifferentialAssembly(packedImage, std::nullopt, false);
+      }
     } else {
       result = runtime.LoadDifferentialAssembly(packedImage, std::nullopt, false);
       Info(name + " without new dlls");

@@ -2,7 +2,8 @@
 // Loads the game's code images at start-up: the packaged images, unscrambled with the build's
 // key, each replaced by a newer image from the "[dheassemblies]" bundle when that bundle carries
 // one with its option data. A downloaded image is opened only after its signature checks against
-// the release public key (see engine/hotload/code_runtime.h); a packaged one is trusted.
+// the release public key (see engine/hotload/code_runtime.h); a packaged one is trusted, and takes
+// the place of a downloaded image that is refused.
 
 #include <cstdint>
 #include <functional>
@@ -39,7 +40,10 @@ class HotAssemblyLoader {
   static engine::Routine ReadFileBytesFromStreamingAssets(
       std::string fullPath, std::function<void(const std::string&, std::optional<std::string>)> onFinished);
   // Hands each assembly to the runtime, the update bundle's image and options in place of the
-  // packaged image where the bundle has both; 0 or the first refusal's error code.
+  // packaged image where the bundle has both (asset names are matched without regard to letter
+  // case). A downloaded image the runtime refuses before opening it (a signature that does not
+  // match, or no bytes) is logged as an error and the packaged image is loaded in its place.
+  // Answers 0 or the first failing load's error code.
   static int LoadDifferentialHybridAssembly(const AssemblyList& list,
                                             const std::shared_ptr<AssetBundle>& updateBundle);
 

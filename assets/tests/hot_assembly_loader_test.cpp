@@ -59,11 +59,11 @@ TEST_F(HotAssemblyLoaderTest, ASignedUpdateReplacesThePackagedImageWhereBothFile
   ASSERT_NE(bundle, nullptr);
   EXPECT_EQ(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", "broken"}, {"B", image}}, bundle), 0);
   EXPECT_EQ(EntryCalls(), 2);
-  EXPECT_TRUE(log.Contains("A A.dll " + std::to_string(image.size())));
+  EXPECT_TRUE(log.Contains("A a.dll " + std::to_string(image.size())));
   EXPECT_TRUE(log.Contains("B without new dlls"));
 }
 
-TEST_F(HotAssemblyLoaderTest, ATamperedOrUnsignedUpdateIsRefusedAndStopsTheLoad) {
+TEST_F(HotAssemblyLoaderTest, ARefusedUpdateGivesWayToThePackagedImage) {
   std::string tampered = image;
   tampered[tampered.size() / 2] ^= 0x01;
   struct Case {
@@ -75,14 +75,38 @@ TEST_F(HotAssemblyLoaderTest, ATamperedOrUnsignedUpdateIsRefusedAndStopsTheLoad)
       {"tampered image", tampered, release.OptionsFor(image)},
       {"signed by another key", image, ReleaseKey().OptionsFor(image)},
       {"options without a signature", image, "not options"},
+      {"empty image", "", release.OptionsFor(image)},
   };
   for (const Case& c : cases) {
     unsetenv("HOTLOAD_TEST_IMAGE_CALLS");
+    engine::LogCapture caseLog;
     std::shared_ptr<AssetBundle> bundle = Bundle({{"A.dll", c.dll}, {"A.dhao", c.options}});
-    int result = HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", image}, {"B", image}}, bundle);
-    EXPECT_EQ(result, static_cast<int>(engine::CodeImageError::Refused)) << c.name;
-    EXPECT_EQ(EntryCalls(), 0) << c.name << ": nothing of it runs, and B is not handed over";
+    EXPECT_EQ(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", image}, {"B", image}}, bundle), 0)
+        << c.name;
+    EXPECT_EQ(EntryCalls(), 2) << c.name << ": A's packaged image and B ran";
+    EXPECT_TRUE(caseLog.Contains("[HotAssemblyLoader]the downloaded image of A was refused")) << c.name;
+    EXPECT_TRUE(caseLog.Contains("all assemblies loaded")) << c.name;
   }
+}
+
+TEST_F(HotAssemblyLoaderTest, ARefusedUpdateOverABrokenPackagedImageStopsTheLoad) {
+  std::string tampered = image;
+  tampered[tampered.size() / 2] ^= 0x01;
+  std::shared_ptr<AssetBundle> bundle = Bundle({{"A.dll", tampered}, {"A.dhao", release.OptionsFor(image)}});
+  int result = HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", "broken"}, {"B", image}}, bundle);
+  EXPECT_EQ(result, static_cast<int>(engine::CodeImageError::OpenFailed));
+  EXPECT_EQ(EntryCalls(), 0) << "nothing of the tampered image runs, and B is not handed over";
+  EXPECT_TRUE(log.Contains("loading A failed with"));
+}
+
+TEST_F(HotAssemblyLoaderTest, UpdateAssetsAreFoundWhateverTheirLetterCase) {
+  // Bundles built by the content tools store their paths in lower case.
+  std::shared_ptr<AssetBundle> bundle = Bundle({{"assets/game/contents/[dheassemblies]/game.dll.bytes", image},
+                                                {"assets/game/contents/[dheassemblies]/game.dhao.bytes",
+                                                 release.OptionsFor(image)}});
+  EXPECT_EQ(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"Game", "broken"}}, bundle), 0);
+  EXPECT_EQ(EntryCalls(), 1);
+  EXPECT_TRUE(log.Contains("Game game.dll " + std::to_string(image.size())));
 }
 
 TEST_F(HotAssemblyLoaderTest, APackagedFileIsReadThroughTheWebRequest) {
@@ -120,9 +144,10 @@ TEST_F(HotAssemblyLoaderTest, TheReleaseKeyComesFromTheSettings) {
   ASSERT_NE(bundle, nullptr);
   std::string rawKey(release.publicKey.begin(), release.publicKey.end());
 
-  // A runtime without a key refuses the update until the settings' key is installed.
+  // A runtime without a key refuses the update until the settings' key is installed; the
+  // packaged image (here none) would take its place.
   HotAssemblyLoader::SetRuntime(std::make_unique<engine::CodeRuntime>());
-  EXPECT_NE(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", image}}, bundle), 0);
+  EXPECT_NE(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", "broken"}}, bundle), 0);
 
   struct Case {
     std::string key;
@@ -139,6 +164,6 @@ TEST_F(HotAssemblyLoaderTest, TheReleaseKeyComesFromTheSettings) {
     settings.codeImagePublicKey = c.key;
     EXPECT_EQ(HotAssemblyLoader::ApplyPublicKeyFromSettings(settings), c.accepted) << c.key;
   }
-  EXPECT_EQ(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", image}}, bundle), 0);
+  EXPECT_EQ(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", "broken"}}, bundle), 0);
   EXPECT_TRUE(log.Contains("codeImagePublicKey is not a Base64 text of a 32-byte key"));
 }

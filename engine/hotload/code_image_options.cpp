@@ -50,6 +50,29 @@ std::optional<CodeImageOptions::Signature> CodeImageOptions::Parse(std::string_v
   return signature;
 }
 
+std::optional<std::array<uint8_t, CodeImageOptions::kPrivateKeySize>> CodeImageOptions::GeneratePrivateKey() {
+  PkeyPtr key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"));
+  std::array<uint8_t, kPrivateKeySize> raw{};
+  size_t length = raw.size();
+  ENGINE_FAIL_COND_V_MSG(!key || EVP_PKEY_get_raw_private_key(key.get(), raw.data(), &length) != 1 ||
+                             length != raw.size(),
+                         std::nullopt, Tagged(kTag, "could not make a signing key"));
+  return raw;
+}
+
+std::optional<std::array<uint8_t, CodeImageOptions::kPublicKeySize>> CodeImageOptions::PublicKeyOf(
+    std::span<const uint8_t> privateKey) {
+  ENGINE_FAIL_COND_V_MSG(privateKey.size() != kPrivateKeySize, std::nullopt,
+                         Tagged(kTag, "a signing key has 32 bytes"));
+  PkeyPtr key(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, privateKey.data(), privateKey.size()));
+  std::array<uint8_t, kPublicKeySize> raw{};
+  size_t length = raw.size();
+  ENGINE_FAIL_COND_V_MSG(!key || EVP_PKEY_get_raw_public_key(key.get(), raw.data(), &length) != 1 ||
+                             length != raw.size(),
+                         std::nullopt, Tagged(kTag, "the signing key is unusable"));
+  return raw;
+}
+
 std::optional<CodeImageOptions::Signature> CodeImageOptions::Sign(std::string_view image,
                                                                   std::span<const uint8_t> privateKey) {
   ENGINE_FAIL_COND_V_MSG(privateKey.size() != kPrivateKeySize, std::nullopt,

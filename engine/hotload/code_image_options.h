@@ -26,6 +26,11 @@ class CodeImageOptions {
   // The signature in option data; none (logged) when the data is not exactly that layout.
   static std::optional<Signature> Parse(std::string_view options);
 
+  // For the release tools: a new raw 32-byte Ed25519 private key; none (logged) when the system
+  // has no random source.
+  static std::optional<std::array<uint8_t, kPrivateKeySize>> GeneratePrivateKey();
+  // The raw 32-byte public key of a raw private key; none (logged) when the key is unusable.
+  static std::optional<std::array<uint8_t, kPublicKeySize>> PublicKeyOf(std::span<const uint8_t> privateKey);
   // For the release tools: the signature of `image` under a raw 32-byte Ed25519 private key;
   // none (logged) when the key is unusable.
   static std::optional<Signature> Sign(std::string_view image, std::span<const uint8_t> privateKey);

@@ -3,11 +3,8 @@
 // Ed25519 release key pair made for the run (nothing of it is kept), and the count of entry calls
 // the test image reports.
 
-#include <openssl/evp.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,12 +18,12 @@ struct ReleaseKey {
   std::vector<uint8_t> publicKey = std::vector<uint8_t>(32);
 
   ReleaseKey() {
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"),
-                                                            &EVP_PKEY_free);
-    size_t privLen = privateKey.size(), pubLen = publicKey.size();
-    if (!key || EVP_PKEY_get_raw_private_key(key.get(), privateKey.data(), &privLen) != 1 ||
-        EVP_PKEY_get_raw_public_key(key.get(), publicKey.data(), &pubLen) != 1)
-      throw std::runtime_error("test key generation failed");
+    auto made = CodeImageOptions::GeneratePrivateKey();
+    if (!made) throw std::runtime_error("test key generation failed");
+    auto pub = CodeImageOptions::PublicKeyOf(*made);
+    if (!pub) throw std::runtime_error("test key generation failed");
+    privateKey.assign(made->begin(), made->end());
+    publicKey.assign(pub->begin(), pub->end());
   }
 
   // The option data that signs `image` with this key.
