@@ -1,5 +1,6 @@
 #include "app/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -63,11 +64,21 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     Event event;
     event.line = lineNumber;
     if (words[0] == "page") {
-      if (words.size() != 2) return fail("page takes one page name, such as P101");
+      if (words.size() != 2) return fail("page takes a page name, such as P101, or names joined by |");
       event.action = Action::Page;
-      event.page = words[1];
+      std::string_view names = words[1];
+      for (size_t bar; (bar = names.find('|')) != std::string_view::npos; names.remove_prefix(bar + 1))
+        event.pages.emplace_back(names.substr(0, bar));
+      event.pages.emplace_back(names);
+      for (const std::string& page : event.pages)
+        if (page.empty()) return fail("page names an empty page");
       script.events_.push_back(event);
       continue;
+    }
+    if (words[0] == "on") {
+      if (words.size() < 3) return fail("on takes a page name and an event");
+      event.onPage = words[1];
+      words.erase(words.begin(), words.begin() + 2);
     }
     if (!ParseNumber(words[0], event.delay) || event.delay < 0)
       return fail("an event starts with its delay in seconds");
@@ -114,8 +125,12 @@ void InputScript::Feed(double now, const std::string& shownPage, int screenWidth
   while (next_ < events_.size() && heldKey_ == 0) {
     const Event& event = events_[next_];
     if (event.action == Action::Page) {
-      if (shownPage != event.page) return;
+      if (std::find(event.pages.begin(), event.pages.end(), shownPage) == event.pages.end()) return;
       lastTime_ = now;
+      ++next_;
+      continue;
+    }
+    if (!event.onPage.empty() && event.onPage != shownPage) {
       ++next_;
       continue;
     }
@@ -151,5 +166,7 @@ void InputScript::Feed(double now, const std::string& shownPage, int screenWidth
 std::string InputScript::Waiting() const {
   if (Finished()) return {};
   const Event& event = events_[next_];
-  return "line " + std::to_string(event.line) + (event.action == Action::Page ? " (page " + event.page + ")" : "");
+  std::string pages;
+  for (const std::string& page : event.pages) pages += (pages.empty() ? "" : "|") + page;
+  return "line " + std::to_string(event.line) + (pages.empty() ? "" : " (page " + pages + ")");
 }

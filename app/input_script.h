@@ -3,7 +3,8 @@
 // releases, key presses, waits for a page and the quit. One event a line; "#" starts a comment.
 //
 //   screen 1280 720          the size the positions were recorded at (default 1280 x 720)
-//   page P101                waits until that page is shown
+//   page P101                waits until that page is shown ("page P101|P102": either of them)
+//   on P101 1 press 320 240  an event replayed only while that page is shown, skipped otherwise
 //   0.5 press 640 360        half a second after the line before: the pointer goes down there
 //   0.1 move 700 360         ... moves (positions in pixels from the upper left corner)
 //   0.1 release 700 360      ... comes up
@@ -30,7 +31,8 @@ class InputScript {
     double delay = 0.0;     // seconds after the event before it
     engine::Vector2 point;  // recorded position, upper-left origin
     int key = 0;            // engine::KeyCode value
-    std::string page;       // page name for Page
+    std::vector<std::string> pages;  // Page: the pages waited for
+    std::string onPage;              // replayed only while this page is shown, when set
   };
 
   // The script, or none with `error` naming the line at fault.
