@@ -4,6 +4,7 @@
 // start-up's progress shows on the launch panel and on the terminal. With a display it draws into a resizable window and runs until
 // the window is closed (or for --frames); without one, or with --headless, it draws offscreen for
 // a number of frames.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -12,10 +13,12 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "assets/addressable_settings.h"
 #include "assets/constants.h"
@@ -41,6 +44,7 @@
 #include "flow/launcher/qv_native.h"
 #include "state/load_scene_system.h"
 #include "state/mossfold_dhe.h"
+#include "state/sandbox_save_format.h"
 #include "state/scene_model.h"
 
 namespace fs = std::filesystem;
@@ -52,6 +56,8 @@ constexpr int kMaxFrames = 1'000'000;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr const char* kFirstScene = "Launch";
 constexpr const char* kAppFolder = "Mossfold";
+// The pages' own save files (their designer copies start "Project...").
+constexpr const char* kSaveFilePrefix = "ObjectSerializeDatas_";
 
 struct Options {
   int frames = 0;  // 0: until the window closes, or kDefaultFrames headless
@@ -157,6 +163,33 @@ bool WritePageScreenshot(const std::string& folder, size_t index, const std::str
   if (!engine::FrameRenderer::WriteScreenshot(path)) return false;
   std::cout << "[Launcher] screenshot of " << page << ": " << path << std::endl;
   return true;
+}
+
+// The objects the pages saved in the data folder, a line each: where each one is and what holds it.
+void PrintSavedRecords(const fs::path& dataFolder) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with(kSaveFilePrefix) && name.ends_with(".bytes")) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    Sandbox::RootDataPtr root = Sandbox::RootDataT::DeserializeFromBinary(engine::ReadFile(file).value_or(""));
+    std::cout << "[Launcher] saved records in " << file.string() << (root ? "" : ": damaged") << std::endl;
+    if (!root || !root->SandboxObjectDataList) continue;
+    for (const Sandbox::SandboxObjectDataListPtr& list : *root->SandboxObjectDataList) {
+      if (!list || !list->SandboxObjects) continue;
+      for (const Sandbox::SandboxObjectDataPtr& record : *list->SandboxObjects) {
+        std::ostringstream line;
+        line << "[Launcher]   " << record->ObjectId.value_or("?");
+        if (record->BelongSlotInfo && record->BelongSlotInfo->ObjId)
+          line << " in " << *record->BelongSlotInfo->ObjId << " / " << record->BelongSlotInfo->SlotId.value_or("?");
+        if (record->LocalPosition) line << " at (" << record->LocalPosition->X << ", " << record->LocalPosition->Y << ")";
+        std::cout << line.str() << std::endl;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -271,6 +304,7 @@ int main(int argc, char** argv) {
   engine::RenderDevice::Shutdown();
   engine::Log::Message(engine::Tagged("Launcher", "ran " + std::to_string(ran) + " frames"));
   report.Print(std::cout);
+  PrintSavedRecords(engine::Application::PersistentDataPath());
   if (script && !script->Finished())
     std::cout << "[Launcher]   the script stopped at " << script->Waiting() << std::endl;
   engine::Time::SetClockSource(nullptr);
