@@ -51,11 +51,12 @@ std::optional<engine::PngCodec::Image> Picture(const fs::path& file) {
   return bytes ? engine::PngCodec::Decode(*bytes) : std::nullopt;
 }
 
-// The colour at a world point of the snow village as drawn (the camera shows 3.6 units high).
+// The colour at a world point of the snow village as drawn (the camera shows 3.6 units high); the
+// decoded rows run from the bottom up.
 engine::Color32 At(const engine::PngCodec::Image& image, float x, float y) {
   const float pixelsPerUnit = static_cast<float>(image.height) / 3.6f;
   const int px = static_cast<int>(image.width / 2.0f + x * pixelsPerUnit);
-  const int row = static_cast<int>(image.height / 2.0f - y * pixelsPerUnit);
+  const int row = static_cast<int>(image.height / 2.0f + y * pixelsPerUnit);
   return image.pixels[static_cast<size_t>(row) * image.width + px];
 }
 
