@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -31,10 +32,10 @@ struct GameRun {
 };
 
 // Runs the executable with the data and cache folders below `home`; its output is the log.
-GameRun RunGame(const fs::path& executable, const fs::path& home, const fs::path& shots) {
+GameRun RunGame(const fs::path& executable, const fs::path& home, const fs::path& shots, int frames = 200000) {
   const std::string command = "XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" +
-                              (home / "cache").string() + "' '" + executable.string() +
-                              "' --headless --frames 200000 --script '" + kDemo.string() + "' --screenshot-dir '" +
+                              (home / "cache").string() + "' '" + executable.string() + "' --headless --frames " +
+                              std::to_string(frames) + " --script '" + kDemo.string() + "' --screenshot-dir '" +
                               shots.string() + "' 2>&1";
   GameRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
@@ -42,6 +43,7 @@ GameRun RunGame(const fs::path& executable, const fs::path& home, const fs::path
   std::array<char, 4096> buffer;
   for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.log.append(buffer.data(), n);
   const int status = ::pclose(pipe);
+  engine::WriteFileAtomic(shots.string() + ".log", run.log);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
@@ -101,6 +103,70 @@ TEST_F(MainJobTest, TheDemoPlaysAndTheSecondRunFindsTheToysWhereTheyWereLeft) {
   ASSERT_TRUE(fresh && restored);
   EXPECT_FALSE(Near(At(*fresh, 1.4f, 0.35f), At(*restored, 1.4f, 0.35f))) << "the ball on the table";
   EXPECT_FALSE(Near(At(*fresh, -0.9f, -0.75f), At(*restored, -0.9f, -0.75f))) << "the ball's place in the toy box";
+}
+
+// The files below a folder with their sizes.
+std::map<std::string, uintmax_t> Files(const fs::path& folder) {
+  std::map<std::string, uintmax_t> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) files[fs::relative(it->path(), folder, ec).string()] = it->file_size(ec);
+  return files;
+}
+
+void Truncate(const fs::path& file) {
+  std::optional<std::string> bytes = engine::ReadFile(file);
+  ASSERT_TRUE(bytes && bytes->size() > 8) << file;
+  ASSERT_TRUE(engine::WriteFileAtomic(file, bytes->substr(0, bytes->size() / 2)));
+}
+
+// Save files cut short by a crash of some other writer: the page logs them, starts from its
+// designer state and plays on; the other files of the data folder stay.
+TEST_F(MainJobTest, TruncatedSaveFilesAreLoggedAndThePageStartsFromItsDesign) {
+  ASSERT_EQ(RunGame(kMossfold, home_, home_ / "shots1").status, 0);
+  const fs::path saves = home_ / "data/Mossfold/game/ObjectSerializeDatas";
+  Truncate(saves / "ObjectSerializeDatas_P102.bytes");
+  Truncate(saves / "ProjectObjectSerializeDatas_P102.bytes");
+  const std::map<std::string, uintmax_t> before = Files(home_ / "data");
+
+  const GameRun run = RunGame(kMossfold, home_, home_ / "shots2");
+  EXPECT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("[Launcher]   page flow: P100 -> P101 -> P102"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("cannot decode ObjectSerializeDatas_P102.bytes"), std::string::npos) << "logged";
+  for (const auto& [file, size] : before) EXPECT_TRUE(fs::exists(home_ / "data" / file)) << file << " was lost";
+}
+
+// A packaged bundle whose bytes do not match its checksum: the start-up logs it and asks to fetch
+// it again (there is no server here); nothing crashes and the saved games stay.
+TEST_F(MainJobTest, APackagedBundleWithABadChecksumIsLoggedAndNothingIsLost) {
+  ASSERT_EQ(RunGame(kMossfold, home_, home_ / "shots1").status, 0);
+  const std::map<std::string, uintmax_t> saved = Files(home_ / "data/Mossfold/game");
+  ASSERT_FALSE(saved.empty());
+
+  // An install of its own beside the build: the launcher finds its data folder beside itself.
+  const fs::path install = home_ / "install";
+  fs::create_directories(install);
+  fs::copy(kMossfold, install / "mossfold");
+  fs::copy(kMossfold.parent_path() / "data", install / "data", fs::copy_options::recursive);
+  fs::path bundle;
+  for (const auto& entry : fs::directory_iterator(install / "data/StreamingAssets/AddressableAssetBundles"))
+    if (entry.path().filename().string().starts_with("p101main_assets_")) bundle = entry.path();
+  ASSERT_FALSE(bundle.empty());
+  std::string bytes = engine::ReadFile(bundle).value_or("");
+  ASSERT_GT(bytes.size(), 16u);
+  bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0xFF);
+  ASSERT_TRUE(engine::WriteFileAtomic(bundle, bytes));
+  // The copy the first run made in the data folder goes too, so that the damaged one is read.
+  std::error_code ec;
+  for (const auto& entry : fs::recursive_directory_iterator(home_ / "data/Mossfold/AddressableAssetBundles", ec))
+    if (entry.path().filename() == bundle.filename()) fs::remove(entry.path(), ec);
+
+  const GameRun run = RunGame(install / "mossfold", home_, home_ / "shots2", 20000);
+  EXPECT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("differs from the expected"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("GameLaunch_ErrorCode:NetProblem"), std::string::npos) << "asked to fetch it again";
+  for (const auto& [file, size] : saved)
+    EXPECT_EQ(Files(home_ / "data/Mossfold/game")[file], size) << file << " changed or was lost";
 }
 
 }  // namespace
