@@ -7,9 +7,7 @@
 
 #include "app/game_page_changes.h"
 #include "config/content_table_byte_source.h"
-#include "engine/core/component_registry.h"
 #include "flow/input_components.h"
-#include "flow/pages/game_launch.h"
 #include "flow/pages/pages_start_up.h"
 #include "flow/view_framework_setup.h"
 #include "sandbox/sandbox_behaviour.h"
@@ -45,8 +43,6 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   Framework::InstallViewFrameworkSceneServices();
   GamePageChanges::Install();
   RegisterInputComponents();
-  if (!engine::ComponentRegistry::Find("GameLaunch"))
-    engine::ComponentRegistry::Register<GameLaunch>("GameLaunch");
   Sandbox::SandboxStartUp::Run();
   Sandbox::SceneStartUp::Run();
   RegisterPendingBehaviourKinds();
