@@ -8,6 +8,7 @@
 #include "sandbox/sandbox_drag_trigger.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
+#include "scene/auto_scroll.h"
 #include "scene/sandbox_scroll_list_args.h"
 #include "scene/sandbox_scroll_list_item.h"
 #include "scene/sandbox_scroll_list_item_data.h"
@@ -23,7 +24,20 @@ void SandboxScrollListAdaptor::Start() {
   t->SetLocalPosition(local);
 
   // Dragging on the strip itself scrolls the list.
-  if (SandboxSlot* slot = _slot.Get()) ForwardDrags(*slot->GetTrigger<SandboxDragTrigger>(), _scrollRect);
+  if (SandboxSlot* slot = _slot.Get()) {
+    auto* trigger = slot->GetTrigger<SandboxDragTrigger>();
+    ForwardDrags(*trigger, _scrollRect);
+    // Only a drag on the strip itself pauses the automatic scrolling; drags through cells leave it.
+    if (auto* autoScroll = gameObject()->GetComponent<AutoScroll>()) {
+      engine::Ref<AutoScroll> ref(autoScroll);
+      trigger->onBeginDrag.Add([ref](engine::PointerEventData&) {
+        if (ref) ref->SetAutoScrollEnable(false);
+      });
+      trigger->onEndDrag.Add([ref](engine::PointerEventData&) {
+        if (ref) ref->SetAutoScrollEnable(true);
+      });
+    }
+  }
   engine::RecyclingListAdaptor::Start();
 }
 
@@ -78,6 +92,15 @@ std::vector<std::shared_ptr<SandboxScrollListItemData>> SandboxScrollListAdaptor
 std::vector<SandboxScrollListItem*> SandboxScrollListAdaptor::activeItems() const {
   std::vector<SandboxScrollListItem*> cells = gameObject()->GetComponentsInChildren<SandboxScrollListItem>(false);
   std::erase_if(cells, [](SandboxScrollListItem* c) { return !c->IsActiveAndEnabled(); });
+  return cells;
+}
+
+std::vector<ISandboxScrollList::VisibleCell> SandboxScrollListAdaptor::VisibleCells() const {
+  std::vector<VisibleCell> cells;
+  for (SandboxScrollListItem* item : activeItems()) {
+    engine::Transform* node = item->nodeTrans();
+    cells.push_back({item->transform(), node ? node : item->transform(), item->DataIndex()});
+  }
   return cells;
 }
 

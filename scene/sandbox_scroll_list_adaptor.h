@@ -8,6 +8,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scroll/recycling_list_adaptor.h"
+#include "sandbox/behaviours/objects/scroll_list_hooks.h"
 
 namespace engine {
 class ScrollRect;
@@ -20,18 +21,20 @@ class SandboxScrollListItem;
 class SandboxSlot;
 struct SandboxScrollListItemData;
 
-class SandboxScrollListAdaptor : public engine::RecyclingListAdaptor {
+class SandboxScrollListAdaptor : public engine::RecyclingListAdaptor, public ISandboxScrollList {
  public:
-  void InsertObjectID(int index, const std::string& objID, bool isInPlace);
-  void RemoveObjectID(const std::string& objID);
+  void InsertObjectID(int index, const std::string& objID, bool isInPlace) override;
+  void RemoveObjectID(const std::string& objID) override;
 
-  const std::vector<std::string>& objectList() const { return _objectList; }
+  const std::vector<std::string>& objectList() const override { return _objectList; }
   // A copy of the list's data in list order.
   std::vector<std::shared_ptr<SandboxScrollListItemData>> datas() const;
   // The cells under the adaptor that are active and enabled, in no particular order.
   std::vector<SandboxScrollListItem*> activeItems() const;
+  std::vector<VisibleCell> VisibleCells() const override;
+  bool scrollsHorizontally() const override { return scrollDirection == ScrollDirection::Horizontal; }
   SandboxSlot* slot() const { return _slot.Get(); }
-  engine::ScrollRect* scrollRect() const { return _scrollRect.Get(); }
+  engine::ScrollRect* scrollRect() const override { return _scrollRect.Get(); }
 
   // Passes the begin, drag and end of `trigger`'s gestures to `scroll`.
   static void ForwardDrags(SandboxDragTrigger& trigger, engine::Ref<engine::ScrollRect> scroll);

@@ -1,8 +1,15 @@
 #include "scene/scene_start_up.h"
 
 #include "engine/core/component_registry.h"
+#include "engine/core/transform.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "sandbox/behaviours/characters/sandbox_character_behaviours.h"
 #include "sandbox/behaviours/objects/sandbox_object_behaviours.h"
+#include "sandbox/sandbox_object.h"
+#include "sandbox/sandbox_slot.h"
+#include "scene/auto_scroll.h"
 #include "scene/cloud.h"
 #include "scene/global_light.h"
 #include "scene/global_light_part_lamp.h"
@@ -12,6 +19,11 @@
 #include "scene/rainbow.h"
 #include "scene/sandbox_camera.h"
 #include "scene/sandbox_camera_controller.h"
+#include "scene/sandbox_scroll_list_adaptor.h"
+#include "scene/sandbox_scroll_list_args.h"
+#include "scene/sandbox_scroll_list_item.h"
+#include "scene/sandbox_scroll_list_npc.h"
+#include "scene/sandbox_scroll_list_serializable.h"
 #include "scene/sky.h"
 #include "scene/sun_and_moon.h"
 #include "scene/water_wave.h"
@@ -35,6 +47,12 @@ void SceneStartUp::Run() {
   engine::ComponentRegistry::Register<MultiGlobalParticles>("MultiGlobalParticles");
   engine::ComponentRegistry::Register<Rainbow>("Rainbow");
   engine::ComponentRegistry::Register<WaterWave>("WaterWave");
+  engine::ComponentRegistry::Register<SandboxScrollListAdaptor>("SandboxScrollListAdaptor");
+  engine::ComponentRegistry::Register<SandboxScrollListArgs>("SandboxScrollListArgs");
+  engine::ComponentRegistry::Register<SandboxScrollListItem>("SandboxScrollListItem");
+  engine::ComponentRegistry::Register<SandboxScrollListSerializable>("SandboxScrollListSerializable");
+  engine::ComponentRegistry::Register<AutoScroll>("AutoScroll");
+  engine::ComponentRegistry::Register<SandboxScrollListNpc>("SandboxScrollListNpc");
 }
 
 }  // namespace Sandbox

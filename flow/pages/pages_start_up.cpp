@@ -14,6 +14,8 @@
 #include "flow/pages/p102_building.h"
 #include "flow/pages/p103_building.h"
 #include "flow/pages/sandbox_scene.h"
+#include "scene/npc_picker_hook.h"
+#include "scene/sandbox_scroll_list_npc.h"
 
 namespace {
 
@@ -27,6 +29,9 @@ engine::Wait AsWait(const std::shared_ptr<Framework::Operation>& operation) {
 void PagesStartUp::Run() {
   Framework::PageChangeServices::presentCurtain = [] { return AsWait(LoadingCurtain::instance()->Present()); };
   Framework::PageChangeServices::dismissCurtain = [] { return AsWait(LoadingCurtain::instance()->Dismiss()); };
+  Sandbox::NpcPickerHook::initHumanAndPetList = [] {
+    if (Sandbox::SandboxScrollListNpc* picker = Sandbox::SandboxScrollListNpc::instance()) picker->InitHumanAndPetList();
+  };
   if (engine::ComponentRegistry::Find("SandboxScene")) return;
   engine::ComponentRegistry::Register<SandboxScene>("SandboxScene");
   engine::ComponentRegistry::Register<GameLaunch>("GameLaunch");

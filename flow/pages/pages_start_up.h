@@ -1,6 +1,6 @@
 #pragma once
-// The pages' share of the game code's start-up: makes the page scripts nameable in content files
-// and lets a page change show the loading curtain.
+// The pages' share of the game code's start-up: makes the page scripts nameable in content files,
+// lets a page change show the loading curtain and lets a sandbox page fill its doll and pet picker.
 
 class PagesStartUp {
  public:

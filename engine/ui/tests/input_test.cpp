@@ -96,6 +96,31 @@ TEST_F(InputTest, TouchesKeepTheOrderTheFingersCameDown) {
   EXPECT_EQ(Input::GetTouch(0).fingerId, 2);
 }
 
+TEST_F(InputTest, WithMultiTouchOffOnlyTheFirstFingerShows) {
+  Input::SetMultiTouchEnabled(false);
+  Input::TouchDown(4, {1, 1});
+  Input::TouchDown(2, {2, 2});
+  host.Step();
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 4);
+  Input::SetMultiTouchEnabled(true);
+  host.Step();
+  EXPECT_EQ(Input::TouchCount(), 2);
+}
+
+TEST_F(InputTest, AnyKeyHeldCountsKeysAndMouseButtons) {
+  EXPECT_FALSE(Input::AnyKeyHeld());
+  Input::SetKey(KeyCode::Space, true);
+  host.Step();
+  EXPECT_TRUE(Input::AnyKeyHeld());
+  Input::SetKey(KeyCode::Space, false);
+  host.Step();
+  EXPECT_FALSE(Input::AnyKeyHeld());
+  Input::SetMouseButton(1, true);
+  host.Step();
+  EXPECT_TRUE(Input::AnyKeyHeld());
+}
+
 TEST_F(InputTest, MisfedTouchesAreLoggedAndOutOfRangeReadsNeutral) {
   engine::LogCapture capture;
   Input::TouchMove(3, {1, 1});

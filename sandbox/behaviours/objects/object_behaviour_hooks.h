@@ -10,7 +10,6 @@ class Transform;
 
 namespace Sandbox {
 
-class SandboxBehaviourDrag;
 class SandboxObject;
 
 struct SandboxObjectBehaviourHooks {
@@ -27,8 +26,6 @@ struct SandboxObjectBehaviourHooks {
   static inline std::function<void(SandboxObject& horse)> animalGroundIn;
   // An elf flies off from a world height.
   static inline std::function<void(SandboxObject& elf, float worldY)> elfFly;
-  // The limit of adult dolls in a scene, run at the end of every release.
-  static inline std::function<void(SandboxBehaviourDrag& drag)> limitNpcAmount;
 };
 
 }  // namespace Sandbox

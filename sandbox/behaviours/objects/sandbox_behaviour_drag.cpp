@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -12,9 +13,11 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
+#include "foundation/function.h"
 #include "sandbox/behaviours/objects/object_behaviour_hooks.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/behaviours/objects/sandbox_drag_view.h"
+#include "sandbox/behaviours/objects/scroll_list_hooks.h"
 #include "sandbox/sandbox_behaviour_manager.h"
 #include "sandbox/sandbox_behaviour_types.h"
 #include "sandbox/sandbox_hooks.h"
@@ -25,6 +28,9 @@
 #include "sandbox/sandbox_slot.h"
 #include "sandbox/sandbox_world.h"
 #include "sound/game_sound_manager.h"
+#include "state/page_number.h"
+#include "state/sandbox_extensions.h"
+#include "state/sandbox_object_system.h"
 
 namespace Sandbox {
 
@@ -249,8 +255,121 @@ void SandboxBehaviourDrag::OnEnd() {
   LimitNpcAmount();
 }
 
+// ---- Adult-doll limit ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr float kParkedX = -1000.0f;
+constexpr const char* kNpcContainer = "NpcContainer";
+constexpr const char* kObjectInParticle = "Particles/Prefabs/Common/UI/UIObjectIn.prefab";
+
+// Whether the object is held, through any chain of slots, by one of the two objects.
+bool HeldBy(const SandboxObject* obj, const SandboxObject* a, const SandboxObject* b) {
+  std::unordered_set<const SandboxObject*> seen{obj};
+  for (const SandboxSlot* slot = obj->belongSlot(); slot != nullptr;) {
+    const SandboxObject* holder = slot->sandboxObject();
+    if (holder == nullptr || !seen.insert(holder).second) return false;
+    if (holder == a || holder == b) return true;
+    slot = holder->belongSlot();
+  }
+  return false;
+}
+
+std::optional<int64_t> HolderTimestamp(const SandboxObjectDataT* record) {
+  if (record == nullptr || !record->BelongSlotInfo) return std::nullopt;
+  return record->BelongSlotInfo->Timestamp;
+}
+
+}  // namespace
+
+std::vector<SandboxObject*> SandboxBehaviourDrag::PlacedAdults(SandboxObject* picker) const {
+  SandboxObject* dragged = giver();
+  std::vector<SandboxObject*> placed;
+  auto* system = GetArchitecture()->GetSystem<SandboxObjectSystem>();
+  if (system == nullptr) return placed;
+  for (const engine::Ref<SandboxObject>& ref : system->objects()) {
+    SandboxObject* o = ref.Get();
+    if (o == nullptr || o == dragged || o->variety() != "Adult") continue;
+    if (HeldBy(o, picker, dragged)) continue;
+    if (!(o->localPosition().x > kParkedX) || !o->Interactive()) continue;
+    placed.push_back(o);
+  }
+  return placed;
+}
+
+SandboxObject* SandboxBehaviourDrag::OldestMovedAdult(std::vector<SandboxObject*> placed) const {
+  if (placed.empty()) return nullptr;
+  // Oldest placement first; an adult without holder information has no age and goes last, and
+  // adults of the same age keep the scene's order.
+  std::stable_sort(placed.begin(), placed.end(), [](SandboxObject* a, SandboxObject* b) {
+    const std::optional<int64_t> ta = HolderTimestamp(&a->objectSerializeInfo());
+    const std::optional<int64_t> tb = HolderTimestamp(&b->objectSerializeInfo());
+    if (!ta || !tb) return ta.has_value() && !tb.has_value();
+    return *ta < *tb;
+  });
+  auto* system = GetArchitecture()->GetSystem<SandboxObjectSystem>();
+  for (SandboxObject* o : placed) {
+    const Text id = Extensions::UpdateObjectId(&o->objectSerializeInfo());
+    if (!id || system == nullptr) continue;
+    // Without either record the adult counts as not moved by the child.
+    const std::optional<int64_t> user = HolderTimestamp(system->DownloadData(*id, false).get());
+    const std::optional<int64_t> designer = HolderTimestamp(system->DownloadData(*id, true).get());
+    if (user && designer && *user != *designer) return o;
+  }
+  return placed.front();
+}
+
 void SandboxBehaviourDrag::LimitNpcAmount() {
-  if (SandboxObjectBehaviourHooks::limitNpcAmount) SandboxObjectBehaviourHooks::limitNpcAmount(*this);
+  SandboxObject* obj = giver();
+  auto* system = GetArchitecture()->GetSystem<SandboxObjectSystem>();
+  if (obj == nullptr || system == nullptr) return;
+  const PageNumber page = system->CurrentScene();
+  if (page == PageNumber::Human || page == PageNumber::Pet) return;
+  if (obj->variety() != "Adult") return;
+  if (obj->currentBehaviour() && obj->currentBehaviour()->type() == BehaviourType::ScrollList) return;
+  SandboxObject* picker = ScrollListHooks::NpcPicker();
+  if (picker != nullptr && obj->rootBelongObj() == picker) return;
+
+  const std::vector<SandboxObject*> placed = PlacedAdults(picker);
+  Log("placedHumanList:" + std::to_string(placed.size()));
+  if (static_cast<int>(placed.size()) < ScrollListHooks::NpcMaxCount() || picker == nullptr) return;
+  SandboxObject* adult = OldestMovedAdult(placed);
+  SandboxSlot* container = picker->FindSlot(kNpcContainer);
+  ISandboxScrollList* list = container ? container->gameObject()->GetComponentInChildren<ISandboxScrollList>(true) : nullptr;
+  if (adult == nullptr || container == nullptr) return;
+
+  engine::Transform* parent = adult->transform()->Parent();
+  if (engine::GameObject* particle = Function::PlayParticleOnSandObject(kObjectInParticle, parent, adult->order() + 1, 0.0f, true))
+    particle->transform()->SetPosition(adult->transform()->Position());
+
+  if (SandboxSlot* holder = adult->belongSlot()) {
+    SandboxWorld* world = SandboxWorld::instance();
+    holder->RemoveObject(adult, world ? world->transform() : nullptr);
+  }
+  if (const std::shared_ptr<SandboxBehaviour> current = adult->currentBehaviour();
+      current && current->status() != BehaviourStatus::Ended)
+    current->End();
+  adult->SetLocalScale(adult->initialLocalScale());
+  adult->SetLocalEulerAngles(adult->initialLocalEulerAngles());
+  adult->SetLocalPosition({kParkedX, 0.0f});
+  const std::string id = Extensions::UpdateObjectId(&adult->objectSerializeInfo()).value_or("");
+  Log("ReplaceObject:" + id);
+
+  std::optional<std::string> lastId;
+  if (list != nullptr) {
+    const std::vector<std::string>& ids = list->objectList();
+    if (!ids.empty()) lastId = ids.back();
+    list->InsertObjectID(static_cast<int>(ids.size()), id, true);
+  }
+  if (SandboxBehaviour* back = SandboxBehaviourManager::GetBehaviour(BehaviourType::ScrollList, container, adult))
+    back->DeserializeStart();
+
+  SandboxObjectDataT& record = adult->objectSerializeInfo();
+  record.Deserializable = false;
+  // After the last entry; a last entry without a record counts as an empty list.
+  const SandboxObjectSystem::RecordPtr last = lastId ? system->DownloadData(*lastId, false) : nullptr;
+  record.ListPriority = last ? last->ListPriority + 1.0 : 1.0;
+  system->SerializeObjectAndBehaviour(*adult, true, true, true);
 }
 
 bool SandboxBehaviourDrag::CarriesObject(SandboxObject* target) const {

@@ -41,8 +41,14 @@ class SandboxBehaviourDrag : public SandboxBehaviour, public ISandboxBehaviourDr
   void CheckBehavioursOnDrag();
   // Starts the one entered behaviour that wins, or drops the object.
   void CheckBehavioursOnEndDrag();
-  // The adult-doll limit of the scene (SandboxObjectBehaviourHooks::limitNpcAmount).
+  // Keeps at most ScrollListHooks::NpcMaxCount() other adults placed in the scene when an adult
+  // is released there: the oldest one the child moved goes back to the end of the picker's doll
+  // list, parked out of sight.
   void LimitNpcAmount();
+  // The adults placed in the scene besides the dragged one, in the object system's order.
+  std::vector<SandboxObject*> PlacedAdults(SandboxObject* picker) const;
+  // The oldest placed adult whose placement the child changed; the oldest one when none was moved.
+  SandboxObject* OldestMovedAdult(std::vector<SandboxObject*> placed) const;
 
   // The running lift or settle sequence; other behaviours may kill it.
   engine::Tween tween;

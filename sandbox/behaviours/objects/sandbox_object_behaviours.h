@@ -1,6 +1,6 @@
 #pragma once
-// Registers the drag, place and ground behaviour classes with the behaviour registry; the game
-// image runs it at start-up.
+// Registers the drag, place, ground and scroll-list behaviour classes with the behaviour registry;
+// the game image runs it at start-up.
 
 namespace Sandbox {
 

@@ -103,7 +103,6 @@ class ObjectBehaviourTest : public BehaviourFixture {
     Sandbox::SandboxDragView::viewCorners = nullptr;
     Sandbox::SandboxObjectBehaviourHooks::setBodyInt = nullptr;
     Sandbox::SandboxObjectBehaviourHooks::playVO = nullptr;
-    Sandbox::SandboxObjectBehaviourHooks::limitNpcAmount = nullptr;
     Sandbox::SandboxObjectBehaviours::UnregisterClasses();
     for (const char* kind : {"Feed", "Sit", "Sleep", "Wear", "PetWear", "Erase", "ScrollList", "Hang"})
       Sandbox::SandboxBehaviourTypes::UnregisterClass(std::string("Sandbox.SandboxBehaviour") + kind);

@@ -249,18 +249,21 @@ TEST_F(DragTest, ReleaseOverEmptySpaceLandsOnTheGroundBelowAndSavesTheRecord) {
 }
 
 TEST_F(DragTest, ReleaseRunsTheEndHookAndTheAdultLimitAfterTheDecision) {
-  SandboxObject* toy = Toy("Toy", {0, 0});
-  Record(toy);
-  std::vector<std::string> order;
-  Sandbox::SandboxObjectBehaviourHooks::limitNpcAmount = [&](SandboxBehaviourDrag&) {
-    order.push_back(GroundOf(toy)->status() == BehaviourStatus::Started ? "limit after landing" : "limit first");
-  };
-  SandboxBehaviourDrag* drag = Lift(toy, {0, 0});
+  SandboxObject* doll = Toy("Doll", {0, 0});
+  doll->SetVariety("Adult");
+  Record(doll);
+  SandboxBehaviourDrag* drag = Lift(doll, {0, 0});
   Take();
   MoveTo(drag, {0, 0});
   drag->End();
-  EXPECT_EQ(With(Take(), "Toy.drag"), (Lines{"Toy.dragStep:Toy<Toy", "Toy.dragEnd:Toy<Toy"}));
-  EXPECT_EQ(order, Lines{"limit after landing"});
+  EXPECT_EQ(With(Take(), "Doll.drag"), (Lines{"Doll.dragStep:Doll<Doll", "Doll.dragEnd:Doll<Doll"}));
+  // The limit counts the placed adults once the doll has landed.
+  Lines order;
+  for (const auto& e : log.Entries()) {
+    if (e.line.find("SandboxBehaviourGround:Start") != std::string::npos) order.push_back("landing");
+    if (e.line.find("placedHumanList:0") != std::string::npos) order.push_back("limit");
+  }
+  EXPECT_EQ(order, (Lines{"landing", "limit"}));
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#include "flow/pages/pages_start_up.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "flow/page_change_services.h"
+#include "flow/pages/loading_curtain.h"
+#include "foundation/transform_utility.h"
+#include "foundation/utilities.h"
+#include "state/load_scene_system.h"
+#include "state/scene_model.h"
+#include "state/tests/game_root_fixture.h"
+
+namespace flow_test {
+namespace {
+
+TEST(PagesStartUpTest, NamesTheSandboxPageScriptForContentFiles) {
+  PagesStartUp::Run();
+  PagesStartUp::Run();
+  EXPECT_NE(engine::ComponentRegistry::Find("SandboxScene"), nullptr);
+}
+
+// A page change with the view framework's services and the pages' start-up: the curtain template
+// is served as content, and the next page's scene is empty until the test reports it ready.
+class PageChangeCurtainTest : public GameRootTest {
+ protected:
+  void SetUp() override {
+    arch = StartRoots();
+    scenes = arch->GetModel<SceneModel>();
+    pageChange = arch->GetSystem<LoadSceneSystem>();
+    Framework::PageChangeServices::Install();
+    PagesStartUp::Run();
+    curtainTemplate = BuildCurtain();
+    Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index) -> engine::Object* {
+                                 return path == LoadingCurtain::kPrefabPath ? curtainTemplate : nullptr;
+                               },
+                               [](std::string_view path) { return path == LoadingCurtain::kPrefabPath; }});
+    engine::SceneManager::RegisterScene("P103", [](engine::Scene) {});
+  }
+  void TearDown() override {
+    Utilities::SetAssetAccess({});
+    Framework::PageChangeServices::presentCurtain = nullptr;
+    Framework::PageChangeServices::dismissCurtain = nullptr;
+  }
+
+  static engine::GameObject* Add(const char* name, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->AddComponent<engine::RectTransform>();
+    return go;
+  }
+  // The curtain's template: a progress bar with its handle and per-cent text, kept across pages.
+  static engine::GameObject* BuildCurtain() {
+    engine::GameObject* root = engine::GameObject::Create("LoadingCurtain");
+    engine::GameObject* bar = Add("ProgressBar", root->transform());
+    bar->AddComponent<engine::Image>();
+    bar->GetComponent<engine::RectTransform>()->SetSizeDelta({400, 20});
+    Add("Handle", bar->transform())->AddComponent<engine::Image>();
+    Add("ProgressValue", bar->transform())->AddComponent<engine::Text>();
+    Add("IconPanel", root->transform());
+    engine::Object::DontDestroyOnLoad(root);
+    return root;
+  }
+
+  engine::Text* ShownPercent() {
+    engine::GameObject* shown = LoadingCurtain::instance()->target();
+    if (shown == nullptr || !shown->ActiveInHierarchy()) return nullptr;
+    engine::Transform* value = TransformUtility::GetChildByNameRecursively(shown->transform(), "ProgressValue");
+    return value ? value->gameObject()->GetComponent<engine::Text>() : nullptr;
+  }
+
+  engine::LogCapture log;
+  engine::arch::IArchitecture* arch = nullptr;
+  SceneModel* scenes = nullptr;
+  LoadSceneSystem* pageChange = nullptr;
+  engine::GameObject* curtainTemplate = nullptr;
+};
+
+TEST_F(PageChangeCurtainTest, APageChangeShowsTheCurtainWithItsProgressAndTakesItAway) {
+  pageChange->GotoScene(PageNumber::P103, 1, true);
+  for (int i = 0; i < 300 && ShownPercent() == nullptr; ++i) host.Step();
+  engine::Text* percent = ShownPercent();
+  ASSERT_NE(percent, nullptr) << "the curtain is up while the page loads";
+  EXPECT_TRUE(pageChange->isLoading());
+
+  scenes->progress.SetValue(0.5f);
+  EXPECT_EQ(percent->text, "50%");
+  scenes->SetSceneReady(PageNumber::P103, true);
+  EXPECT_EQ(percent->text, "100%");
+
+  for (int i = 0; i < 600 && pageChange->isLoading(); ++i) host.Step();
+  EXPECT_FALSE(pageChange->isLoading());
+  std::shared_ptr<Framework::Operation> last = LoadingCurtain::instance()->operation();
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->operationType(), Framework::OperationType::Dismiss);
+  EXPECT_TRUE(last->isCompleted());
+  EXPECT_EQ(ShownPercent(), nullptr) << "the curtain is gone with the page change";
+}
+
+}  // namespace
+}  // namespace flow_test
