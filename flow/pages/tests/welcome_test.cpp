@@ -313,6 +313,37 @@ TEST_F(WelcomeTest, TheResetPopupErasesWhileTheClockTurnsThenLeavesWithAHint) {
   EXPECT_EQ(std::any_cast<int>(platform.tracks[1].second[0]), 2);
 }
 
+TEST_F(WelcomeTest, ClosingTheResetPopupErasesNothingAndShowsAdvertsOnTheirChannels) {
+  struct Case {
+    std::string channel;
+    std::vector<int> adverts;
+  };
+  const std::vector<Case> cases = {
+      {"GOOGLE_PLAY", {}},
+      {"HUAWEI_GAME", {PlatformServices::kInterstitialOpenReset, PlatformServices::kInterstitialCloseReset}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.channel);
+    native.channel = c.channel;
+    platform.interstitialSources.clear();
+    platform.tracks.clear();
+    OpenPage();
+    ASSERT_TRUE(StepUntil([] { return !PBase::isLoading(); }));
+    const std::filesystem::path save = MakeSave();
+    Framework::GameObjectAdaptableEventShortcuts::GetEvent(engine::GameObject::Find("ResetBtn"), InteractionType::OnClick)
+        ->Invoke({});
+    ASSERT_TRUE(StepUntil([&] { return Shown("UIPopupResetData") && !ControlManager::isLocked(); }));
+    Click(Shown("UIPopupResetData"), "Close");
+    ASSERT_TRUE(StepUntil([&] { return Shown("UIPopupResetData") == nullptr; }));
+    EXPECT_TRUE(std::filesystem::exists(save));
+    EXPECT_EQ(platform.interstitialSources, c.adverts);
+    ASSERT_EQ(platform.tracks.size(), 2u);
+    EXPECT_EQ(std::any_cast<int>(platform.tracks[1].second[0]), 3);
+    RecordingLoadSceneSystem::ChangePage();
+    ClosePage();
+  }
+}
+
 TEST_F(WelcomeTest, TheLogOutPopupErasesAndCloseOnlyCloses) {
   const std::filesystem::path save = MakeSave();
   UIPopupLogout::instance()->Present(Framework::Transtion::UIPopupScaleIn);
