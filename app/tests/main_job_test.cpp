@@ -31,9 +31,13 @@ struct GameRun {
   std::string log;
 };
 
-// Runs the executable with the data and cache folders below `home`; its output is the log.
+// Runs the executable with the data and cache folders below `home`; its output is the log. The code
+// image carries copies of launcher objects it links statically, whose places the launcher's exported
+// definitions take at run time: the address sanitizer's ODR check would report each of them.
 GameRun RunGame(const fs::path& executable, const fs::path& home, const fs::path& shots, int frames = 200000) {
-  const std::string command = "XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" +
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_odr_violation=0' " +
+                              "XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" +
                               (home / "cache").string() + "' '" + executable.string() + "' --headless --frames " +
                               std::to_string(frames) + " --script '" + kDemo.string() + "' --screenshot-dir '" +
                               shots.string() + "' 2>&1";
