@@ -63,6 +63,15 @@ class BundleTableSource : public ITableByteSource {
   std::string prefixPath_;
 };
 
+// The component types the content names: the engine's and the game code's, as its start-up names them.
+void RegisterGameComponents() {
+  OSTREL::Addressable::RegisterContentComponents();
+  RegisterInputComponents();
+  Sandbox::SandboxStartUp::Run();
+  Sandbox::SceneStartUp::Run();
+  PagesStartUp::Run();
+}
+
 TEST(GameContentTest, TheCommittedPicturesAreWhatTheDrawingProgramDraws) {
   for (const ContentPictures::Picture& picture : ContentPictures::All()) {
     std::optional<std::string> committed = engine::ReadFile(kContent / picture.contentPath);
@@ -119,12 +128,7 @@ class GameContentBuildTest : public ::testing::Test {
 };
 
 TEST_F(GameContentBuildTest, TheContentBuildsAndItsScenesAndTemplatesLoadCleanly) {
-  OSTREL::Addressable::RegisterContentComponents();
-  // The game code's components, as its start-up names them.
-  RegisterInputComponents();
-  Sandbox::SandboxStartUp::Run();
-  Sandbox::SceneStartUp::Run();
-  PagesStartUp::Run();
+  RegisterGameComponents();
   ServeAssetsFromTheBundles();
   ASSERT_TRUE(manifest_);
   for (const char* scene : {"p100welcome", "p101main", "p102snow"})
@@ -177,7 +181,7 @@ TEST_F(GameContentBuildTest, TheStartUpFindsEveryTableInTheContent) {
 TEST_F(GameContentBuildTest, TheSnowVillageDrawsItsPicturesFromTheBuiltBundles) {
   ASSERT_TRUE(manifest_);
   ASSERT_TRUE(engine::RenderDevice::StartHeadless()) << "no offscreen OpenGL ES 3 context (EGL, Mesa)";
-  OSTREL::Addressable::RegisterContentComponents();
+  RegisterGameComponents();
   ServeAssetsFromTheBundles();
   const OSTREL::Addressable::GroupManifest* scenesRecord = nullptr;
   ASSERT_TRUE(manifest_->TryGetManifestByName("p102snow_scenes", scenesRecord));
