@@ -5,6 +5,7 @@
 #include "engine/core/component_registry.h"
 #include "flow/page_change_services.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "flow/pages/game_launch.h"
 #include "flow/pages/loading_curtain.h"
 #include "flow/pages/p001_npc.h"
 #include "flow/pages/p001_spine.h"
@@ -33,6 +34,7 @@ void PagesStartUp::Run() {
   };
   if (engine::ComponentRegistry::Find("SandboxScene")) return;
   engine::ComponentRegistry::Register<SandboxScene>("SandboxScene");
+  engine::ComponentRegistry::Register<GameLaunch>("GameLaunch");
   engine::ComponentRegistry::Register<P100Welcome>("P100Welcome");
   engine::ComponentRegistry::Register<P101Main>("P101Main");
   engine::ComponentRegistry::Register<P102Building>("P102Building");

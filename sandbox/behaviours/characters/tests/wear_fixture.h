@@ -91,7 +91,6 @@ class FakeGenerator : public engine::Behaviour, public Sandbox::IDeployersGenera
   Vector2 offset() const override { return fallOffset; }
   Vector3 scale() const override { return fallScale; }
   Vector3 extraOffset() const override { return extra; }
-  bool IsAdult() const override { return true; }
   Sandbox::IDressUpDeployer* DressUpDeployer() const override { return hasDressUp ? &dressUp : nullptr; }
   Sandbox::ISuitDeployer* SuitDeployer() const override { return hasSuit ? &suit : nullptr; }
   Sandbox::IShoesDeployer* ShoesDeployer() const override { return hasShoes ? &shoes : nullptr; }
