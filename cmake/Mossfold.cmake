@@ -37,6 +37,12 @@ function(mossfold_module target)
   if(test_sources)
     add_executable(${target}_tests ${test_sources})
     target_link_libraries(${target}_tests PRIVATE ${target} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
+    list(LENGTH test_sources test_count)
+    if(MOSSFOLD_TEST_PCH AND test_count GREATER 1)
+      # GoogleTest and nlohmann/json are parsed once per test binary rather than once per file.
+      # A binary of one file would only pay for the header twice.
+      target_precompile_headers(${target}_tests PRIVATE <gtest/gtest.h> <nlohmann/json.hpp>)
+    endif()
     set(test_environment "")
     if(MOSSFOLD_SANITIZE)
       # System libraries (Mesa's llvmpipe, SDL2's D-Bus) keep memory to the end of the process.

@@ -38,12 +38,15 @@ class Texture2D;
 namespace OSTREL {
 
 // The elements of a sequence whose key has not been seen before, in source order, computed as the
-// sequence is walked. Every walk (every begin()) starts with no key seen.
-template <std::ranges::input_range R, class F>
+// sequence is walked. Every walk (every begin()) starts with no key seen. R is the source as it was
+// passed: an lvalue reference is referred to, anything else is owned.
+template <class R, class F>
+  requires std::ranges::input_range<std::remove_reference_t<R>&>
 class DistinctByView {
-  using Base = std::ranges::iterator_t<R>;
-  using Sentinel = std::ranges::sentinel_t<R>;
-  using Element = std::ranges::range_reference_t<R>;
+  using Source = std::remove_reference_t<R>;
+  using Base = std::ranges::iterator_t<Source&>;
+  using Sentinel = std::ranges::sentinel_t<Source&>;
+  using Element = std::ranges::range_reference_t<Source&>;
   using Key = std::decay_t<std::invoke_result_t<F&, Element>>;
 
   // Keys are kept by hash when the key type has one, else compared one by one.
@@ -68,7 +71,7 @@ class DistinctByView {
  public:
   class iterator {
    public:
-    using value_type = std::ranges::range_value_t<R>;
+    using value_type = std::ranges::range_value_t<Source>;
     using difference_type = std::ptrdiff_t;
 
     iterator() = default;
@@ -96,12 +99,32 @@ class DistinctByView {
     std::shared_ptr<SeenKeys> seen_;
   };
 
-  DistinctByView(R source, F selector) : source_(std::move(source)), selector_(std::move(selector)) {}
-  iterator begin() { return iterator(std::ranges::begin(source_), std::ranges::end(source_), &selector_); }
+  DistinctByView(R&& source, F selector)
+      : source_(Store(std::forward<R>(source))), selector_(std::move(selector)) {}
+  iterator begin() { return iterator(std::ranges::begin(Walked()), std::ranges::end(Walked()), &selector_); }
   std::default_sentinel_t end() const { return {}; }
 
  private:
-  R source_;
+  // Kept as a pointer rather than a std::views::all view: clang 14 cannot check the range
+  // concepts of libstdc++ 12's views.
+  static constexpr bool kReferred = std::is_lvalue_reference_v<R>;
+  using Stored = std::conditional_t<kReferred, Source*, Source>;
+  static Stored Store(R&& source) {
+    if constexpr (kReferred) {
+      return &source;
+    } else {
+      return std::move(source);
+    }
+  }
+  Source& Walked() {
+    if constexpr (kReferred) {
+      return *source_;
+    } else {
+      return source_;
+    }
+  }
+
+  Stored source_;
   F selector_;
 };
 
@@ -111,10 +134,10 @@ class Extensions {
 
   // Lazily the elements whose key is new, in source order. The source is referred to, not
   // copied, when it is passed as an lvalue: it must outlive the result.
-  template <std::ranges::viewable_range R, class F>
+  template <class R, class F>
+    requires std::ranges::input_range<std::remove_reference_t<R>&>
   static auto DistinctBy(R&& source, F keySelector) {
-    return DistinctByView<std::views::all_t<R>, F>(std::views::all(std::forward<R>(source)),
-                                                   std::move(keySelector));
+    return DistinctByView<R, F>(std::forward<R>(source), std::move(keySelector));
   }
 
   // True for an absent or empty collection.

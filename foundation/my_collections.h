@@ -6,6 +6,7 @@
 // choice and sampling the shared double generator (MyCommonConstants::SystemRandom).
 
 #include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <functional>
@@ -195,13 +196,7 @@ class MyCollections {
   // absent or empty sequences match; exactly one absent or empty does not.
   template <std::ranges::range A, std::ranges::range B>
   static bool ContentsMatch(const A* first, const B* second) {
-    bool firstEmpty = IsNullOrEmpty(first);
-    bool secondEmpty = IsNullOrEmpty(second);
-    if (firstEmpty || secondEmpty) return firstEmpty && secondEmpty;
-    if (Count(*first) != Count(*second)) return false;
-    for (const auto& element : *first)
-      if (std::ranges::find(*second, element) == std::ranges::end(*second)) return false;
-    return true;
+    return ContentsMatchBy(first, second, std::identity{});
   }
   template <std::ranges::range A, std::ranges::range B>
   static bool ContentsMatch(const A& first, const B& second) {
@@ -210,9 +205,7 @@ class MyCollections {
 
   template <class M, std::ranges::range B>
   static bool ContentsMatchKeys(const M* source, const B* check) {
-    if (IsNullOrEmpty(source)) return IsNullOrEmpty(check);
-    auto keys = std::views::keys(*source);
-    return ContentsMatch(&keys, check);
+    return ContentsMatchBy(source, check, [](const auto& entry) -> const auto& { return entry.first; });
   }
   template <class M, std::ranges::range B>
   static bool ContentsMatchKeys(const M& source, const B& check) {
@@ -220,9 +213,7 @@ class MyCollections {
   }
   template <class M, std::ranges::range B>
   static bool ContentsMatchValues(const M* source, const B* check) {
-    if (IsNullOrEmpty(source)) return IsNullOrEmpty(check);
-    auto values = std::views::values(*source);
-    return ContentsMatch(&values, check);
+    return ContentsMatchBy(source, check, [](const auto& entry) -> const auto& { return entry.second; });
   }
   template <class M, std::ranges::range B>
   static bool ContentsMatchValues(const M& source, const B& check) {
@@ -330,12 +321,26 @@ class MyCollections {
     return source;
   }
 
+  // A sequence of the one value (an array rather than std::views::single, whose range concepts
+  // clang 14 cannot check in libstdc++ 12).
   template <class T>
-  static auto SingleToEnumerable(T value) {
-    return std::views::single(std::move(value));
+  static std::array<T, 1> SingleToEnumerable(T value) {
+    return {std::move(value)};
   }
 
  private:
+  // ContentsMatch on the projection of each element of first (a map's keys or values, say).
+  template <class A, class B, class P>
+  static bool ContentsMatchBy(const A* first, const B* second, P project) {
+    bool firstEmpty = IsNullOrEmpty(first);
+    bool secondEmpty = IsNullOrEmpty(second);
+    if (firstEmpty || secondEmpty) return firstEmpty && secondEmpty;
+    if (Count(*first) != Count(*second)) return false;
+    for (const auto& element : *first)
+      if (std::ranges::find(*second, project(element)) == std::ranges::end(*second)) return false;
+    return true;
+  }
+
   template <class R, class K, class Keep>
   static Element<R> FoldBy(const R* source, K& keySelector, std::string_view name, Keep keepChoice) {
     if (IsNullOrEmpty(source)) {

@@ -515,7 +515,7 @@ bool PlayContainerManager::HasLimit(const std::shared_ptr<ContainerTreeElement>&
   }
   int oldest = set->GetContainerListCacheData().front()->containerPlayID;
   std::string name = element->m_Name;
-  _stopCacheData = [set, oldest, name, discard] {
+  _stopCacheData = [set, oldest, name, discard = discard] {
     SoundLog::Log(fmt::format("{0} 播放数量超过上限,将停止最早播放的容器({1})", name, EnumName(discard)),
                   LogTag::SoundLog);
     set->Stop(SubEventDataArg{}, oldest);

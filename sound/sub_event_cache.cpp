@@ -69,7 +69,7 @@ void SubEventCache::RemoveSubEventUnit() {
   for (auto& [key, ended] : removeSubEventUnits_) {
     std::vector<std::shared_ptr<SubEventUnit>>* units = FindList(subEventUnits_, key);
     if (!units) continue;
-    std::erase_if(*units, [&ended](const auto& unit) {
+    std::erase_if(*units, [&ended = ended](const auto& unit) {
       return std::find(ended.begin(), ended.end(), unit) != ended.end();
     });
     if (units->empty()) SubEventUnitManager::RemoveSpecialState(key);

@@ -12,6 +12,14 @@ struct Matrix4x4 {
   float m02 = 0, m12 = 0, m22 = 0, m32 = 0;
   float m03 = 0, m13 = 0, m23 = 0, m33 = 0;
 
+  // The cells in storage order. The members are not an array, so no cell is reached from another
+  // by pointer arithmetic.
+  static constexpr float Matrix4x4::*kCells[16] = {
+      &Matrix4x4::m00, &Matrix4x4::m10, &Matrix4x4::m20, &Matrix4x4::m30,
+      &Matrix4x4::m01, &Matrix4x4::m11, &Matrix4x4::m21, &Matrix4x4::m31,
+      &Matrix4x4::m02, &Matrix4x4::m12, &Matrix4x4::m22, &Matrix4x4::m32,
+      &Matrix4x4::m03, &Matrix4x4::m13, &Matrix4x4::m23, &Matrix4x4::m33};
+
   static Matrix4x4 Identity();
   static Matrix4x4 Zero() { return {}; }
   // Translation, then rotation, then scale applied to a point: T * R * S.
@@ -20,8 +28,8 @@ struct Matrix4x4 {
   static Matrix4x4 Rotate(const Quaternion& q) { return TRS(Vector3::Zero(), q, Vector3::One()); }
   static Matrix4x4 Scale(const Vector3& v) { return TRS(Vector3::Zero(), Quaternion::Identity(), v); }
 
-  float Get(int row, int column) const { return (&m00)[column * 4 + row]; }
-  void Set(int row, int column, float value) { (&m00)[column * 4 + row] = value; }
+  float Get(int row, int column) const { return this->*kCells[column * 4 + row]; }
+  void Set(int row, int column, float value) { this->*kCells[column * 4 + row] = value; }
   Vector4 GetColumn(int c) const { return {Get(0, c), Get(1, c), Get(2, c), Get(3, c)}; }
   Vector4 GetRow(int r) const { return {Get(r, 0), Get(r, 1), Get(r, 2), Get(r, 3)}; }
 
@@ -110,7 +118,7 @@ inline Vector4 Matrix4x4::operator*(const Vector4& v) const {
 
 inline bool Matrix4x4::operator==(const Matrix4x4& o) const {
   for (int i = 0; i < 16; ++i)
-    if ((&m00)[i] != (&o.m00)[i]) return false;
+    if (this->*kCells[i] != o.*kCells[i]) return false;
   return true;
 }
 

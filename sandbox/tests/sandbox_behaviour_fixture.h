@@ -97,6 +97,7 @@ class DragKind : public ProbeKind<BehaviourType::Drag>, public Sandbox::ISandbox
 // Hears what starts and ends on the objects its own object holds.
 class HolderProbe : public engine::Behaviour, public Sandbox::IChildrenBehaviourStatusChanged {
  public:
+  using engine::Behaviour::Start;
   void Start(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override { Note("start", r, g); }
   void End(SandboxSlot* r, SandboxObject* g, SandboxBehaviour*) override { Note("end", r, g); }
 

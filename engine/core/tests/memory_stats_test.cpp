@@ -23,7 +23,9 @@ TEST(MemoryStats, SystemFiguresAreThoseOfTheLiveProcess) {
   // Touching 64 MB of fresh memory shows in the resident figure.
   constexpr size_t kBytes = 64u << 20;
   auto block = std::make_unique<char[]>(kBytes);
-  for (size_t i = 0; i < kBytes; i += 4096) block[i] = 1;
+  // Written through volatile: a block that is never read may otherwise not be allocated at all.
+  volatile char* pages = block.get();
+  for (size_t i = 0; i < kBytes; i += 4096) pages[i] = 1;
   EXPECT_GE(engine::MemoryStats::TotalReservedMemory() - before, static_cast<int64_t>(kBytes / 2));
 }
 

@@ -106,6 +106,22 @@ TEST(Matrix4x4, TrsTransformsPointsAndInvertsBack) {
   EXPECT_EQ(Matrix4x4::Scale(Vector3(0, 1, 1)).Inverse(), Matrix4x4::Zero()) << "a singular matrix";
 }
 
+TEST(Matrix4x4, CellsAreReachedByRowAndColumnInColumnOrder) {
+  Matrix4x4 m;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) m.Set(r, c, static_cast<float>(10 * r + c));
+  EXPECT_EQ(m.m10, 10.0f);
+  EXPECT_EQ(m.m23, 23.0f);
+  EXPECT_EQ(m.m32, 32.0f);
+  EXPECT_EQ(m.m33, 33.0f);
+  EXPECT_EQ(m.Get(3, 1), 31.0f);
+  EXPECT_EQ(m.GetColumn(2).w, 32.0f);
+  Matrix4x4 other = m;
+  EXPECT_EQ(other, m);
+  other.m33 = 0;
+  EXPECT_FALSE(other == m) << "the last cell counts in the comparison";
+}
+
 TEST(ColorRectBounds, ConversionsAndContainment) {
   EXPECT_EQ(Color32(Color(1.0f, 0.5f, -1.0f, 2.0f)), Color32(255, 128, 0, 255));
   EXPECT_EQ(Color32(10, 20, 30, 40).ToColor(), Color(10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 40 / 255.0f));

@@ -99,7 +99,7 @@ void InitDebugButtons::AddDebugButtons() {
   DebugButtons::AddButton("拷贝设备UID", kBlack,
                           [] { engine::Application::SetSystemCopyBuffer(QVNative::GetDeviceUID()); });
   for (const auto& [page, scene] : PageNumberSceneNameDict::dict()) {
-    DebugButtons::AddButton(PageNumberName(page), kBlue, [page] {
+    DebugButtons::AddButton(PageNumberName(page), kBlue, [page = page] {
       auto* pageChange = MossfoldDHE::Interface()->GetSystem<LoadSceneSystem>();
       ENGINE_FAIL_COND_MSG(pageChange == nullptr, kTag, "no LoadSceneSystem");
       pageChange->GotoScene(page, 1, true);
