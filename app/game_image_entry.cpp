@@ -1,13 +1,51 @@
-// Entry point of the game's code image, called by the launcher once the image is loaded.
-// Answers 0 when the image is ready.
+// Entry point of the game's code image, called by the launcher once the image is loaded: names
+// the image's component types for the content files and installs its services. Answers 0 when
+// the image is ready.
 
+#include <stdexcept>
+#include <string>
+
+#include "app/game_page_changes.h"
+#include "config/content_table_byte_source.h"
+#include "flow/input_components.h"
 #include "flow/pages/pages_start_up.h"
+#include "flow/view_framework_setup.h"
+#include "sandbox/sandbox_behaviour.h"
+#include "sandbox/sandbox_behaviour_types.h"
 #include "sandbox/sandbox_start_up.h"
 #include "scene/scene_start_up.h"
 
+namespace {
+
+// Every behaviour kind has a class in the game; a kind whose own class is not built yet gets the
+// behaviour base, which the behaviour manager reports as "not override type" and skips.
+void RegisterPendingBehaviourKinds() {
+  using Sandbox::BehaviourType;
+  using Sandbox::SandboxBehaviourTypes;
+  for (int v = static_cast<int>(BehaviourType::Contact); v <= static_cast<int>(BehaviourType::Hang); ++v) {
+    const auto type = static_cast<BehaviourType>(v);
+    if (type == BehaviourType::Manager || type == BehaviourType::Types) continue;
+    try {
+      SandboxBehaviourTypes::GetClassType(type);
+    } catch (const std::runtime_error&) {
+      SandboxBehaviourTypes::RegisterClass<Sandbox::SandboxBehaviour>("SandboxBehaviour" +
+                                                                      std::string(Sandbox::BehaviourTypeName(type)));
+    }
+  }
+}
+
+}  // namespace
+
 extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
+  static ContentTableByteSource tables;
+  ITableByteSource::Install(&tables);
+  Framework::RegisterViewFrameworkComponents();
+  Framework::InstallViewFrameworkSceneServices();
+  GamePageChanges::Install();
+  RegisterInputComponents();
   Sandbox::SandboxStartUp::Run();
   Sandbox::SceneStartUp::Run();
+  RegisterPendingBehaviourKinds();
   PagesStartUp::Run();
   return 0;
 }

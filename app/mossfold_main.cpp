@@ -4,19 +4,30 @@
 // start-up's progress shows on the launch panel and on the terminal. With a display it draws into a resizable window and runs until
 // the window is closed (or for --frames); without one, or with --headless, it draws offscreen for
 // a number of frames.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <vector>
 
+#include "assets/addressable_settings.h"
+#include "assets/constants.h"
 #include "assets/content_components.h"
+#include "assets/load_system.h"
+#include "app/input_script.h"
+#include "app/run_report.h"
 #include "engine/core/application.h"
+#include "engine/core/file_io.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -31,6 +42,10 @@
 #include "engine/window/window.h"
 #include "flow/launcher/launch_scene.h"
 #include "flow/launcher/qv_native.h"
+#include "state/load_scene_system.h"
+#include "state/mossfold_dhe.h"
+#include "state/sandbox_save_format.h"
+#include "state/scene_model.h"
 
 namespace fs = std::filesystem;
 
@@ -41,22 +56,30 @@ constexpr int kMaxFrames = 1'000'000;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr const char* kFirstScene = "Launch";
 constexpr const char* kAppFolder = "Mossfold";
+// The pages' own save files (their designer copies start "Project...").
+constexpr const char* kSaveFilePrefix = "ObjectSerializeDatas_";
 
 struct Options {
   int frames = 0;  // 0: until the window closes, or kDefaultFrames headless
   bool headless = false;
-  std::string screenshot;  // written after the last frame
+  std::string screenshot;     // written after the last frame
+  std::string screenshotDir;  // a picture per page shown
+  std::string script;         // recorded input to replay
   std::string font;
 };
 
 void PrintUsage() {
-  std::cerr << "usage: mossfold [--headless] [--frames N] [--screenshot PATH] [--font PATH]\n"
-               "  --headless         draw offscreen even where a display is present\n"
-               "  --frames N         frames to run (1 to "
+  std::cerr << "usage: mossfold [--headless] [--frames N] [--script FILE] [--screenshot PATH]\n"
+               "                [--screenshot-dir DIR] [--font PATH]\n"
+               "  --headless            draw offscreen even where a display is present\n"
+               "  --frames N            frames to run (1 to "
             << kMaxFrames << "; default: until the window closes, or " << kDefaultFrames
             << " headless)\n"
-               "  --screenshot PATH  after the last frame, write what the main camera shows as PNG\n"
-               "  --font PATH        the font file texts are drawn with (default: a CJK system font)\n";
+               "  --script FILE         replay recorded input frame by frame on the fixed clock (see\n"
+               "                        app/input_script.h); the run ends when the script quits\n"
+               "  --screenshot PATH     after the last frame, write what the main camera shows as PNG\n"
+               "  --screenshot-dir DIR  write a PNG of each page as it is shown\n"
+               "  --font PATH           the font file texts are drawn with (default: a CJK system font)\n";
 }
 
 bool ParseCount(std::string_view value, int& out) {
@@ -81,6 +104,10 @@ bool ParseArguments(int argc, char** argv, Options& options) {
       if (!ParseCount(argv[++i], options.frames)) return false;
     } else if (arg == "--screenshot" && hasValue && *argv[i + 1]) {
       options.screenshot = argv[++i];
+    } else if (arg == "--screenshot-dir" && hasValue && *argv[i + 1]) {
+      options.screenshotDir = argv[++i];
+    } else if (arg == "--script" && hasValue && *argv[i + 1]) {
+      options.script = argv[++i];
     } else if (arg == "--font" && hasValue && *argv[i + 1]) {
       options.font = argv[++i];
     } else {
@@ -109,6 +136,62 @@ engine::ApplicationPaths DefaultPaths() {
   return paths;
 }
 
+// The page on show: its name once the page change into it has ended, else empty.
+std::string ShownPage() {
+  if (!MossfoldDHE::isDHEReady) return {};
+  engine::arch::IArchitecture* game = MossfoldDHE::Interface();
+  auto* pages = game->GetSystem<LoadSceneSystem>();
+  auto* scenes = game->GetModel<SceneModel>();
+  if (!pages || !scenes || pages->isLoading() || scenes->currentScene() == PageNumber::None) return {};
+  return PageNumberName(scenes->currentScene());
+}
+
+// The start-up's progress as the launch panel shows it, a line per tenth.
+void PrintProgress(float value, int& shownPercent) {
+  int percent = static_cast<int>(value * 100.0f + 0.5f);
+  if (percent / 10 == shownPercent / 10 && !(percent == 100 && shownPercent != 100)) return;
+  shownPercent = percent;
+  std::cout << "[Launcher] loading " << percent << "%" << std::endl;
+}
+
+bool WritePageScreenshot(const std::string& folder, size_t index, const std::string& page) {
+  char name[64];
+  std::snprintf(name, sizeof name, "%02zu_%s.png", index, page.c_str());
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const std::string path = (fs::path(folder) / name).string();
+  if (!engine::FrameRenderer::WriteScreenshot(path)) return false;
+  std::cout << "[Launcher] screenshot of " << page << ": " << path << std::endl;
+  return true;
+}
+
+// The objects the pages saved in the data folder, a line each: where each one is and what holds it.
+void PrintSavedRecords(const fs::path& dataFolder) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with(kSaveFilePrefix) && name.ends_with(".bytes")) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    Sandbox::RootDataPtr root = Sandbox::RootDataT::DeserializeFromBinary(engine::ReadFile(file).value_or(""));
+    std::cout << "[Launcher] saved records in " << file.string() << (root ? "" : ": damaged") << std::endl;
+    if (!root || !root->SandboxObjectDataList) continue;
+    for (const Sandbox::SandboxObjectDataListPtr& list : *root->SandboxObjectDataList) {
+      if (!list || !list->SandboxObjects) continue;
+      for (const Sandbox::SandboxObjectDataPtr& record : *list->SandboxObjects) {
+        std::ostringstream line;
+        line << "[Launcher]   " << record->ObjectId.value_or("?");
+        if (record->BelongSlotInfo && record->BelongSlotInfo->ObjId)
+          line << " in " << *record->BelongSlotInfo->ObjId << " / " << record->BelongSlotInfo->SlotId.value_or("?");
+        if (record->LocalPosition) line << " at (" << record->LocalPosition->X << ", " << record->LocalPosition->Y << ")";
+        std::cout << line.str() << std::endl;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,7 +201,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Application::SetPaths(DefaultPaths());
+  OSTREL::Addressable::Constants::SetPlatform(
+      {engine::Application::PersistentDataPath(), engine::Application::StreamingAssetsPath(),
+       engine::Application::DataPath(), engine::Application::Version()});
   OSTREL::Addressable::RegisterContentComponents();
+  OSTREL::Addressable::LoadSystem::Install();
   engine::Random::InitState(static_cast<uint32_t>(engine::Time::WallClockSeconds()));
   if (!options.font.empty()) engine::FontLibrary::SetFontPath(options.font);
   engine::Canvas::SetScreenSizeSource([] {
@@ -132,10 +219,30 @@ int main(int argc, char** argv) {
     std::cerr << "mossfold: no screenshot can be taken: there is no OpenGL ES 3 context\n";
     return 1;
   }
-  int frames = options.frames > 0 ? options.frames : windowed ? kMaxFrames : kDefaultFrames;
+  std::optional<InputScript> script;
+  if (!options.script.empty()) {
+    std::optional<std::string> text = engine::ReadFile(options.script);
+    std::string error = text ? "" : "cannot be read";
+    if (text) script = InputScript::Parse(*text, error);
+    if (!script) {
+      std::cerr << "mossfold: the script " << options.script << " " << error << "\n";
+      return 2;
+    }
+  }
+  // A script or a headless run steps a fixed clock, a frame at a time, so that it repeats.
+  std::unique_ptr<engine::FakeClock> clock;
+  if (script || !windowed) {
+    clock = std::make_unique<engine::FakeClock>(engine::Time::WallClockSeconds());
+    engine::Time::SetClockSource(clock.get());
+  }
+  int frames = options.frames > 0 ? options.frames
+               : windowed || script ? kMaxFrames
+                                    : kDefaultFrames;
 
   auto native = std::make_shared<TerminalNativeHost>();
   if (!engine::Application::Version().empty()) native->versionName = engine::Application::Version();
+  // The store channel of a desktop build is the one its content was built for.
+  if (auto* settings = OSTREL::Addressable::AddressableSettings::Instance()) native->channelName = settings->channel;
   QVNative::SetHost(native);
 
   engine::Engine::Start();
@@ -143,30 +250,52 @@ int main(int argc, char** argv) {
   if (!engine::SceneManager::IsRegistered(kFirstScene))
     engine::SceneManager::RegisterScene(kFirstScene, [&panel](engine::Scene) { panel = LaunchScene::Build().panel; });
   engine::SceneManager::LoadScene(kFirstScene);
-  int shownPercent = -1;
 
-  auto next = std::chrono::steady_clock::now();
+  const auto started = std::chrono::steady_clock::now();
+  auto secondsSinceStart = [&started] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  };
+  auto next = started;
   const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(kFrameSeconds));
+  RunReport report;
+  std::string shownPage;
+  int shownPercent = -1;
   int ran = 0;
+  bool shotsWritten = true;
   while (ran < frames && engine::Engine::IsRunning()) {
+    const auto frameStart = std::chrono::steady_clock::now();
     window.PumpEvents();
+    if (script) {
+      script->Feed(clock ? clock->RealSeconds() : secondsSinceStart(), shownPage, engine::Screen::Width(),
+                   engine::Screen::Height());
+      if (script->QuitAsked()) engine::Application::Quit();
+    }
+    if (clock) clock->Advance(kFrameSeconds);
     engine::Engine::Step();
     ++ran;
-    if (LaunchSceneScript* launch = panel.Get(); launch && launch->ProgressBar) {
-      int percent = static_cast<int>(launch->ProgressBar->value() * 100.0f + 0.5f);
-      if (percent != shownPercent) {
-        shownPercent = percent;
-        std::cout << "[Launcher] progress " << percent << "%" << std::endl;
+    if (LaunchSceneScript* launch = panel.Get(); launch && launch->ProgressBar)
+      PrintProgress(launch->ProgressBar->value(), shownPercent);
+    if (!engine::Engine::IsRunning()) break;  // closed or quit: the quit hooks have run
+    if (drawing) engine::FrameRenderer::Render();
+    report.FrameDone(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
+
+    if (std::string page = ShownPage(); page != shownPage) {
+      shownPage = page;
+      if (!page.empty()) {
+        report.PageShown(page, secondsSinceStart(), ran);
+        std::cout << "[Launcher] page " << page << " shown (frame " << ran << ")" << std::endl;
+        if (drawing && !options.screenshotDir.empty())
+          shotsWritten = WritePageScreenshot(options.screenshotDir, report.pages().size(), page) && shotsWritten;
       }
     }
-    if (!engine::Engine::IsRunning()) break;  // closed: the quit hooks have run
-    if (drawing) engine::FrameRenderer::Render();
     // The screenshot is read before the last frame is shown: a shown buffer's pixels are gone.
     if (ran == frames) break;
     window.Present();
-    next += frameTime;
-    std::this_thread::sleep_until(next);
+    if (windowed) {
+      next += frameTime;
+      std::this_thread::sleep_until(next);
+    }
   }
   bool shot = options.screenshot.empty() || engine::FrameRenderer::WriteScreenshot(options.screenshot);
   window.Present();
@@ -174,5 +303,10 @@ int main(int argc, char** argv) {
   window.Close();
   engine::RenderDevice::Shutdown();
   engine::Log::Message(engine::Tagged("Launcher", "ran " + std::to_string(ran) + " frames"));
-  return shot ? 0 : 1;
+  report.Print(std::cout);
+  PrintSavedRecords(engine::Application::PersistentDataPath());
+  if (script && !script->Finished())
+    std::cout << "[Launcher]   the script stopped at " << script->Waiting() << std::endl;
+  engine::Time::SetClockSource(nullptr);
+  return shot && shotsWritten ? 0 : 1;
 }

@@ -2,10 +2,12 @@
 
 #include "engine/core/json_fields.h"
 #include "engine/core/log.h"
+#include "foundation/foundation_host.h"
 
 namespace OSTREL::Addressable {
 namespace {
 
+constexpr const char* kResourceName = "AddressableSettings";
 constexpr int kVariantNameCount = 128;
 constexpr int kVariantsPerGroup = 16;
 
@@ -24,8 +26,8 @@ SettingsStore& Store() {
 AddressableSettings* AddressableSettings::Instance() {
   SettingsStore& store = Store();
   if (store.instance) return store.instance.get();
-  std::optional<std::string> text;
-  if (store.loader) text = store.loader("AddressableSettings");
+  std::optional<std::string> text =
+      store.loader ? store.loader(kResourceName) : FoundationHost::LoadTextResource(kResourceName);
   if (text) store.instance = FromJson(*text);
   if (!store.instance) engine::Log::Error("[Addressable]没有加载到AddressableSettings");
   return store.instance.get();

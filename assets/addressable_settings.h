@@ -90,6 +90,7 @@ class AddressableSettings {
   static AddressableSettings* Instance();
   // Replaces the stored instance (nullptr forgets it, so the next Instance loads again).
   static void SetInstance(std::unique_ptr<AddressableSettings> settings);
+  // An empty loader goes back to the application's built-in resources (FoundationHost).
   static void SetResourceLoader(ResourceLoader loader);
 
   // Parses the settings document; none when it is not a JSON object.

@@ -126,7 +126,8 @@ bool AssetBundleUtility::IsAssetBundleNeedDownload(const std::string& currentVer
   // has been saved, before the bundle is loaded.
   std::string root = Constants::LocalFolderPath();
   std::string file = FileName(name, crc);
-  bool onDisk = Exists(root + "/" + currentVersion + "/" + file);
+  // A bundle packaged with the application loads from the package: it needs no download either.
+  bool onDisk = Exists(root + "/" + currentVersion + "/" + file) || Exists(Constants::PackFolderPath() + "/" + file);
   if (!onDisk) {
     for (const std::string& folder : VersionFolders(root)) {
       if (folder == currentVersion) continue;

@@ -43,7 +43,8 @@ class AssetBundleUtility : public engine::arch::IUtility {
   // "<local folder>/<version>/<name>_<crc>", creating the folders. Empty (logged) when the version
   // or the bundle name is not a plain name: both come from the server.
   static std::string GetAssetBundleSavePath(const MainManifest& mainManifest, const GroupManifest& manifest);
-  // True unless a file "<name>_<crc>" is in the current version folder or another version folder.
+  // True unless a file "<name>_<crc>" is in the current version folder, another version folder
+  // or the application's package.
   bool IsAssetBundleNeedDownload(const std::string& currentVersion, const std::string& name, uint32_t crc);
   // The local-file step of a bundle load: loads the current version's file, else moves a good copy
   // in from an older version folder; bad copies are deleted on the way.

@@ -3,12 +3,14 @@
 #include "assets/addressable_helper.h"
 #include "engine/physics2d/physics2d_components.h"
 #include "engine/render/render_components.h"
+#include "engine/ui/ui_components.h"
 
 namespace OSTREL::Addressable {
 
 void RegisterContentComponents() {
   engine::RegisterRenderComponents();
   engine::RegisterPhysics2DComponents();
+  engine::RegisterUiComponents();
   AddressableHelper::InstallUtilitiesAccess();
 }
 

@@ -22,6 +22,7 @@
 #include "engine/render/png_codec.h"
 #include "foundation/invariant.h"
 #include "tools/config_table_builder.h"
+#include "tools/designer_save_builder.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ class ContentBuild {
       : source_(std::move(source)), output_(std::move(output)), progress_(progress) {}
 
   bool Run() {
-    if (!ReadSettings() || !ReadResources() || !ReadTables() || !ReadGroups()) return false;
+    if (!ReadSettings() || !ReadResources() || !ReadTables() || !ReadDesignerFiles() || !ReadGroups()) return false;
     MakeBundles();
     return Write();
   }
@@ -180,6 +181,29 @@ class ContentBuild {
       tables.assets.emplace_back(StoredPath(std::string(kTablesFolder) + "/" + table), std::move(*bytes));
     }
     if (!tables.assets.empty()) groups_.push_back(std::move(tables));
+    return true;
+  }
+
+  // The designer save files of the pages: one bundle of the group "ObjectSerializeDatas".
+  bool ReadDesignerFiles() {
+    std::error_code ec;
+    if (!fs::is_directory(source_ / DesignerSaveBuilder::kSourceFolder, ec)) return true;
+    std::optional<std::vector<std::string>> files = FilesBelow(source_ / DesignerSaveBuilder::kSourceFolder);
+    if (!files) return false;
+    Group designer{DesignerSaveBuilder::kSourceFolder, {}, {}};
+    for (const std::string& file : *files) {
+      const fs::path path(file);
+      if (path.extension() != ".json" || path.has_parent_path()) continue;
+      const std::string page = path.stem().string();
+      const std::string relative = std::string(DesignerSaveBuilder::kSourceFolder) + "/" + file;
+      if (!engine::IsPlainName(page)) return Fail(Source(relative) + ": a designer file is named after its page");
+      std::optional<std::string> text = engine::ReadFile(source_ / relative);
+      if (!text) return Fail(Source(relative) + ": cannot be read");
+      std::optional<std::string> bytes = DesignerSaveBuilder::Build(page, *text, Source(relative));
+      if (!bytes) return false;
+      designer.assets.emplace_back(StoredPath(DesignerSaveBuilder::ContentPath(page)), std::move(*bytes));
+    }
+    if (!designer.assets.empty()) groups_.push_back(std::move(designer));
     return true;
   }
 

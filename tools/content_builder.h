@@ -7,6 +7,9 @@
 //   <source>/ConfigTables/*.json    config table sources (see ConfigTableBuilder), built into the
 //                                   group "ConfigTables" at "ConfigTables/<stem>.bytes" and into
 //                                   the packaged fallback "<output>/Resources/Config/<stem>.bytes"
+//   <source>/ObjectSerializeDatas/<page>.json
+//                                   the pages' designer save files (see DesignerSaveBuilder), built
+//                                   into the group "ObjectSerializeDatas"
 //   <source>/Contents/<Group>/...   the content groups, one per folder: its ".scene" documents go
 //                                   into the bundle "<group>_scenes", every other file into
 //                                   "<group>_assets", by content path "Contents/<Group>/..."

@@ -9,13 +9,14 @@
 #include "flow/button_clickable.h"
 #include "flow/page_change_services.h"
 #include "flow/touch_event_trigger.h"
+#include "flow/pages/game_launch.h"
+#include "flow/pages/init_debug_buttons.h"
 #include "flow/pages/loading_curtain.h"
 #include "flow/pages/p001_npc.h"
 #include "flow/pages/p001_spine.h"
 #include "flow/pages/p100_welcome.h"
 #include "flow/pages/p101_main.h"
 #include "flow/pages/p102_building.h"
-#include "flow/pages/init_debug_buttons.h"
 #include "flow/pages/p103_building.h"
 #include "flow/pages/sandbox_scene.h"
 #include "sandbox/behaviours/objects/scroll_list_hooks.h"
@@ -54,6 +55,7 @@ void PagesStartUp::Run() {
   };
   if (engine::ComponentRegistry::Find("SandboxScene")) return;
   engine::ComponentRegistry::Register<SandboxScene>("SandboxScene");
+  engine::ComponentRegistry::Register<GameLaunch>("GameLaunch");
   engine::ComponentRegistry::Register<P100Welcome>("P100Welcome");
   engine::ComponentRegistry::Register<P101Main>("P101Main");
   engine::ComponentRegistry::Register<P102Building>("P102Building");

@@ -1,0 +1,46 @@
+#include "app/run_report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+
+namespace {
+
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f s", seconds);
+  return text;
+}
+
+}  // namespace
+
+void RunReport::FrameDone(double workMs) {
+  ++frames_;
+  if (workMs > kFrameBudgetMs) ++overBudget_;
+  slowestMs_ = std::max(slowestMs_, workMs);
+}
+
+void RunReport::PageShown(const std::string& page, double seconds, long frame) {
+  pages_.push_back({page, seconds, frame});
+}
+
+void RunReport::Print(std::ostream& out) const {
+  out << "[Launcher] summary\n";
+  auto welcome = std::find_if(pages_.begin(), pages_.end(), [](const PageVisit& v) { return v.page == kWelcomePage; });
+  if (welcome != pages_.end())
+    out << "[Launcher]   start to the welcome page: " << Seconds(welcome->seconds) << " (frame " << welcome->frame
+        << ")\n";
+  else
+    out << "[Launcher]   the welcome page was not reached\n";
+  std::string flow;
+  for (const PageVisit& visit : pages_) {
+    out << "[Launcher]   page " << visit.page << " at " << Seconds(visit.seconds) << " (frame " << visit.frame
+        << ")\n";
+    flow += (flow.empty() ? "" : " -> ") + visit.page;
+  }
+  out << "[Launcher]   page flow: " << (flow.empty() ? "(none)" : flow) << "\n";
+  char slowest[32];
+  std::snprintf(slowest, sizeof slowest, "%.1f ms", slowestMs_);
+  out << "[Launcher]   frames over the 16.7 ms budget: "
+      << overBudget_ << " of " << frames_ << " (slowest " << slowest << ")\n";
+}

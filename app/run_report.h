@@ -1,0 +1,36 @@
+#pragma once
+// What a run of the game did, for the lines it ends with: the pages in the order they were
+// shown with the time each was reached, the time from the start to the welcome page, and the
+// frames whose work took longer than a 60 Hz frame.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class RunReport {
+ public:
+  static constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+  static constexpr const char* kWelcomePage = "P100";
+
+  struct PageVisit {
+    std::string page;
+    double seconds = 0.0;  // real time since the start of the run
+    long frame = 0;
+  };
+
+  // One frame's work (input, step and drawing) in milliseconds.
+  void FrameDone(double workMs);
+  void PageShown(const std::string& page, double seconds, long frame);
+
+  const std::vector<PageVisit>& pages() const { return pages_; }
+  long frames() const { return frames_; }
+  long framesOverBudget() const { return overBudget_; }
+  // The summary lines, each starting with "[Launcher] ".
+  void Print(std::ostream& out) const;
+
+ private:
+  std::vector<PageVisit> pages_;
+  long frames_ = 0;
+  long overBudget_ = 0;
+  double slowestMs_ = 0.0;
+};

@@ -1,0 +1,176 @@
+// The main job as a newcomer runs it: the launcher headless on the packaged content, replaying the
+// packaged demo, twice in one data folder; and once more over damaged files.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/file_io.h"
+#include "engine/render/png_codec.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
+const fs::path kDemo = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/snow_village.script";
+const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
+
+constexpr const char* kBall = "Contents/P102Snow/Prefabs/Objects/Obj_P102_Toy001.prefab_P102_-1";
+constexpr const char* kTable = "Contents/P102Snow/Scenes/P102Snow.scene/Bu_P102_Table_P102_-1";
+
+struct GameRun {
+  int status = -1;
+  std::string log;
+};
+
+// Runs the executable with the data and cache folders below `home`; its output is the log. The code
+// image carries copies of launcher objects it links statically, whose places the launcher's exported
+// definitions take at run time: the address sanitizer's ODR check would report each of them.
+GameRun RunGame(const fs::path& executable, const fs::path& home, const fs::path& shots, int frames = 200000) {
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_odr_violation=0' " +
+                              "XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" +
+                              (home / "cache").string() + "' '" + executable.string() + "' --headless --frames " +
+                              std::to_string(frames) + " --script '" + kDemo.string() + "' --screenshot-dir '" +
+                              shots.string() + "' 2>&1";
+  GameRun run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer;
+  for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.log.append(buffer.data(), n);
+  const int status = ::pclose(pipe);
+  engine::WriteFileAtomic(shots.string() + ".log", run.log);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::optional<engine::PngCodec::Image> Picture(const fs::path& file) {
+  std::optional<std::string> bytes = engine::ReadFile(file);
+  return bytes ? engine::PngCodec::Decode(*bytes) : std::nullopt;
+}
+
+// The colour at a world point of the snow village as drawn (the camera shows 3.6 units high); the
+// decoded rows run from the bottom up.
+engine::Color32 At(const engine::PngCodec::Image& image, float x, float y) {
+  const float pixelsPerUnit = static_cast<float>(image.height) / 3.6f;
+  const int px = static_cast<int>(image.width / 2.0f + x * pixelsPerUnit);
+  const int row = static_cast<int>(image.height / 2.0f + y * pixelsPerUnit);
+  return image.pixels[static_cast<size_t>(row) * image.width + px];
+}
+
+bool Near(engine::Color32 a, engine::Color32 b) {
+  return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+}
+
+class MainJobTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    home_ = kScratch / name;
+    std::error_code ec;
+    fs::remove_all(home_, ec);
+    fs::create_directories(home_ / "cache");
+  }
+
+  fs::path home_;
+};
+
+// The first run: welcome page, straight into the snow village (the first start), the ball onto the
+// table, the bear onto the snow. The second: welcome page, map, the snow village as it was left.
+TEST_F(MainJobTest, TheDemoPlaysAndTheSecondRunFindsTheToysWhereTheyWereLeft) {
+  const GameRun first = RunGame(kMossfold, home_, home_ / "shots1");
+  ASSERT_EQ(first.status, 0) << first.log;
+  EXPECT_NE(first.log.find("[Launcher]   page flow: P100 -> P102"), std::string::npos) << first.log;
+  const std::string ballOnTable = std::string(kBall) + " in " + kTable + " / Slot_Top";
+  EXPECT_NE(first.log.find(ballOnTable), std::string::npos) << "the saved record of the ball in the table's slot";
+  EXPECT_NE(first.log.find("Obj_P102_Toy002.prefab_P102_-1 in Contents/P102Snow/Scenes/P102Snow.scene/"
+                           "Ground_P102_001_P102_-1 / Body"),
+            std::string::npos)
+      << "the bear on the snow";
+
+  const GameRun second = RunGame(kMossfold, home_, home_ / "shots2");
+  ASSERT_EQ(second.status, 0) << second.log;
+  EXPECT_NE(second.log.find("[Launcher]   page flow: P100 -> P101 -> P102"), std::string::npos) << second.log;
+  EXPECT_NE(second.log.find(ballOnTable), std::string::npos) << "restored into the same slot";
+
+  // The ball is drawn on the table, where a fresh start shows the sky, and is gone from the toy box.
+  std::optional<engine::PngCodec::Image> fresh = Picture(home_ / "shots1/02_P102.png");
+  std::optional<engine::PngCodec::Image> restored = Picture(home_ / "shots2/03_P102.png");
+  ASSERT_TRUE(fresh && restored);
+  EXPECT_FALSE(Near(At(*fresh, 1.4f, 0.35f), At(*restored, 1.4f, 0.35f))) << "the ball on the table";
+  EXPECT_FALSE(Near(At(*fresh, -0.9f, -0.75f), At(*restored, -0.9f, -0.75f))) << "the ball's place in the toy box";
+}
+
+// The files below a folder with their sizes.
+std::map<std::string, uintmax_t> Files(const fs::path& folder) {
+  std::map<std::string, uintmax_t> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) files[fs::relative(it->path(), folder, ec).string()] = it->file_size(ec);
+  return files;
+}
+
+void Truncate(const fs::path& file) {
+  std::optional<std::string> bytes = engine::ReadFile(file);
+  ASSERT_TRUE(bytes && bytes->size() > 8) << file;
+  ASSERT_TRUE(engine::WriteFileAtomic(file, bytes->substr(0, bytes->size() / 2)));
+}
+
+// Save files cut short by a crash of some other writer: the page logs them, starts from its
+// designer state and plays on; the other files of the data folder stay.
+TEST_F(MainJobTest, TruncatedSaveFilesAreLoggedAndThePageStartsFromItsDesign) {
+  ASSERT_EQ(RunGame(kMossfold, home_, home_ / "shots1").status, 0);
+  const fs::path saves = home_ / "data/Mossfold/game/ObjectSerializeDatas";
+  Truncate(saves / "ObjectSerializeDatas_P102.bytes");
+  Truncate(saves / "ProjectObjectSerializeDatas_P102.bytes");
+  const std::map<std::string, uintmax_t> before = Files(home_ / "data");
+
+  const GameRun run = RunGame(kMossfold, home_, home_ / "shots2");
+  EXPECT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("[Launcher]   page flow: P100 -> P101 -> P102"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("cannot decode ObjectSerializeDatas_P102.bytes"), std::string::npos) << "logged";
+  for (const auto& [file, size] : before) EXPECT_TRUE(fs::exists(home_ / "data" / file)) << file << " was lost";
+}
+
+// A packaged bundle whose bytes do not match its checksum: the start-up logs it and asks to fetch
+// it again (there is no server here); nothing crashes and the saved games stay.
+TEST_F(MainJobTest, APackagedBundleWithABadChecksumIsLoggedAndNothingIsLost) {
+  ASSERT_EQ(RunGame(kMossfold, home_, home_ / "shots1").status, 0);
+  const std::map<std::string, uintmax_t> saved = Files(home_ / "data/Mossfold/game");
+  ASSERT_FALSE(saved.empty());
+
+  // An install of its own beside the build: the launcher finds its data folder beside itself.
+  const fs::path install = home_ / "install";
+  fs::create_directories(install);
+  fs::copy(kMossfold, install / "mossfold");
+  fs::copy(kMossfold.parent_path() / "data", install / "data", fs::copy_options::recursive);
+  fs::path bundle;
+  for (const auto& entry : fs::directory_iterator(install / "data/StreamingAssets/AddressableAssetBundles"))
+    if (entry.path().filename().string().starts_with("p101main_assets_")) bundle = entry.path();
+  ASSERT_FALSE(bundle.empty());
+  std::string bytes = engine::ReadFile(bundle).value_or("");
+  ASSERT_GT(bytes.size(), 16u);
+  bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0xFF);
+  ASSERT_TRUE(engine::WriteFileAtomic(bundle, bytes));
+  // The copy the first run made in the data folder goes too, so that the damaged one is read.
+  std::error_code ec;
+  for (const auto& entry : fs::recursive_directory_iterator(home_ / "data/Mossfold/AddressableAssetBundles", ec))
+    if (entry.path().filename() == bundle.filename()) fs::remove(entry.path(), ec);
+
+  const GameRun run = RunGame(install / "mossfold", home_, home_ / "shots2", 20000);
+  EXPECT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("differs from the expected"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("GameLaunch_ErrorCode:NetProblem"), std::string::npos) << "asked to fetch it again";
+  for (const auto& [file, size] : saved)
+    EXPECT_EQ(Files(home_ / "data/Mossfold/game")[file], size) << file << " changed or was lost";
+}
+
+}  // namespace

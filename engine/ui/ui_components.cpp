@@ -1,0 +1,15 @@
+#include "engine/ui/ui_components.h"
+
+#include "engine/core/component_registry.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/standalone_input_module.h"
+
+namespace engine {
+
+void RegisterUiComponents() {
+  if (ComponentRegistry::Find("EventSystem")) return;
+  ComponentRegistry::Register<EventSystem>("EventSystem");
+  ComponentRegistry::Register<StandaloneInputModule>("StandaloneInputModule");
+}
+
+}  // namespace engine
