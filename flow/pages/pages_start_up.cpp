@@ -1,11 +1,16 @@
 #include "flow/pages/pages_start_up.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/core/component_registry.h"
-#include "flow/page_change_services.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "flow/button_clickable.h"
+#include "flow/page_change_services.h"
+#include "flow/touch_event_trigger.h"
 #include "flow/pages/game_launch.h"
+#include "flow/pages/init_debug_buttons.h"
 #include "flow/pages/loading_curtain.h"
 #include "flow/pages/p001_npc.h"
 #include "flow/pages/p001_spine.h"
@@ -14,6 +19,7 @@
 #include "flow/pages/p102_building.h"
 #include "flow/pages/p103_building.h"
 #include "flow/pages/sandbox_scene.h"
+#include "sandbox/behaviours/objects/scroll_list_hooks.h"
 #include "scene/npc_picker_hook.h"
 #include "scene/sandbox_scroll_list_npc.h"
 
@@ -24,9 +30,24 @@ engine::Wait AsWait(const std::shared_ptr<Framework::Operation>& operation) {
   return std::shared_ptr<engine::CustomYieldInstruction>(operation);
 }
 
+// The picker's tabs and close button take taps and wait at the click gate like the page's buttons;
+// the doll limit follows the debug tools' count.
+void FillPickerHooks() {
+  using Hooks = Sandbox::SandboxScrollListNpcHooks;
+  Hooks::addTap = [](engine::GameObject* target, std::function<void()> onTap) {
+    TouchEventTrigger::Get(target)->onClick.Add(
+        [onTap = std::move(onTap)](engine::GameObject*, const std::shared_ptr<TouchEventData>&) { onTap(); });
+  };
+  Hooks::canClick = [] { return ButtonClickable::canClick(); };
+  Hooks::lockClicks = [](const void* locker) { ButtonClickable::Lock(locker); };
+  Hooks::unlockClicks = [](const void* locker) { ButtonClickable::Unlock(locker); };
+  Sandbox::ScrollListHooks::npcMaxCount = [] { return InitDebugButtons::npcMaxCount; };
+}
+
 }  // namespace
 
 void PagesStartUp::Run() {
+  FillPickerHooks();
   Framework::PageChangeServices::presentCurtain = [] { return AsWait(LoadingCurtain::instance()->Present()); };
   Framework::PageChangeServices::dismissCurtain = [] { return AsWait(LoadingCurtain::instance()->Dismiss()); };
   Sandbox::NpcPickerHook::initHumanAndPetList = [] {

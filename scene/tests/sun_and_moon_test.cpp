@@ -14,6 +14,13 @@ using engine::Light2DRenderFeature;
 using Sandbox::SandboxCameraController;
 using Sandbox::SunAndMoon;
 
+// A point of the sun's path, at (x, y) in the world.
+engine::Transform* Point(const char* name, float x, float y) {
+  engine::GameObject* go = engine::GameObject::Create(name);
+  go->transform()->SetPosition(engine::Vector3(x, y, 0));
+  return go->transform();
+}
+
 class SunAndMoonTest : public SceneLightTest {
  protected:
   // A sun and moon object: main slot "Body" with "Sprite" holding "Sun" and "Moon", and a star
@@ -127,15 +134,10 @@ TEST_F(SunAndMoonTest, ADayLengthOfZeroLeavesOnlyTaps) {
 
 TEST_F(SunAndMoonTest, CrossesTheSkyAlongThePathAsTheCameraScrolls) {
   SunAndMoon* sun = MakeSky(false);
-  auto point = [](const char* name, float x, float y) {
-    GameObject* go = GameObject::Create(name);
-    go->transform()->SetPosition(Vector3(x, y, 0));
-    return go->transform();
-  };
-  sun->startPoint = point("Start", 0, 0);
-  sun->endPoint = point("End", 8, 2);
+  sun->startPoint = Point("Start", 0, 0);
+  sun->endPoint = Point("End", 8, 2);
   // The second pair runs backwards and never matches; the first and third overlap from x = 2.
-  sun->pathPoints = {point("High", 4, 4), point("Low", 2, 0)};
+  sun->pathPoints = {Point("High", 4, 4), Point("Low", 2, 0)};
   slot->transform()->SetPosition(Vector3(0, 0, 5));
   struct Case {
     float camera;
@@ -172,13 +174,8 @@ TEST_F(SunAndMoonOnAPageTest, StartsWhereTheCameraIsAndFollowsItUntilDestroyed) 
   GameObject::Create("Sprite", body->transform());
   auto* sun = obj->gameObject()->AddComponent<SunAndMoon>();
   sun->SetDayLength(0.0f);
-  auto point = [](const char* name, float x, float y) {
-    GameObject* go = GameObject::Create(name);
-    go->transform()->SetPosition(Vector3(x, y, 0));
-    return go->transform();
-  };
-  sun->startPoint = point("Start", 0, 0);
-  sun->endPoint = point("End", 8, 2);
+  sun->startPoint = Point("Start", 0, 0);
+  sun->endPoint = Point("End", 8, 2);
   Activate(obj);
   host.Step();
   EXPECT_NEAR(body->transform()->Position().x, 4.0f, 1e-5f) << "placed for the camera at start";

@@ -16,6 +16,7 @@
 #include "engine/core/asset_store.h"
 #include "engine/core/log.h"
 #include "engine/core/object_template.h"
+#include "engine/core/prefs.h"
 #include "engine/core/random.h"
 #include "engine/core/scriptable_object.h"
 #include "engine/render/material.h"
@@ -31,6 +32,7 @@
 #include "flow/pages/p102_building.h"
 #include "flow/pages/p103_building.h"
 #include "flow/pages/tests/recorders.h"
+#include "flow/pages/ui_button_map.h"
 #include "sandbox/renderer_clipper_manager.h"
 #include "sandbox/sandbox_settings.h"
 #include "sandbox/tests/saving_fixture.h"
@@ -247,6 +249,21 @@ TEST_F(MapTest, AnEntranceLocksInputForOnePointFiveSecondsThenLeavesForItsPage) 
   farm->mainSlot()->onClick().Invoke();
   host.StepSeconds(1.6f);
   EXPECT_TRUE(log.Contains("GotoPage:P103"));
+}
+
+TEST_F(MapTest, TheMapStartsAsASandboxPageAndShowsTheRatingPromptDueThere) {
+  engine::Prefs::DeleteAll();
+  engine::Prefs::SetInt("First_Entry_P102", 1);
+  native.channel = "GOOGLE_PLAY";
+  native.prompts.clear();
+  UIButtonMap::currentScene = PageNumber::None;
+  StartMap([](P101Main&) {});
+  EXPECT_EQ(UIButtonMap::currentScene, PageNumber::P101) << "the sandbox page's initialisation ran";
+  EXPECT_EQ(System()->CurrentScene(), PageNumber::P101);
+  for (int i = 0; i < 20 && native.prompts.empty(); ++i) host.Step();
+  EXPECT_EQ(native.prompts, std::vector<std::string>{"PromptForRating "}) << "the sandbox page's start ran";
+  EXPECT_EQ(engine::Prefs::GetInt("225_RateUs"), 1);
+  engine::Prefs::DeleteAll();
 }
 
 TEST_F(MapTest, TheSwordFishIdlesThenJumpsForEver) {

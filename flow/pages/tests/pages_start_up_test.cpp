@@ -6,13 +6,21 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "flow/button_clickable.h"
 #include "flow/page_change_services.h"
+#include "flow/pages/init_debug_buttons.h"
 #include "flow/pages/loading_curtain.h"
+#include "flow/touch_event_trigger.h"
 #include "foundation/transform_utility.h"
 #include "foundation/utilities.h"
+#include "sandbox/behaviours/objects/scroll_list_hooks.h"
+#include "sandbox/tests/sandbox_fixture.h"
+#include "scene/sandbox_scroll_list_npc.h"
 #include "state/load_scene_system.h"
 #include "state/scene_model.h"
 #include "state/tests/game_root_fixture.h"
@@ -24,6 +32,61 @@ TEST(PagesStartUpTest, NamesTheSandboxPageScriptForContentFiles) {
   PagesStartUp::Run();
   PagesStartUp::Run();
   EXPECT_NE(engine::ComponentRegistry::Find("SandboxScene"), nullptr);
+}
+
+// A doll and pet picker with the tabs "Npc" and "Pet" and their containers, its input reached only
+// through what the pages' start-up filled in.
+class PickerHooksTest : public SandboxTest {
+ protected:
+  PickerHooksTest() {
+    PagesStartUp::Run();
+    ButtonClickable::lockers.clear();
+    SandboxObject* picker = NewObject("Picker", {0, 0, 0}, nullptr, {{"_path", Sandbox::SandboxScrollListNpc::kTemplatePath}});
+    NewSlot(picker, "Body", {0, 0, 0}, {1, 1}, {{"_isMain", true}});
+    npc = picker->gameObject()->AddComponent<Sandbox::SandboxScrollListNpc>();
+    engine::Transform* buttons = GameObject::Create("Buttons", picker->transform())->transform();
+    engine::Transform* containers = GameObject::Create("Containers", picker->transform())->transform();
+    for (const char* tab : {"Npc", "Pet"}) {
+      engine::Transform* t = GameObject::Create(tab, buttons)->transform();
+      GameObject::Create("OpenSprite", t)->SetActive(false);
+      GameObject::Create("CloseSprite", t);
+      GameObject::Create(std::string(tab) + "Container", containers);
+    }
+    npc->buttonNode = buttons;
+    npc->containerNode = containers;
+    petTab = buttons->GetChild(1)->GetChild(1)->gameObject();
+    Activate(picker);
+    host.Step();
+  }
+  ~PickerHooksTest() override {
+    ButtonClickable::lockers.clear();
+    InitDebugButtons::npcMaxCount = 21;
+  }
+  // A tap that ends as a click on the tab's touch area.
+  void Tap(GameObject* target) { TouchEventTrigger::Get(target)->onClick.Invoke(target, nullptr); }
+
+  Sandbox::SandboxScrollListNpc* npc = nullptr;
+  GameObject* petTab = nullptr;
+};
+
+TEST_F(PickerHooksTest, ATabTappedThroughTheTouchInputSwitchesTheListUnlessClicksAreLocked) {
+  ASSERT_EQ(npc->currentListName(), "Npc");
+  ASSERT_NE(petTab->GetComponent<TouchEventTrigger>(), nullptr) << "the tab's touch area takes taps";
+
+  const int locker = 0;
+  ButtonClickable::Lock(&locker);
+  Tap(petTab);
+  EXPECT_EQ(npc->currentListName(), "Npc") << "the click gate of the views holds the tab";
+
+  ButtonClickable::Unlock(&locker);
+  Tap(petTab);
+  EXPECT_EQ(npc->currentListName(), "Pet");
+}
+
+TEST_F(PickerHooksTest, TheDollLimitIsTheDebugToolsCount) {
+  EXPECT_EQ(Sandbox::ScrollListHooks::NpcMaxCount(), 21);
+  InitDebugButtons::npcMaxCount = 3;
+  EXPECT_EQ(Sandbox::ScrollListHooks::NpcMaxCount(), 3);
 }
 
 // A page change with the view framework's services and the pages' start-up: the curtain template

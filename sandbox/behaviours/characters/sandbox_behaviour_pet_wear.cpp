@@ -4,7 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
-#include "engine/physics2d/collider2d.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -65,11 +64,7 @@ bool SandboxBehaviourPetWear::Overlap() {
   SandboxSlot* slot = receiver();
   SandboxObject* obj = giver();
   if (slot == nullptr || obj == nullptr || slot->isFull()) return false;
-  SandboxSlot* main = slot->main();
-  engine::Collider2D* collider = main ? main->eventCollider() : nullptr;
-  if (collider == nullptr) return false;
-  const Vector3 p = obj->transform()->Position();
-  return collider->OverlapPoint({p.x, p.y});
+  return ObjectBehaviourSupport::GiverInsideReceiver(slot->main(), obj);
 }
 
 bool SandboxBehaviourPetWear::IsEnabled() { return receiver() != nullptr && !receiver()->isFull(); }

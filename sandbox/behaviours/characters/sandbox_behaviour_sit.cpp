@@ -1,6 +1,5 @@
 #include "sandbox/behaviours/characters/sandbox_behaviour_sit.h"
 
-#include "engine/physics2d/collider2d.h"
 #include "engine/tween/ease.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/sandbox_object.h"
@@ -27,10 +26,7 @@ bool SandboxBehaviourSit::Filter() {
 }
 
 bool SandboxBehaviourSit::Overlap() {
-  engine::Collider2D* collider = receiver() ? receiver()->eventCollider() : nullptr;
-  if (collider == nullptr || giver() == nullptr) return false;
-  const engine::Vector3 p = giver()->transform()->Position();
-  return collider->OverlapPoint({p.x, p.y});
+  return ObjectBehaviourSupport::GiverInsideReceiver(receiver(), giver());
 }
 
 bool SandboxBehaviourSit::IsEnabled() {

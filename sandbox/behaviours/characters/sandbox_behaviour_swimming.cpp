@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/core/object.h"
-#include "engine/physics2d/collider2d.h"
 #include "engine/tween/ease.h"
 #include "foundation/function.h"
 #include "foundation/number_rules.h"
@@ -40,10 +39,7 @@ bool SandboxBehaviourSwimming::Filter() {
 }
 
 bool SandboxBehaviourSwimming::Overlap() {
-  engine::Collider2D* collider = receiver() ? receiver()->eventCollider() : nullptr;
-  if (collider == nullptr || giver() == nullptr) return false;
-  const Vector3 p = giver()->transform()->Position();
-  return collider->OverlapPoint({p.x, p.y});
+  return ObjectBehaviourSupport::GiverInsideReceiver(receiver(), giver());
 }
 
 bool SandboxBehaviourSwimming::IsEnabled() { return receiver() != nullptr && !receiver()->isFull(); }

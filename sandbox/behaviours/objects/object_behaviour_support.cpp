@@ -74,6 +74,10 @@ bool ContainsPosition(const engine::Collider2D* collider, const engine::Transfor
   return collider->OverlapPoint({p.x, p.y});
 }
 
+bool GiverInsideReceiver(const SandboxSlot* receiver, const SandboxObject* giver) {
+  return receiver != nullptr && giver != nullptr && ContainsPosition(receiver->eventCollider(), giver->transform());
+}
+
 bool Touches(const engine::Collider2D& area, const engine::Collider2D* other) {
   if (other == nullptr) return false;
   engine::ContactFilter2D filter;

@@ -50,6 +50,9 @@ bool SlotContains(SandboxSlot* area, const SandboxSlot* point);
 
 // The node's position (x, y) lies inside the collider; false without either.
 bool ContainsPosition(const engine::Collider2D* collider, const engine::Transform* node);
+// The giver's position (x, y) lies inside the receiver's event collider; false without either or
+// without an event collider.
+bool GiverInsideReceiver(const SandboxSlot* receiver, const SandboxObject* giver);
 // `other` is among the colliders overlapping `area`, asked with the sandbox layers carried by the
 // query's filter but not switched on, so that every layer counts.
 bool Touches(const engine::Collider2D& area, const engine::Collider2D* other);

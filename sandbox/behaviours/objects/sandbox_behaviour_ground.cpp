@@ -40,10 +40,7 @@ bool SandboxBehaviourGround::Filter() {
 }
 
 bool SandboxBehaviourGround::Overlap() {
-  engine::Collider2D* collider = receiver() ? receiver()->eventCollider() : nullptr;
-  if (collider == nullptr || giver() == nullptr) return false;
-  const engine::Vector3 p = giver()->transform()->Position();
-  return collider->OverlapPoint({p.x, p.y});
+  return ObjectBehaviourSupport::GiverInsideReceiver(receiver(), giver());
 }
 
 bool SandboxBehaviourGround::IsEnabled() { return receiver() != nullptr && !receiver()->isFull(); }

@@ -6,11 +6,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/physics2d/collider2d.h"
 #include "engine/render/sprite_mask_interaction.h"
 #include "engine/ui/scroll_rect.h"
 #include "foundation/invariant.h"
+#include "sandbox/behaviours/objects/doll_deployers.h"
 #include "sandbox/behaviours/objects/object_behaviour_hooks.h"
+#include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/behaviours/objects/scroll_list_hooks.h"
 #include "sandbox/sandbox_analytics.h"
 #include "sandbox/sandbox_object.h"
@@ -53,10 +54,7 @@ bool SandboxBehaviourScrollList::Filter() {
 }
 
 bool SandboxBehaviourScrollList::Overlap() {
-  engine::Collider2D* collider = receiver() ? receiver()->eventCollider() : nullptr;
-  if (collider == nullptr || giver() == nullptr) return false;
-  const engine::Vector3 p = giver()->transform()->Position();
-  return collider->OverlapPoint({p.x, p.y});
+  return ObjectBehaviourSupport::GiverInsideReceiver(receiver(), giver());
 }
 
 bool SandboxBehaviourScrollList::IsEnabled() {
@@ -229,7 +227,8 @@ void SandboxBehaviourScrollList::TrackYQ(int trackid) {
   if (obj == nullptr) return;
   int grade = 0;
   if (obj->variety() == "Adult") {
-    grade = ScrollListHooks::isGrownUpDoll && ScrollListHooks::isGrownUpDoll(*obj) ? 3 : 2;
+    const IDeployersGenerator* generator = IDeployersGenerator::On(obj->mainSlot());
+    grade = generator != nullptr && generator->IsAdult() ? 3 : 2;
   } else if (obj->variety() == "Pet") {
     grade = (ScrollListHooks::petGrade ? ScrollListHooks::petGrade(*obj) : 0) + 1;
   } else {

@@ -1,7 +1,7 @@
 #pragma once
 // What the scroll-list behaviour and the adult-doll limit need of parts built in higher folders:
 // the in-scene list (an interface its adaptor implements), the doll and pet picker of the page, the
-// limit of dolls set by the debug tools, and the dolls' and pets' own state. Each is filled by the
+// limit of dolls set by the debug tools, a doll's list origin and a pet's grade. Each is filled by the
 // part that owns it; an unset hook gives the neutral answer its comment names.
 
 #include <functional>
@@ -45,8 +45,7 @@ struct ScrollListHooks {
   static inline std::function<SandboxObject*()> npcPicker;
   // The most adult dolls that may stand placed in one scene; unset: 21.
   static inline std::function<int()> npcMaxCount;
-  // A doll: whether it is grown-up (unset: no); marks it as coming from a list.
-  static inline std::function<bool(SandboxObject& doll)> isGrownUpDoll;
+  // A doll: marks it as coming from a list.
   static inline std::function<void(SandboxObject& doll, bool fromList)> setIsFromList;
   // A pet: its grade (egg 0, child 1, adult 2); unset: 0.
   static inline std::function<int(SandboxObject& pet)> petGrade;

@@ -1,16 +1,14 @@
 #pragma once
 // The behaviour fixture with the real character behaviours, recording fakes of the hold, sit, sleep
-// and feed hooks, of a doll's deployers generator, a pet and a packed snack, and a sound gate that
-// writes every sound it is asked for.
+// and feed hooks, the shared fakes of a doll's deployers generator, a pet and a packed snack, and a
+// sound gate that writes every sound it is asked for.
 
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "sandbox/behaviours/objects/doll_deployers.h"
-#include "sandbox/behaviours/characters/i_pet_base.h"
-#include "sandbox/behaviours/characters/i_pet_snack.h"
 #include "sandbox/behaviours/characters/sandbox_character_behaviours.h"
+#include "sandbox/behaviours/characters/tests/character_fakes.h"
 #include "sandbox/i_behaviour_hooks.h"
 #include "sandbox/tests/sandbox_behaviour_fixture.h"
 #include "sound/sound_gate.h"
@@ -18,6 +16,7 @@
 namespace characters_test {
 
 using namespace sandbox_test;
+using namespace behaviour_fakes;
 
 // An angle in [0, 360).
 inline float Turned(float degrees) {
@@ -49,38 +48,6 @@ class CharacterHooks : public engine::Behaviour,
   void Note(const char* what, SandboxSlot* r, SandboxObject* g) {
     Journal().push_back(gameObject()->Name() + "." + what + ":" + r->sandboxObject()->Name() + "<" + g->Name());
   }
-};
-
-class FakeGenerator : public engine::Behaviour, public Sandbox::IDeployersGenerator {
- public:
-  bool IsAdult() const override { return adult; }
-  bool isInited() const override { return true; }
-  bool diyDress() const override { return false; }
-  int SuitIndex() const override { return 0; }
-  engine::Vector2 offset() const override { return {}; }
-  engine::Vector3 scale() const override { return {1, 1, 1}; }
-  engine::Vector3 extraOffset() const override { return {}; }
-  Sandbox::IDressUpDeployer* DressUpDeployer() const override { return nullptr; }
-  Sandbox::ISuitDeployer* SuitDeployer() const override { return nullptr; }
-  Sandbox::IShoesDeployer* ShoesDeployer() const override { return nullptr; }
-  Sandbox::IClothDeployer* ClothDeployer() const override { return nullptr; }
-  Sandbox::IAnimatorDeployer* AnimatorDeployer() const override { return nullptr; }
-  bool adult = true;
-};
-
-class FakePet : public engine::Behaviour, public Sandbox::IPetBase {
- public:
-  std::string petKey() const override { return "Cat"; }
-  PetGrade petGrade() const override { return grade; }
-  PetState PetCurrentState() const override { return state; }
-  PetGrade grade = PetGrade::Child;
-  PetState state = PetState::Idle;
-};
-
-class FakeSnack : public engine::Behaviour, public Sandbox::IPetSnack {
- public:
-  PetFoodStatus curStatus() const override { return status; }
-  PetFoodStatus status = PetFoodStatus::Packing;
 };
 
 // Writes "sound <event>@<parent>" into the journal.

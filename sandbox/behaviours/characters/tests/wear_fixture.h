@@ -21,6 +21,7 @@
 #include "sandbox/behaviours/characters/sandbox_behaviour_pet_wear.h"
 #include "sandbox/behaviours/characters/sandbox_behaviour_wear.h"
 #include "sandbox/behaviours/characters/sandbox_character_behaviours.h"
+#include "sandbox/behaviours/characters/tests/character_fakes.h"
 #include "sandbox/behaviours/characters/wear_services.h"
 #include "sandbox/behaviours/objects/object_behaviour_hooks.h"
 #include "sandbox/tests/sandbox_behaviour_fixture.h"
@@ -29,87 +30,11 @@
 namespace wear_test {
 
 using namespace sandbox_test;
+using namespace behaviour_fakes;
 using engine::Transform;
 using engine::Vector3;
 using Sandbox::SandboxBehaviourPetWear;
 using Sandbox::SandboxBehaviourWear;
-
-class FakeDressUp : public Sandbox::IDressUpDeployer {
- public:
-  Vector3 PivotOffset() const override { return pivot; }
-  Vector2 ColliderInitOffset() const override { return colliderInit; }
-  engine::Collider2D* extraCol() const override { return extra.Get(); }
-  Vector3 pivot;
-  Vector2 colliderInit;
-  engine::Ref<engine::Collider2D> extra;
-};
-
-class FakeSuit : public Sandbox::ISuitDeployer {
- public:
-  int SuitIndex() const override { return index; }
-  void ColliderShowNHide(bool show) override { Journal().push_back(std::string("suitCollider:") + (show ? "on" : "off")); }
-  int index = 0;
-};
-
-class FakeShoes : public Sandbox::IShoesDeployer {
- public:
-  int ShoesIndex() const override { return index; }
-  int index = 0;
-};
-
-class FakeCloth : public Sandbox::IClothDeployer {
- public:
-  void ChangeCloth(int suit, bool diy) override {
-    Journal().push_back("cloth:" + std::to_string(suit) + (diy ? "diy" : ""));
-  }
-  void ChangeShoes(int shoes) override { Journal().push_back("shoes:" + std::to_string(shoes)); }
-  const DressOutfitTemplate* NpcConfig() const override { return nullptr; }
-  int HairMatIndex() const override { return 0; }
-  void ChangeMultiHairColor(int, bool) override {}
-};
-
-class FakeAnimator : public Sandbox::IAnimatorDeployer {
- public:
-  bool IsAniInitCompleted() const override { return ready; }
-  int LipstickIndex() const override { return -1; }
-  void SetLipstickIndex(int) override {}
-  bool isSleeping() const override { return false; }
-  engine::Color skinColor() const override { return kUnsetSkinColor; }
-  void ChangeLipsColor(int, bool) override {}
-  void ChangeSkinColor(engine::Color, float, bool) override {}
-  void ResetMouthTint() override {}
-  bool ready = true;
-};
-
-// The deployers of a doll or an item; each one is there when its flag is set.
-class FakeGenerator : public engine::Behaviour, public Sandbox::IDeployersGenerator {
- public:
-  bool IsAdult() const override { return true; }
-  bool isInited() const override { return inited; }
-  bool diyDress() const override { return diy; }
-  int SuitIndex() const override { return suitIndex; }
-  Vector2 offset() const override { return fallOffset; }
-  Vector3 scale() const override { return fallScale; }
-  Vector3 extraOffset() const override { return extra; }
-  Sandbox::IDressUpDeployer* DressUpDeployer() const override { return hasDressUp ? &dressUp : nullptr; }
-  Sandbox::ISuitDeployer* SuitDeployer() const override { return hasSuit ? &suit : nullptr; }
-  Sandbox::IShoesDeployer* ShoesDeployer() const override { return hasShoes ? &shoes : nullptr; }
-  Sandbox::IClothDeployer* ClothDeployer() const override { return hasCloth ? &cloth : nullptr; }
-  Sandbox::IAnimatorDeployer* AnimatorDeployer() const override { return hasAnimator ? &animator : nullptr; }
-
-  bool inited = true;
-  bool diy = false;
-  int suitIndex = 0;
-  Vector2 fallOffset;
-  Vector3 fallScale{1, 1, 1};
-  Vector3 extra;
-  bool hasDressUp = false, hasSuit = false, hasShoes = false, hasCloth = false, hasAnimator = false;
-  mutable FakeDressUp dressUp;
-  mutable FakeSuit suit;
-  mutable FakeShoes shoes;
-  mutable FakeCloth cloth;
-  mutable FakeAnimator animator;
-};
 
 class FakeNpcManager : public engine::Behaviour, public Sandbox::INpcManager {
  public:
@@ -122,21 +47,6 @@ class FakeNpcManager : public engine::Behaviour, public Sandbox::INpcManager {
 class FakeFold : public engine::Behaviour, public Sandbox::IAnimatedMeshAnimator {
  public:
   void Play() override { Journal().push_back("fold:" + gameObject()->transform()->Parent()->gameObject()->Name()); }
-};
-
-class FakePet : public engine::Behaviour, public Sandbox::IPetBase {
- public:
-  std::string petKey() const override { return key; }
-  Sandbox::PetGrade petGrade() const override { return grade; }
-  Sandbox::PetState PetCurrentState() const override { return Sandbox::PetState::Idle; }
-  std::string key = "Cat";
-  Sandbox::PetGrade grade = Sandbox::PetGrade::Adult;
-};
-
-class FakeSnack : public engine::Behaviour, public Sandbox::IPetSnack {
- public:
-  Sandbox::PetFoodStatus curStatus() const override { return status; }
-  Sandbox::PetFoodStatus status = Sandbox::PetFoodStatus::Packing;
 };
 
 class SoundLog : public SoundGate {

@@ -2,7 +2,9 @@
 // nudge, the take-out and the pick report.
 
 #include <cmath>
+#include <utility>
 
+#include "sandbox/behaviours/objects/tests/fake_deployers.h"
 #include "sandbox/behaviours/objects/tests/scroll_list_fixture.h"
 
 namespace objects_test {
@@ -24,6 +26,19 @@ class ScrollListBehaviourTest : public ScrollListFixture {
   SandboxObject* shelf;
   FakeList* list;
 };
+
+TEST_F(ScrollListBehaviourTest, AnObjectIsOverTheListWhileItsPositionIsOnTheStrip) {
+  // The strip is 20 wide and 2 high around the shelf's origin.
+  struct Case {
+    Vector2 at;
+    bool over;
+  };
+  int n = 0;
+  for (const Case& c : {Case{{0, 0}, true}, Case{{9.5f, 0.5f}, true}, Case{{11, 0}, false}, Case{{0, 1.5f}, false}}) {
+    SandboxObject* toy = Toy("Over" + std::to_string(n++), c.at);
+    EXPECT_EQ(ListBehaviour(list, toy)->Overlap(), c.over) << c.at.x << "," << c.at.y;
+  }
+}
 
 TEST_F(ScrollListBehaviourTest, TheDropIndexIsTheFirstVisibleCellAtOrRightOfTheRelease) {
   // A scrolled list: the cells of items 2, 3 and 4 are visible at x 0, 3 and 6, given out of order.
@@ -158,19 +173,27 @@ TEST_F(ScrollListBehaviourTest, ObjectsTiltAsTheListAsks) {
 }
 
 TEST_F(ScrollListBehaviourTest, PicksOfDollsAndPetsAreReportedWithTheirGrade) {
-  Sandbox::ScrollListHooks::isGrownUpDoll = [](SandboxObject&) { return true; };
   Sandbox::ScrollListHooks::petGrade = [](SandboxObject&) { return 1; };
   std::vector<std::string> fromList;
   Sandbox::ScrollListHooks::setIsFromList = [&](SandboxObject& o, bool) { fromList.push_back(o.Name()); };
   analytics.clear();
-  DropAt(0.0f, "Girl", "Adult");
+  // A doll's body is its deployers generator's: grown-up, a child's, or none known.
+  for (const auto& [name, adult] : {std::pair{"Woman", true}, std::pair{"Girl", false}}) {
+    SandboxObject* doll = Saved(name, {0, 0}, "Adult");
+    doll->mainSlot()->gameObject()->AddComponent<behaviour_fakes::FakeGenerator>()->adult = adult;
+    ListBehaviour(list, doll)->Start();
+  }
+  DropAt(0.0f, "Doll", "Adult");
   DropAt(0.0f, "Kitten", "Pet");
   DropAt(0.0f, "Ball");
   std::vector<Lines> picks;
   for (const Lines& e : analytics)
     if (e[0] == "pick") picks.push_back(e);
-  EXPECT_EQ(picks, (std::vector<Lines>{{"pick", "2", "Girl", "3"}, {"pick", "2", "Kitten", "2"}}));
-  EXPECT_EQ(fromList, Lines{"Girl"});
+  EXPECT_EQ(picks, (std::vector<Lines>{{"pick", "2", "Woman", "3"},
+                                       {"pick", "2", "Girl", "2"},
+                                       {"pick", "2", "Doll", "2"},
+                                       {"pick", "2", "Kitten", "2"}}));
+  EXPECT_EQ(fromList, (Lines{"Woman", "Girl", "Doll"}));
 }
 
 }  // namespace

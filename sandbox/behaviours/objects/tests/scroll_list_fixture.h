@@ -45,7 +45,6 @@ class ScrollListFixture : public ObjectBehaviourTest {
   ~ScrollListFixture() override {
     Sandbox::ScrollListHooks::npcPicker = nullptr;
     Sandbox::ScrollListHooks::npcMaxCount = nullptr;
-    Sandbox::ScrollListHooks::isGrownUpDoll = nullptr;
     Sandbox::ScrollListHooks::petGrade = nullptr;
     Sandbox::ScrollListHooks::setIsFromList = nullptr;
   }
