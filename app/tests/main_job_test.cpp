@@ -222,10 +222,11 @@ void RepublishWithAsset(const fs::path& install, const std::string& bundleName, 
   ASSERT_TRUE(engine::WriteFileAtomic(folder / "groups.manifest", manifest->ToBytes()));
 }
 
-// A config table whose last row is cut short, in a bundle that loads: the table load logs the
-// damaged file, the packaged table answers in its place with every row (the channel's row is the
-// last one), the demo plays on, and the saved games stay.
-TEST_F(MainJobTest, AContentTableWithACutRowIsLoggedAndThePackagedTableAnswers) {
+// A config table whose first row runs past the end of its file (its key's length says more bytes
+// than follow), in a bundle that loads: the table load logs the damaged file, the packaged table
+// answers in its place with every row (the channel's row is that first one), the demo plays on,
+// and the saved games stay.
+TEST_F(MainJobTest, AContentTableWithABadRowIsLoggedAndThePackagedTableAnswers) {
   ASSERT_EQ(RunGame(kMossfold, home_, home_ / "shots1").status, 0);
   const std::map<std::string, uintmax_t> saved = Files(home_ / "data/Mossfold/game");
   ASSERT_FALSE(saved.empty());
@@ -233,14 +234,19 @@ TEST_F(MainJobTest, AContentTableWithACutRowIsLoggedAndThePackagedTableAnswers) 
   const fs::path install = CopyInstall(home_);
   ASSERT_NO_FATAL_FAILURE(
       RepublishWithAsset(install, "configtables_assets", "configtables/commontemplatebyte.bytes",
-                         [](std::string bytes) { return bytes.substr(0, bytes.size() - 3); }));
-  // The copies the first run made in the data folder go too, so that the republished content is read.
+                         [](std::string bytes) {
+                           // After the row count, the length of the first row's key.
+                           if (bytes.size() > 4) bytes[4] = static_cast<char>(0x7F);
+                           return bytes;
+                         }));
+  // The bundle copies the first run made in the data folder go, so that the republished content is
+  // read; the saved games stay.
   std::error_code ec;
   fs::remove_all(home_ / "data/Mossfold/AddressableAssetBundles", ec);
 
   const GameRun run = RunGame(install / "mossfold", home_, home_ / "shots2");
   EXPECT_EQ(run.status, 0) << run.log;
-  EXPECT_NE(run.log.find("[CommonTemplateByte] damaged table file (row 1:"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("[CommonTemplateByte] damaged table file (row 0:"), std::string::npos) << run.log;
   EXPECT_NE(run.log.find("GameLaunch_PACKAGE_NAME:com.mossfold.game"), std::string::npos) << "the packaged row";
   EXPECT_EQ(run.log.find("channelInfo"), std::string::npos) << "the channel's row is there";
   EXPECT_NE(run.log.find("[Launcher]   page flow: P100 -> P101 -> P102"), std::string::npos) << run.log;
