@@ -9,9 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "assets/asset_bundle.h"
+#include "assets/main_manifest.h"
 #include "engine/core/file_io.h"
 #include "engine/render/png_codec.h"
 
@@ -140,6 +145,16 @@ TEST_F(MainJobTest, TruncatedSaveFilesAreLoggedAndThePageStartsFromItsDesign) {
   for (const auto& [file, size] : before) EXPECT_TRUE(fs::exists(home_ / "data" / file)) << file << " was lost";
 }
 
+// An install of its own beside the build, a copy of the launcher and its data folder: the launcher
+// finds its data folder beside itself.
+fs::path CopyInstall(const fs::path& home) {
+  const fs::path install = home / "install";
+  fs::create_directories(install);
+  fs::copy(kMossfold, install / "mossfold");
+  fs::copy(kMossfold.parent_path() / "data", install / "data", fs::copy_options::recursive);
+  return install;
+}
+
 // A packaged bundle whose bytes do not match its checksum: the start-up logs it and asks to fetch
 // it again (there is no server here); nothing crashes and the saved games stay.
 TEST_F(MainJobTest, APackagedBundleWithABadChecksumIsLoggedAndNothingIsLost) {
@@ -147,11 +162,7 @@ TEST_F(MainJobTest, APackagedBundleWithABadChecksumIsLoggedAndNothingIsLost) {
   const std::map<std::string, uintmax_t> saved = Files(home_ / "data/Mossfold/game");
   ASSERT_FALSE(saved.empty());
 
-  // An install of its own beside the build: the launcher finds its data folder beside itself.
-  const fs::path install = home_ / "install";
-  fs::create_directories(install);
-  fs::copy(kMossfold, install / "mossfold");
-  fs::copy(kMossfold.parent_path() / "data", install / "data", fs::copy_options::recursive);
+  const fs::path install = CopyInstall(home_);
   fs::path bundle;
   for (const auto& entry : fs::directory_iterator(install / "data/StreamingAssets/AddressableAssetBundles"))
     if (entry.path().filename().string().starts_with("p101main_assets_")) bundle = entry.path();
@@ -169,6 +180,76 @@ TEST_F(MainJobTest, APackagedBundleWithABadChecksumIsLoggedAndNothingIsLost) {
   EXPECT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("differs from the expected"), std::string::npos) << run.log;
   EXPECT_NE(run.log.find("GameLaunch_ErrorCode:NetProblem"), std::string::npos) << "asked to fetch it again";
+  for (const auto& [file, size] : saved)
+    EXPECT_EQ(Files(home_ / "data/Mossfold/game")[file], size) << file << " changed or was lost";
+}
+
+// Publishes the packaged bundle of that name again with one asset's bytes changed, the way a
+// content build from a broken table would: a new bundle file whose checksum the manifest records,
+// so that the bundle loads and the asset's own reader meets the damage.
+void RepublishWithAsset(const fs::path& install, const std::string& bundleName, const std::string& assetPathEnd,
+                        std::string (*damage)(std::string)) {
+  namespace Addressable = OSTREL::Addressable;
+  const fs::path folder = install / "data/StreamingAssets/AddressableAssetBundles";
+  std::unique_ptr<Addressable::MainManifest> manifest =
+      Addressable::MainManifest::FromBytes(engine::ReadFile(folder / "groups.manifest").value_or(""));
+  ASSERT_TRUE(manifest && manifest->ManifestTree());
+  Addressable::GroupManifest* record = nullptr;
+  for (Addressable::GroupManifest& m : manifest->ManifestTree()->manifests)
+    if (m.name == bundleName) record = &m;
+  ASSERT_NE(record, nullptr) << bundleName;
+  const fs::path old = folder / (bundleName + "_" + std::to_string(record->crc));
+  std::unique_ptr<Addressable::AssetBundle> bundle = Addressable::AssetBundle::LoadFromFile(old, record->crc);
+  ASSERT_NE(bundle, nullptr) << old;
+
+  std::vector<std::pair<std::string, std::string>> entries;
+  bool damaged = false;
+  for (const std::string& path : bundle->GetAllAssetNames()) {
+    std::string bytes = *bundle->LoadAsset(path);
+    if (path.ends_with(assetPathEnd)) {
+      bytes = damage(std::move(bytes));
+      damaged = true;
+    }
+    entries.emplace_back(path, std::move(bytes));
+  }
+  ASSERT_TRUE(damaged) << bundleName << " holds no " << assetPathEnd;
+  const std::string bytes = Addressable::AssetBundle::Build(bundleName, entries);
+  ASSERT_FALSE(bytes.empty());
+  record->crc = Addressable::AssetBundle::Crc32(bytes);
+  record->size = static_cast<int64_t>(bytes.size());
+  fs::remove(old);
+  ASSERT_TRUE(engine::WriteFileAtomic(folder / (bundleName + "_" + std::to_string(record->crc)), bytes));
+  ASSERT_TRUE(engine::WriteFileAtomic(folder / "groups.manifest", manifest->ToBytes()));
+}
+
+// A config table whose first row runs past the end of its file (its key's length says more bytes
+// than follow), in a bundle that loads: the table load logs the damaged file, the packaged table
+// answers in its place with every row (the channel's row is that first one), the demo plays on,
+// and the saved games stay.
+TEST_F(MainJobTest, AContentTableWithABadRowIsLoggedAndThePackagedTableAnswers) {
+  ASSERT_EQ(RunGame(kMossfold, home_, home_ / "shots1").status, 0);
+  const std::map<std::string, uintmax_t> saved = Files(home_ / "data/Mossfold/game");
+  ASSERT_FALSE(saved.empty());
+
+  const fs::path install = CopyInstall(home_);
+  ASSERT_NO_FATAL_FAILURE(
+      RepublishWithAsset(install, "configtables_assets", "configtables/commontemplatebyte.bytes",
+                         [](std::string bytes) {
+                           // After the row count, the length of the first row's key.
+                           if (bytes.size() > 4) bytes[4] = static_cast<char>(0x7F);
+                           return bytes;
+                         }));
+  // The bundle copies the first run made in the data folder go, so that the republished content is
+  // read; the saved games stay.
+  std::error_code ec;
+  fs::remove_all(home_ / "data/Mossfold/AddressableAssetBundles", ec);
+
+  const GameRun run = RunGame(install / "mossfold", home_, home_ / "shots2");
+  EXPECT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("[CommonTemplateByte] damaged table file (row 0:"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("GameLaunch_PACKAGE_NAME:com.mossfold.game"), std::string::npos) << "the packaged row";
+  EXPECT_EQ(run.log.find("channelInfo"), std::string::npos) << "the channel's row is there";
+  EXPECT_NE(run.log.find("[Launcher]   page flow: P100 -> P101 -> P102"), std::string::npos) << run.log;
   for (const auto& [file, size] : saved)
     EXPECT_EQ(Files(home_ / "data/Mossfold/game")[file], size) << file << " changed or was lost";
 }
