@@ -36,6 +36,8 @@
 #include "scene/scene_start_up.h"
 #include "tools/content_builder.h"
 #include "tools/content_pictures.h"
+#include "engine/audio/audio_clip.h"
+#include "tools/content_sounds.h"
 
 namespace fs = std::filesystem;
 using OSTREL::Addressable::AssetBundle;
@@ -78,6 +80,20 @@ TEST(GameContentTest, TheCommittedPicturesAreWhatTheDrawingProgramDraws) {
     ASSERT_TRUE(committed) << picture.contentPath << " is missing: run draw_content_pictures";
     EXPECT_TRUE(*committed == ContentPictures::Draw(picture))
         << picture.contentPath << " is out of date: run draw_content_pictures";
+  }
+}
+
+TEST(GameContentTest, TheCommittedSoundsAreWhatTheSynthesiserMakes) {
+  for (const ContentSounds::Sound& sound : ContentSounds::All()) {
+    std::optional<std::string> committed = engine::ReadFile(kContent / sound.contentPath);
+    ASSERT_TRUE(committed) << sound.contentPath << " is missing: run make_content_sounds";
+    EXPECT_TRUE(*committed == ContentSounds::Encode(sound))
+        << sound.contentPath << " is out of date: run make_content_sounds";
+    // Each is a clean, short mono clip the mixer can decode.
+    std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Decode(*committed, sound.contentPath);
+    ASSERT_TRUE(clip) << sound.contentPath;
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_EQ(clip->frequency(), ContentSounds::kSampleRate);
   }
 }
 
