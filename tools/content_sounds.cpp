@@ -5,13 +5,34 @@
 #include <numbers>
 
 #include "engine/audio/wav_writer.h"
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "sound/container_tree_element.h"
+#include "sound/event_list_asset.h"
+#include "sound/mixer_list_asset.h"
+#include "sound/mixer_tree_element.h"
+#include "sound/qv_sound_resources.h"
+#include "sound/sound_event.h"
+#include "sound/sound_sfx_container.h"
+#include "sound/tree_asset.h"
 
 namespace {
 
 constexpr const char* kTag = "ContentSounds";
 // A few milliseconds of rise so that no sound starts with a click.
 constexpr float kAttackSeconds = 0.004f;
+
+// Content paths below "content/": the packaged resources hold the sound library's folder.
+std::string InResources(const std::string& path) { return "Resources/" + path; }
+std::string ContainerFolder() { return std::string(ContentSounds::kSoundRoot) + "QVSound/Containers/"; }
+std::string EventFolder() { return std::string(ContentSounds::kSoundRoot) + "QVSound/Events/"; }
+
+// "Resources/Sound/Clips/Common_Drag_01.wav" -> "Common_Drag_01".
+std::string SoundName(const ContentSounds::Sound& sound) {
+  return std::filesystem::path(sound.contentPath).stem().string();
+}
+
+std::string Text(const engine::Json& json) { return json.dump(2) + "\n"; }
 
 }  // namespace
 
@@ -70,6 +91,57 @@ std::string ContentSounds::Encode(const Sound& sound) {
   return engine::WavWriter::Encode(Synthesise(sound), 1, kSampleRate);
 }
 
+std::vector<ContentSounds::Document> ContentSounds::Documents() {
+  using namespace QVLibraryUnitySound;
+  std::vector<Document> documents;
+  QVSoundResources resources;
+  resources.mTreeAsset = std::make_shared<TreeAsset>();
+  auto& rows = resources.mTreeAsset->treeElements;
+  auto root = std::make_shared<ContainerTreeElement>(TreeAsset::kRootName, 0, 1, ContainerType::Root);
+  root->audioTreeType = AudioTreeType::Containers;
+  rows.push_back(root);
+  auto events = std::make_shared<EventListAsset>();
+  events->Init();
+  int id = 10;
+  int eventId = 1;
+  for (const Sound& sound : All()) {
+    const std::string name = SoundName(sound);
+    // The clip's path as the library's loader sees it: below the packaged resources.
+    const std::string clipPath = sound.contentPath.substr(std::string("Resources/").size());
+    SoundSfxContainer container;
+    container.Init(ContainerType::SoundSFX);
+    container.AddEmptyAudioClip();
+    container.mReferenceAudioClipBox.clipInfoList.back().nameStr = name;
+    container.mReferenceAudioClipBox.clipInfoList.back().audioClipFullPath = clipPath;
+    documents.push_back({InResources(ContainerFolder() + name + ".asset"), Text(container.WriteJson())});
+    auto element = std::make_shared<ContainerTreeElement>(name, 1, id, ContainerType::SoundSFX);
+    element->audioTreeType = AudioTreeType::Containers;
+    rows.push_back(element);
+
+    SubSoundEvent play;
+    play.executeSoundType = ExecuteSoundType::Play;
+    play.referenceContainerBox.referenceID = id;
+    play.referenceContainerBox.referenceName = name;
+    play.referenceContainerBox.containerType = ContainerType::SoundSFX;
+    SoundEvent event;
+    event.elementList.push_back(std::make_shared<SubSoundEvent>(play));
+    documents.push_back({InResources(EventFolder() + name + ".asset"), Text(event.WriteJson())});
+    events->soundEventList.push_back(
+        std::make_shared<EventElement>(nullptr, SoundEventType::SoundEvent, name, 0, eventId++));
+    ++id;
+  }
+  auto mixers = std::make_shared<MixerListAsset>();
+  mixers->mixerList.push_back(std::make_shared<MixerTreeElement>("Mixer", 0, 900, AudioMixerType::Root));
+  mixers->mixerList.push_back(std::make_shared<MixerTreeElement>("Master", 1, 901, AudioMixerType::GroupMaster));
+  mixers->mixerList.push_back(std::make_shared<MixerTreeElement>("BGM", 2, 902, AudioMixerType::Group));
+  mixers->mixerList.push_back(std::make_shared<MixerTreeElement>("SFX", 2, 903, AudioMixerType::Group));
+  resources.mMixerListAsset = mixers;
+  resources.mEventListAsset = events;
+  resources.soundAddID = id;
+  documents.push_back({InResources(ContainerFolder() + "QVSoundResources.asset"), Text(resources.WriteJson())});
+  return documents;
+}
+
 bool ContentSounds::WriteAll(const std::filesystem::path& contentFolder) {
   bool ok = true;
   for (const Sound& sound : All()) {
@@ -77,6 +149,15 @@ bool ContentSounds::WriteAll(const std::filesystem::path& contentFolder) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (!engine::WavWriter::Write(file, Synthesise(sound), 1, kSampleRate)) {
+      engine::Log::Error(engine::Tagged(kTag, "cannot write " + file.string()));
+      ok = false;
+    }
+  }
+  for (const Document& document : Documents()) {
+    const std::filesystem::path file = contentFolder / document.contentPath;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (!engine::WriteFileAtomic(file, document.text)) {
       engine::Log::Error(engine::Tagged(kTag, "cannot write " + file.string()));
       ok = false;
     }
