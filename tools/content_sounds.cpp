@@ -144,23 +144,16 @@ std::vector<ContentSounds::Document> ContentSounds::Documents() {
 
 bool ContentSounds::WriteAll(const std::filesystem::path& contentFolder) {
   bool ok = true;
-  for (const Sound& sound : All()) {
-    const std::filesystem::path file = contentFolder / sound.contentPath;
+  auto write = [&](const std::string& contentPath, const std::string& bytes) {
+    const std::filesystem::path file = contentFolder / contentPath;
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    if (!engine::WavWriter::Write(file, Synthesise(sound), 1, kSampleRate)) {
+    if (bytes.empty() || !engine::WriteFileAtomic(file, bytes)) {
       engine::Log::Error(engine::Tagged(kTag, "cannot write " + file.string()));
       ok = false;
     }
-  }
-  for (const Document& document : Documents()) {
-    const std::filesystem::path file = contentFolder / document.contentPath;
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (!engine::WriteFileAtomic(file, document.text)) {
-      engine::Log::Error(engine::Tagged(kTag, "cannot write " + file.string()));
-      ok = false;
-    }
-  }
+  };
+  for (const Sound& sound : All()) write(sound.contentPath, Encode(sound));
+  for (const Document& document : Documents()) write(document.contentPath, document.text);
   return ok;
 }
