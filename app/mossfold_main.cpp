@@ -6,6 +6,7 @@
 // a number of frames.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +36,9 @@
 #include "engine/core/time.h"
 #include "engine/math/vector2.h"
 #include "engine/render/font_library.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_settings.h"
+#include "engine/audio/headless_audio_output.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
@@ -235,6 +239,12 @@ int main(int argc, char** argv) {
     clock = std::make_unique<engine::FakeClock>(engine::Time::WallClockSeconds());
     engine::Time::SetClockSource(clock.get());
   }
+  // On the fixed clock the mixer is rendered without a device, a frame's worth at a time, so that
+  // the sounds the game plays run their course in step with the frames.
+  engine::HeadlessAudioOutput audioOutput;
+  if (clock) audioOutput.Open(engine::AudioSettings::Mixer());
+  const int audioFramesPerFrame =
+      static_cast<int>(std::lround(engine::AudioSettings::Mixer().SampleRate() * kFrameSeconds));
   int frames = options.frames > 0 ? options.frames
                : windowed || script ? kMaxFrames
                                     : kDefaultFrames;
@@ -273,6 +283,7 @@ int main(int argc, char** argv) {
     }
     if (clock) clock->Advance(kFrameSeconds);
     engine::Engine::Step();
+    if (audioOutput.IsOpen()) audioOutput.Render(audioFramesPerFrame);
     ++ran;
     if (LaunchSceneScript* launch = panel.Get(); launch && launch->ProgressBar)
       PrintProgress(launch->ProgressBar->value(), shownPercent);

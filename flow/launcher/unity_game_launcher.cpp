@@ -22,6 +22,8 @@
 #include "flow/launcher/aot_ui_popup_update.h"
 #include "flow/launcher/launch_scene_script.h"
 #include "flow/launcher/qv_native.h"
+#include "sound/folder_sound_asset_loader.h"
+#include "sound/sound_environment.h"
 #include "sound/sound_manager.h"
 #include "state/disk_helper.h"
 #include "state/mossfold.h"
@@ -87,7 +89,15 @@ UnityGameLauncher::Services DefaultServices() {
     }
     engine::Object::Instantiate(original);
   };
-  s.preloadSounds = [] { QVLibraryUnitySound::SoundManager::PreloadQVSoundResources(); };
+  // The sound library reads its documents and clips from the packaged resources folder (its
+  // "rootPath" below it comes from the resource "SoundGlobalSetting").
+  s.preloadSounds = [] {
+    if (!QVLibraryUnitySound::SoundEnvironment::AssetLoader() && !engine::Application::DataPath().empty())
+      QVLibraryUnitySound::SoundEnvironment::SetAssetLoader(
+          std::make_shared<QVLibraryUnitySound::FolderSoundAssetLoader>(
+              std::filesystem::path(engine::Application::DataPath()) / "Resources"));
+    QVLibraryUnitySound::SoundManager::PreloadQVSoundResources();
+  };
   // Analytics belongs to the platform layer, which installs its set-up here.
   s.initializeAnalytics = [] {};
   s.registerAddressableSystem = [](engine::arch::IArchitecture& arch) {

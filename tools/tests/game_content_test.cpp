@@ -18,6 +18,7 @@
 #include "config/config_tables.h"
 #include "config/init_config_tables.h"
 #include "config/table_byte_source.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -32,10 +33,18 @@
 #include "flow/input_components.h"
 #include "flow/pages/pages_start_up.h"
 #include "foundation/invariant.h"
+#include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/sandbox_start_up.h"
 #include "scene/scene_start_up.h"
+#include "sound/container_tree_element.h"
+#include "sound/folder_sound_asset_loader.h"
+#include "sound/qv_sound_resources.h"
+#include "sound/sound_environment.h"
+#include "sound/sound_event.h"
+#include "sound/sound_sfx_container.h"
 #include "tools/content_builder.h"
 #include "tools/content_pictures.h"
+#include "tools/content_sounds.h"
 
 namespace fs = std::filesystem;
 using OSTREL::Addressable::AssetBundle;
@@ -78,6 +87,25 @@ TEST(GameContentTest, TheCommittedPicturesAreWhatTheDrawingProgramDraws) {
     ASSERT_TRUE(committed) << picture.contentPath << " is missing: run draw_content_pictures";
     EXPECT_TRUE(*committed == ContentPictures::Draw(picture))
         << picture.contentPath << " is out of date: run draw_content_pictures";
+  }
+}
+
+TEST(GameContentTest, TheCommittedSoundsAreWhatTheSynthesiserMakes) {
+  for (const ContentSounds::Sound& sound : ContentSounds::All()) {
+    std::optional<std::string> committed = engine::ReadFile(kContent / sound.contentPath);
+    ASSERT_TRUE(committed) << sound.contentPath << " is missing: run make_content_sounds";
+    EXPECT_TRUE(*committed == ContentSounds::Encode(sound))
+        << sound.contentPath << " is out of date: run make_content_sounds";
+    // Each is a clean, short mono clip the mixer can decode.
+    std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Decode(*committed, sound.contentPath);
+    ASSERT_TRUE(clip) << sound.contentPath;
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_EQ(clip->frequency(), ContentSounds::kSampleRate);
+  }
+  for (const ContentSounds::Document& document : ContentSounds::Documents()) {
+    std::optional<std::string> committed = engine::ReadFile(kContent / document.contentPath);
+    ASSERT_TRUE(committed) << document.contentPath << " is missing: run make_content_sounds";
+    EXPECT_EQ(*committed, document.text) << document.contentPath << " is out of date: run make_content_sounds";
   }
 }
 
@@ -249,3 +277,33 @@ TEST_F(GameContentBuildTest, TheSnowVillageDrawsItsPicturesFromTheBuiltBundles) 
 }
 
 }  // namespace
+
+// The sounds the drag and the landing ask for by name are found in the built content and play a
+// clip, as the launcher hands the sound library the packaged resources folder.
+TEST_F(GameContentBuildTest, TheDragAndLandingSoundEventsResolveToTheirClips) {
+  using namespace QVLibraryUnitySound;
+  SoundEnvironment::SetAssetLoader(std::make_shared<FolderSoundAssetLoader>(host_.Root() / "data/Resources"));
+  QVSoundResources::ResetInstance();
+  using Sandbox::SandboxObjectConfigs;
+  const std::string names[] = {
+      Sandbox::ObjectBehaviourSupport::DragSoundName(SandboxObjectConfigs::DragSound::Common_Drag_01),
+      Sandbox::ObjectBehaviourSupport::FallSoundName(SandboxObjectConfigs::FallSound::Common_FallIn_01)};
+  for (const std::string& name : names) {
+    std::shared_ptr<QVSoundResources> resources = QVSoundResources::instance();
+    ASSERT_TRUE(resources) << "no sound library in the built content";
+    std::shared_ptr<SoundEvent> event = resources->GetSoundEventByName(name);
+    ASSERT_TRUE(event) << name;
+    ASSERT_EQ(event->elementList.size(), 1u) << name;
+    EXPECT_EQ(event->elementList[0]->executeSoundType, ExecuteSoundType::Play);
+    std::shared_ptr<ContainerTreeElement> element =
+        event->elementList[0]->referenceContainerBox.GetContainerTreeElement();
+    ASSERT_TRUE(element) << name;
+    auto sfx = std::dynamic_pointer_cast<SoundSfxContainer>(element->referenceContainer());
+    ASSERT_TRUE(sfx) << name;
+    std::shared_ptr<engine::AudioClip> clip = sfx->GetClip();
+    ASSERT_TRUE(clip) << name;
+    EXPECT_GT(clip->samples(), 0) << name;
+  }
+  SoundEnvironment::SetAssetLoader(nullptr);
+  QVSoundResources::ResetInstance();
+}

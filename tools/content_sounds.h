@@ -1,0 +1,51 @@
+#pragma once
+// The sounds of the game's own content, synthesised from plain tones: short, soft clips as 16-bit
+// PCM mono WAV files, and the sound library's documents that play them by name. The list names each sound by its content path below "content/"; WriteAll
+// writes them all, so that a changed sound is one run away from the files. The same code gives the
+// same bytes on every run.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class ContentSounds {
+ public:
+  // The shape of a sound: a tone that glides from one pitch to another under a decaying envelope,
+  // with overtones and a little fixed noise for body.
+  struct Tone {
+    float startHz = 440.0f;
+    float endHz = 440.0f;
+    float decaySeconds = 0.1f;             // the envelope falls to 1/e in this time
+    std::vector<float> overtones;          // loudness of the 2nd, 3rd ... partials
+    float noise = 0.0f;                    // loudness of the low-passed noise under the tone
+  };
+  struct Sound {
+    std::string contentPath;  // "Resources/Sound/Clips/Common_Drag_01.wav"
+    float seconds = 0.0f;
+    float volume = 0.5f;      // peak loudness, 0..1
+    Tone tone;
+  };
+
+  // A file of the sound library's documents: its content path and its JSON text.
+  struct Document {
+    std::string contentPath;  // "Resources/Sound/QVSound/Events/Common_Drag_01.asset"
+    std::string text;
+  };
+
+  static constexpr int kSampleRate = 22050;
+  // Where the sound library finds its documents and clips below the packaged resources; the
+  // resource "SoundGlobalSetting" names it as its "rootPath".
+  static constexpr const char* kSoundRoot = "Sound/";
+
+  static const std::vector<Sound>& All();
+  // The mono samples of one sound, -1..1.
+  static std::vector<float> Synthesise(const Sound& sound);
+  // The WAV bytes of one sound.
+  static std::string Encode(const Sound& sound);
+  // The sound library's documents for these sounds: one sound-effect container and one event of
+  // the same name per sound (the name the game asks for, "Common_Drag_01"), and the root asset
+  // with the container tree, the mixer groups and the event list.
+  static std::vector<Document> Documents();
+  // Writes every sound and document below the content source folder; false (logged) when one cannot be written.
+  static bool WriteAll(const std::filesystem::path& contentFolder);
+};
