@@ -46,6 +46,7 @@
 #include "engine/window/window.h"
 #include "flow/launcher/launch_scene.h"
 #include "flow/launcher/qv_native.h"
+#include "sound/sound_enter_script.h"
 #include "state/load_scene_system.h"
 #include "state/mossfold_dhe.h"
 #include "state/sandbox_save_format.h"
@@ -255,6 +256,8 @@ int main(int argc, char** argv) {
   if (auto* settings = OSTREL::Addressable::AddressableSettings::Instance()) native->channelName = settings->channel;
   QVNative::SetHost(native);
 
+  // The sound library's host object comes up with the first scene, as the engine starts.
+  QVLibraryUnitySound::SoundEnterScript::RegisterRunOnLoad();
   engine::Engine::Start();
   engine::Ref<LaunchSceneScript> panel;
   if (!engine::SceneManager::IsRegistered(kFirstScene))

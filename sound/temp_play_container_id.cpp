@@ -7,7 +7,10 @@
 namespace QVLibraryUnitySound {
 
 int TempPlayContainerID::m_TempContainerID = 0;
-std::unordered_set<int> TempPlayContainerID::m_ContainerKeyHashSet;
+std::unordered_set<int>& TempPlayContainerID::m_ContainerKeyHashSet() {
+  static std::unordered_set<int> set;
+  return set;
+}
 int TempPlayContainerID::m_OnceGetCount = 0;
 
 int TempPlayContainerID::GetTempID() {
@@ -24,9 +27,9 @@ void TempPlayContainerID::IncreaseID() {
       break;
     }
     m_TempContainerID = m_TempContainerID == INT_MAX ? 0 : m_TempContainerID + 1;
-    if (!m_ContainerKeyHashSet.contains(m_TempContainerID)) break;
+    if (!m_ContainerKeyHashSet().contains(m_TempContainerID)) break;
   }
-  m_ContainerKeyHashSet.insert(m_TempContainerID);
+  m_ContainerKeyHashSet().insert(m_TempContainerID);
 }
 
 }  // namespace QVLibraryUnitySound

@@ -11,8 +11,11 @@ class TempPlayContainerID {
   static void IncreaseID();
 
  private:
+  // Kept in a function so that the launcher and the code image, which both carry this library,
+  // share one set that is destroyed once at exit.
+  static std::unordered_set<int>& m_ContainerKeyHashSet();
+
   static int m_TempContainerID;
-  static std::unordered_set<int> m_ContainerKeyHashSet;
   static int m_OnceGetCount;
 };
 
