@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
-#include <cstdint>
 #include <numbers>
 
 #include "engine/audio/wav_writer.h"
@@ -39,20 +39,18 @@ std::string SoundName(const ContentSounds::Sound& sound) {
 
 std::string Text(const engine::Json& json) { return json.dump(2) + "\n"; }
 
-}  // namespace
-
-namespace {
-
 // The colours of the tunes: a music box, plucked and round, and a small bell with bright partials.
 const ContentSounds::Tone kMusicBox{440.0f, 440.0f, 0.5f, {0.18f, 0.0f, 0.06f}, 0.0f};
 const ContentSounds::Tone kBell{440.0f, 440.0f, 0.2f, {0.0f, 0.3f, 0.0f, 0.1f}, 0.0f};
 
-// A music-box note of the loading curtain's rising row: C, D, E, G, A, C (a pentatonic scale that
+// A bell note of the loading curtain's rising row: C, D, E, G, A, C (a pentatonic scale that
 // sounds pleasant in any order).
 ContentSounds::Sound CurtainNote(int number, float hz) {
   char name[64];
   std::snprintf(name, sizeof name, "Resources/Sound/Clips/Loading_Note_%02d.wav", number);
-  return {name, 0.6f, 0.3f, {hz, hz, 0.2f, {0.0f, 0.3f, 0.0f, 0.1f}, 0.0f}};
+  ContentSounds::Tone bell = kBell;
+  bell.startHz = bell.endHz = hz;
+  return {name, 0.6f, 0.3f, bell};
 }
 
 }  // namespace
