@@ -37,8 +37,8 @@
 #include "engine/math/vector2.h"
 #include "engine/render/font_library.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_output_choice.h"
 #include "engine/audio/audio_settings.h"
-#include "engine/audio/headless_audio_output.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
@@ -241,10 +241,11 @@ int main(int argc, char** argv) {
     clock = std::make_unique<engine::FakeClock>(engine::Time::WallClockSeconds());
     engine::Time::SetClockSource(clock.get());
   }
-  // On the fixed clock the mixer is rendered without a device, a frame's worth at a time, so that
-  // the sounds the game plays run their course in step with the frames.
-  engine::HeadlessAudioOutput audioOutput;
-  if (clock) audioOutput.Open(engine::AudioSettings::Mixer());
+  // In the window on the wall clock the sound device plays the mix. On the fixed clock, or where no
+  // device opens, the mixer is rendered without one, a frame's worth at a time, so that the sounds
+  // the game plays run their course in step with the frames.
+  engine::AudioOutputChoice audioOutput;
+  audioOutput.Open(engine::AudioSettings::Mixer(), /*useDevice=*/!clock);
   const int audioFramesPerFrame =
       static_cast<int>(std::lround(engine::AudioSettings::Mixer().SampleRate() * kFrameSeconds));
   int frames = options.frames > 0 ? options.frames
@@ -287,7 +288,7 @@ int main(int argc, char** argv) {
     }
     if (clock) clock->Advance(kFrameSeconds);
     engine::Engine::Step();
-    if (audioOutput.IsOpen()) audioOutput.Render(audioFramesPerFrame);
+    audioOutput.Render(audioFramesPerFrame);
     ++ran;
     if (LaunchSceneScript* launch = panel.Get(); launch && launch->ProgressBar)
       PrintProgress(launch->ProgressBar->value(), shownPercent);
@@ -316,6 +317,7 @@ int main(int argc, char** argv) {
   if (shot && !options.screenshot.empty()) report.ScreenshotWritten(options.screenshot);
   window.Present();
   engine::Engine::Shutdown();
+  audioOutput.Close();
   window.Close();
   engine::RenderDevice::Shutdown();
   engine::Log::Message(engine::Tagged("Launcher", "ran " + std::to_string(ran) + " frames"));

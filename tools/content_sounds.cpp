@@ -1,14 +1,19 @@
 #include "tools/content_sounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <map>
 #include <numbers>
 
 #include "engine/audio/wav_writer.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "sound/bgm_container.h"
 #include "sound/container_tree_element.h"
 #include "sound/event_list_asset.h"
+#include "sound/mixer_container.h"
 #include "sound/mixer_list_asset.h"
 #include "sound/mixer_tree_element.h"
 #include "sound/qv_sound_resources.h"
@@ -34,6 +39,20 @@ std::string SoundName(const ContentSounds::Sound& sound) {
 
 std::string Text(const engine::Json& json) { return json.dump(2) + "\n"; }
 
+// The colours of the tunes: a music box, plucked and round, and a small bell with bright partials.
+const ContentSounds::Tone kMusicBox{440.0f, 440.0f, 0.5f, {0.18f, 0.0f, 0.06f}, 0.0f};
+const ContentSounds::Tone kBell{440.0f, 440.0f, 0.2f, {0.0f, 0.3f, 0.0f, 0.1f}, 0.0f};
+
+// A bell note of the loading curtain's rising row: C, D, E, G, A, C (a pentatonic scale that
+// sounds pleasant in any order).
+ContentSounds::Sound CurtainNote(int number, float hz) {
+  char name[64];
+  std::snprintf(name, sizeof name, "Resources/Sound/Clips/Loading_Note_%02d.wav", number);
+  ContentSounds::Tone bell = kBell;
+  bell.startHz = bell.endHz = hz;
+  return {name, 0.6f, 0.3f, bell};
+}
+
 }  // namespace
 
 const std::vector<ContentSounds::Sound>& ContentSounds::All() {
@@ -44,24 +63,102 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/Common_FallIn_01.wav", 0.25f, 0.6f, {140.0f, 70.0f, 0.06f, {0.3f, 0.1f}, 0.15f}},
       // A gentle chime: a bell-like tone with bright partials that rings out.
       {"Resources/Sound/Clips/Common_Chime_01.wav", 0.8f, 0.35f, {1046.5f, 1046.5f, 0.25f, {0.0f, 0.35f, 0.0f, 0.15f}, 0.0f}},
+      // The welcome page's music: a slow lullaby in F major on a music box over a soft bass, four
+      // bars of four beats that run on into their start.
+      {"Resources/Sound/Clips/BGM_Welcome.wav", 6.4f, 0.22f, kMusicBox,
+       {// A4 C5 F5 C5 | D5 C5 A4- | G4 A4 Bb4 D5 | C5 A4 F4-
+        {69, 0, 1}, {72, 1, 1}, {77, 2, 1}, {72, 3, 1},
+        {74, 4, 1}, {72, 5, 1}, {69, 6, 2},
+        {67, 8, 1}, {69, 9, 1}, {70, 10, 1}, {74, 11, 1},
+        {72, 12, 1}, {69, 13, 1}, {65, 14, 2},
+        // F3 | Bb2 | C3 | F3
+        {53, 0, 4, 0.45f}, {46, 4, 4, 0.45f}, {48, 8, 4, 0.45f}, {53, 12, 4, 0.45f}},
+       0.4f, Kind::Music},
+      // The map's music: a brighter walk in C major, four bars of four beats.
+      {"Resources/Sound/Clips/BGM_MainScene.wav", 4.8f, 0.22f, kMusicBox,
+       {// C5 E5 G5 E5 | F5 A5 G5- | E5 G5 D5 F5 | E5 D5 C5-
+        {72, 0, 1}, {76, 1, 1}, {79, 2, 1}, {76, 3, 1},
+        {77, 4, 1}, {81, 5, 1}, {79, 6, 2},
+        {76, 8, 1}, {79, 9, 1}, {74, 10, 1}, {77, 11, 1},
+        {76, 12, 1}, {74, 13, 1}, {72, 14, 2},
+        // C3 G3 | F3 C3 | C3 G2 | G2 C3
+        {48, 0, 2, 0.45f}, {55, 2, 2, 0.45f}, {53, 4, 2, 0.45f}, {48, 6, 2, 0.45f},
+        {48, 8, 2, 0.45f}, {43, 10, 2, 0.45f}, {43, 12, 2, 0.45f}, {48, 14, 2, 0.45f}},
+       0.3f, Kind::Music},
+      // The welcome page's letters appear: a quick rising arpeggio of bells that ring together.
+      {"Resources/Sound/Clips/P000Welcome_Letter.wav", 0.7f, 0.35f, kBell,
+       {{84, 0, 10, 0.8f}, {88, 1, 9, 0.8f}, {91, 2, 8, 0.9f}, {96, 3, 7}}, 0.07f},
+      // The start button is tapped: a little "ta-da", a fourth up onto a third.
+      {"Resources/Sound/Clips/P000Welcome_Logo.wav", 0.96f, 0.4f, {440.0f, 440.0f, 0.35f, {0.25f, 0.1f}, 0.0f},
+       {{79, 0, 2, 0.8f}, {84, 2, 6}, {76, 2, 6, 0.5f}}, 0.12f},
+      // A map entrance is tapped: a sparkle of high notes running up, each lifting a little.
+      {"Resources/Sound/Clips/Particle_Main.wav", 0.405f, 0.3f, {1000.0f, 1100.0f, 0.12f, {0.0f, 0.2f}, 0.0f},
+       {{88, 0, 4}, {91, 1, 4}, {93, 2, 4}, {96, 3, 4}, {98, 4, 4}, {100, 5, 4}}, 0.045f},
+      // The common button: a soft, short wooden click.
+      {"Resources/Sound/Clips/UI_Button.wav", 0.07f, 0.4f, {900.0f, 600.0f, 0.02f, {0.2f}, 0.05f}},
+      // A button or object bounces when tapped: a short springy "boing" going up.
+      {"Resources/Sound/Clips/Common_Bounce.wav", 0.2f, 0.4f, {300.0f, 600.0f, 0.08f, {0.3f}, 0.0f}},
+      // A popup opens and closes: a round tone sliding up an octave, and down again.
+      {"Resources/Sound/Clips/CommonUI_Popup.wav", 0.22f, 0.4f, {440.0f, 880.0f, 0.1f, {0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/CommonUI_Close.wav", 0.22f, 0.4f, {880.0f, 440.0f, 0.1f, {0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/UI_CloseWindow.wav", 0.25f, 0.4f, {660.0f, 330.0f, 0.12f, {0.2f, 0.05f}, 0.0f}},
+      // An icon is tapped: a tiny bright tick.
+      {"Resources/Sound/Clips/UI_ClickIcon.wav", 0.06f, 0.4f, {1400.0f, 1100.0f, 0.02f, {0.1f}, 0.0f}},
+      // The reset popup's clock runs for two seconds: tick, tock.
+      {"Resources/Sound/Clips/P000Welcome_ResetClock.wav", 2.0f, 0.35f, {440.0f, 440.0f, 0.02f, {0.2f}, 0.2f},
+       {{96, 0, 0.3f}, {91, 1, 0.3f}, {96, 2, 0.3f}, {91, 3, 0.3f},
+        {96, 4, 0.3f}, {91, 5, 0.3f}, {96, 6, 0.3f}, {91, 7, 0.3f}}, 0.25f},
+      CurtainNote(1, 1046.50f),
+      CurtainNote(2, 1174.66f),
+      CurtainNote(3, 1318.51f),
+      CurtainNote(4, 1567.98f),
+      CurtainNote(5, 1760.00f),
+      CurtainNote(6, 2093.00f),
   };
   return sounds;
 }
 
-std::vector<float> ContentSounds::Synthesise(const Sound& sound) {
-  const int count = static_cast<int>(std::lround(sound.seconds * kSampleRate));
-  std::vector<float> samples(static_cast<size_t>(count > 0 ? count : 0));
-  const Tone& tone = sound.tone;
-  const double dt = 1.0 / kSampleRate;
+namespace {
+
+// One tone sounding in a stretch of the sound: from its first sample for `count` samples, gliding
+// from startHz by the factor `glide` under its own envelope.
+struct Voice {
+  int first = 0;
+  int count = 0;
+  double startHz = 440.0;
+  double glide = 1.0;
+  double loudness = 1.0;
+};
+
+std::vector<Voice> VoicesOf(const ContentSounds::Sound& sound, int count) {
+  const float glide = sound.tone.endHz / sound.tone.startHz;
+  if (sound.notes.empty()) return {{0, count, sound.tone.startHz, glide, 1.0}};
+  std::vector<Voice> voices;
+  for (const ContentSounds::Note& note : sound.notes) {
+    Voice voice;
+    voice.first = static_cast<int>(std::lround(note.beat * sound.beatSeconds * ContentSounds::kSampleRate));
+    voice.count = std::min(static_cast<int>(std::lround(note.beats * sound.beatSeconds * ContentSounds::kSampleRate)),
+                           count - voice.first);
+    voice.startHz = 440.0 * std::pow(2.0, (note.key - 69) / 12.0);
+    voice.glide = glide;
+    voice.loudness = note.loudness;
+    if (voice.count > 0) voices.push_back(voice);
+  }
+  return voices;
+}
+
+// Adds one voice in the tone's colour into the mix.
+void AddVoice(const ContentSounds::Tone& tone, const Voice& voice, std::vector<double>& mix) {
+  const double dt = 1.0 / ContentSounds::kSampleRate;
+  const int count = voice.count;
   double phase = 0.0;  // in cycles of the fundamental
   uint32_t noiseState = 0x2545F491u;
   double noiseLow = 0.0;
-  float peak = 0.0f;
   for (int i = 0; i < count; ++i) {
     const double t = i * dt;
     const double along = count > 1 ? static_cast<double>(i) / (count - 1) : 0.0;
     // The pitch glides exponentially, as the ear hears a steady slide.
-    const double hz = tone.startHz * std::pow(tone.endHz / tone.startHz, along);
+    const double hz = voice.startHz * std::pow(voice.glide, along);
     phase += hz * dt;
     double value = std::sin(2.0 * std::numbers::pi * phase);
     for (size_t k = 0; k < tone.overtones.size(); ++k)
@@ -76,11 +173,25 @@ std::vector<float> ContentSounds::Synthesise(const Sound& sound) {
       value += tone.noise * noiseLow * 4.0;
     }
     const double attack = t < kAttackSeconds ? t / kAttackSeconds : 1.0;
-    // The last tenth fades to silence so that no sound ends with a click.
+    // The last tenth fades to silence so that no tone ends with a click, and a tune that ends
+    // with its last note runs on seamlessly into its start when it loops.
     const double tail = along > 0.9 ? (1.0 - along) / 0.1 : 1.0;
     const double envelope = attack * tail * std::exp(-t / tone.decaySeconds);
-    samples[static_cast<size_t>(i)] = static_cast<float>(value * envelope);
-    peak = std::max(peak, std::abs(samples[static_cast<size_t>(i)]));
+    mix[static_cast<size_t>(voice.first + i)] += value * envelope * voice.loudness;
+  }
+}
+
+}  // namespace
+
+std::vector<float> ContentSounds::Synthesise(const Sound& sound) {
+  const int count = std::max(0, static_cast<int>(std::lround(sound.seconds * kSampleRate)));
+  std::vector<double> mix(static_cast<size_t>(count), 0.0);
+  for (const Voice& voice : VoicesOf(sound, count)) AddVoice(sound.tone, voice, mix);
+  std::vector<float> samples(mix.size());
+  float peak = 0.0f;
+  for (size_t i = 0; i < mix.size(); ++i) {
+    samples[i] = static_cast<float>(mix[i]);
+    peak = std::max(peak, std::abs(samples[i]));
   }
   if (peak > 0.0f)
     for (float& s : samples) s *= sound.volume / peak;
@@ -97,39 +208,82 @@ std::vector<ContentSounds::Document> ContentSounds::Documents() {
   QVSoundResources resources;
   resources.mTreeAsset = std::make_shared<TreeAsset>();
   auto& rows = resources.mTreeAsset->treeElements;
-  auto root = std::make_shared<ContainerTreeElement>(TreeAsset::kRootName, 0, 1, ContainerType::Root);
-  root->audioTreeType = AudioTreeType::Containers;
-  rows.push_back(root);
   auto events = std::make_shared<EventListAsset>();
   events->Init();
   int id = 10;
   int eventId = 1;
-  for (const Sound& sound : All()) {
-    const std::string name = SoundName(sound);
-    // The clip's path as the library's loader sees it: below the packaged resources.
-    const std::string clipPath = sound.contentPath.substr(std::string("Resources/").size());
-    SoundSfxContainer container;
-    container.Init(ContainerType::SoundSFX);
-    container.AddEmptyAudioClip();
-    container.mReferenceAudioClipBox.clipInfoList.back().nameStr = name;
-    container.mReferenceAudioClipBox.clipInfoList.back().audioClipFullPath = clipPath;
-    documents.push_back({InResources(ContainerFolder() + name + ".asset"), Text(container.WriteJson())});
-    auto element = std::make_shared<ContainerTreeElement>(name, 1, id, ContainerType::SoundSFX);
+  auto addRow = [&rows](const std::string& name, int depth, int rowId, ContainerType type) {
+    auto element = std::make_shared<ContainerTreeElement>(name, depth, rowId, type);
     element->audioTreeType = AudioTreeType::Containers;
     rows.push_back(element);
-
-    SubSoundEvent play;
-    play.executeSoundType = ExecuteSoundType::Play;
-    play.referenceContainerBox.referenceID = id;
-    play.referenceContainerBox.referenceName = name;
-    play.referenceContainerBox.containerType = ContainerType::SoundSFX;
+  };
+  auto addContainer = [&documents](const std::string& name, const ContainerBase& container) {
+    documents.push_back({InResources(ContainerFolder() + name + ".asset"), Text(container.WriteJson())});
+  };
+  auto addEvent = [&](const std::string& name, SubSoundEvent action) {
     SoundEvent event;
-    event.elementList.push_back(std::make_shared<SubSoundEvent>(play));
+    event.elementList.push_back(std::make_shared<SubSoundEvent>(std::move(action)));
     documents.push_back({InResources(EventFolder() + name + ".asset"), Text(event.WriteJson())});
     events->soundEventList.push_back(
         std::make_shared<EventElement>(nullptr, SoundEventType::SoundEvent, name, 0, eventId++));
-    ++id;
+  };
+  auto target = [](ExecuteSoundType type, int targetId, const std::string& name, ContainerType containerType) {
+    SubSoundEvent action;
+    action.executeSoundType = type;
+    action.referenceContainerBox.referenceID = targetId;
+    action.referenceContainerBox.referenceName = name;
+    action.referenceContainerBox.containerType = containerType;
+    return action;
+  };
+  // A container that plays the sound's clip, found by the clip's path below the packaged resources.
+  auto withClip = [](SoundSfxContainer& container, const Sound& sound) {
+    container.AddEmptyAudioClip();
+    container.mReferenceAudioClipBox.clipInfoList.back().nameStr = SoundName(sound);
+    container.mReferenceAudioClipBox.clipInfoList.back().audioClipFullPath =
+        sound.contentPath.substr(std::string("Resources/").size());
+  };
+
+  // The tree: the effects below the root, then the mixer container "Music" with the music below
+  // it, so that one stop of "Music" ends whichever tune plays.
+  addRow(TreeAsset::kRootName, 0, 1, ContainerType::Root);
+  std::map<std::string, int> ids;
+  for (const Sound& sound : All()) {
+    if (sound.kind != Kind::Effect) continue;
+    SoundSfxContainer container;
+    container.Init(ContainerType::SoundSFX);
+    withClip(container, sound);
+    addContainer(SoundName(sound), container);
+    addRow(SoundName(sound), 1, id, ContainerType::SoundSFX);
+    ids[SoundName(sound)] = id++;
   }
+  const std::string music = "Music";
+  const int musicId = id++;
+  MixerContainer mixer;
+  mixer.Init(ContainerType::ActorMixer);
+  addContainer(music, mixer);
+  addRow(music, 1, musicId, ContainerType::ActorMixer);
+  for (const Sound& sound : All()) {
+    if (sound.kind != Kind::Music) continue;
+    // Looping for ever, one at a time, in the mixer's music group.
+    BGMContainer container;
+    container.Init(ContainerType::BGM);
+    container.mSoundSourceConfig.mAudioMixerGroupBox.audioGroupName = "BGM";
+    withClip(container, sound);
+    addContainer(SoundName(sound), container);
+    addRow(SoundName(sound), 2, id, ContainerType::BGM);
+    ids[SoundName(sound)] = id++;
+  }
+
+  // One event per sound that plays it, in the list's order, then the one that stops the music.
+  for (const Sound& sound : All()) {
+    const std::string name = SoundName(sound);
+    addEvent(name, target(ExecuteSoundType::Play, ids.at(name), name,
+                          sound.kind == Kind::Music ? ContainerType::BGM : ContainerType::SoundSFX));
+  }
+  SubSoundEvent stop = target(ExecuteSoundType::Stop, musicId, music, ContainerType::ActorMixer);
+  stop.mFade = kStopMusicFadeSeconds;
+  addEvent(kStopMusicEvent, std::move(stop));
+
   auto mixers = std::make_shared<MixerListAsset>();
   mixers->mixerList.push_back(std::make_shared<MixerTreeElement>("Mixer", 0, 900, AudioMixerType::Root));
   mixers->mixerList.push_back(std::make_shared<MixerTreeElement>("Master", 1, 901, AudioMixerType::GroupMaster));

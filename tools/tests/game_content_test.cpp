@@ -19,6 +19,9 @@
 #include "config/init_config_tables.h"
 #include "config/table_byte_source.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_settings.h"
+#include "engine/audio/headless_audio_output.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -30,17 +33,24 @@
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
 #include "engine/testing/test_host.h"
+#include "flow/button_base.h"
 #include "flow/input_components.h"
 #include "flow/pages/pages_start_up.h"
+#include "flow/pages/references_loading_curtain.h"
+#include "foundation/function.h"
 #include "foundation/invariant.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/sandbox_start_up.h"
 #include "scene/scene_start_up.h"
 #include "sound/container_tree_element.h"
 #include "sound/folder_sound_asset_loader.h"
+#include "sound/play_container_manager.h"
 #include "sound/qv_sound_resources.h"
+#include "sound/qv_sound_script.h"
+#include "sound/sound_enter_script.h"
 #include "sound/sound_environment.h"
 #include "sound/sound_event.h"
+#include "sound/sound_manager.h"
 #include "sound/sound_sfx_container.h"
 #include "tools/content_builder.h"
 #include "tools/content_pictures.h"
@@ -101,6 +111,15 @@ TEST(GameContentTest, TheCommittedSoundsAreWhatTheSynthesiserMakes) {
     ASSERT_TRUE(clip) << sound.contentPath;
     EXPECT_EQ(clip->channels(), 1);
     EXPECT_EQ(clip->frequency(), ContentSounds::kSampleRate);
+    if (sound.kind == ContentSounds::Kind::Music) {
+      // A tune loops without a click: its notes end within it, and it starts and ends in silence.
+      for (const ContentSounds::Note& note : sound.notes)
+        EXPECT_LE((note.beat + note.beats) * sound.beatSeconds, sound.seconds + 1e-4f) << sound.contentPath;
+      const std::vector<float> samples = ContentSounds::Synthesise(sound);
+      ASSERT_FALSE(samples.empty());
+      EXPECT_NEAR(samples.front(), 0.0f, 1e-3f) << sound.contentPath;
+      EXPECT_NEAR(samples.back(), 0.0f, 1e-3f) << sound.contentPath;
+    }
   }
   for (const ContentSounds::Document& document : ContentSounds::Documents()) {
     std::optional<std::string> committed = engine::ReadFile(kContent / document.contentPath);
@@ -278,32 +297,125 @@ TEST_F(GameContentBuildTest, TheSnowVillageDrawsItsPicturesFromTheBuiltBundles) 
 
 }  // namespace
 
-// The sounds the drag and the landing ask for by name are found in the built content and play a
-// clip, as the launcher hands the sound library the packaged resources folder.
-TEST_F(GameContentBuildTest, TheDragAndLandingSoundEventsResolveToTheirClips) {
+// The sounds the game asks for by name (the drag and the landing, the pages, the common buttons and
+// the loading curtain) are found in the built content and play a clip, as the launcher hands the
+// sound library the packaged resources folder; the music loops in the music group.
+TEST_F(GameContentBuildTest, TheSoundEventsTheGameAsksForResolveToTheirClips) {
   using namespace QVLibraryUnitySound;
   SoundEnvironment::SetAssetLoader(std::make_shared<FolderSoundAssetLoader>(host_.Root() / "data/Resources"));
   QVSoundResources::ResetInstance();
   using Sandbox::SandboxObjectConfigs;
-  const std::string names[] = {
-      Sandbox::ObjectBehaviourSupport::DragSoundName(SandboxObjectConfigs::DragSound::Common_Drag_01),
-      Sandbox::ObjectBehaviourSupport::FallSoundName(SandboxObjectConfigs::FallSound::Common_FallIn_01)};
-  for (const std::string& name : names) {
-    std::shared_ptr<QVSoundResources> resources = QVSoundResources::instance();
-    ASSERT_TRUE(resources) << "no sound library in the built content";
-    std::shared_ptr<SoundEvent> event = resources->GetSoundEventByName(name);
-    ASSERT_TRUE(event) << name;
-    ASSERT_EQ(event->elementList.size(), 1u) << name;
+  struct Asked {
+    std::string name;
+    bool music = false;
+  };
+  std::vector<Asked> asked = {
+      {Sandbox::ObjectBehaviourSupport::DragSoundName(SandboxObjectConfigs::DragSound::Common_Drag_01)},
+      {Sandbox::ObjectBehaviourSupport::FallSoundName(SandboxObjectConfigs::FallSound::Common_FallIn_01)},
+      {"BGM_Welcome", true},
+      {"P000Welcome_Letter"},
+      {"P000Welcome_Logo"},
+      {"CommonUI_Popup"},
+      {"CommonUI_Close"},
+      {"UI_ClickIcon"},
+      {"P000Welcome_ResetClock"},
+      {"UI_CloseWindow"},
+      {"BGM_MainScene", true},
+      {"Particle_Main"},
+      {ButtonBase::kClickSound},
+      {Function::kBounceSoundEvent},
+  };
+  // The curtain's seven icons: notes 01 to 06, and 04 again.
+  for (int icon = 0; icon < 7; ++icon) asked.push_back({ReferencesLoadingCurtain::NoteSoundName(icon)});
+  std::shared_ptr<QVSoundResources> resources = QVSoundResources::instance();
+  ASSERT_TRUE(resources) << "no sound library in the built content";
+  std::vector<int> musicIds;
+  for (const Asked& sound : asked) {
+    SCOPED_TRACE(sound.name);
+    std::shared_ptr<SoundEvent> event = resources->GetSoundEventByName(sound.name);
+    ASSERT_TRUE(event);
+    ASSERT_EQ(event->elementList.size(), 1u);
     EXPECT_EQ(event->elementList[0]->executeSoundType, ExecuteSoundType::Play);
     std::shared_ptr<ContainerTreeElement> element =
         event->elementList[0]->referenceContainerBox.GetContainerTreeElement();
-    ASSERT_TRUE(element) << name;
+    ASSERT_TRUE(element);
     auto sfx = std::dynamic_pointer_cast<SoundSfxContainer>(element->referenceContainer());
-    ASSERT_TRUE(sfx) << name;
+    ASSERT_TRUE(sfx);
     std::shared_ptr<engine::AudioClip> clip = sfx->GetClip();
-    ASSERT_TRUE(clip) << name;
-    EXPECT_GT(clip->samples(), 0) << name;
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->samples(), 0);
+    EXPECT_EQ(element->containerType == ContainerType::BGM, sound.music);
+    EXPECT_EQ(sfx->IsLoop(), sound.music);
+    EXPECT_EQ(sfx->mSoundSourceConfig.mAudioMixerGroupBox.audioGroupName, sound.music ? "BGM" : "");
+    if (sound.music) musicIds.push_back(element->m_ID);
   }
+  // The curtain's stop reaches every tune: it fades out the mixer container that holds them.
+  std::shared_ptr<SoundEvent> stop = resources->GetSoundEventByName(ContentSounds::kStopMusicEvent);
+  ASSERT_TRUE(stop);
+  ASSERT_EQ(stop->elementList.size(), 1u);
+  EXPECT_EQ(stop->elementList[0]->executeSoundType, ExecuteSoundType::Stop);
+  EXPECT_GT(stop->elementList[0]->mFade, 0.0f);
+  std::shared_ptr<ContainerTreeElement> music = stop->elementList[0]->referenceContainerBox.GetContainerTreeElement();
+  ASSERT_TRUE(music);
+  EXPECT_EQ(music->containerType, ContainerType::ActorMixer);
+  std::vector<int> below;
+  for (const std::shared_ptr<TreeElement>& child : music->children()) below.push_back(child->m_ID);
+  EXPECT_EQ(below, musicIds);
   SoundEnvironment::SetAssetLoader(nullptr);
   QVSoundResources::ResetInstance();
+}
+
+// The welcome page's music as the page plays it: it sounds, runs on past the end of its clip, a
+// second play while it runs starts no second tune, and the curtain's stop fades it out.
+TEST_F(GameContentBuildTest, TheWelcomeMusicLoopsUntilTheStopFadesItOut) {
+  using namespace QVLibraryUnitySound;
+  engine::AudioMixer mixer(ContentSounds::kSampleRate, 1);
+  engine::HeadlessAudioOutput output;
+  ASSERT_TRUE(output.Open(mixer));
+  engine::AudioSettings::SetMixer(&mixer);
+  SoundEnvironment::SetAssetLoader(std::make_shared<FolderSoundAssetLoader>(host_.Root() / "data/Resources"));
+  QVSoundResources::ResetInstance();
+  QVSoundScript* script = SoundEnterScript::SoundObjectInit();
+  ASSERT_TRUE(script && script->ContainerManager());
+  auto playing = [script] {
+    std::shared_ptr<PlayContainerCache> set = script->ContainerManager()->FindPlayContainerCache("BGM_Welcome");
+    return set ? set->GetContainerListCacheData().size() : 0u;
+  };
+  // The loudness (RMS) of the next seconds, each frame's sound rendered before the frame as the
+  // launcher renders it.
+  const int framesPerStep =
+      static_cast<int>(std::lround(ContentSounds::kSampleRate * engine::testing::TestHost::kDefaultFrameTime));
+  auto loudness = [&](double seconds) {
+    double sum = 0.0;
+    size_t count = 0;
+    for (double t = 0.0; t < seconds; t += engine::testing::TestHost::kDefaultFrameTime) {
+      for (float sample : output.Render(framesPerStep)) sum += static_cast<double>(sample) * sample, ++count;
+      host_.Step();
+    }
+    return count ? std::sqrt(sum / static_cast<double>(count)) : 0.0;
+  };
+
+  ASSERT_TRUE(SoundManager::ExecuteEvent("BGM_Welcome", {}, nullptr));
+  EXPECT_GT(loudness(1.0), 0.01) << "the music sounds";
+  EXPECT_EQ(playing(), 1u);
+  std::shared_ptr<engine::AudioClip> clip =
+      SoundManager::LoadAudioClip(std::string(ContentSounds::kSoundRoot) + "Clips/BGM_Welcome.wav");
+  ASSERT_TRUE(clip);
+  loudness(clip->length());
+  EXPECT_GT(loudness(1.0), 0.01) << "the music runs on past the end of its clip";
+  EXPECT_EQ(playing(), 1u);
+  ASSERT_TRUE(SoundManager::ExecuteEvent("BGM_Welcome", {}, nullptr));
+  loudness(0.2);
+  EXPECT_EQ(playing(), 1u) << "one tune at a time";
+
+  ASSERT_TRUE(SoundManager::ExecuteEvent(ContentSounds::kStopMusicEvent, {}, nullptr));
+  loudness(ContentSounds::kStopMusicFadeSeconds + 0.3);
+  EXPECT_EQ(playing(), 0u);
+  EXPECT_LT(loudness(0.5), 1e-4) << "the stop fades the music out";
+
+  engine::Object::DestroyImmediate(script->gameObject());
+  SoundEnvironment::SetAssetLoader(nullptr);
+  QVSoundResources::ResetInstance();
+  engine::AudioSettings::SetMixer(nullptr);
+  output.Close();
 }
