@@ -37,6 +37,7 @@ constexpr const char* kTablesFolder = "ConfigTables";
 constexpr const char* kTablesGroup = "ConfigTables";
 constexpr const char* kPackagedTablesFolder = "Config";
 constexpr const char* kContentsFolder = "Contents";
+constexpr const char* kParticlesFolder = "Particles";
 constexpr const char* kSceneExtension = ".scene";
 
 bool Fail(const std::string& what) {
@@ -207,15 +208,29 @@ class ContentBuild {
     return true;
   }
 
+  // The groups of "Contents/", one per folder, and the particle effects of "Particles/", one group.
   bool ReadGroups() {
-    std::optional<std::vector<std::string>> files = FilesBelow(source_ / kContentsFolder);
-    if (!files) return false;
     std::map<std::string, Group> byName;
     std::map<std::string, std::string> sourceOfStored;
+    if (!ReadGroupFiles(kContentsFolder, false, byName, sourceOfStored)) return false;
+    std::error_code ec;
+    if (fs::is_directory(source_ / kParticlesFolder, ec) &&
+        !ReadGroupFiles(kParticlesFolder, true, byName, sourceOfStored))
+      return false;
+    for (auto& [name, group] : byName) groups_.push_back(std::move(group));
+    return true;
+  }
+
+  // The files below `root`, by content path; each in the group of its first folder, or all in the
+  // group named after `root` when `oneGroup`.
+  bool ReadGroupFiles(const std::string& root, bool oneGroup, std::map<std::string, Group>& byName,
+                      std::map<std::string, std::string>& sourceOfStored) {
+    std::optional<std::vector<std::string>> files = FilesBelow(source_ / root);
+    if (!files) return false;
     for (const std::string& file : *files) {
       const size_t slash = file.find('/');
-      if (slash == std::string::npos) continue;  // a file beside the groups belongs to none
-      const std::string contentPath = std::string(kContentsFolder) + "/" + file;
+      if (!oneGroup && slash == std::string::npos) continue;  // a file beside the groups belongs to none
+      const std::string contentPath = root + "/" + file;
       const std::string stored = StoredPath(contentPath);
       // The asset system finds assets by their lower-case path, so two sources that differ only
       // in letter case would be one asset.
@@ -224,12 +239,12 @@ class ContentBuild {
                     " but for letter case");
       std::optional<std::string> bytes = ReadChecked(contentPath);
       if (!bytes) return false;
-      Group& group = byName[file.substr(0, slash)];
-      group.name = file.substr(0, slash);
+      const std::string groupName = oneGroup ? root : file.substr(0, slash);
+      Group& group = byName[groupName];
+      group.name = groupName;
       auto& list = fs::path(file).extension() == kSceneExtension ? group.scenes : group.assets;
       list.emplace_back(stored, std::move(*bytes));
     }
-    for (auto& [name, group] : byName) groups_.push_back(std::move(group));
     return true;
   }
 

@@ -100,18 +100,24 @@ TEST_F(MainJobTest, TheDemoPlaysAndTheSecondRunFindsTheToysWhereTheyWereLeft) {
                            "Ground_P102_001_P102_-1 / Body"),
             std::string::npos)
       << "the bear on the snow";
+  // Let go over the snow, the bear lands where it was (it sinks by 0.001), not at the horizon.
+  const size_t fall = first.log.find("[SandboxBehaviourGround] ");
+  ASSERT_NE(fall, std::string::npos) << "the bear's fall";
+  EXPECT_LT(std::stof(first.log.substr(fall + std::string("[SandboxBehaviourGround] ").size())), 0.01f)
+      << "the bear's fall";
 
   const GameRun second = RunGame(kMossfold, home_, home_ / "shots2");
   ASSERT_EQ(second.status, 0) << second.log;
   EXPECT_NE(second.log.find("[Launcher]   page flow: P100 -> P101 -> P102"), std::string::npos) << second.log;
   EXPECT_NE(second.log.find(ballOnTable), std::string::npos) << "restored into the same slot";
 
-  // The ball is drawn on the table, where a fresh start shows the sky, and is gone from the toy box.
+  // The ball is drawn on the table, where a fresh start shows the sky, and is gone from the first
+  // cell of the toy box's list, where the sled stands now.
   std::optional<engine::PngCodec::Image> fresh = Picture(home_ / "shots1/02_P102.png");
   std::optional<engine::PngCodec::Image> restored = Picture(home_ / "shots2/03_P102.png");
   ASSERT_TRUE(fresh && restored);
   EXPECT_FALSE(Near(At(*fresh, 1.4f, 0.35f), At(*restored, 1.4f, 0.35f))) << "the ball on the table";
-  EXPECT_FALSE(Near(At(*fresh, -0.9f, -0.75f), At(*restored, -0.9f, -0.75f))) << "the ball's place in the toy box";
+  EXPECT_FALSE(Near(At(*fresh, -1.2f, -0.9f), At(*restored, -1.2f, -0.9f))) << "the ball's place in the toy box";
 }
 
 // The files below a folder with their sizes.
