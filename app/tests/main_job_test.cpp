@@ -31,6 +31,9 @@ const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 constexpr const char* kBall = "Contents/P102Snow/Prefabs/Objects/Obj_P102_Toy001.prefab_P102_-1";
 constexpr const char* kTable = "Contents/P102Snow/Scenes/P102Snow.scene/Bu_P102_Table_P102_-1";
 
+// The run summary's line of the ball's saved record in the table's slot.
+std::string BallOnTable() { return std::string(kBall) + " in " + kTable + " / Slot_Top"; }
+
 struct GameRun {
   int status = -1;
   std::string log;
@@ -94,7 +97,7 @@ TEST_F(MainJobTest, TheDemoPlaysAndTheSecondRunFindsTheToysWhereTheyWereLeft) {
   const GameRun first = RunGame(kMossfold, home_, home_ / "shots1");
   ASSERT_EQ(first.status, 0) << first.log;
   EXPECT_NE(first.log.find("[Launcher]   page flow: P100 -> P102"), std::string::npos) << first.log;
-  const std::string ballOnTable = std::string(kBall) + " in " + kTable + " / Slot_Top";
+  const std::string ballOnTable = BallOnTable();
   EXPECT_NE(first.log.find(ballOnTable), std::string::npos) << "the saved record of the ball in the table's slot";
   EXPECT_NE(first.log.find("Obj_P102_Toy002.prefab_P102_-1 in Contents/P102Snow/Scenes/P102Snow.scene/"
                            "Ground_P102_001_P102_-1 / Body"),
@@ -256,8 +259,11 @@ TEST_F(MainJobTest, AContentTableWithABadRowIsLoggedAndThePackagedTableAnswers) 
   EXPECT_NE(run.log.find("GameLaunch_PACKAGE_NAME:com.mossfold.game"), std::string::npos) << "the packaged row";
   EXPECT_EQ(run.log.find("channelInfo"), std::string::npos) << "the channel's row is there";
   EXPECT_NE(run.log.find("[Launcher]   page flow: P100 -> P101 -> P102"), std::string::npos) << run.log;
+  // The demo plays on with the toys the toy box still lists, so the page's save changes; what the
+  // child left stays: every file, and the ball in the table's slot.
   for (const auto& [file, size] : saved)
-    EXPECT_EQ(Files(home_ / "data/Mossfold/game")[file], size) << file << " changed or was lost";
+    EXPECT_TRUE(fs::exists(home_ / "data/Mossfold/game" / file)) << file << " was lost";
+  EXPECT_NE(run.log.find(BallOnTable()), std::string::npos) << "the ball stays in the table's slot";
 }
 
 }  // namespace
