@@ -208,29 +208,29 @@ class ContentBuild {
     return true;
   }
 
-  // The groups of "Contents/", one per folder, and the particle effects of "Particles/", one group.
   bool ReadGroups() {
     std::map<std::string, Group> byName;
     std::map<std::string, std::string> sourceOfStored;
-    if (!ReadGroupFiles(kContentsFolder, false, byName, sourceOfStored)) return false;
+    if (!ReadContentFolder(kContentsFolder, false, byName, sourceOfStored)) return false;
     std::error_code ec;
     if (fs::is_directory(source_ / kParticlesFolder, ec) &&
-        !ReadGroupFiles(kParticlesFolder, true, byName, sourceOfStored))
+        !ReadContentFolder(kParticlesFolder, true, byName, sourceOfStored))
       return false;
     for (auto& [name, group] : byName) groups_.push_back(std::move(group));
     return true;
   }
 
-  // The files below `root`, by content path; each in the group of its first folder, or all in the
-  // group named after `root` when `oneGroup`.
-  bool ReadGroupFiles(const std::string& root, bool oneGroup, std::map<std::string, Group>& byName,
-                      std::map<std::string, std::string>& sourceOfStored) {
-    std::optional<std::vector<std::string>> files = FilesBelow(source_ / root);
+  // The files below one folder of content: each subfolder a group of its own, or with `oneGroup`
+  // the whole folder one group named like it.
+  bool ReadContentFolder(const std::string& folder, bool oneGroup, std::map<std::string, Group>& byName,
+                         std::map<std::string, std::string>& sourceOfStored) {
+    std::optional<std::vector<std::string>> files = FilesBelow(source_ / folder);
     if (!files) return false;
     for (const std::string& file : *files) {
       const size_t slash = file.find('/');
       if (!oneGroup && slash == std::string::npos) continue;  // a file beside the groups belongs to none
-      const std::string contentPath = root + "/" + file;
+      const std::string groupName = oneGroup ? folder : file.substr(0, slash);
+      const std::string contentPath = folder + "/" + file;
       const std::string stored = StoredPath(contentPath);
       // The asset system finds assets by their lower-case path, so two sources that differ only
       // in letter case would be one asset.
@@ -239,7 +239,6 @@ class ContentBuild {
                     " but for letter case");
       std::optional<std::string> bytes = ReadChecked(contentPath);
       if (!bytes) return false;
-      const std::string groupName = oneGroup ? root : file.substr(0, slash);
       Group& group = byName[groupName];
       group.name = groupName;
       auto& list = fs::path(file).extension() == kSceneExtension ? group.scenes : group.assets;
