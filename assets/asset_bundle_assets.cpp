@@ -42,6 +42,9 @@ std::vector<engine::Object*> DecodePicture(const std::shared_ptr<AssetBundle>& b
     return {};
   }
   texture->SetName(stem);
+  // Pictures are drawn as sprites up to their edges: repeating would bleed each edge's pixels into
+  // the opposite one (thin lines above a picture whose bottom row is not empty).
+  texture->SetWrapMode(engine::TextureWrapMode::Clamp);
   std::vector<engine::Object*> made{texture};
 
   const std::string* meta =

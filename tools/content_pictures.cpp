@@ -155,6 +155,45 @@ void ToySnowman(PictureCanvas& c) {
   c.Ellipse(36, 17, 2, 2, kDark);
 }
 
+
+// The toys drawn 64 x 64 like the others, standing on the picture's bottom edge (2 pixels above it).
+void ToySled(PictureCanvas& c) {
+  c.RoundedRect(4, 50, 60, 58, 4, kRed);
+  c.Ellipse(58, 48, 5, 8, kRed);
+  c.Rect(10, 36, 54, 44, kWood);
+  c.Rect(14, 44, 18, 52, kWoodDark);
+  c.Rect(46, 44, 50, 52, kWoodDark);
+  c.Rect(10, 30, 54, 36, kWoodDark);
+}
+
+void ToyMittens(PictureCanvas& c) {
+  for (float x : {4.0f, 34.0f}) {
+    c.RoundedRect(x + 2, 16, x + 26, 54, 11, kBlue);
+    c.Ellipse(x + 2, 34, 6, 9, kBlue);
+    c.Rect(x + 2, 50, x + 26, 62, kWhite);
+    c.Rect(x + 6, 30, x + 22, 34, kWhite);
+  }
+}
+
+void ToyHat(PictureCanvas& c) {
+  c.Ellipse(32, 14, 9, 9, kWhite);
+  c.RoundedRect(10, 22, 54, 60, 20, kGreen);
+  c.Rect(10, 44, 54, 62, kGreen);
+  c.Rect(8, 48, 56, 62, kYellow);
+  c.Rect(8, 53, 56, 57, kRed);
+}
+
+void ToyDrum(PictureCanvas& c) {
+  c.Rect(10, 22, 54, 56, kRed);
+  c.Ellipse(32, 22, 22, 7, kSnow);
+  c.Ellipse(32, 56, 22, 6, kRed);
+  for (float x : {14.0f, 25.0f, 36.0f, 47.0f}) c.Triangle(x, 26, x + 6, 52, x + 12, 26, kYellow);
+  c.Rect(4, 4, 8, 24, kWoodDark);
+}
+
+// The window of the toy box's list: toys are drawn only inside it.
+void ToyListMask(PictureCanvas& c) { c.Fill(kWhite); }
+
 }  // namespace
 
 const std::vector<ContentPictures::Picture>& ContentPictures::All() {
@@ -172,6 +211,11 @@ const std::vector<ContentPictures::Picture>& ContentPictures::All() {
       {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy001.png", 64, 64, ToyBall},
       {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy002.png", 64, 64, ToyBear},
       {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy003.png", 64, 64, ToySnowman},
+      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy004.png", 64, 64, ToySled},
+      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy005.png", 64, 64, ToyMittens},
+      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy006.png", 64, 64, ToyHat},
+      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy007.png", 64, 64, ToyDrum},
+      {"Contents/P102Snow/Textures/Buildings/SandboxScrollList_P102_002_Mask.png", 180, 80, ToyListMask},
   };
   return pictures;
 }

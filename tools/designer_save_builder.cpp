@@ -18,6 +18,17 @@ std::nullopt_t Fail(std::string_view source, const std::string& what) {
 
 bool IsText(const Json& record, const char* key) { return record.contains(key) && record[key].is_string(); }
 
+// How the object came into the page: "Scene" (an object of the scene itself, the default),
+// "Preset" (made from its template by the page, as designers place givers) or "New".
+std::optional<Sandbox::CreatedType> CreatedTypeOf(const Json& item) {
+  if (!item.contains("CreatedType")) return Sandbox::CreatedType::Scene;
+  const Json& type = item["CreatedType"];
+  if (type == "Scene") return Sandbox::CreatedType::Scene;
+  if (type == "Preset") return Sandbox::CreatedType::Preset;
+  if (type == "New") return Sandbox::CreatedType::New;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string DesignerSaveBuilder::ContentPath(std::string_view page) {
@@ -40,7 +51,17 @@ std::optional<std::string> DesignerSaveBuilder::Build(std::string_view page, std
     record->BirthPlace = std::string(page);
     record->CurrentPlace = std::string(page);
     record->Serializable = true;
-    record->CreatedType = Sandbox::CreatedType::Scene;
+    const std::optional<Sandbox::CreatedType> createdType = CreatedTypeOf(item);
+    if (!createdType) return Fail(source, "\"CreatedType\" is one of \"Scene\", \"Preset\" and \"New\"");
+    record->CreatedType = *createdType;
+    if (item.contains("ListPriority")) {
+      if (!item["ListPriority"].is_number()) return Fail(source, "\"ListPriority\" takes a number");
+      record->ListPriority = item["ListPriority"].get<double>();
+    }
+    if (item.contains("Deserializable")) {
+      if (!item["Deserializable"].is_boolean()) return Fail(source, "\"Deserializable\" takes true or false");
+      record->Deserializable = item["Deserializable"].get<bool>();
+    }
     record->SlotObjects = Sandbox::MakeList<std::string>();
     record->ExtraDatas = Sandbox::MakeList<Sandbox::ExtraDataPtr>();
     record->BelongSlotInfo = std::make_shared<Sandbox::SandboxSlotDataT>();
@@ -56,9 +77,21 @@ std::optional<std::string> DesignerSaveBuilder::Build(std::string_view page, std
         return Fail(source, "\"BelongSlot\" takes the holder's \"ObjId\" and the \"SlotId\"");
       record->BelongSlotInfo->ObjId = slot["ObjId"].get<std::string>();
       record->BelongSlotInfo->SlotId = slot["SlotId"].get<std::string>();
+      if (slot.contains("BehaviourType")) {
+        if (!IsText(slot, "BehaviourType"))
+          return Fail(source, "\"BehaviourType\" names the behaviour that holds the object");
+        record->BelongSlotInfo->BehaviourType = slot["BehaviourType"].get<std::string>();
+      }
     }
     Sandbox::Extensions::UpdateObjectId(record.get());
     records->push_back(std::move(record));
+  }
+  // A holder in the file lists the objects that name it, in file order.
+  for (const Sandbox::SandboxObjectDataPtr& held : *records) {
+    const Sandbox::Text& holderId = held->BelongSlotInfo->ObjId;
+    if (!holderId) continue;
+    for (const Sandbox::SandboxObjectDataPtr& holder : *records)
+      if (holder->ObjectId == holderId) holder->SlotObjects->push_back(*held->ObjectId);
   }
   Sandbox::RootDataT root;
   auto list = std::make_shared<Sandbox::SandboxObjectDataListT>();

@@ -31,6 +31,9 @@ const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 constexpr const char* kBall = "Contents/P102Snow/Prefabs/Objects/Obj_P102_Toy001.prefab_P102_-1";
 constexpr const char* kTable = "Contents/P102Snow/Scenes/P102Snow.scene/Bu_P102_Table_P102_-1";
 
+// The run summary's line of the ball's saved record in the table's slot.
+std::string BallOnTable() { return std::string(kBall) + " in " + kTable + " / Slot_Top"; }
+
 struct GameRun {
   int status = -1;
   std::string log;
@@ -94,7 +97,7 @@ TEST_F(MainJobTest, TheDemoPlaysAndTheSecondRunFindsTheToysWhereTheyWereLeft) {
   const GameRun first = RunGame(kMossfold, home_, home_ / "shots1");
   ASSERT_EQ(first.status, 0) << first.log;
   EXPECT_NE(first.log.find("[Launcher]   page flow: P100 -> P102"), std::string::npos) << first.log;
-  const std::string ballOnTable = std::string(kBall) + " in " + kTable + " / Slot_Top";
+  const std::string ballOnTable = BallOnTable();
   EXPECT_NE(first.log.find(ballOnTable), std::string::npos) << "the saved record of the ball in the table's slot";
   EXPECT_NE(first.log.find("Obj_P102_Toy002.prefab_P102_-1 in Contents/P102Snow/Scenes/P102Snow.scene/"
                            "Ground_P102_001_P102_-1 / Body"),
@@ -104,18 +107,24 @@ TEST_F(MainJobTest, TheDemoPlaysAndTheSecondRunFindsTheToysWhereTheyWereLeft) {
                            "\n[Launcher]     " + (home_ / "shots1/02_P102.png").string() + "\n"),
             std::string::npos)
       << "the summary says where the screenshots are";
+  // Let go over the snow, the bear lands where it was (it sinks by 0.001), not at the horizon.
+  const size_t fall = first.log.find("[SandboxBehaviourGround] ");
+  ASSERT_NE(fall, std::string::npos) << "the bear's fall";
+  EXPECT_LT(std::stof(first.log.substr(fall + std::string("[SandboxBehaviourGround] ").size())), 0.01f)
+      << "the bear's fall";
 
   const GameRun second = RunGame(kMossfold, home_, home_ / "shots2");
   ASSERT_EQ(second.status, 0) << second.log;
   EXPECT_NE(second.log.find("[Launcher]   page flow: P100 -> P101 -> P102"), std::string::npos) << second.log;
   EXPECT_NE(second.log.find(ballOnTable), std::string::npos) << "restored into the same slot";
 
-  // The ball is drawn on the table, where a fresh start shows the sky, and is gone from the toy box.
+  // The ball is drawn on the table, where a fresh start shows the sky, and is gone from the first
+  // cell of the toy box's list, where the sled stands now.
   std::optional<engine::PngCodec::Image> fresh = Picture(home_ / "shots1/02_P102.png");
   std::optional<engine::PngCodec::Image> restored = Picture(home_ / "shots2/03_P102.png");
   ASSERT_TRUE(fresh && restored);
   EXPECT_FALSE(Near(At(*fresh, 1.4f, 0.35f), At(*restored, 1.4f, 0.35f))) << "the ball on the table";
-  EXPECT_FALSE(Near(At(*fresh, -0.9f, -0.75f), At(*restored, -0.9f, -0.75f))) << "the ball's place in the toy box";
+  EXPECT_FALSE(Near(At(*fresh, -1.2f, -0.9f), At(*restored, -1.2f, -0.9f))) << "the ball's place in the toy box";
 }
 
 // The files below a folder with their sizes.
@@ -254,8 +263,11 @@ TEST_F(MainJobTest, AContentTableWithABadRowIsLoggedAndThePackagedTableAnswers) 
   EXPECT_NE(run.log.find("GameLaunch_PACKAGE_NAME:com.mossfold.game"), std::string::npos) << "the packaged row";
   EXPECT_EQ(run.log.find("channelInfo"), std::string::npos) << "the channel's row is there";
   EXPECT_NE(run.log.find("[Launcher]   page flow: P100 -> P101 -> P102"), std::string::npos) << run.log;
+  // The demo plays on with the toys the toy box still lists, so the page's save changes; what the
+  // child left stays: every file, and the ball in the table's slot.
   for (const auto& [file, size] : saved)
-    EXPECT_EQ(Files(home_ / "data/Mossfold/game")[file], size) << file << " changed or was lost";
+    EXPECT_TRUE(fs::exists(home_ / "data/Mossfold/game" / file)) << file << " was lost";
+  EXPECT_NE(run.log.find(BallOnTable()), std::string::npos) << "the ball stays in the table's slot";
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST_F(AssetBundleAssetsTest, APictureIsATextureWithOneWholeSprite) {
   EXPECT_EQ(texture->Width(), 4);
   EXPECT_EQ(texture->Height(), 2);
   EXPECT_EQ(texture->Name(), "icon");
+  EXPECT_EQ(texture->GetWrapMode(), engine::TextureWrapMode::Clamp) << "a sprite's edges never bleed";
   auto* sprite = AssetBundleAssets::LoadAsset<engine::Sprite>(bundle, "assets/ui/icon.png");
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->texture(), texture);

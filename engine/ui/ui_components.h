@@ -1,6 +1,6 @@
 #pragma once
-// Names the event-system components for content files: "EventSystem" and
-// "StandaloneInputModule". Start-up calls it once; again is harmless.
+// Names the UI components for content files: "EventSystem", "StandaloneInputModule",
+// "RectTransform" and "ScrollRect". Start-up calls it once; again is harmless.
 
 namespace engine {
 

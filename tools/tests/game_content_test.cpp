@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -29,6 +31,7 @@
 #include "engine/core/ref_json.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/png_codec.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
@@ -39,7 +42,13 @@
 #include "flow/pages/references_loading_curtain.h"
 #include "foundation/function.h"
 #include "foundation/invariant.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
+#include "sandbox/sandbox_object.h"
+#include "sandbox/sandbox_world.h"
+#include "state/sandbox_save_format.h"
+#include "tools/designer_save_builder.h"
 #include "sandbox/sandbox_start_up.h"
 #include "scene/scene_start_up.h"
 #include "sound/container_tree_element.h"
@@ -168,6 +177,46 @@ class GameContentBuildTest : public ::testing::Test {
     return AssetBundle::LoadFromFile(pack_ / (record.name + "_" + std::to_string(record.crc)), record.crc);
   }
 
+  // Opens the snow village from the built scene bundle, its assets served from the asset bundles.
+  void LoadSnowVillage() {
+    RegisterGameComponents();
+    ServeAssetsFromTheBundles();
+    const OSTREL::Addressable::GroupManifest* scenesRecord = nullptr;
+    ASSERT_TRUE(manifest_->TryGetManifestByName("p102snow_scenes", scenesRecord));
+    std::shared_ptr<AssetBundle> scenes = Load(*scenesRecord);
+    ASSERT_TRUE(scenes);
+    OSTREL::Addressable::AssetBundleAssets::RegisterScenes(scenes, "P102Snow");
+    engine::SceneManager::LoadScene("P102Snow");
+    host_.Step();
+  }
+
+  // The records of a page's built designer save file.
+  std::vector<Sandbox::SandboxObjectDataPtr> DesignerRecords(const std::string& page) const {
+    const OSTREL::Addressable::GroupManifest* record = nullptr;
+    if (!manifest_->TryGetManifestByName("objectserializedatas_assets", record)) return {};
+    std::unique_ptr<AssetBundle> bundle = Load(*record);
+    std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings = Settings();
+    if (!bundle || !settings) return {};
+    const std::string* bytes = bundle->LoadAsset(
+        Invariant::ToLower(settings->prefixPath + "/" + DesignerSaveBuilder::ContentPath(page)));
+    if (!bytes) return {};
+    Sandbox::RootDataPtr root = Sandbox::RootDataT::DeserializeFromBinary(*bytes);
+    if (!root || !root->SandboxObjectDataList || root->SandboxObjectDataList->empty()) return {};
+    return *root->SandboxObjectDataList->front()->SandboxObjects;
+  }
+
+  // The document at a content path in the built asset bundles, or null.
+  nlohmann::json BuiltDocument(const std::string& contentPath) const {
+    std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings = Settings();
+    for (const auto& [name, record] : manifest_->manifestMap) {
+      std::unique_ptr<AssetBundle> bundle = Load(*record);
+      const std::string* bytes =
+          bundle ? bundle->LoadAsset(Invariant::ToLower(settings->prefixPath + "/" + contentPath)) : nullptr;
+      if (bytes) return nlohmann::json::parse(*bytes, nullptr, false);
+    }
+    return nullptr;
+  }
+
   engine::testing::TestHost host_;
   const fs::path pack_ = host_.Root() / "data/StreamingAssets/AddressableAssetBundles";
   std::unique_ptr<MainManifest> manifest_;
@@ -228,18 +277,9 @@ TEST_F(GameContentBuildTest, TheStartUpFindsEveryTableInTheContent) {
 TEST_F(GameContentBuildTest, TheSnowVillageDrawsItsPicturesFromTheBuiltBundles) {
   ASSERT_TRUE(manifest_);
   ASSERT_TRUE(engine::RenderDevice::StartHeadless()) << "no offscreen OpenGL ES 3 context (EGL, Mesa)";
-  RegisterGameComponents();
-  ServeAssetsFromTheBundles();
-  const OSTREL::Addressable::GroupManifest* scenesRecord = nullptr;
-  ASSERT_TRUE(manifest_->TryGetManifestByName("p102snow_scenes", scenesRecord));
-  std::shared_ptr<AssetBundle> scenes = Load(*scenesRecord);
-  ASSERT_TRUE(scenes);
-
   engine::LogCapture log;
-  OSTREL::Addressable::AssetBundleAssets::RegisterScenes(scenes, "P102Snow");
   engine::Screen::SetResolution(640, 360);
-  engine::SceneManager::LoadScene("P102Snow");
-  host_.Step();
+  ASSERT_NO_FATAL_FAILURE(LoadSnowVillage());
   engine::FrameRenderer::Render();
   const fs::path shot = fs::path(MOSSFOLD_SCREENSHOT_DIR) / "P102Snow.png";
   EXPECT_TRUE(engine::FrameRenderer::WriteScreenshot(shot.string()));
@@ -278,8 +318,9 @@ TEST_F(GameContentBuildTest, TheSnowVillageDrawsItsPicturesFromTheBuiltBundles) 
   const Sample samples[] = {
       {"the ground between the toy box and the table",
        "Contents/P102Snow/Textures/Buildings/Ground_P102_001.png", 0.0f, -1.0f, 355, 145},
-      {"the ball in the toy box", "Contents/P102Snow/Textures/Objects/Obj_P102_Toy001.png", -0.9f, -0.9f, 230, 90},
-      {"the snowman's hat", "Contents/P102Snow/Textures/Objects/Obj_P102_Toy003.png", 2.4f, -1.1f, 560, 95},
+      {"the toy box's band", "Contents/P102Snow/Textures/Buildings/SandboxScrollList_P102_002.png", -0.6f, -1.15f,
+       260, 62},
+      {"a leg of the table", "Contents/P102Snow/Textures/Buildings/Bu_P102_Table.png", 1.4f, -0.5f, 388, 110},
   };
   for (const Sample& s : samples) {
     SCOPED_TRACE(s.what);
@@ -293,6 +334,128 @@ TEST_F(GameContentBuildTest, TheSnowVillageDrawsItsPicturesFromTheBuiltBundles) 
   }
   engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
   engine::RenderDevice::Shutdown();
+}
+
+// The ground behaviour ends a fall at height 0 of the world root: the snow village's world root
+// must sit at the bottom of its ground, and every sandbox object stand under it.
+TEST_F(GameContentBuildTest, TheSnowVillagesWorldRootSitsAtTheBottomOfItsGround) {
+  ASSERT_TRUE(manifest_);
+  ASSERT_NO_FATAL_FAILURE(LoadSnowVillage());
+  engine::GameObject* world = engine::GameObject::Find("/Game/AnchorWorld");
+  ASSERT_NE(world, nullptr);
+  EXPECT_NE(world->GetComponent<Sandbox::SandboxWorld>(), nullptr) << "the world root of dragged and dropped toys";
+  engine::GameObject* ground = engine::GameObject::Find("Ground_P102_001");
+  ASSERT_NE(ground, nullptr);
+  auto* picture = ground->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_NEAR(world->transform()->Position().y, picture->bounds().Min().y, 1e-4f);
+  // The ground's own area starts at the world root too: a toy let go on the snow stays there.
+  auto* area = ground->transform()->Find("Body")->gameObject()->GetComponent<engine::Collider2D>();
+  ASSERT_NE(area, nullptr);
+  EXPECT_NEAR(area->bounds().Min().y, world->transform()->Position().y, 1e-4f);
+
+  int objects = 0;
+  for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+    for (Sandbox::SandboxObject* obj : root->GetComponentsInChildren<Sandbox::SandboxObject>(true)) {
+      ++objects;
+      EXPECT_TRUE(obj->transform()->IsChildOf(world->transform())) << obj->gameObject()->Name();
+      // A toy the child drags comes from the saved data, never from the scene.
+      EXPECT_FALSE(obj->configs().drag.isGiver) << obj->gameObject()->Name() << " is a toy in the scene";
+    }
+  }
+  EXPECT_GE(objects, 4);
+}
+
+// The toy box is a scroll list: the designer save puts more toys into its list slot than its view
+// shows, in order, each restored by the list; their templates are in the content.
+TEST_F(GameContentBuildTest, TheToyBoxListsMoreToysThanItShows) {
+  ASSERT_TRUE(manifest_);
+  const std::string box = "Contents/P102Snow/Scenes/P102Snow.scene/SandboxScrollList_P102_002_P102_-1";
+  const std::vector<Sandbox::SandboxObjectDataPtr> records = DesignerRecords("P102");
+  ASSERT_FALSE(records.empty());
+  Sandbox::SandboxObjectDataPtr holder;
+  for (const Sandbox::SandboxObjectDataPtr& r : records)
+    if (r->ObjectId == box) holder = r;
+  ASSERT_TRUE(holder && holder->SlotObjects) << "the toy box's record";
+
+  std::vector<double> priorities;
+  for (const std::string& id : *holder->SlotObjects) {
+    SCOPED_TRACE(id);
+    Sandbox::SandboxObjectDataPtr toy;
+    for (const Sandbox::SandboxObjectDataPtr& r : records)
+      if (r->ObjectId == id) toy = r;
+    ASSERT_TRUE(toy);
+    ASSERT_TRUE(toy->BelongSlotInfo);
+    EXPECT_EQ(toy->BelongSlotInfo->ObjId, box);
+    EXPECT_EQ(toy->BelongSlotInfo->SlotId, "ToyList");
+    EXPECT_EQ(toy->BelongSlotInfo->BehaviourType, "Sandbox.SandboxBehaviourScrollList");
+    EXPECT_EQ(toy->CreatedType, Sandbox::CreatedType::Preset) << "made from its template";
+    EXPECT_FALSE(toy->Deserializable) << "the list brings it back, not the page";
+    const nlohmann::json prefab = BuiltDocument(toy->Path.value_or(""));
+    ASSERT_TRUE(prefab.is_object()) << "no template " << toy->Path.value_or("");
+    priorities.push_back(toy->ListPriority);
+  }
+  EXPECT_TRUE(std::is_sorted(priorities.begin(), priorities.end()));
+
+  // The list's view and cells, as the scene sets them.
+  const nlohmann::json scene = BuiltDocument("Contents/P102Snow/Scenes/P102Snow.scene");
+  ASSERT_TRUE(scene.is_object());
+  float viewWidth = 0.0f, cellWidth = 0.0f;
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+    for (const nlohmann::json& c : node.value("components", nlohmann::json::array())) {
+      if (c.value("type", "") == "SandboxScrollListArgs") cellWidth = c["fields"]["itemSize"]["x"].get<float>();
+      if (c.value("type", "") == "RectTransform" && node.value("name", "") == "View")
+        viewWidth = c["fields"]["sizeDelta"]["x"].get<float>();
+    }
+    for (const nlohmann::json& child : node.value("children", nlohmann::json::array())) walk(child);
+  };
+  for (const nlohmann::json& root : scene["roots"]) walk(root);
+  ASSERT_GT(cellWidth, 0.0f);
+  EXPECT_GT(static_cast<float>(priorities.size()) * cellWidth, viewWidth) << "the child has something to scroll";
+}
+
+// The puff a toy raises landing on the snow: a short burst of small white dots that dies out.
+TEST_F(GameContentBuildTest, TheSnowPuffIsAShortBurstOfWhiteDots) {
+  ASSERT_TRUE(manifest_);
+  RegisterGameComponents();
+  const nlohmann::json document = BuiltDocument("Particles/Prefabs/p102/P102_SnowDown.prefab");
+  ASSERT_TRUE(document.is_object());
+  engine::GameObject* puffTemplate = engine::ObjectTemplate::FromJson(document, "P102_SnowDown.prefab");
+  ASSERT_NE(puffTemplate, nullptr);
+  engine::GameObject* puff = engine::Object::Instantiate(puffTemplate, nullptr);
+  auto* effect = puff->GetComponent<engine::ParticleSystem>();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_FALSE(effect->main().loop);
+  host_.StepSeconds(0.1f);
+  ASSERT_GT(effect->particleCount(), 5);
+  for (const engine::Particle& dot : effect->particles()) {
+    EXPECT_LT(dot.size, 0.1f) << "a dot, not a blob";
+    const engine::Color colour = effect->ColorOf(dot);
+    EXPECT_GT(std::min({colour.r, colour.g, colour.b}), 0.95f) << "snow is white";
+  }
+  host_.StepSeconds(2.0f);
+  EXPECT_FALSE(effect->IsAlive()) << "over within two seconds";
+  engine::Object::DestroyImmediate(puff);
+  engine::Object::DestroyImmediate(puffTemplate);
+}
+
+// The templates the sandbox page and the snow landing ask for by path are in the content.
+TEST_F(GameContentBuildTest, ThePickerAndTheSnowPuffTemplatesAreInTheContent) {
+  ASSERT_TRUE(manifest_);
+  struct Case {
+    const char* path;
+    const char* component;
+  };
+  for (const Case& c : {Case{"Contents/Common/Prefabs/SandboxScrollListNpc.prefab", "SandboxScrollListNpc"},
+                        Case{"Particles/Prefabs/p102/P102_SnowDown.prefab", "ParticleSystem"}}) {
+    SCOPED_TRACE(c.path);
+    const nlohmann::json document = BuiltDocument(c.path);
+    ASSERT_TRUE(document.is_object());
+    bool found = false;
+    for (const nlohmann::json& component : document.value("components", nlohmann::json::array()))
+      found = found || component.value("type", "") == c.component;
+    EXPECT_TRUE(found) << "no " << c.component;
+  }
 }
 
 }  // namespace
