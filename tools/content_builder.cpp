@@ -37,6 +37,7 @@ constexpr const char* kTablesFolder = "ConfigTables";
 constexpr const char* kTablesGroup = "ConfigTables";
 constexpr const char* kPackagedTablesFolder = "Config";
 constexpr const char* kContentsFolder = "Contents";
+constexpr const char* kSpinesFolder = "Spines";
 constexpr const char* kSceneExtension = ".scene";
 
 bool Fail(const std::string& what) {
@@ -118,7 +119,7 @@ class ContentBuild {
     return true;
   }
 
-  // Reads a source file; a JSON document (".json", ".prefab", ".scene", ".meta") must parse, a scene must
+  // Reads a source file; a JSON document (".json", ".prefab", ".scene", ".meta", ".asset") must parse, a scene must
   // hold its "roots" and a picture must decode, so that a broken source is caught here and not
   // when the game opens it.
   std::optional<std::string> ReadChecked(const std::string& relative) {
@@ -129,7 +130,7 @@ class ContentBuild {
     }
     const std::string extension = fs::path(relative).extension().string();
     if (extension == ".json" || extension == ".prefab" || extension == kSceneExtension ||
-        extension == Addressable::AssetBundleAssets::kMetaSuffix) {
+        extension == Addressable::AssetBundleAssets::kMetaSuffix || extension == ".asset") {
       const Json document = Json::parse(*bytes, nullptr, false);
       if (document.is_discarded()) {
         Fail(Source(relative) + ": not a valid JSON document");
@@ -208,14 +209,28 @@ class ContentBuild {
   }
 
   bool ReadGroups() {
-    std::optional<std::vector<std::string>> files = FilesBelow(source_ / kContentsFolder);
-    if (!files) return false;
     std::map<std::string, Group> byName;
     std::map<std::string, std::string> sourceOfStored;
+    if (!ReadContentFolder(kContentsFolder, false, byName, sourceOfStored)) return false;
+    std::error_code ec;
+    if (fs::is_directory(source_ / kSpinesFolder, ec) &&
+        !ReadContentFolder(kSpinesFolder, true, byName, sourceOfStored))
+      return false;
+    for (auto& [name, group] : byName) groups_.push_back(std::move(group));
+    return true;
+  }
+
+  // The files below one folder of content: each subfolder a group of its own, or with `oneGroup`
+  // the whole folder one group named like it.
+  bool ReadContentFolder(const std::string& folder, bool oneGroup, std::map<std::string, Group>& byName,
+                         std::map<std::string, std::string>& sourceOfStored) {
+    std::optional<std::vector<std::string>> files = FilesBelow(source_ / folder);
+    if (!files) return false;
     for (const std::string& file : *files) {
       const size_t slash = file.find('/');
-      if (slash == std::string::npos) continue;  // a file beside the groups belongs to none
-      const std::string contentPath = std::string(kContentsFolder) + "/" + file;
+      if (!oneGroup && slash == std::string::npos) continue;  // a file beside the groups belongs to none
+      const std::string groupName = oneGroup ? folder : file.substr(0, slash);
+      const std::string contentPath = folder + "/" + file;
       const std::string stored = StoredPath(contentPath);
       // The asset system finds assets by their lower-case path, so two sources that differ only
       // in letter case would be one asset.
@@ -224,12 +239,11 @@ class ContentBuild {
                     " but for letter case");
       std::optional<std::string> bytes = ReadChecked(contentPath);
       if (!bytes) return false;
-      Group& group = byName[file.substr(0, slash)];
-      group.name = file.substr(0, slash);
+      Group& group = byName[groupName];
+      group.name = groupName;
       auto& list = fs::path(file).extension() == kSceneExtension ? group.scenes : group.assets;
       list.emplace_back(stored, std::move(*bytes));
     }
-    for (auto& [name, group] : byName) groups_.push_back(std::move(group));
     return true;
   }
 

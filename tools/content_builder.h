@@ -13,6 +13,8 @@
 //   <source>/Contents/<Group>/...   the content groups, one per folder: its ".scene" documents go
 //                                   into the bundle "<group>_scenes", every other file into
 //                                   "<group>_assets", by content path "Contents/<Group>/..."
+//   <source>/Spines/...             the skeletons' data, one group "Spines": the bundle
+//                                   "spines_assets", by content path "Spines/..."
 //
 // The bundles and "groups.manifest" land in "<output>/StreamingAssets/AddressableAssetBundles",
 // each bundle as "<name>_<crc>". Every source is read and checked before anything is written,
