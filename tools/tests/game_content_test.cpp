@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -31,7 +32,11 @@
 #include "engine/render/screen.h"
 #include "engine/testing/test_host.h"
 #include "flow/input_components.h"
+#include "engine/skeleton/skeleton_data_asset.h"
+#include "flow/pages/p100_welcome.h"
 #include "flow/pages/pages_start_up.h"
+#include "foundation/animation_curve_asset.h"
+#include "foundation/function.h"
 #include "foundation/invariant.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/sandbox_start_up.h"
@@ -180,6 +185,49 @@ TEST_F(GameContentBuildTest, TheContentBuildsAndItsScenesAndTemplatesLoadCleanly
     }
   }
   EXPECT_GT(documents, 0);
+  for (const engine::LogCapture::Entry& entry : log.Entries())
+    if (entry.level != engine::LogLevel::Message) ADD_FAILURE() << entry.line;
+}
+
+// The welcome page's logo plays "aniIn" then "aniIdle" from either language's skeleton data, and
+// the start button bounces on the common curve: each is a document the bundles hand out as its asset.
+TEST_F(GameContentBuildTest, TheWelcomePageFindsItsLogoAnimationsAndTheBounceCurve) {
+  ASSERT_TRUE(manifest_);
+  std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings = Settings();
+  ASSERT_TRUE(settings);
+  engine::LogCapture log;
+  // The bundle holding the content path, loaded as the game loads it, and the path stored in it.
+  auto bundleOf = [&](const std::string& contentPath, std::string& stored) -> std::shared_ptr<AssetBundle> {
+    MainManifest::VariantValue value;
+    stored = Invariant::ToLower(settings->prefixPath + "/" + contentPath);
+    if (!manifest_->TryGetValueByAssetPathAndVariant(stored, 0, value) || !value.manifest) return nullptr;
+    stored = value.assetPath;
+    return Load(*value.manifest);
+  };
+  for (const char* path : {P100Welcome::kLogoSkeleton, P100Welcome::kLogoSkeletonCn}) {
+    std::string stored;
+    std::shared_ptr<AssetBundle> bundle = bundleOf(path, stored);
+    ASSERT_TRUE(bundle) << path << " is not in the content";
+    auto* data = OSTREL::Addressable::AssetBundleAssets::LoadAsset<engine::SkeletonDataAsset>(bundle, stored);
+    ASSERT_NE(data, nullptr) << path;
+    for (const char* animation : {"aniIn", "aniIdle"}) {
+      const engine::SkeletonDataAsset::Animation* found = data->FindAnimation(animation);
+      ASSERT_NE(found, nullptr) << path << " lacks " << animation;
+      EXPECT_GT(found->duration, 0.0f) << path << " " << animation;
+    }
+  }
+  std::string stored;
+  std::shared_ptr<AssetBundle> common = bundleOf(Function::kBounceCurvePath, stored);
+  ASSERT_TRUE(common) << Function::kBounceCurvePath << " is not in the content";
+  auto* curve = OSTREL::Addressable::AssetBundleAssets::LoadAsset<AnimationCurveAsset>(common, stored);
+  ASSERT_NE(curve, nullptr);
+  // A squash and stretch: from the rest scale out to the full bounce and back to rest.
+  ASSERT_GE(curve->curve.length(), 3);
+  EXPECT_FLOAT_EQ(curve->curve.Evaluate(0.0f), 0.0f);
+  EXPECT_FLOAT_EQ(curve->curve.Evaluate(curve->curve.keys.back().time), 0.0f);
+  float peak = 0.0f;
+  for (const Keyframe& key : curve->curve.keys) peak = std::max(peak, key.value);
+  EXPECT_FLOAT_EQ(peak, 1.0f);
   for (const engine::LogCapture::Entry& entry : log.Entries())
     if (entry.level != engine::LogLevel::Message) ADD_FAILURE() << entry.line;
 }
