@@ -33,10 +33,14 @@
 #include "engine/testing/test_host.h"
 #include "flow/input_components.h"
 #include "engine/skeleton/skeleton_data_asset.h"
+#include "engine/physics2d/collider2d.h"
+#include "flow/clickable.h"
 #include "flow/pages/p100_welcome.h"
+#include "flow/pages/ui_popup_reset_data.h"
 #include "flow/pages/pages_start_up.h"
 #include "foundation/animation_curve_asset.h"
 #include "foundation/function.h"
+#include "foundation/transform_utility.h"
 #include "foundation/invariant.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/sandbox_start_up.h"
@@ -230,6 +234,33 @@ TEST_F(GameContentBuildTest, TheWelcomePageFindsItsLogoAnimationsAndTheBounceCur
   EXPECT_FLOAT_EQ(peak, 1.0f);
   for (const engine::LogCapture::Entry& entry : log.Entries())
     if (entry.level != engine::LogLevel::Message) ADD_FAILURE() << entry.line;
+}
+
+// The erase popup the welcome page's reset button opens: a "View" that scales in and out, and the
+// "Reset" and "Close" buttons the popup binds, each one a button a finger can tap.
+TEST_F(GameContentBuildTest, TheErasePopupTemplateHoldsWhatThePopupBinds) {
+  ASSERT_TRUE(manifest_);
+  RegisterGameComponents();
+  ServeAssetsFromTheBundles();
+  std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings = Settings();
+  ASSERT_TRUE(settings);
+  const std::string stored = Invariant::ToLower(settings->prefixPath + "/" + UIPopupResetData::kPrefabPath);
+  MainManifest::VariantValue value;
+  ASSERT_TRUE(manifest_->TryGetValueByAssetPathAndVariant(stored, 0, value) && value.manifest)
+      << UIPopupResetData::kPrefabPath << " is not in the content";
+  std::unique_ptr<AssetBundle> bundle = Load(*value.manifest);
+  ASSERT_TRUE(bundle);
+  engine::GameObject* popup = engine::ObjectTemplate::FromJson(
+      nlohmann::json::parse(*bundle->LoadAsset(value.assetPath)), UIPopupResetData::kPrefabPath);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_NE(popup->transform()->Find("View"), nullptr);
+  for (const char* name : {"Reset", "Close"}) {
+    engine::Transform* button = TransformUtility::GetChildByNameRecursively(popup->transform(), name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_NE(button->gameObject()->GetComponent<Clickable>(), nullptr) << name;
+    EXPECT_NE(button->gameObject()->GetComponent<engine::Collider2D>(), nullptr) << name;
+  }
+  engine::Object::DestroyImmediate(popup);
 }
 
 TEST_F(GameContentBuildTest, TheStartUpFindsEveryTableInTheContent) {
