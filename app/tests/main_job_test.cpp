@@ -100,6 +100,10 @@ TEST_F(MainJobTest, TheDemoPlaysAndTheSecondRunFindsTheToysWhereTheyWereLeft) {
                            "Ground_P102_001_P102_-1 / Body"),
             std::string::npos)
       << "the bear on the snow";
+  EXPECT_NE(first.log.find("[Launcher]   screenshots:\n[Launcher]     " + (home_ / "shots1/01_P100.png").string() +
+                           "\n[Launcher]     " + (home_ / "shots1/02_P102.png").string() + "\n"),
+            std::string::npos)
+      << "the summary says where the screenshots are";
 
   // The welcome page as the child taps it: the logo has played in and the start button is up,
   // green below its white play sign, where the page's first frame shows the snow behind it.
