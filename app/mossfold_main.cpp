@@ -306,7 +306,7 @@ int main(int argc, char** argv) {
     }
     // The script asks for the page again once it has settled: the same file, drawn over.
     if (script && script->TakeShot() && drawing && !options.screenshotDir.empty() && !shownPage.empty())
-      shotsWritten = WritePageScreenshot(options.screenshotDir, report.pages().size(), shownPage) && shotsWritten;
+      shotsWritten = WritePageScreenshot(options.screenshotDir, report.pages().size(), shownPage, report) && shotsWritten;
     // The screenshot is read before the last frame is shown: a shown buffer's pixels are gone.
     if (ran == frames) break;
     window.Present();
