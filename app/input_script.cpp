@@ -96,6 +96,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       for (const KeyName& key : kKeys)
         if (words[2] == key.name) event.key = static_cast<int>(key.code);
       if (event.key == 0) return fail("unknown key " + words[2]);
+    } else if (action == "shot") {
+      if (words.size() != 2) return fail("shot takes nothing more");
+      event.action = Action::Shot;
     } else if (action == "quit") {
       if (words.size() != 2) return fail("quit takes nothing more");
       event.action = Action::Quit;
@@ -152,6 +155,9 @@ void InputScript::Feed(double now, const std::string& shownPage, int screenWidth
         engine::Input::SetKey(static_cast<engine::KeyCode>(event.key), true);
         heldKey_ = event.key;
         break;
+      case Action::Shot:
+        shotAsked_ = true;
+        return;
       case Action::Quit:
         quitAsked_ = true;
         return;

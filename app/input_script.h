@@ -10,6 +10,8 @@
 //   0.1 release 700 360      ... comes up
 //   1 key Escape             a key pressed and released (Escape, Return, Space, Backspace, Tab,
 //                            arrows as Up/Down/Left/Right, Menu, F1)
+//   2 shot                   writes the screenshot of the page on show again, now (with
+//                            --screenshot-dir), once the page's entrance has played
 //   2 quit                   asks the application to quit
 //
 // Delays count from the moment the line before happened; a press, move or release is fed before
@@ -18,13 +20,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math/vector2.h"
 
 class InputScript {
  public:
-  enum class Action { Page, Press, Move, Release, Key, Quit };
+  enum class Action { Page, Press, Move, Release, Key, Shot, Quit };
   struct Event {
     int line = 0;
     Action action = Action::Quit;
@@ -43,6 +46,8 @@ class InputScript {
   void Feed(double now, const std::string& shownPage, int screenWidth, int screenHeight);
 
   bool QuitAsked() const { return quitAsked_; }
+  // Whether a shot is due since the last call; the ask is taken.
+  bool TakeShot() { return std::exchange(shotAsked_, false); }
   bool Finished() const { return next_ >= events_.size(); }
   // The line the script is waiting at, for the run's summary when it ends early.
   std::string Waiting() const;
@@ -56,4 +61,5 @@ class InputScript {
   bool started_ = false;
   int heldKey_ = 0;
   bool quitAsked_ = false;
+  bool shotAsked_ = false;
 };

@@ -305,6 +305,9 @@ int main(int argc, char** argv) {
           shotsWritten = WritePageScreenshot(options.screenshotDir, report.pages().size(), page, report) && shotsWritten;
       }
     }
+    // The script asks for the page again once it has settled: the same file, drawn over.
+    if (script && script->TakeShot() && drawing && !options.screenshotDir.empty() && !shownPage.empty())
+      shotsWritten = WritePageScreenshot(options.screenshotDir, report.pages().size(), shownPage, report) && shotsWritten;
     // The screenshot is read before the last frame is shown: a shown buffer's pixels are gone.
     if (ran == frames) break;
     window.Present();

@@ -24,7 +24,10 @@ void RunReport::PageShown(const std::string& page, double seconds, long frame) {
   pages_.push_back({page, seconds, frame});
 }
 
-void RunReport::ScreenshotWritten(const std::string& path) { screenshots_.push_back(path); }
+void RunReport::ScreenshotWritten(const std::string& path) {
+  // A page drawn again once it has settled writes over its first picture: listed once.
+  if (std::find(screenshots_.begin(), screenshots_.end(), path) == screenshots_.end()) screenshots_.push_back(path);
+}
 
 void RunReport::Print(std::ostream& out) const {
   out << "[Launcher] summary\n";

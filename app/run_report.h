@@ -21,6 +21,7 @@ class RunReport {
   // One frame's work (input, step and drawing) in milliseconds.
   void FrameDone(double workMs);
   void PageShown(const std::string& page, double seconds, long frame);
+  // Each path is listed once, however often it is written.
   void ScreenshotWritten(const std::string& path);
 
   const std::vector<PageVisit>& pages() const { return pages_; }

@@ -14,6 +14,8 @@
 #include "assets/multiple_asset_bundle_load_task.h"
 #include "engine/core/application.h"
 #include "engine/core/ref_json.h"
+#include "engine/skeleton/skeleton_data_asset.h"
+#include "foundation/animation_curve_asset.h"
 #include "foundation/utilities.h"
 
 namespace OSTREL::Addressable {
@@ -236,6 +238,8 @@ void AddressableHelper::InstallUtilitiesAccess() {
   RegisterAssetType<engine::Sprite>();
   RegisterAssetType<engine::GameObject>();
   RegisterAssetType<QVLibraryUnityDynamicTexture::DynamicTexture>();
+  RegisterAssetType<engine::SkeletonDataAsset>();
+  RegisterAssetType<AnimationCurveAsset>();
   auto load = [](std::string_view path, std::string_view sub, std::type_index type) -> engine::Object* {
     auto it = Loaders().find(type);
     if (it == Loaders().end()) {

@@ -96,8 +96,8 @@ class AddressableHelper {
                                           OnBundlesFinished onFinished, OnBytesProgress onProgress);
 
   // Serves Utilities.LoadByRelativePath and its kin, and the asset references of content files
-  // (engine::AssetPathResolver), from the manifest in use, for the engine's
-  // asset kinds and the settings asset types registered below.
+  // (engine::AssetPathResolver), from the manifest in use, for the engine's asset kinds (skeleton
+  // data among them), the bounce curve asset and the settings asset types registered below.
   static void InstallUtilitiesAccess();
   template <class T>
   static void RegisterAssetType() {

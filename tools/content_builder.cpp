@@ -38,6 +38,7 @@ constexpr const char* kTablesGroup = "ConfigTables";
 constexpr const char* kPackagedTablesFolder = "Config";
 constexpr const char* kContentsFolder = "Contents";
 constexpr const char* kParticlesFolder = "Particles";
+constexpr const char* kSpinesFolder = "Spines";
 constexpr const char* kSceneExtension = ".scene";
 
 bool Fail(const std::string& what) {
@@ -119,7 +120,7 @@ class ContentBuild {
     return true;
   }
 
-  // Reads a source file; a JSON document (".json", ".prefab", ".scene", ".meta") must parse, a scene must
+  // Reads a source file; a JSON document (".json", ".prefab", ".scene", ".meta", ".asset") must parse, a scene must
   // hold its "roots" and a picture must decode, so that a broken source is caught here and not
   // when the game opens it.
   std::optional<std::string> ReadChecked(const std::string& relative) {
@@ -130,7 +131,7 @@ class ContentBuild {
     }
     const std::string extension = fs::path(relative).extension().string();
     if (extension == ".json" || extension == ".prefab" || extension == kSceneExtension ||
-        extension == Addressable::AssetBundleAssets::kMetaSuffix) {
+        extension == Addressable::AssetBundleAssets::kMetaSuffix || extension == ".asset") {
       const Json document = Json::parse(*bytes, nullptr, false);
       if (document.is_discarded()) {
         Fail(Source(relative) + ": not a valid JSON document");
@@ -213,9 +214,9 @@ class ContentBuild {
     std::map<std::string, std::string> sourceOfStored;
     if (!ReadContentFolder(kContentsFolder, false, byName, sourceOfStored)) return false;
     std::error_code ec;
-    if (fs::is_directory(source_ / kParticlesFolder, ec) &&
-        !ReadContentFolder(kParticlesFolder, true, byName, sourceOfStored))
-      return false;
+    for (const char* folder : {kParticlesFolder, kSpinesFolder})
+      if (fs::is_directory(source_ / folder, ec) && !ReadContentFolder(folder, true, byName, sourceOfStored))
+        return false;
     for (auto& [name, group] : byName) groups_.push_back(std::move(group));
     return true;
   }

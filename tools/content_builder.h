@@ -15,6 +15,8 @@
 //                                   "<group>_assets", by content path "Contents/<Group>/..."
 //   <source>/Particles/...          the particle effect templates, one group "Particles" (the
 //                                   bundle "particles_assets"), by content path "Particles/..."
+//   <source>/Spines/...             the skeletons' data, one group "Spines": the bundle
+//                                   "spines_assets", by content path "Spines/..."
 //
 // The bundles and "groups.manifest" land in "<output>/StreamingAssets/AddressableAssetBundles",
 // each bundle as "<name>_<crc>". Every source is read and checked before anything is written,

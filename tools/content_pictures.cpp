@@ -1,5 +1,7 @@
 #include "tools/content_pictures.h"
 
+#include <cmath>
+
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 
@@ -77,6 +79,68 @@ void StartButton(PictureCanvas& c) {
   c.Ellipse(80, 84, 76, 76, kShadow);
   c.Ellipse(80, 78, 76, 76, kGreen);
   c.Triangle(62, 44, 62, 112, 118, 78, kWhite);
+}
+
+// A thick straight stroke from (x0, y0) to (x1, y1), as two triangles.
+void Stroke(PictureCanvas& c, float x0, float y0, float x1, float y1, float width, Color32 colour) {
+  const float dx = x1 - x0;
+  const float dy = y1 - y0;
+  const float length = std::sqrt(dx * dx + dy * dy);
+  const float nx = -dy / length * width / 2;
+  const float ny = dx / length * width / 2;
+  c.Triangle(x0 + nx, y0 + ny, x1 + nx, y1 + ny, x1 - nx, y1 - ny, colour);
+  c.Triangle(x0 + nx, y0 + ny, x1 - nx, y1 - ny, x0 - nx, y0 - ny, colour);
+}
+
+// A round arrow turning clockwise around the centre, its head at the top.
+void TurnArrow(PictureCanvas& c, float cx, float cy, float radius, float width, Color32 colour, Color32 inside) {
+  c.Ellipse(cx, cy, radius + width / 2, radius + width / 2, colour);
+  c.Ellipse(cx, cy, radius - width / 2, radius - width / 2, inside);
+  c.Triangle(cx - radius * 0.9f, cy - radius * 1.05f, cx, cy - radius * 1.05f, cx - radius * 0.9f, cy + radius * 0.05f,
+             inside);
+  c.Triangle(cx - radius * 0.2f, cy - radius - width * 1.3f, cx - radius * 0.2f, cy - radius + width * 1.3f,
+             cx + radius * 0.5f, cy - radius, colour);
+}
+
+void ResetButton(PictureCanvas& c) {
+  c.Ellipse(48, 51, 45, 45, kShadow);
+  c.Ellipse(48, 47, 45, 45, kOrange);
+  TurnArrow(c, 48, 49, 22, 9, kWhite, kOrange);
+}
+
+// The darkening behind a popup: stretched over the whole screen.
+void PopupShade(PictureCanvas& c) { c.Fill(Color32(30, 40, 60, 140)); }
+
+void ResetPopupPanel(PictureCanvas& c) {
+  c.RoundedRect(0, 6, 360, 240, 36, kShadow);
+  c.RoundedRect(0, 0, 360, 234, 36, kWhite);
+  c.RoundedRect(10, 10, 350, 224, 28, kIce);
+  c.RoundedRect(22, 22, 338, 212, 22, kSnow);
+}
+
+void ResetPopupClock(PictureCanvas& c) {
+  c.Ellipse(50, 50, 48, 48, kBlue);
+  c.Ellipse(50, 50, 40, 40, kWhite);
+  for (int i = 0; i < 12; ++i) {
+    const float a = static_cast<float>(i) * 3.14159265f / 6.0f;
+    c.Ellipse(50 + 33 * std::sin(a), 50 - 33 * std::cos(a), 3, 3, kDark);
+  }
+  Stroke(c, 50, 50, 50, 22, 6, kDark);
+  Stroke(c, 50, 50, 70, 60, 6, kDark);
+  c.Ellipse(50, 50, 6, 6, kRed);
+}
+
+void PopupResetButton(PictureCanvas& c) {
+  c.RoundedRect(0, 6, 160, 80, 30, kShadow);
+  c.RoundedRect(0, 0, 160, 74, 30, kRed);
+  TurnArrow(c, 80, 38, 20, 8, kWhite, kRed);
+}
+
+void PopupCloseButton(PictureCanvas& c) {
+  c.Ellipse(36, 39, 34, 34, kShadow);
+  c.Ellipse(36, 36, 34, 34, kBlue);
+  Stroke(c, 22, 22, 50, 50, 9, kWhite);
+  Stroke(c, 50, 22, 22, 50, 9, kWhite);
 }
 
 // ---- the map ---------------------------------------------------------------------------------
@@ -216,6 +280,12 @@ const std::vector<ContentPictures::Picture>& ContentPictures::All() {
       {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy006.png", 64, 64, ToyHat},
       {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy007.png", 64, 64, ToyDrum},
       {"Contents/P102Snow/Textures/Buildings/SandboxScrollList_P102_002_Mask.png", 180, 80, ToyListMask},
+      {"Contents/P100Welcome/Textures/Btn_P100_Reset.png", 96, 96, ResetButton},
+      {"Contents/P100Welcome/Textures/Popup_P100_Shade.png", 16, 16, PopupShade},
+      {"Contents/P100Welcome/Textures/Popup_P100_ResetData.png", 360, 240, ResetPopupPanel},
+      {"Contents/P100Welcome/Textures/Popup_P100_Clock.png", 100, 100, ResetPopupClock},
+      {"Contents/P100Welcome/Textures/Btn_P100_PopupReset.png", 160, 80, PopupResetButton},
+      {"Contents/P100Welcome/Textures/Btn_P100_PopupClose.png", 72, 72, PopupCloseButton},
   };
   return pictures;
 }

@@ -113,6 +113,16 @@ TEST_F(MainJobTest, TheDemoPlaysAndTheSecondRunFindsTheToysWhereTheyWereLeft) {
   EXPECT_LT(std::stof(first.log.substr(fall + std::string("[SandboxBehaviourGround] ").size())), 0.01f)
       << "the bear's fall";
 
+  // The welcome page as the child taps it: the logo has played in and the start button is up,
+  // green below its white play sign, where the page's first frame shows the snow behind it.
+  for (const char* fault : {"no loader for the asset type", "[P100Welcome]", "[SkeletonAnimation]"})
+    EXPECT_EQ(first.log.find(fault), std::string::npos) << fault;
+  std::optional<engine::PngCodec::Image> welcome = Picture(home_ / "shots1/01_P100.png");
+  ASSERT_TRUE(welcome);
+  const engine::Color32 startButton = At(*welcome, 0.0f, -1.2f);
+  EXPECT_TRUE(startButton.g > startButton.r + 60 && startButton.g > startButton.b + 60)
+      << "the start button: " << int{startButton.r} << "," << int{startButton.g} << "," << int{startButton.b};
+
   const GameRun second = RunGame(kMossfold, home_, home_ / "shots2");
   ASSERT_EQ(second.status, 0) << second.log;
   EXPECT_NE(second.log.find("[Launcher]   page flow: P100 -> P101 -> P102"), std::string::npos) << second.log;

@@ -10,6 +10,8 @@
 #include "engine/core/scene_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/png_codec.h"
+#include "engine/skeleton/skeleton_data_asset.h"
+#include "foundation/animation_curve_asset.h"
 #include "foundation/utilities.h"
 
 namespace OSTREL::Addressable::test {
@@ -26,7 +28,11 @@ class AddressableHelperTest : public DeliveryFixture {
                        {"assets/game/ui/sheet.png.meta",
                         R"({"sprites": [{"name": "Left", "rect": {"x": 0, "y": 0, "width": 10, "height": 10}},
                                              {"name": "Right", "rect": {"x": 10, "y": 0, "width": 10, "height": 10}}]})"},
-                       {"assets/game/tables/words.bytes", "words"}},
+                       {"assets/game/tables/words.bytes", "words"},
+                       {"assets/game/spines/logo_skeletondata.asset",
+                        R"({"animations": [{"name": "aniIn", "duration": 0.8}, {"name": "aniIdle", "duration": 2}]})"},
+                       {"assets/game/animations/btnq.asset",
+                        R"({"curve": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}})"}},
                       true),
            MakeBundle("p003_assets", {{"assets/game/p003/bed.txt", "bed"}}, false, false, {"ui_assets"}),
            SceneBundle()});
@@ -192,6 +198,23 @@ TEST_F(AddressableHelperTest, UtilitiesLoadByContentPathAndOnlyWhatExists) {
   EXPECT_EQ(Utilities::LoadByRelativePathIfExists<engine::TextAsset>("Tables/none.bytes"), nullptr);
   EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0) << "no load attempt for a path the catalogue lacks";
   EXPECT_TRUE(Utilities::ContainsAsset<engine::Texture2D>("UI/sheet.png"));
+  Utilities::SetAssetAccess({});
+}
+
+// Skeleton data and the bounce's curve are settings documents in the bundles; each has its loader.
+TEST_F(AddressableHelperTest, UtilitiesLoadSkeletonDataAndCurveAssets) {
+  UseLocalManifest();
+  AddressableHelper::InstallUtilitiesAccess();
+  auto* skeleton = Utilities::LoadByRelativePath<engine::SkeletonDataAsset>("Spines/Logo_SkeletonData.asset", "");
+  ASSERT_NE(skeleton, nullptr);
+  const engine::SkeletonDataAsset::Animation* in = skeleton->FindAnimation("aniIn");
+  ASSERT_NE(in, nullptr);
+  EXPECT_FLOAT_EQ(in->duration, 0.8f);
+  EXPECT_NE(skeleton->FindAnimation("aniIdle"), nullptr);
+  auto* curve = Utilities::LoadByRelativePath<AnimationCurveAsset>("Animations/BtnQ.asset", "");
+  ASSERT_NE(curve, nullptr);
+  EXPECT_FLOAT_EQ(curve->curve.Evaluate(1.0f), 1.0f);
+  EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0);
   Utilities::SetAssetAccess({});
 }
 

@@ -38,11 +38,17 @@
 #include "engine/testing/test_host.h"
 #include "flow/button_base.h"
 #include "flow/input_components.h"
+#include "engine/skeleton/skeleton_data_asset.h"
+#include "engine/physics2d/collider2d.h"
+#include "flow/clickable.h"
+#include "flow/pages/p100_welcome.h"
+#include "flow/pages/ui_popup_reset_data.h"
 #include "flow/pages/pages_start_up.h"
 #include "flow/pages/references_loading_curtain.h"
 #include "foundation/function.h"
+#include "foundation/animation_curve_asset.h"
+#include "foundation/transform_utility.h"
 #include "foundation/invariant.h"
-#include "engine/physics2d/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/sandbox_object.h"
@@ -250,6 +256,76 @@ TEST_F(GameContentBuildTest, TheContentBuildsAndItsScenesAndTemplatesLoadCleanly
   EXPECT_GT(documents, 0);
   for (const engine::LogCapture::Entry& entry : log.Entries())
     if (entry.level != engine::LogLevel::Message) ADD_FAILURE() << entry.line;
+}
+
+// The welcome page's logo plays "aniIn" then "aniIdle" from either language's skeleton data, and
+// the start button bounces on the common curve: each is a document the bundles hand out as its asset.
+TEST_F(GameContentBuildTest, TheWelcomePageFindsItsLogoAnimationsAndTheBounceCurve) {
+  ASSERT_TRUE(manifest_);
+  std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings = Settings();
+  ASSERT_TRUE(settings);
+  engine::LogCapture log;
+  // The bundle holding the content path, loaded as the game loads it, and the path stored in it.
+  auto bundleOf = [&](const std::string& contentPath, std::string& stored) -> std::shared_ptr<AssetBundle> {
+    MainManifest::VariantValue value;
+    stored = Invariant::ToLower(settings->prefixPath + "/" + contentPath);
+    if (!manifest_->TryGetValueByAssetPathAndVariant(stored, 0, value) || !value.manifest) return nullptr;
+    stored = value.assetPath;
+    return Load(*value.manifest);
+  };
+  for (const char* path : {P100Welcome::kLogoSkeleton, P100Welcome::kLogoSkeletonCn}) {
+    std::string stored;
+    std::shared_ptr<AssetBundle> bundle = bundleOf(path, stored);
+    ASSERT_TRUE(bundle) << path << " is not in the content";
+    auto* data = OSTREL::Addressable::AssetBundleAssets::LoadAsset<engine::SkeletonDataAsset>(bundle, stored);
+    ASSERT_NE(data, nullptr) << path;
+    for (const char* animation : {"aniIn", "aniIdle"}) {
+      const engine::SkeletonDataAsset::Animation* found = data->FindAnimation(animation);
+      ASSERT_NE(found, nullptr) << path << " lacks " << animation;
+      EXPECT_GT(found->duration, 0.0f) << path << " " << animation;
+    }
+  }
+  std::string stored;
+  std::shared_ptr<AssetBundle> common = bundleOf(Function::kBounceCurvePath, stored);
+  ASSERT_TRUE(common) << Function::kBounceCurvePath << " is not in the content";
+  auto* curve = OSTREL::Addressable::AssetBundleAssets::LoadAsset<AnimationCurveAsset>(common, stored);
+  ASSERT_NE(curve, nullptr);
+  // A squash and stretch: from the rest scale out to the full bounce and back to rest.
+  ASSERT_GE(curve->curve.length(), 3);
+  EXPECT_FLOAT_EQ(curve->curve.Evaluate(0.0f), 0.0f);
+  EXPECT_FLOAT_EQ(curve->curve.Evaluate(curve->curve.keys.back().time), 0.0f);
+  float peak = 0.0f;
+  for (const Keyframe& key : curve->curve.keys) peak = std::max(peak, key.value);
+  EXPECT_FLOAT_EQ(peak, 1.0f);
+  for (const engine::LogCapture::Entry& entry : log.Entries())
+    if (entry.level != engine::LogLevel::Message) ADD_FAILURE() << entry.line;
+}
+
+// The erase popup the welcome page's reset button opens: a "View" that scales in and out, and the
+// "Reset" and "Close" buttons the popup binds, each one a button a finger can tap.
+TEST_F(GameContentBuildTest, TheErasePopupTemplateHoldsWhatThePopupBinds) {
+  ASSERT_TRUE(manifest_);
+  RegisterGameComponents();
+  ServeAssetsFromTheBundles();
+  std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings = Settings();
+  ASSERT_TRUE(settings);
+  const std::string stored = Invariant::ToLower(settings->prefixPath + "/" + UIPopupResetData::kPrefabPath);
+  MainManifest::VariantValue value;
+  ASSERT_TRUE(manifest_->TryGetValueByAssetPathAndVariant(stored, 0, value) && value.manifest)
+      << UIPopupResetData::kPrefabPath << " is not in the content";
+  std::unique_ptr<AssetBundle> bundle = Load(*value.manifest);
+  ASSERT_TRUE(bundle);
+  engine::GameObject* popup = engine::ObjectTemplate::FromJson(
+      nlohmann::json::parse(*bundle->LoadAsset(value.assetPath)), UIPopupResetData::kPrefabPath);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_NE(popup->transform()->Find("View"), nullptr);
+  for (const char* name : {"Reset", "Close"}) {
+    engine::Transform* button = TransformUtility::GetChildByNameRecursively(popup->transform(), name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_NE(button->gameObject()->GetComponent<Clickable>(), nullptr) << name;
+    EXPECT_NE(button->gameObject()->GetComponent<engine::Collider2D>(), nullptr) << name;
+  }
+  engine::Object::DestroyImmediate(popup);
 }
 
 TEST_F(GameContentBuildTest, TheStartUpFindsEveryTableInTheContent) {
