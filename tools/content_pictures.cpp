@@ -185,6 +185,12 @@ void MapButtonOpen(PictureCanvas& c) {
   c.Triangle(80, 34, 34, 86, 40, 92, kRed);
 }
 
+// The board behind the unfolded row, drawn sliced: its rounded ends keep their size.
+void MapBoard(PictureCanvas& c) {
+  c.RoundedRect(0, 4, 112, 112, 52, kShadow);
+  c.RoundedRect(0, 0, 112, 108, 52, Color32(255, 255, 255, 210));
+}
+
 // The map's entry back to the map hub: the map's house with a green arrow.
 void MapHomeEntry(PictureCanvas& c) {
   ButtonBadge(c);
@@ -282,6 +288,7 @@ const std::vector<ContentPictures::Picture>& ContentPictures::All() {
       {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy003.png", 64, 64, ToySnowman},
       {"Contents/Common/Textures/UI/FreeMap/UI_FreeMapBtn_Closed.png", 120, 120, MapButtonClosed},
       {"Contents/Common/Textures/UI/FreeMap/UI_FreeMapBtn_Open.png", 120, 120, MapButtonOpen},
+      {"Contents/Common/Textures/UI/FreeMap/UI_FreeMapBoard.png", 112, 112, MapBoard},
       {"Contents/Common/Textures/UI/FreeMap/UI_FreeMapListIcon_Home.png", 100, 100, MapHomeEntry},
       {"Contents/Common/Textures/UI/Btn/HomeBtn.png", 120, 120, HomeButton},
       {"Contents/Loading/Textures/Loading_BarBack.png", 640, 36, LoadingBarBack},

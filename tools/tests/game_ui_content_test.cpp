@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,13 +22,18 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/object_template.h"
+#include "engine/core/ref_json.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/rect_transform.h"
+#include "flow/game_object_adaptable_event_shortcuts.h"
 #include "flow/input_components.h"
+#include "flow/interaction_type.h"
 #include "flow/pages/homebtn.h"
 #include "flow/pages/loading_curtain.h"
 #include "flow/pages/pages_start_up.h"
@@ -54,6 +60,11 @@ const fs::path kContent = MOSSFOLD_CONTENT_DIR;
 class GameUiContentTest : public GameRootTest {
  protected:
   void SetUp() override {
+    // The game's component names; this also installs the asset layer's access, which the test's
+    // own replaces below.
+    OSTREL::Addressable::RegisterContentComponents();
+    RegisterInputComponents();
+    PagesStartUp::Run();
     ASSERT_TRUE(ContentBuilder::Build(kContent, Data()));
     manifest_ = MainManifest::FromBytes(engine::ReadFile(Pack() / "groups.manifest").value_or(""));
     ASSERT_TRUE(manifest_);
@@ -69,9 +80,6 @@ class GameUiContentTest : public GameRootTest {
     engine::AssetPathResolver::Install([this](std::string_view path, std::type_index type) { return Load(path, type); });
     ITableByteSource::Install(&tables_);
     LoadingTemplateByte::ResetForTesting();
-    OSTREL::Addressable::RegisterContentComponents();
-    RegisterInputComponents();
-    PagesStartUp::Run();
   }
   void TearDown() override {
     LoadingTemplateByte::ResetForTesting();
@@ -181,9 +189,22 @@ TEST_F(GameUiContentTest, TheInterfaceGroupsHoldTheSceneMapWithItsHomeEntryAndTh
   for (const char* part : {"Open", "Close", "Board"}) {
     engine::Transform* found = Find(gameGroup, part);
     ASSERT_NE(found, nullptr) << part;
-    if (auto* image = found->gameObject()->GetComponent<engine::Image>(); image && std::string(part) != "Board")
+    auto* image = found->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr) << part;
+    if (std::string(part) != "Board") {
       EXPECT_NE(image->sprite(), nullptr) << part << " shows its picture";
+    }
   }
+
+  // A tap unfolds the row: the way home stands one entry to the right of the button.
+  Framework::GameObjectAdaptableEventShortcuts::GetEvent(mapButton->gameObject(), InteractionType::OnClick)->Invoke({});
+  host.StepSeconds(0.6f);
+  EXPECT_TRUE(map->isOpen());
+  engine::Transform* entry = map->itemList()[0].Get();
+  EXPECT_TRUE(entry->gameObject()->ActiveInHierarchy());
+  EXPECT_NEAR(entry->gameObject()->GetComponent<engine::RectTransform>()->AnchoredPosition().x,
+              UIButtonMap::kItemWidth + map->_itemSpacing, 0.01f);
+  EXPECT_TRUE(Find(gameGroup, "Close")->gameObject()->ActiveSelf());
 
   engine::Transform* home = Find(anchorGroup, "Homebtn");
   ASSERT_NE(home, nullptr);
@@ -197,6 +218,8 @@ TEST_F(GameUiContentTest, TheInterfaceGroupsHoldTheSceneMapWithItsHomeEntryAndTh
 // screen with the bar filled to the progress.
 TEST_F(GameUiContentTest, TheCurtainFromTheRealTemplateShowsTheProgressOfAPageChange) {
   ASSERT_TRUE(engine::RenderDevice::StartHeadless()) << "no offscreen OpenGL ES 3 context (EGL, Mesa)";
+  engine::Screen::SetResolution(1280, 720);
+  engine::Canvas::SetScreenSizeSource([] { return engine::Vector2(1280.0f, 720.0f); });
   engine::arch::IArchitecture* arch = StartRoots();
   auto* scenes = arch->GetModel<SceneModel>();
   ASSERT_NE(scenes, nullptr);
@@ -229,8 +252,10 @@ TEST_F(GameUiContentTest, TheCurtainFromTheRealTemplateShowsTheProgressOfAPageCh
   EXPECT_FLOAT_EQ(shown->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
 
   // The bar is filled to the middle: green at its left quarter, the white track at its right one.
-  engine::Screen::SetResolution(1280, 720);
   engine::FrameRenderer::Render();
+  const fs::path shot = fs::path(MOSSFOLD_SCREENSHOT_DIR) / "LoadingCurtain.png";
+  EXPECT_TRUE(engine::FrameRenderer::WriteScreenshot(shot.string()));
+  std::cout << "loading curtain screenshot: " << shot.string() << "\n";
   const int barRow = 720 / 2 - 110;
   const engine::Color32 filled = engine::FrameRenderer::ReadScreenPixels(640 - 160, barRow, 1, 1).at(0);
   const engine::Color32 empty = engine::FrameRenderer::ReadScreenPixels(640 + 160, barRow, 1, 1).at(0);
@@ -242,6 +267,7 @@ TEST_F(GameUiContentTest, TheCurtainFromTheRealTemplateShowsTheProgressOfAPageCh
   EXPECT_EQ(text->text, "100%");
   EXPECT_TRUE(curtain->hadshowall);
   curtain->AbnormalDismiss();
+  engine::Canvas::ResetScreenSizeSource();
   engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
   engine::RenderDevice::Shutdown();
 }
