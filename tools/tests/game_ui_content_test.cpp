@@ -16,7 +16,7 @@
 #include "assets/content_components.h"
 #include "assets/main_manifest.h"
 #include "config/loading_template.h"
-#include "config/table_byte_source.h"
+#include "config/memory_table_byte_source.h"
 #include "engine/core/file_io.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -78,6 +78,9 @@ class GameUiContentTest : public GameRootTest {
     Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index type) { return Load(path, type); },
                                [this](std::string_view path) { return BundleOf(path) != nullptr; }});
     engine::AssetPathResolver::Install([this](std::string_view path, std::type_index type) { return Load(path, type); });
+    // The loading table as the build packaged it.
+    tables_.SetPackaged(LoadingTemplateByte::PackagedPath(),
+                        engine::ReadFile(Data() / "Resources" / (LoadingTemplateByte::PackagedPath() + ".bytes")).value_or(""));
     ITableByteSource::Install(&tables_);
     LoadingTemplateByte::ResetForTesting();
   }
@@ -122,23 +125,10 @@ class GameUiContentTest : public GameRootTest {
     return TransformExtensions::GetChildByNameRecursively(root->transform(), name);
   }
 
-  // Serves the tables the build packaged into the data folder.
-  class PackagedTables : public ITableByteSource {
-   public:
-    explicit PackagedTables(const GameUiContentTest& test) : test_(test) {}
-    std::optional<std::string> LoadContent(std::string_view) override { return std::nullopt; }
-    std::optional<std::string> LoadPackaged(std::string_view path) override {
-      return engine::ReadFile(test_.Data() / "Resources" / (std::string(path) + ".bytes"));
-    }
-
-   private:
-    const GameUiContentTest& test_;
-  };
-
   std::unique_ptr<MainManifest> manifest_;
   std::string prefix_;
   std::vector<std::shared_ptr<AssetBundle>> bundles_;
-  PackagedTables tables_{*this};
+  MemoryTableByteSource tables_;
 };
 
 TEST_F(GameUiContentTest, TheInterfaceGroupsAndTheCurtainAreInTheBundlesOfTheirGroups) {
