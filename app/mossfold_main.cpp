@@ -159,7 +159,7 @@ void PrintProgress(float value, int& shownPercent) {
   std::cout << "[Launcher] loading " << percent << "%" << std::endl;
 }
 
-bool WritePageScreenshot(const std::string& folder, size_t index, const std::string& page) {
+bool WritePageScreenshot(const std::string& folder, size_t index, const std::string& page, RunReport& report) {
   char name[64];
   std::snprintf(name, sizeof name, "%02zu_%s.png", index, page.c_str());
   std::error_code ec;
@@ -167,6 +167,7 @@ bool WritePageScreenshot(const std::string& folder, size_t index, const std::str
   const std::string path = (fs::path(folder) / name).string();
   if (!engine::FrameRenderer::WriteScreenshot(path)) return false;
   std::cout << "[Launcher] screenshot of " << page << ": " << path << std::endl;
+  report.ScreenshotWritten(path);
   return true;
 }
 
@@ -300,7 +301,7 @@ int main(int argc, char** argv) {
         report.PageShown(page, secondsSinceStart(), ran);
         std::cout << "[Launcher] page " << page << " shown (frame " << ran << ")" << std::endl;
         if (drawing && !options.screenshotDir.empty())
-          shotsWritten = WritePageScreenshot(options.screenshotDir, report.pages().size(), page) && shotsWritten;
+          shotsWritten = WritePageScreenshot(options.screenshotDir, report.pages().size(), page, report) && shotsWritten;
       }
     }
     // The screenshot is read before the last frame is shown: a shown buffer's pixels are gone.
@@ -312,6 +313,7 @@ int main(int argc, char** argv) {
     }
   }
   bool shot = options.screenshot.empty() || engine::FrameRenderer::WriteScreenshot(options.screenshot);
+  if (shot && !options.screenshot.empty()) report.ScreenshotWritten(options.screenshot);
   window.Present();
   engine::Engine::Shutdown();
   window.Close();

@@ -24,6 +24,8 @@ void RunReport::PageShown(const std::string& page, double seconds, long frame) {
   pages_.push_back({page, seconds, frame});
 }
 
+void RunReport::ScreenshotWritten(const std::string& path) { screenshots_.push_back(path); }
+
 void RunReport::Print(std::ostream& out) const {
   out << "[Launcher] summary\n";
   auto welcome = std::find_if(pages_.begin(), pages_.end(), [](const PageVisit& v) { return v.page == kWelcomePage; });
@@ -43,4 +45,8 @@ void RunReport::Print(std::ostream& out) const {
   std::snprintf(slowest, sizeof slowest, "%.1f ms", slowestMs_);
   out << "[Launcher]   frames over the 16.7 ms budget: "
       << overBudget_ << " of " << frames_ << " (slowest " << slowest << ")\n";
+  if (!screenshots_.empty()) {
+    out << "[Launcher]   screenshots:\n";
+    for (const std::string& path : screenshots_) out << "[Launcher]     " << path << "\n";
+  }
 }

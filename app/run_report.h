@@ -1,7 +1,7 @@
 #pragma once
 // What a run of the game did, for the lines it ends with: the pages in the order they were
 // shown with the time each was reached, the time from the start to the welcome page, and the
-// frames whose work took longer than a 60 Hz frame.
+// frames whose work took longer than a 60 Hz frame, and the screenshots written.
 
 #include <iosfwd>
 #include <string>
@@ -21,15 +21,18 @@ class RunReport {
   // One frame's work (input, step and drawing) in milliseconds.
   void FrameDone(double workMs);
   void PageShown(const std::string& page, double seconds, long frame);
+  void ScreenshotWritten(const std::string& path);
 
   const std::vector<PageVisit>& pages() const { return pages_; }
   long frames() const { return frames_; }
   long framesOverBudget() const { return overBudget_; }
+  const std::vector<std::string>& screenshots() const { return screenshots_; }
   // The summary lines, each starting with "[Launcher] ".
   void Print(std::ostream& out) const;
 
  private:
   std::vector<PageVisit> pages_;
+  std::vector<std::string> screenshots_;
   long frames_ = 0;
   long overBudget_ = 0;
   double slowestMs_ = 0.0;

@@ -107,6 +107,10 @@ TEST_F(MainJobTest, TheDemoPlaysAndTheSecondRunFindsTheToysWhereTheyWereLeft) {
                            "Ground_P102_001_P102_-1 / Body"),
             std::string::npos)
       << "the bear on the snow";
+  EXPECT_NE(first.log.find("[Launcher]   screenshots:\n[Launcher]     " + (home_ / "shots1/01_P100.png").string() +
+                           "\n[Launcher]     " + (home_ / "shots1/02_P102.png").string() + "\n"),
+            std::string::npos)
+      << "the summary says where the screenshots are";
 
   const GameRun second = RunGame(kMossfold, home_, home_ / "shots2");
   ASSERT_EQ(second.status, 0) << second.log;

@@ -53,6 +53,9 @@ bool ReadJsonValue(const Json& j, T& out);
 template <class T>
 Json WriteJsonValue(const T& value);
 
+// Out of line so the message is built once, not in every field reader the templates make.
+void LogWrongFieldType(const char* name);
+
 class JsonReadVisitor {
  public:
   explicit JsonReadVisitor(const Json& j) : json_(j) {}
@@ -65,7 +68,7 @@ class JsonReadVisitor {
     if (ReadJsonValue(*it, value)) {
       field = std::move(value);
     } else {
-      Log::Warning(Tagged("Json", std::string("field '") + name + "' has the wrong type; kept its value"));
+      LogWrongFieldType(name);
     }
   }
 
