@@ -40,6 +40,7 @@ constexpr const char* kContentsFolder = "Contents";
 constexpr const char* kParticlesFolder = "Particles";
 constexpr const char* kSpinesFolder = "Spines";
 constexpr const char* kSceneExtension = ".scene";
+constexpr const char* kDynamicTextureExtension = ".dyn";
 
 bool Fail(const std::string& what) {
   engine::Log::Error(engine::Tagged(kTag, what));
@@ -131,7 +132,8 @@ class ContentBuild {
     }
     const std::string extension = fs::path(relative).extension().string();
     if (extension == ".json" || extension == ".prefab" || extension == kSceneExtension ||
-        extension == Addressable::AssetBundleAssets::kMetaSuffix || extension == ".asset") {
+        extension == kDynamicTextureExtension || extension == Addressable::AssetBundleAssets::kMetaSuffix ||
+        extension == ".asset") {
       const Json document = Json::parse(*bytes, nullptr, false);
       if (document.is_discarded()) {
         Fail(Source(relative) + ": not a valid JSON document");
@@ -240,11 +242,28 @@ class ContentBuild {
                     " but for letter case");
       std::optional<std::string> bytes = ReadChecked(contentPath);
       if (!bytes) return false;
+      const std::string groupFolder = oneGroup ? folder + "/" : folder + "/" + groupName + "/";
+      if (fs::path(file).extension() == kDynamicTextureExtension &&
+          !StoreDynamicTexture(contentPath, groupFolder, *bytes))
+        return false;
       Group& group = byName[groupName];
       group.name = groupName;
       auto& list = fs::path(file).extension() == kSceneExtension ? group.scenes : group.assets;
       list.emplace_back(stored, std::move(*bytes));
     }
+    return true;
+  }
+
+  // A packed picture names its texture by content path, and the bundle finds it by its stored
+  // path: the picture must be of the same group, which travels in the same bundle.
+  bool StoreDynamicTexture(const std::string& contentPath, const std::string& groupFolder, std::string& bytes) const {
+    Json document = Json::parse(bytes, nullptr, false);
+    const auto texture = document.is_object() ? document.find("texture") : document.end();
+    if (!document.is_object() || texture == document.end() || !texture->is_string() ||
+        !texture->get<std::string>().starts_with(groupFolder))
+      return Fail(Source(contentPath) + ": a packed picture names a \"texture\" of its own group (" + groupFolder + "...)");
+    *texture = StoredPath(texture->get<std::string>());
+    bytes = document.dump(2) + "\n";
     return true;
   }
 

@@ -258,6 +258,120 @@ void ToyDrum(PictureCanvas& c) {
 // The window of the toy box's list: toys are drawn only inside it.
 void ToyListMask(PictureCanvas& c) { c.Fill(kWhite); }
 
+// ---- the sandbox pages' interface ----------------------------------------------------------
+
+// A round white badge with a soft shadow, the face of every interface button.
+void ButtonBadge(PictureCanvas& c) {
+  const float r = static_cast<float>(c.Width()) / 2 - 4;
+  c.Ellipse(r + 4, r + 8, r, r, kShadow);
+  c.Ellipse(r + 4, r + 4, r, r, kWhite);
+  c.Ellipse(r + 4, r + 4, r - 6, r - 6, kIce);
+}
+
+// The scene map, folded: a little map with a path and a pin.
+void MapButtonClosed(PictureCanvas& c) {
+  ButtonBadge(c);
+  c.RoundedRect(30, 34, 90, 82, 6, kGrass);
+  c.Rect(30, 54, 90, 60, kPath);
+  c.Rect(56, 34, 62, 82, kPath);
+  c.Ellipse(74, 42, 9, 9, kRed);
+  c.Triangle(67, 46, 81, 46, 74, 58, kRed);
+  c.Ellipse(74, 42, 3, 3, kWhite);
+}
+
+// The scene map, unfolded: a cross that folds it away.
+void MapButtonOpen(PictureCanvas& c) {
+  ButtonBadge(c);
+  c.Triangle(40, 34, 34, 40, 86, 86, kRed);
+  c.Triangle(40, 34, 86, 86, 80, 92, kRed);
+  c.Triangle(80, 34, 86, 40, 34, 86, kRed);
+  c.Triangle(80, 34, 34, 86, 40, 92, kRed);
+}
+
+// The board behind the unfolded row, drawn sliced: its rounded ends keep their size.
+void MapBoard(PictureCanvas& c) {
+  c.RoundedRect(0, 4, 112, 112, 52, kShadow);
+  c.RoundedRect(0, 0, 112, 108, 52, Color32(255, 255, 255, 210));
+}
+
+// The map's entry back to the map hub: the map's house with a green arrow.
+void MapHomeEntry(PictureCanvas& c) {
+  ButtonBadge(c);
+  House(c, 22, 20, 60, 56, kWood);
+  c.Triangle(62, 70, 86, 56, 86, 84, kGreen);
+  c.Rect(80, 64, 92, 76, kGreen);
+}
+
+// The map hub's button back to the welcome page.
+void HomeButton(PictureCanvas& c) {
+  ButtonBadge(c);
+  House(c, 26, 24, 68, 64, kBlue);
+}
+
+// ---- the loading curtain ---------------------------------------------------------------------
+
+void LoadingBarBack(PictureCanvas& c) {
+  c.RoundedRect(0, 0, 640, 36, 18, kSnowShade);
+  c.RoundedRect(4, 4, 636, 32, 14, kWhite);
+}
+
+void LoadingBarFill(PictureCanvas& c) { c.RoundedRect(4, 4, 636, 32, 14, kGreen); }
+
+// The handle that rides along the bar: a sledge.
+void LoadingHandle(PictureCanvas& c) {
+  c.RoundedRect(6, 18, 58, 34, 6, kRed);
+  c.Rect(10, 38, 54, 42, kWoodDark);
+  c.Rect(14, 32, 18, 40, kWoodDark);
+  c.Rect(46, 32, 50, 40, kWoodDark);
+  c.Ellipse(56, 40, 5, 3, kWoodDark);
+}
+
+// The empty place of an icon before it pops in.
+void LoadingIconPlace(PictureCanvas& c) {
+  c.Ellipse(50, 50, 40, 40, Color32(255, 255, 255, 150));
+  c.Ellipse(50, 50, 34, 34, Color32(214, 228, 240, 150));
+}
+
+void LoadingSnowflake(PictureCanvas& c) {
+  c.Ellipse(50, 50, 44, 44, kBlue);
+  for (int i = 0; i < 3; ++i) {
+    const float dx = i == 0 ? 0 : (i == 1 ? 26 : -26);
+    const float dy = i == 0 ? 30 : 15;
+    c.Triangle(50 - dx - 3, 50 - dy, 50 - dx + 3, 50 - dy, 50 + dx + 3, 50 + dy, kWhite);
+    c.Triangle(50 - dx - 3, 50 - dy, 50 + dx + 3, 50 + dy, 50 + dx - 3, 50 + dy, kWhite);
+  }
+  c.Ellipse(50, 50, 8, 8, kWhite);
+}
+
+void LoadingStar(PictureCanvas& c) {
+  c.Ellipse(50, 50, 44, 44, kOrange);
+  c.Triangle(50, 16, 70, 72, 30, 72, kYellow);
+  c.Triangle(18, 40, 82, 40, 50, 64, kYellow);
+}
+
+void LoadingHeart(PictureCanvas& c) {
+  c.Ellipse(50, 50, 44, 44, kRed);
+  c.Ellipse(38, 42, 14, 14, kWhite);
+  c.Ellipse(62, 42, 14, 14, kWhite);
+  c.Triangle(24, 46, 76, 46, 50, 76, kWhite);
+}
+
+void LoadingTree(PictureCanvas& c) {
+  c.Ellipse(50, 50, 44, 44, kGreen);
+  c.Rect(46, 66, 54, 80, kWoodDark);
+  c.Triangle(50, 16, 26, 48, 74, 48, kSnow);
+  c.Triangle(50, 30, 22, 68, 78, 68, kSnow);
+}
+
+void LoadingSnowman(PictureCanvas& c) {
+  c.Ellipse(50, 50, 44, 44, kIce);
+  c.Ellipse(50, 62, 18, 17, kWhite);
+  c.Ellipse(50, 36, 13, 13, kWhite);
+  c.Triangle(50, 36, 50, 40, 62, 38, kOrange);
+  c.Ellipse(46, 33, 2, 2, kDark);
+  c.Ellipse(54, 33, 2, 2, kDark);
+}
+
 }  // namespace
 
 const std::vector<ContentPictures::Picture>& ContentPictures::All() {
@@ -286,6 +400,21 @@ const std::vector<ContentPictures::Picture>& ContentPictures::All() {
       {"Contents/P100Welcome/Textures/Popup_P100_Clock.png", 100, 100, ResetPopupClock},
       {"Contents/P100Welcome/Textures/Btn_P100_PopupReset.png", 160, 80, PopupResetButton},
       {"Contents/P100Welcome/Textures/Btn_P100_PopupClose.png", 72, 72, PopupCloseButton},
+
+      {"Contents/Common/Textures/UI/FreeMap/UI_FreeMapBtn_Closed.png", 120, 120, MapButtonClosed},
+      {"Contents/Common/Textures/UI/FreeMap/UI_FreeMapBtn_Open.png", 120, 120, MapButtonOpen},
+      {"Contents/Common/Textures/UI/FreeMap/UI_FreeMapBoard.png", 112, 112, MapBoard},
+      {"Contents/Common/Textures/UI/FreeMap/UI_FreeMapListIcon_Home.png", 100, 100, MapHomeEntry},
+      {"Contents/Common/Textures/UI/Btn/HomeBtn.png", 120, 120, HomeButton},
+      {"Contents/Loading/Textures/Loading_BarBack.png", 640, 36, LoadingBarBack},
+      {"Contents/Loading/Textures/Loading_BarFill.png", 640, 36, LoadingBarFill},
+      {"Contents/Loading/Textures/Icons/Loading_Handle.png", 64, 48, LoadingHandle},
+      {"Contents/Loading/Textures/Icons/Loading_Place.png", 100, 100, LoadingIconPlace},
+      {"Contents/Loading/Textures/Icons/Loading_Snowflake.png", 100, 100, LoadingSnowflake},
+      {"Contents/Loading/Textures/Icons/Loading_Star.png", 100, 100, LoadingStar},
+      {"Contents/Loading/Textures/Icons/Loading_Heart.png", 100, 100, LoadingHeart},
+      {"Contents/Loading/Textures/Icons/Loading_Tree.png", 100, 100, LoadingTree},
+      {"Contents/Loading/Textures/Icons/Loading_Snowman.png", 100, 100, LoadingSnowman},
   };
   return pictures;
 }

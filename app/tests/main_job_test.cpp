@@ -92,11 +92,18 @@ class MainJobTest : public ::testing::Test {
 };
 
 // The first run: welcome page, straight into the snow village (the first start), the ball onto the
-// table, the bear onto the snow. The second: welcome page, map, the snow village as it was left.
+// table, the bear onto the snow, back to the map. The second: welcome page, map, the snow village
+// as it was left, back to the map.
 TEST_F(MainJobTest, TheDemoPlaysAndTheSecondRunFindsTheToysWhereTheyWereLeft) {
   const GameRun first = RunGame(kMossfold, home_, home_ / "shots1");
   ASSERT_EQ(first.status, 0) << first.log;
-  EXPECT_NE(first.log.find("[Launcher]   page flow: P100 -> P102"), std::string::npos) << first.log;
+  EXPECT_NE(first.log.find("[Launcher]   page flow: P100 -> P102 -> P101\n"), std::string::npos) << first.log;
+  // The pages' interface and the loading curtain come from the content; the curtain covers the
+  // way back to the map, which the scene map's home entry takes.
+  for (const char* missing : {"SandboxScene: missing template", "ResourcesLoader Load Faild",
+                              "missing resource Prefabs/_QVLibraryUnity_", "[UIButtonMap]"})
+    EXPECT_EQ(first.log.find(missing), std::string::npos) << missing;
+  EXPECT_NE(first.log.find("[LoadingCurtain] Loading: WillGotoPage ========== P101"), std::string::npos);
   const std::string ballOnTable = BallOnTable();
   EXPECT_NE(first.log.find(ballOnTable), std::string::npos) << "the saved record of the ball in the table's slot";
   EXPECT_NE(first.log.find("Obj_P102_Toy002.prefab_P102_-1 in Contents/P102Snow/Scenes/P102Snow.scene/"
@@ -125,7 +132,8 @@ TEST_F(MainJobTest, TheDemoPlaysAndTheSecondRunFindsTheToysWhereTheyWereLeft) {
 
   const GameRun second = RunGame(kMossfold, home_, home_ / "shots2");
   ASSERT_EQ(second.status, 0) << second.log;
-  EXPECT_NE(second.log.find("[Launcher]   page flow: P100 -> P101 -> P102"), std::string::npos) << second.log;
+  EXPECT_NE(second.log.find("[Launcher]   page flow: P100 -> P101 -> P102 -> P101\n"), std::string::npos)
+      << second.log;
   EXPECT_NE(second.log.find(ballOnTable), std::string::npos) << "restored into the same slot";
 
   // The ball is drawn on the table, where a fresh start shows the sky, and is gone from the first
@@ -163,7 +171,7 @@ TEST_F(MainJobTest, TruncatedSaveFilesAreLoggedAndThePageStartsFromItsDesign) {
 
   const GameRun run = RunGame(kMossfold, home_, home_ / "shots2");
   EXPECT_EQ(run.status, 0) << run.log;
-  EXPECT_NE(run.log.find("[Launcher]   page flow: P100 -> P101 -> P102"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("[Launcher]   page flow: P100 -> P101 -> P102 -> P101\n"), std::string::npos) << run.log;
   EXPECT_NE(run.log.find("cannot decode ObjectSerializeDatas_P102.bytes"), std::string::npos) << "logged";
   for (const auto& [file, size] : before) EXPECT_TRUE(fs::exists(home_ / "data" / file)) << file << " was lost";
 }
@@ -272,7 +280,7 @@ TEST_F(MainJobTest, AContentTableWithABadRowIsLoggedAndThePackagedTableAnswers) 
   EXPECT_NE(run.log.find("[CommonTemplateByte] damaged table file (row 0:"), std::string::npos) << run.log;
   EXPECT_NE(run.log.find("GameLaunch_PACKAGE_NAME:com.mossfold.game"), std::string::npos) << "the packaged row";
   EXPECT_EQ(run.log.find("channelInfo"), std::string::npos) << "the channel's row is there";
-  EXPECT_NE(run.log.find("[Launcher]   page flow: P100 -> P101 -> P102"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("[Launcher]   page flow: P100 -> P101 -> P102 -> P101\n"), std::string::npos) << run.log;
   // The demo plays on with the toys the toy box still lists, so the page's save changes; what the
   // child left stays: every file, and the ball in the table's slot.
   for (const auto& [file, size] : saved)

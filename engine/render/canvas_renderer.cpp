@@ -62,6 +62,18 @@ std::vector<Canvas*> SortingCanvases(Keep keep) {
   return out;
 }
 
+// A filled image shows the left share `amount` of its rectangle: the quads are cut at that x,
+// their texture coordinates with them.
+void FillFromLeft(const Rect& rect, float amount, std::vector<SpriteQuad>& quads) {
+  const float edge = rect.x + rect.width * std::clamp(amount, 0.0f, 1.0f);
+  std::erase_if(quads, [edge](const SpriteQuad& q) { return q.x0 >= edge; });
+  for (SpriteQuad& q : quads) {
+    if (q.x1 <= edge) continue;
+    q.u1 = q.u0 + (q.u1 - q.u0) * (edge - q.x0) / (q.x1 - q.x0);
+    q.x1 = edge;
+  }
+}
+
 class GraphicQueue {
  public:
   GraphicQueue(DrawBatcher& batcher, ShaderLibrary& shaders, FrameStats& stats, int matrix)
@@ -95,6 +107,7 @@ class GraphicQueue {
       float unitsPerPixel = sprite ? canvas.referencePixelsPerUnit / sprite->PixelsPerUnit() : 1.0f;
       bool sliced = image->type == Image::Type::Sliced || image->type == Image::Type::Tiled;
       AppendSpriteQuads(sprite, rect, sliced, unitsPerPixel, quads_);
+      if (image->type == Image::Type::Filled) FillFromLeft(rect, image->fillAmount, quads_);
     } else if (const auto* raw = dynamic_cast<const RawImage*>(&g)) {
       state.mainTexture = raw->texture();
       const Rect& uv = raw->uvRect;

@@ -1,7 +1,8 @@
 #pragma once
 // Names the render components for content files, so templates can carry them: "SpriteRenderer",
 // "SpriteMask", "MeshFilter", "MeshRenderer", "Camera", "ParticleSystem",
-// "ParticleSystemRenderer" and "SortingGroup". Start-up calls it once; again is harmless.
+// "ParticleSystemRenderer", "SortingGroup", "Light2D", "LightFlicker" and the interface "Image"
+// (its "sprite" a picture's content path). Start-up calls it once; again is harmless.
 
 namespace engine {
 

@@ -117,6 +117,8 @@ void Canvas::UpdateRootPlacement() {
   }
   if (!(rect->Pivot() == Vector2(0.5f, 0.5f))) rect->SetPivot({0.5f, 0.5f});
   if (!(rect->SizeDelta() == size)) rect->SetSizeDelta(size);
+  // A canvas from content that already has the screen's size still places its elements once.
+  rect->ForceUpdateRectTransforms();
 }
 
 void Canvas::OnEnable() {

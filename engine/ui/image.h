@@ -15,10 +15,11 @@ class Sprite;
 class Image : public Graphic {
  public:
   // Simple stretches the whole sprite over the rectangle; Sliced keeps the sprite's borders at
-  // their size and stretches its middle. Tiled and Filled draw as Sliced and Simple do.
+  // their size and stretches its middle; Tiled draws as Sliced does. Filled draws as Simple does,
+  // cut to the left share `fillAmount` of the rectangle.
   enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
   Type type = Type::Simple;
-  // The shown share of a Filled image, 0 to 1.
+  // The shown share of a Filled image, 0 to 1, from the left.
   float fillAmount = 1.0f;
 
   template <class S = Sprite>

@@ -10,6 +10,7 @@
 #include "flow/page_change_services.h"
 #include "flow/touch_event_trigger.h"
 #include "flow/pages/game_launch.h"
+#include "flow/pages/homebtn.h"
 #include "flow/pages/init_debug_buttons.h"
 #include "flow/pages/loading_curtain.h"
 #include "flow/pages/p001_npc.h"
@@ -19,6 +20,8 @@
 #include "flow/pages/p102_building.h"
 #include "flow/pages/p103_building.h"
 #include "flow/pages/sandbox_scene.h"
+#include "flow/pages/ui_button_map.h"
+#include "flow/pages/ui_button_map_item.h"
 #include "sandbox/behaviours/objects/scroll_list_hooks.h"
 #include "scene/npc_picker_hook.h"
 #include "scene/sandbox_scroll_list_npc.h"
@@ -62,6 +65,9 @@ void PagesStartUp::Run() {
   engine::ComponentRegistry::Register<P103building>("P103building");
   engine::ComponentRegistry::Register<P001Spine>("P001Spine");
   engine::ComponentRegistry::Register<P001Npc>("P001Npc");
+  engine::ComponentRegistry::Register<UIButtonMap>("UIButtonMap");
+  engine::ComponentRegistry::Register<UIButtonMapItem>("UIButtonMapItem");
+  engine::ComponentRegistry::Register<Homebtn>("Homebtn");
   if (!engine::ComponentRegistry::Find("SkeletonAnimation"))
     engine::ComponentRegistry::Register<engine::SkeletonAnimation>("SkeletonAnimation");
 }

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/object_template.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/ui_components.h"
 #include "engine/ui/tests/ui_fixture.h"
 
 namespace ui_test {
@@ -59,6 +61,21 @@ TEST_F(CanvasTest, OverlayCanvasCoversTheScreenInUnitsOfTheScaleFactor) {
   childRect->SetAnchorMax({1, 1});
   childRect->SetAnchoredPosition({0, 0});
   EXPECT_EQ(childRect->GetWorldCorners()[2], Vector3(kWidth, kHeight, 0));
+}
+
+// Content made for this screen: the root's rectangle needs no change, its elements are placed anyway.
+TEST_F(CanvasTest, ACanvasFromContentOfTheScreensSizePlacesItsElements) {
+  engine::RegisterUiComponents();
+  GameObject* made = engine::ObjectTemplate::FromJsonText(R"({"name": "Ui", "components": [
+      {"type": "RectTransform", "fields": {"sizeDelta": {"x": 1920, "y": 1080}}}, {"type": "Canvas"}],
+    "children": [{"name": "Button", "components": [
+      {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 1}, "anchorMax": {"x": 0, "y": 1},
+                                           "anchoredPosition": {"x": 100, "y": -50}}}]}]})",
+                                                  "ui");
+  ASSERT_NE(made, nullptr);
+  GameObject* ui = engine::Object::Instantiate(made);
+  host.Step();
+  EXPECT_EQ(ui->transform()->GetChild(0)->Position(), Vector3(100, kHeight - 50, 0));
 }
 
 TEST_F(CanvasTest, ScalerFitsTheReferenceResolution) {
