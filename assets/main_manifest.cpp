@@ -82,7 +82,7 @@ bool MainManifest::TryGetManifestByName(const std::string& name, const GroupMani
 bool MainManifest::ResolveBundle(const VirtualTree::VariantValue* value, const GroupManifest*& manifest) const {
   manifest = nullptr;
   if (!value) return false;
-  if (!TryGetManifestByName(value->manifestName, manifest)) {
+  if (!TryGetManifestByName(std::string(value->manifestName), manifest)) {
     engine::Log::Error("[Addressable]FileTree返回的AssetBundle不存在");
     return false;
   }

@@ -298,7 +298,8 @@ TEST(VariantHelper, ExactAndCompatibleKeys) {
     EXPECT_EQ(m.compatible, c.compatible);
   }
   // Key 0 takes the first item even when a later item has key 0.
-  VirtualTree::NodeData data{{{5, {"first", "b"}}, {0, {"zero", "b"}}}};
+  const VariantItem items[] = {{5, {"first", "b"}}, {0, {"zero", "b"}}};
+  VirtualTree::NodeData data{items};
   EXPECT_EQ(data.TryGetVariantResult(0)->assetPath, "first");
   EXPECT_EQ(VirtualTree::NodeData{}.TryGetVariantResult(0), nullptr);
 }
@@ -310,11 +311,11 @@ TEST(FileNode, NamesSplitIntoExtensionAndBareName) {
     const char* bare;
   };
   const Case cases[] = {{"a.b.png", "png", "a.b"}, {"plain", "plain", "plain"}, {"x.png.png", "png", "x"}};
+  VirtualTree::BundleFileTree tree;
   for (const Case& c : cases) {
-    VirtualTree::FileNode node(nullptr);
-    node.SetNodeName(c.name);
-    EXPECT_EQ(node.fileExtension, c.extension);
-    EXPECT_EQ(node.fileNameWithOutExtension, c.bare);
+    VirtualTree::FileNode* node = tree.NewNode<VirtualTree::FileNode>(c.name);
+    EXPECT_EQ(node->fileExtension, c.extension);
+    EXPECT_EQ(node->fileNameWithOutExtension, c.bare);
   }
 }
 

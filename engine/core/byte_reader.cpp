@@ -51,7 +51,7 @@ bool ByteReader::Read7BitEncodedInt(int32_t& out) {
   return false;
 }
 
-bool ByteReader::ReadString(std::string& out) {
+bool ByteReader::ReadStringView(std::string_view& out) {
   const size_t start = position_;
   int32_t length = 0;
   if (!Read7BitEncodedInt(length)) return false;
@@ -60,8 +60,15 @@ bool ByteReader::ReadString(std::string& out) {
     Fail("a text of " + std::to_string(length) + " bytes runs past the end of the data");
     return false;
   }
-  out.assign(bytes_.data() + position_, static_cast<size_t>(length));
+  out = bytes_.substr(position_, static_cast<size_t>(length));
   position_ += static_cast<size_t>(length);
+  return true;
+}
+
+bool ByteReader::ReadString(std::string& out) {
+  std::string_view text;
+  if (!ReadStringView(text)) return false;
+  out.assign(text);
   return true;
 }
 
@@ -85,9 +92,11 @@ uint8_t ByteReader::Byte() {
 
 bool ByteReader::Bool() { return Byte() != 0; }
 
-std::string ByteReader::String() {
-  std::string text;
-  return ReadString(text) ? text : std::string();
+std::string ByteReader::String() { return std::string(StringView()); }
+
+std::string_view ByteReader::StringView() {
+  std::string_view text;
+  return ReadStringView(text) ? text : std::string_view();
 }
 
 }  // namespace engine

@@ -43,6 +43,8 @@ class ByteReader {
   bool Read7BitEncodedInt(int32_t& out);
   // A text: its byte count as a 7-bit encoded count, then the bytes, taken as they are.
   bool ReadString(std::string& out);
+  // The same as a view into the bytes, valid as long as they are: nothing is copied.
+  bool ReadStringView(std::string_view& out);
   // The same, refusing bytes that are not well-formed UTF-8.
   bool ReadUtf8String(std::string& out);
 
@@ -61,6 +63,7 @@ class ByteReader {
   int64_t Int64() { return Value<int64_t>(); }
   float Float() { return Value<float>(); }
   std::string String();
+  std::string_view StringView();
 
   bool Ok() const { return error_.empty(); }
   bool Failed() const { return !error_.empty(); }
