@@ -32,6 +32,16 @@ TreeNode* NodePathIndex::Find(std::string_view path) const {
   }
 }
 
+void NodePathIndex::InsertAll(std::span<TreeNode* const> nodes) {
+  Reserve(_count + nodes.size());
+  // Each node's first slot is fetched a few nodes ahead, so that the misses of the table overlap.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (i + kAhead < nodes.size()) __builtin_prefetch(&_slots[nodes[i + kAhead]->PathHash() & Mask()]);
+    Insert(nodes[i]);
+  }
+}
+
 void NodePathIndex::Reserve(size_t count) {
   size_t size = _slots.empty() ? 64 : _slots.size();
   while (count * 4 > size * 3) size *= 2;
@@ -83,15 +93,21 @@ void BundleFileTree::WriteTreeToBytes(engine::ByteWriter& writer) const {
 }
 
 void BundleFileTree::IndexAllNodes() {
-  allNodeDict.Reserve(_nodeCount);
-  allFileNodeDict.Reserve(_fileNodeCount);
-  IndexChildren(*this);
+  std::vector<TreeNode*> nodes;
+  nodes.reserve(_nodeCount);
+  CollectChildren(*this, nodes);
+  std::vector<TreeNode*> files;
+  files.reserve(_fileNodeCount);
+  for (TreeNode* node : nodes)
+    if (node->IsFileNode()) files.push_back(node);
+  allNodeDict.InsertAll(nodes);
+  allFileNodeDict.InsertAll(files);
 }
 
-void BundleFileTree::IndexChildren(const TreeNode& node) {
+void BundleFileTree::CollectChildren(const TreeNode& node, std::vector<TreeNode*>& nodes) {
   for (TreeNode* child : node.ChildrenNodes()) {
-    IndexChildren(*child);
-    AddToAll(child);
+    CollectChildren(*child, nodes);
+    nodes.push_back(child);
   }
 }
 

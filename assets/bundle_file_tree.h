@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +30,8 @@ class NodePathIndex {
   void Insert(TreeNode* node);
   TreeNode* Find(std::string_view path) const;
   size_t size() const { return _count; }
+  // Inserts the nodes in order, the table sized once for all of them.
+  void InsertAll(std::span<TreeNode* const> nodes);
   // Room for `count` nodes in all, so that inserting them never grows the table.
   void Reserve(size_t count);
 
@@ -90,7 +93,7 @@ class BundleFileTree : public TreeNode {
   // Enters every node below the root into the path indexes, each after its own subtree as
   // AddChild does while a tree is built, with the indexes sized once for all of them.
   void IndexAllNodes();
-  void IndexChildren(const TreeNode& node);
+  static void CollectChildren(const TreeNode& node, std::vector<TreeNode*>& nodes);
 
   TreeArena _arena;
   size_t _nodeCount = 0;

@@ -60,9 +60,9 @@ bool MainManifest::ContainsSceneName(uint32_t variant, const std::string& sceneN
   return _manifestTree && _manifestTree->TryGetScene(sceneName, value, variant);
 }
 
-bool MainManifest::ContainsManifest(const std::string& name) const { return manifestMap.contains(name); }
+bool MainManifest::ContainsManifest(std::string_view name) const { return manifestMap.contains(name); }
 
-bool MainManifest::TryGetManifestByName(const std::string& name, const GroupManifest*& manifest) const {
+bool MainManifest::TryGetManifestByName(std::string_view name, const GroupManifest*& manifest) const {
   auto it = manifestMap.find(name);
   manifest = it == manifestMap.end() ? nullptr : it->second;
   return manifest != nullptr;
@@ -82,7 +82,7 @@ bool MainManifest::TryGetManifestByName(const std::string& name, const GroupMani
 bool MainManifest::ResolveBundle(const VirtualTree::VariantValue* value, const GroupManifest*& manifest) const {
   manifest = nullptr;
   if (!value) return false;
-  if (!TryGetManifestByName(std::string(value->manifestName), manifest)) {
+  if (!TryGetManifestByName(value->manifestName, manifest)) {
     engine::Log::Error("[Addressable]FileTree返回的AssetBundle不存在");
     return false;
   }

@@ -5,6 +5,7 @@
 // trivially destructible, and a text or list viewed from there is valid exactly as long as the tree.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory_resource>
 #include <new>
@@ -56,7 +57,7 @@ class ArenaList {
 
   void Append(TreeArena& arena, const T& item) {
     if (_size == _capacity) {
-      const size_t capacity = _capacity ? _capacity * 2 : 4;
+      const uint32_t capacity = _capacity ? _capacity * 2 : 4;
       T* items = arena.Allocate<T>(capacity);
       if (_size) std::memcpy(static_cast<void*>(items), _items, _size * sizeof(T));
       _items = items;
@@ -70,8 +71,8 @@ class ArenaList {
 
  private:
   T* _items = nullptr;
-  size_t _size = 0;
-  size_t _capacity = 0;
+  uint32_t _size = 0;  // counts in the file are 32-bit
+  uint32_t _capacity = 0;
 };
 
 }  // namespace VirtualTree
