@@ -52,6 +52,17 @@ std::string SampleBytes() {
   return w.ToBytes();
 }
 
+// The header and the tree's fields up to its bundle records, written by hand.
+void WriteHeader(engine::ByteWriter& w, uint32_t activeVariant, int32_t bundles) {
+  w.WriteString("1");
+  w.WriteString("u");
+  w.WriteString("a");
+  w.WriteInt32(MainManifest::kMarker);
+  w.WriteString("VirtualFileTree");
+  w.WriteUInt32(activeVariant);
+  w.WriteInt32(bundles);
+}
+
 }  // namespace
 
 TEST(Manifest, RoundTripsThroughWriterAndReader) {
@@ -80,13 +91,7 @@ TEST(Manifest, FormsTheWriterNeverMakesReadAndWriteBackAsTheyWere) {
   };
   auto bytes = [&](uint8_t directoryKind) {
     engine::ByteWriter w;
-    w.WriteString("1");
-    w.WriteString("u");
-    w.WriteString("a");
-    w.WriteInt32(MainManifest::kMarker);
-    w.WriteString("VirtualFileTree");
-    w.WriteUInt32(7);
-    w.WriteInt32(1);
+    WriteHeader(w, 7, 1);
     Bundle("b_assets", 3, {"shared_assets"}).ToBytes(w);
     node(w, "assets", 0);
     w.WriteString("ND");
@@ -176,13 +181,7 @@ TEST(Manifest, MalformedAndTruncatedBytesAreRefused) {
 TEST(Manifest, ChildrenUnderAFileFailTheParse) {
   engine::LogCapture capture;
   engine::ByteWriter w;
-  w.WriteString("1");
-  w.WriteString("u");
-  w.WriteString("a");
-  w.WriteInt32(MainManifest::kMarker);
-  w.WriteString("VirtualFileTree");
-  w.WriteUInt32(0);
-  w.WriteInt32(0);
+  WriteHeader(w, 0, 0);
   w.WriteString("assets");  // root directory with one file child that has a child
   w.WriteByte(0);
   w.WriteString("ND");
