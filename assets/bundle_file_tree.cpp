@@ -5,7 +5,7 @@
 namespace VirtualTree {
 
 void NodePathIndex::Insert(TreeNode* node) {
-  if ((_count + 1) * 4 > _slots.size() * 3) Grow();
+  if ((_count + 1) * 4 > _slots.size() * 3) Rehash(_slots.empty() ? 64 : _slots.size() * 2);
   const uint64_t hash = node->PathHash();
   for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
     Slot& slot = _slots[i];
@@ -32,9 +32,25 @@ TreeNode* NodePathIndex::Find(std::string_view path) const {
   }
 }
 
-void NodePathIndex::Grow() {
+void NodePathIndex::InsertAll(std::span<TreeNode* const> nodes) {
+  Reserve(_count + nodes.size());
+  // Each node's first slot is fetched a few nodes ahead, so that the misses of the table overlap.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (i + kAhead < nodes.size()) __builtin_prefetch(&_slots[nodes[i + kAhead]->PathHash() & Mask()]);
+    Insert(nodes[i]);
+  }
+}
+
+void NodePathIndex::Reserve(size_t count) {
+  size_t size = _slots.empty() ? 64 : _slots.size();
+  while (count * 4 > size * 3) size *= 2;
+  if (size != _slots.size()) Rehash(size);
+}
+
+void NodePathIndex::Rehash(size_t size) {
   std::vector<Slot> old = std::move(_slots);
-  _slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+  _slots.assign(size, Slot{});
   for (const Slot& slot : old) {
     if (!slot.node) continue;
     size_t i = slot.hash & Mask();
@@ -43,7 +59,7 @@ void NodePathIndex::Grow() {
   }
 }
 
-BundleFileTree::BundleFileTree() : TreeNode(nullptr) { _root = this; }
+BundleFileTree::BundleFileTree() : TreeNode(this, NodeKind::Directory) {}
 
 std::unique_ptr<BundleFileTree> BundleFileTree::FromBytes(engine::ByteReader& reader) {
   auto tree = std::make_unique<BundleFileTree>();
@@ -58,12 +74,13 @@ std::unique_ptr<BundleFileTree> BundleFileTree::FromBytes(engine::ByteReader& re
     if (reader.Ok()) tree->manifests.push_back(std::move(m));
   }
   if (!reader.Ok()) return nullptr;
-  std::unique_ptr<TreeNode> rootNode = TreeNode::ReadFromBytes(reader, tree.get(), nullptr);
+  TreeNode* rootNode = TreeNode::ReadFromBytes(reader, *tree, nullptr);
   if (!rootNode || !reader.Ok()) return nullptr;
   tree->CopyFrom(*rootNode);
   // The tree object stands for the root from here on and is no scene node: a scene root was
-  // entered under its name while it was read and must not outlive the node it named.
-  std::erase_if(tree->sceneNodeDict, [&](const auto& entry) { return entry.second == rootNode.get(); });
+  // entered under its name while it was read and leaves the scene names again.
+  std::erase_if(tree->sceneNodeDict, [&](const auto& entry) { return entry.second == rootNode; });
+  tree->IndexAllNodes();
   return tree;
 }
 
@@ -73,6 +90,25 @@ void BundleFileTree::WriteTreeToBytes(engine::ByteWriter& writer) const {
   writer.WriteInt32(static_cast<int32_t>(manifests.size()));
   for (const auto& m : manifests) m.ToBytes(writer);
   WriteToBytes(writer);
+}
+
+void BundleFileTree::IndexAllNodes() {
+  std::vector<TreeNode*> nodes;
+  nodes.reserve(_nodeCount);
+  CollectChildren(*this, nodes);
+  std::vector<TreeNode*> files;
+  files.reserve(_fileNodeCount);
+  for (TreeNode* node : nodes)
+    if (node->IsFileNode()) files.push_back(node);
+  allNodeDict.InsertAll(nodes);
+  allFileNodeDict.InsertAll(files);
+}
+
+void BundleFileTree::CollectChildren(const TreeNode& node, std::vector<TreeNode*>& nodes) {
+  for (TreeNode* child : node.ChildrenNodes()) {
+    CollectChildren(*child, nodes);
+    nodes.push_back(child);
+  }
 }
 
 void BundleFileTree::AddToAll(TreeNode* node) {
@@ -95,10 +131,10 @@ bool BundleFileTree::TryGetNode(std::string_view rawPath, TreeNode*& node) {
     node = exact;
     return true;
   }
-  std::vector<std::string> elements;
+  std::vector<std::string_view> elements;
   for (size_t start = 0;;) {
     size_t slash = path.find('/', start);
-    elements.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+    elements.push_back(std::string_view(path).substr(start, slash == std::string::npos ? std::string::npos : slash - start));
     if (slash == std::string::npos) break;
     start = slash + 1;
   }
@@ -109,15 +145,16 @@ bool BundleFileTree::TryGetNode(std::string_view rawPath, TreeNode*& node) {
   return true;
 }
 
-TreeNode* BundleFileTree::RecursiveFindFile(const std::vector<std::string>& elements, TreeNode* node, size_t index) {
-  const std::string& e = elements[index];
+TreeNode* BundleFileTree::RecursiveFindFile(const std::vector<std::string_view>& elements, TreeNode* node,
+                                            size_t index) {
+  const std::string_view e = elements[index];
   if (index + 1 == elements.size()) {
     if (!node->IsFileNode()) return nullptr;
     return static_cast<FileNode*>(node)->IsMatchFileName(e) ? node : nullptr;
   }
-  if (node->NodeName() != e || !node->childrenNodes) return nullptr;
-  for (auto& child : *node->childrenNodes)
-    if (TreeNode* match = RecursiveFindFile(elements, child.get(), index + 1)) return match;
+  if (node->NodeName() != e) return nullptr;
+  for (TreeNode* child : node->ChildrenNodes())
+    if (TreeNode* match = RecursiveFindFile(elements, child, index + 1)) return match;
   return nullptr;
 }
 

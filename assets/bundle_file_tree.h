@@ -1,15 +1,22 @@
 #pragma once
 // The virtual file tree of a content manifest: the tree object is its own root node, and maps
 // asset paths (with or without extension) and scene names to the bundles that hold them.
+//
+// The tree owns everything below it: it makes its nodes (NewNode) in its arena, with their names,
+// data and child lists, and releases them all at once when it goes (see tree_node.h). Its indexes
+// hold plain pointers to those nodes, and the scene names view the nodes' own names.
 
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "assets/group_manifest.h"
+#include "assets/tree_arena.h"
 #include "assets/tree_node.h"
 
 namespace VirtualTree {
@@ -23,14 +30,18 @@ class NodePathIndex {
   void Insert(TreeNode* node);
   TreeNode* Find(std::string_view path) const;
   size_t size() const { return _count; }
+  // Inserts the nodes in order, the table sized once for all of them.
+  void InsertAll(std::span<TreeNode* const> nodes);
+  // Room for `count` nodes in all, so that inserting them never grows the table.
+  void Reserve(size_t count);
 
  private:
   struct Slot {
     uint64_t hash = 0;
     TreeNode* node = nullptr;  // none: the slot is free
   };
-  // Doubles the table (a power of two, at most half full after the grow).
-  void Grow();
+  // Moves the slots into a table of `size` slots, a power of two.
+  void Rehash(size_t size);
   size_t Mask() const { return _slots.size() - 1; }
 
   std::vector<Slot> _slots;
@@ -40,6 +51,8 @@ class NodePathIndex {
 class BundleFileTree : public TreeNode {
  public:
   BundleFileTree();
+  BundleFileTree(const BundleFileTree&) = delete;
+  BundleFileTree& operator=(const BundleFileTree&) = delete;
 
   std::string treeName = "VirtualFileTree";
   std::vector<OSTREL::Addressable::GroupManifest> manifests;
@@ -47,9 +60,20 @@ class BundleFileTree : public TreeNode {
   NodePathIndex allNodeDict;
   NodePathIndex allFileNodeDict;
   std::unordered_map<std::string, TreeNode*> cachedFileNodeDict;
-  std::unordered_map<std::string, SceneNode*> sceneNodeDict;
+  std::unordered_map<std::string_view, SceneNode*> sceneNodeDict;
 
-  BundleFileTree* Root() const override { return const_cast<BundleFileTree*>(this); }
+  // A new node of this tree below `parent` (not yet one of its children), named as SetNodeName
+  // does. It lives as long as the tree.
+  template <class Node>
+  Node* NewNode(std::string_view name, TreeNode* parent = nullptr) {
+    Node* node = ::new (_arena.Allocate<Node>(1)) Node(this);
+    node->parentNode = parent;
+    node->SetNodeName(name);
+    ++_nodeCount;
+    if (node->IsFileNode()) ++_fileNodeCount;
+    return node;
+  }
+  TreeArena& Arena() { return _arena; }
 
   // Reads the tree part of a manifest; none (logged) when the bytes are malformed or cut short.
   static std::unique_ptr<BundleFileTree> FromBytes(engine::ByteReader& reader);
@@ -65,7 +89,15 @@ class BundleFileTree : public TreeNode {
   bool TryGetScene(const std::string& sceneName, const VariantValue*& value, uint32_t variant);
 
  private:
-  static TreeNode* RecursiveFindFile(const std::vector<std::string>& elements, TreeNode* node, size_t index);
+  static TreeNode* RecursiveFindFile(const std::vector<std::string_view>& elements, TreeNode* node, size_t index);
+  // Enters every node below the root into the path indexes, each after its own subtree as
+  // AddChild does while a tree is built, with the indexes sized once for all of them.
+  void IndexAllNodes();
+  static void CollectChildren(const TreeNode& node, std::vector<TreeNode*>& nodes);
+
+  TreeArena _arena;
+  size_t _nodeCount = 0;
+  size_t _fileNodeCount = 0;
 };
 
 }  // namespace VirtualTree

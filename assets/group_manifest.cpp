@@ -9,13 +9,13 @@ GroupManifest GroupManifest::FromBytes(engine::ByteReader& reader) {
   m.variant = reader.UInt32();
   m.crc = reader.UInt32();
   m.size = reader.Int64();
-  m.name = reader.String();
+  m.name = reader.StringView();
   m.embedded = reader.Bool();
   m.beforeCode = reader.Bool();
   m.beforeGame = reader.Bool();
   m.isScene = reader.Bool();
   int32_t count = reader.Int32();
-  for (int32_t i = 0; i < count && reader.Ok(); ++i) m.dependencies.push_back(reader.String());
+  for (int32_t i = 0; i < count && reader.Ok(); ++i) m.dependencies.emplace_back(reader.StringView());
   uint8_t end = reader.Byte();
   if (reader.Ok() && end != kEndByte) engine::Log::Error("[Addressable]Error Format " + m.name);
   return m;

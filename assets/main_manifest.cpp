@@ -60,9 +60,9 @@ bool MainManifest::ContainsSceneName(uint32_t variant, const std::string& sceneN
   return _manifestTree && _manifestTree->TryGetScene(sceneName, value, variant);
 }
 
-bool MainManifest::ContainsManifest(const std::string& name) const { return manifestMap.contains(name); }
+bool MainManifest::ContainsManifest(std::string_view name) const { return manifestMap.contains(name); }
 
-bool MainManifest::TryGetManifestByName(const std::string& name, const GroupManifest*& manifest) const {
+bool MainManifest::TryGetManifestByName(std::string_view name, const GroupManifest*& manifest) const {
   auto it = manifestMap.find(name);
   manifest = it == manifestMap.end() ? nullptr : it->second;
   return manifest != nullptr;

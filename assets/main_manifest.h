@@ -25,7 +25,8 @@ class MainManifest {
   std::string resourceVersion;
   std::string unityVersion;
   std::string appVersion;
-  std::unordered_map<std::string, const GroupManifest*> manifestMap;
+  // Bundle name to record; the names view the records' own, which the tree keeps.
+  std::unordered_map<std::string_view, const GroupManifest*> manifestMap;
 
   // Parses a whole manifest; none (logged) when the bytes are malformed or cut short, so that no
   // partial manifest is ever used.
@@ -39,8 +40,8 @@ class MainManifest {
 
   bool ContainsAssetPath(uint32_t variant, std::string_view assetPath);
   bool ContainsSceneName(uint32_t variant, const std::string& sceneName);
-  bool ContainsManifest(const std::string& name) const;
-  bool TryGetManifestByName(const std::string& name, const GroupManifest*& manifest) const;
+  bool ContainsManifest(std::string_view name) const;
+  bool TryGetManifestByName(std::string_view name, const GroupManifest*& manifest) const;
   // A name ending in "_assets" or "_scenes" fills that output; a group name tries both bundles.
   bool TryGetManifestByName(const std::string& name, const GroupManifest*& assetsManifest,
                             const GroupManifest*& scenesManifest) const;

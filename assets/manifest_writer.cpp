@@ -12,40 +12,37 @@ void ManifestWriter::AddBundle(GroupManifest manifest) { tree_->manifests.push_b
 
 bool ManifestWriter::AddFile(std::string_view path, std::optional<std::vector<VirtualTree::VariantItem>> variants,
                              bool isScene) {
-  std::vector<std::string> elements;
+  std::vector<std::string_view> elements;
   for (size_t start = 0;;) {
     size_t slash = path.find('/', start);
-    elements.emplace_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+    elements.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
     if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
-  ENGINE_FAIL_COND_V_MSG(
-      elements.size() < 2 || elements.front() != tree_->NodeName(), false,
-      "[Addressable]a manifest path must start at the root " + tree_->NodeName() + ": " + std::string(path));
+  ENGINE_FAIL_COND_V_MSG(elements.size() < 2 || elements.front() != tree_->NodeName(), false,
+                         "[Addressable]a manifest path must start at the root " + std::string(tree_->NodeName()) +
+                             ": " + std::string(path));
   VirtualTree::TreeNode* node = tree_.get();
   for (size_t i = 1; i + 1 < elements.size(); ++i) {
     ENGINE_FAIL_COND_V_MSG(elements[i].empty() || node->IsFileNode(), false,
                            "[Addressable]not a folder path: " + std::string(path));
     VirtualTree::TreeNode* next = nullptr;
-    for (int c = 0; c < node->Count(); ++c)
-      if ((*node)[c]->NodeName() == elements[i]) next = (*node)[c];
+    for (VirtualTree::TreeNode* child : node->ChildrenNodes())
+      if (child->NodeName() == elements[i]) next = child;
     if (!next) {
-      auto dir = std::make_unique<VirtualTree::DirectoryNode>(tree_.get());
-      dir->SetNodeName(elements[i]);
-      next = dir.get();
-      node->AddChild(std::move(dir));
+      next = tree_->NewNode<VirtualTree::DirectoryNode>(elements[i]);
+      node->AddChild(next);
     }
     node = next;
   }
   ENGINE_FAIL_COND_V_MSG(elements.back().empty() || node->IsFileNode(), false,
                          "[Addressable]not a file path: " + std::string(path));
-  std::unique_ptr<VirtualTree::FileNode> file = isScene ? std::make_unique<VirtualTree::SceneNode>(tree_.get())
-                                                        : std::make_unique<VirtualTree::FileNode>(tree_.get());
-  file->SetNodeName(elements.back());
-  file->childrenNodes.reset();
-  if (variants) file->data = VirtualTree::NodeData{std::move(*variants)};
-  if (isScene) tree_->AddSceneNode(static_cast<VirtualTree::SceneNode*>(file.get()));
-  node->AddChild(std::move(file));
+  VirtualTree::FileNode* file = isScene ? tree_->NewNode<VirtualTree::SceneNode>(elements.back())
+                                        : tree_->NewNode<VirtualTree::FileNode>(elements.back());
+  file->DropChildrenList();
+  if (variants) file->data = VirtualTree::NodeData::CopyInto(*variants, tree_->Arena());
+  if (isScene) tree_->AddSceneNode(static_cast<VirtualTree::SceneNode*>(file));
+  node->AddChild(file);
   return true;
 }
 

@@ -1,19 +1,20 @@
 #pragma once
-// The data of a file node: per variant key, the asset path and the bundle that holds it.
+// The data of a file node: per variant key, the asset path and the bundle that holds it. The texts
+// and the item list are views; in a tree they view the tree's arena (see tree_arena.h).
 
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
+#include <span>
+#include <string_view>
 
+#include "assets/tree_arena.h"
 #include "engine/core/byte_reader.h"
 #include "engine/core/byte_writer.h"
 
 namespace VirtualTree {
 
 struct VariantValue {
-  std::string assetPath;
-  std::string manifestName;
+  std::string_view assetPath;
+  std::string_view manifestName;
   bool operator==(const VariantValue&) const = default;
 };
 
@@ -25,10 +26,12 @@ struct VariantItem {
 
 class NodeData {
  public:
-  std::vector<VariantItem> variants;
+  std::span<const VariantItem> variants;
 
-  // Check the reader's Ok() afterwards.
-  static NodeData ReadFromBytes(engine::ByteReader& reader);
+  // Reads the items and their texts into the arena. Check the reader's Ok() afterwards.
+  static NodeData ReadFromBytes(engine::ByteReader& reader, TreeArena& arena);
+  // The same items, their texts copied into the arena.
+  static NodeData CopyInto(std::span<const VariantItem> items, TreeArena& arena);
   void WriteToBytes(engine::ByteWriter& writer) const;
 
   // Key 0 takes the first item; otherwise the first exact item, else the last compatible one.

@@ -9,18 +9,12 @@ namespace {
 // Deeper trees are refused rather than read by unbounded recursion.
 constexpr int kMaxDepth = 256;
 
-constexpr const char* kNoData = "ND";
-constexpr const char* kData = "NDS";
-constexpr const char* kNoChildren = "NC";
-constexpr const char* kChildren = "NCS";
+constexpr std::string_view kNoData = "ND";
+constexpr std::string_view kData = "NDS";
+constexpr std::string_view kNoChildren = "NC";
+constexpr std::string_view kChildren = "NCS";
 
 void ParseError() { engine::Log::Error("[Addressable]Error Bytes Parsing"); }
-
-}  // namespace
-
-TreeNode::TreeNode(BundleFileTree* root) : childrenNodes(std::vector<std::unique_ptr<TreeNode>>()), _root(root) {}
-
-namespace {
 
 // FNV-1a, 64 bits: it extends byte by byte, so a child's hash continues its parent's.
 constexpr uint64_t kFnvOffset = 14695981039346656037ull;
@@ -35,9 +29,10 @@ uint64_t Extend(uint64_t hash, std::string_view bytes) {
 
 uint64_t TreeNode::HashPath(std::string_view path) { return Extend(kFnvOffset, path); }
 
-void TreeNode::SetNodeName(std::string name) {
-  _nodeName = std::move(name);
+void TreeNode::SetNodeName(std::string_view name) {
+  _nodeName = _root->Arena().CopyText(name);
   RefreshPathHash();
+  if (IsFileNode()) static_cast<FileNode*>(this)->SplitName();
 }
 
 void TreeNode::RefreshPathHash() {
@@ -47,7 +42,7 @@ void TreeNode::RefreshPathHash() {
 bool TreeNode::HasFullPath(std::string_view path) const {
   const TreeNode* node = this;
   for (; node->parentNode; node = node->parentNode) {
-    const std::string& name = node->NodeName();
+    const std::string_view name = node->NodeName();
     if (path.size() < name.size() + 1 || !path.ends_with(name) || path[path.size() - name.size() - 1] != '/')
       return false;
     path.remove_suffix(name.size() + 1);
@@ -55,39 +50,57 @@ bool TreeNode::HasFullPath(std::string_view path) const {
   return path == node->NodeName();
 }
 
-bool TreeNode::AddChild(std::unique_ptr<TreeNode> child) {
-  child->SetRoot(Root());
+bool TreeNode::TakesChild(const TreeNode& child) const {
+  if (!IsFileNode()) return true;
+  engine::Log::Error("[Addressable]" + std::string(NodeName()) + "(FileNode) Adding " + std::string(child.NodeName()) +
+                     " is Invalid");
+  return false;
+}
+
+void TreeNode::AppendChild(TreeNode* child) {
+  _hasChildrenList = true;
+  _children.Append(_root->Arena(), child);
+}
+
+void TreeNode::DropChildrenList() {
+  _children.Clear();
+  _hasChildrenList = false;
+}
+
+bool TreeNode::AddChild(TreeNode* child) {
+  if (!TakesChild(*child)) return false;
+  ENGINE_FAIL_COND_V_MSG(child->Root() != Root(), false, "[Addressable]a node can only join the tree that made it");
   child->parentNode = this;
   child->RefreshPathHash();
-  if (!childrenNodes) childrenNodes.emplace();
-  if (Root()) Root()->AddToAll(child.get());
-  childrenNodes->push_back(std::move(child));
+  AppendChild(child);
+  Root()->AddToAll(child);
   return true;
 }
 
 std::string TreeNode::GetFullPath() const {
-  if (!parentNode) return NodeName();
-  return parentNode->GetFullPath() + "/" + NodeName();
+  if (!parentNode) return std::string(NodeName());
+  return parentNode->GetFullPath() + "/" + std::string(NodeName());
 }
 
 int TreeNode::Count() {
-  if (!childrenNodes) childrenNodes.emplace();
-  return static_cast<int>(childrenNodes->size());
+  _hasChildrenList = true;
+  return static_cast<int>(_children.size());
 }
 
-TreeNode* TreeNode::operator[](int i) {
-  if (!childrenNodes || i < 0 || i >= static_cast<int>(childrenNodes->size())) return nullptr;
-  return (*childrenNodes)[static_cast<size_t>(i)].get();
+TreeNode* TreeNode::operator[](int i) const {
+  if (i < 0 || static_cast<size_t>(i) >= _children.size()) return nullptr;
+  return ChildrenNodes()[static_cast<size_t>(i)];
 }
 
 void TreeNode::CopyFrom(TreeNode& other) {
+  ENGINE_FAIL_COND_MSG(other.Root() != Root(), "[Addressable]a node can only copy a node of its own tree");
   parentNode = other.parentNode;
   SetNodeName(other.NodeName());
-  data = std::move(other.data);
-  childrenNodes = std::move(other.childrenNodes);
-  other.childrenNodes.reset();
-  if (childrenNodes)
-    for (auto& child : *childrenNodes) child->parentNode = this;
+  data = other.data;
+  _children = other._children;
+  _hasChildrenList = other._hasChildrenList;
+  other.DropChildrenList();
+  for (TreeNode* child : ChildrenNodes()) child->parentNode = this;
 }
 
 const VariantValue* TreeNode::TryGetVariantResult(uint32_t variant) const {
@@ -103,49 +116,46 @@ void TreeNode::WriteToBytes(engine::ByteWriter& writer) const {
   } else {
     writer.WriteString(kNoData);
   }
-  if (!childrenNodes) {
+  if (!HasChildrenList()) {
     writer.WriteString(kNoChildren);
     return;
   }
   writer.WriteString(kChildren);
-  writer.WriteInt32(static_cast<int32_t>(childrenNodes->size()));
-  for (const auto& child : *childrenNodes) child->WriteToBytes(writer);
+  writer.WriteInt32(static_cast<int32_t>(_children.size()));
+  for (const TreeNode* child : ChildrenNodes()) child->WriteToBytes(writer);
 }
 
-std::unique_ptr<TreeNode> TreeNode::ReadFromBytes(engine::ByteReader& reader, BundleFileTree* tree,
-                                                  TreeNode* parent, int depth) {
+TreeNode* TreeNode::ReadFromBytes(engine::ByteReader& reader, BundleFileTree& tree, TreeNode* parent, int depth) {
   if (depth > kMaxDepth) {
     engine::Log::Error("[Addressable]Error Bytes Parsing: the tree is nested too deeply");
     reader.Fail("the tree is nested too deeply");
     return nullptr;
   }
-  std::string name = reader.String();
+  std::string_view name = reader.StringView();
   uint8_t kind = reader.Byte();
   if (!reader.Ok()) return nullptr;
-  std::unique_ptr<TreeNode> node;
+  TreeNode* node = nullptr;
   switch (kind) {
     case 0:
-    case 1: node = std::make_unique<DirectoryNode>(tree); break;
-    case 2: node = std::make_unique<FileNode>(tree); break;
-    case 3: node = std::make_unique<SceneNode>(tree); break;
+    case 1: node = tree.NewNode<DirectoryNode>(name, parent); break;
+    case 2: node = tree.NewNode<FileNode>(name, parent); break;
+    case 3: node = tree.NewNode<SceneNode>(name, parent); break;
     default:
       ParseError();
       reader.Fail("a node kind above 3");
       return nullptr;
   }
-  node->parentNode = parent;
-  node->SetNodeName(std::move(name));
-  node->childrenNodes.reset();
-  if (kind == 3 && tree) tree->AddSceneNode(static_cast<SceneNode*>(node.get()));
+  node->DropChildrenList();
+  if (kind == 3) tree.AddSceneNode(static_cast<SceneNode*>(node));
 
-  std::string dataMarker = reader.String();
+  std::string_view dataMarker = reader.StringView();
   if (dataMarker == kData) {
-    node->data = NodeData::ReadFromBytes(reader);
+    node->data = NodeData::ReadFromBytes(reader, tree.Arena());
   } else if (dataMarker != kNoData) {
     if (reader.Ok()) ParseError();
     reader.Fail("a bad data marker");
   }
-  std::string childrenMarker = reader.String();
+  std::string_view childrenMarker = reader.StringView();
   if (!reader.Ok()) return nullptr;
   if (childrenMarker == kNoChildren) return node;
   if (childrenMarker != kChildren) {
@@ -153,45 +163,50 @@ std::unique_ptr<TreeNode> TreeNode::ReadFromBytes(engine::ByteReader& reader, Bu
     reader.Fail("a bad children marker");
     return nullptr;
   }
-  node->childrenNodes.emplace();
+  node->_hasChildrenList = true;
   int32_t count = reader.Int32();
   for (int32_t i = 0; i < count && reader.Ok(); ++i) {
-    std::unique_ptr<TreeNode> child = ReadFromBytes(reader, tree, node.get(), depth + 1);
-    if (!child || !node->AddChild(std::move(child))) {
+    TreeNode* child = ReadFromBytes(reader, tree, node, depth + 1);
+    if (!child || !node->TakesChild(*child)) {
       reader.Fail("a node that takes no children");
       return nullptr;
     }
+    node->AppendChild(child);
   }
   if (!reader.Ok()) return nullptr;
   return node;
 }
 
-void FileNode::SetNodeName(std::string name) {
-  TreeNode::SetNodeName(std::move(name));
-  size_t dot = _nodeName.rfind('.');
-  fileExtension = dot == std::string::npos ? _nodeName : _nodeName.substr(dot + 1);
-  if (dot == std::string::npos) {
-    fileNameWithOutExtension = _nodeName;
+void FileNode::SplitName() {
+  const std::string_view name = NodeName();
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) {
+    fileExtension = name;
+    fileNameWithOutExtension = name;
     return;
   }
-  // One left-to-right pass over the occurrences, as a text replace does it.
-  const std::string suffix = "." + fileExtension;
+  fileExtension = name.substr(dot + 1);
+  // Every "." + extension is removed in one left-to-right pass, as a text replace does it. The
+  // name ends with one; when that is the only one, the bare name is the rest of the name.
+  const std::string_view suffix = name.substr(dot);
+  size_t at = name.find(suffix);
+  if (at == dot) {
+    fileNameWithOutExtension = name.substr(0, dot);
+    return;
+  }
   std::string bare;
-  bare.reserve(_nodeName.size());
+  bare.reserve(name.size());
   size_t from = 0;
-  for (size_t at; (at = _nodeName.find(suffix, from)) != std::string::npos; from = at + suffix.size())
-    bare.append(_nodeName, from, at - from);
-  bare.append(_nodeName, from);
-  fileNameWithOutExtension = std::move(bare);
+  for (; at != std::string_view::npos; from = at + suffix.size(), at = name.find(suffix, from))
+    bare.append(name, from, at - from);
+  bare.append(name, from);
+  fileNameWithOutExtension = Root()->Arena().CopyText(bare);
 }
 
-bool FileNode::AddChild(std::unique_ptr<TreeNode> child) {
-  engine::Log::Error("[Addressable]" + NodeName() + "(FileNode) Adding " + child->NodeName() + " is Invalid");
-  return false;
-}
-
-bool FileNode::IsMatchFileName(const std::string& element) const {
-  return element == NodeName() || element + "." + fileExtension == NodeName();
+bool FileNode::IsMatchFileName(std::string_view element) const {
+  const std::string_view name = NodeName();
+  return element == name || (name.size() == element.size() + 1 + fileExtension.size() && name.starts_with(element) &&
+                             name[element.size()] == '.' && name.ends_with(fileExtension));
 }
 
 }  // namespace VirtualTree

@@ -77,7 +77,7 @@ class AddressableSystemTest : public AssetSystemFixture {
     m.crc = 1;
     m.size = size;
     m.dependencies = std::move(dependencies);
-    main_.manifestMap[name] = &m;
+    main_.manifestMap[m.name] = &m;
   }
 
   std::vector<const GroupManifest*> Set(std::initializer_list<const char*> names) {

@@ -52,6 +52,17 @@ std::string SampleBytes() {
   return w.ToBytes();
 }
 
+// The header and the tree's fields up to its bundle records, written by hand.
+void WriteHeader(engine::ByteWriter& w, uint32_t activeVariant, int32_t bundles) {
+  w.WriteString("1");
+  w.WriteString("u");
+  w.WriteString("a");
+  w.WriteInt32(MainManifest::kMarker);
+  w.WriteString("VirtualFileTree");
+  w.WriteUInt32(activeVariant);
+  w.WriteInt32(bundles);
+}
+
 }  // namespace
 
 TEST(Manifest, RoundTripsThroughWriterAndReader) {
@@ -68,6 +79,70 @@ TEST(Manifest, RoundTripsThroughWriterAndReader) {
   EXPECT_EQ(manifest->manifestMap.size(), 4u);
   // Writing what was read gives the same bytes.
   EXPECT_EQ(manifest->ToBytes(), bytes);
+}
+
+TEST(Manifest, FormsTheWriterNeverMakesReadAndWriteBackAsTheyWere) {
+  // A file node with an empty children list, a node with data of no items, a directory of kind 1,
+  // a name longer than one length byte and two nodes of one path: the tree keeps each as read.
+  const std::string longName = std::string(200, 'n') + ".png";
+  auto node = [](engine::ByteWriter& w, std::string_view name, uint8_t kind) {
+    w.WriteString(name);
+    w.WriteByte(kind);
+  };
+  auto bytes = [&](uint8_t directoryKind) {
+    engine::ByteWriter w;
+    WriteHeader(w, 7, 1);
+    Bundle("b_assets", 3, {"shared_assets"}).ToBytes(w);
+    node(w, "assets", 0);
+    w.WriteString("ND");
+    w.WriteString("NCS");
+    w.WriteInt32(4);
+    node(w, "empty.png", 2);  // no items, and an empty children list under a file
+    w.WriteString("NDS");
+    w.WriteInt32(0);
+    w.WriteString("NCS");
+    w.WriteInt32(0);
+    node(w, longName, 2);
+    w.WriteString("NDS");
+    w.WriteInt32(1);
+    w.WriteUInt32(0);
+    w.WriteString("first");
+    w.WriteString("b_assets");
+    w.WriteString("NC");
+    node(w, "d", directoryKind);
+    w.WriteString("ND");
+    w.WriteString("NC");
+    node(w, longName, 2);
+    w.WriteString("NDS");
+    w.WriteInt32(1);
+    w.WriteUInt32(0);
+    w.WriteString("second");
+    w.WriteString("b_assets");
+    w.WriteString("NC");
+    return w.TakeBytes();
+  };
+  // Read from a buffer that is gone before the lookups: the tree keeps copies of what it needs.
+  std::unique_ptr<MainManifest> manifest = MainManifest::FromBytes(std::string(bytes(1)));
+  ASSERT_TRUE(manifest);
+  EXPECT_EQ(manifest->ToBytes(), bytes(0)) << "only kind 1 is written as the directory kind 0";
+
+  VirtualTree::BundleFileTree* tree = manifest->ManifestTree();
+  EXPECT_EQ(tree->treeName, "VirtualFileTree");
+  EXPECT_EQ(tree->activeVariant, 7u);
+  EXPECT_EQ(tree->allNodeDict.size(), 3u) << "the later node of a path replaces the earlier";
+  MainManifest::VariantValue value;
+  ASSERT_TRUE(manifest->TryGetValueByAssetPathAndVariant("assets/" + longName, 0, value));
+  EXPECT_EQ(value.assetPath, "second");
+  ASSERT_TRUE(manifest->TryGetValueByAssetPathAndVariant("assets\\" + longName.substr(0, 200), 0, value));
+  EXPECT_EQ(value.assetPath, "first") << "the name search meets the earlier node first";
+  VirtualTree::TreeNode* empty = nullptr;
+  ASSERT_TRUE(tree->TryGetNode("assets/empty", empty));
+  EXPECT_TRUE(empty->HasChildrenList());
+  ASSERT_TRUE(empty->data);
+  EXPECT_TRUE(empty->data->variants.empty());
+  const GroupManifest* bundle = nullptr;
+  ASSERT_TRUE(manifest->TryGetManifestByName("b_assets", bundle));
+  EXPECT_EQ(bundle->dependencies, std::vector<std::string>{"shared_assets"});
 }
 
 TEST(Manifest, MalformedAndTruncatedBytesAreRefused) {
@@ -106,13 +181,7 @@ TEST(Manifest, MalformedAndTruncatedBytesAreRefused) {
 TEST(Manifest, ChildrenUnderAFileFailTheParse) {
   engine::LogCapture capture;
   engine::ByteWriter w;
-  w.WriteString("1");
-  w.WriteString("u");
-  w.WriteString("a");
-  w.WriteInt32(MainManifest::kMarker);
-  w.WriteString("VirtualFileTree");
-  w.WriteUInt32(0);
-  w.WriteInt32(0);
+  WriteHeader(w, 0, 0);
   w.WriteString("assets");  // root directory with one file child that has a child
   w.WriteByte(0);
   w.WriteString("ND");
@@ -298,7 +367,8 @@ TEST(VariantHelper, ExactAndCompatibleKeys) {
     EXPECT_EQ(m.compatible, c.compatible);
   }
   // Key 0 takes the first item even when a later item has key 0.
-  VirtualTree::NodeData data{{{5, {"first", "b"}}, {0, {"zero", "b"}}}};
+  const VariantItem items[] = {{5, {"first", "b"}}, {0, {"zero", "b"}}};
+  VirtualTree::NodeData data{items};
   EXPECT_EQ(data.TryGetVariantResult(0)->assetPath, "first");
   EXPECT_EQ(VirtualTree::NodeData{}.TryGetVariantResult(0), nullptr);
 }
@@ -310,11 +380,11 @@ TEST(FileNode, NamesSplitIntoExtensionAndBareName) {
     const char* bare;
   };
   const Case cases[] = {{"a.b.png", "png", "a.b"}, {"plain", "plain", "plain"}, {"x.png.png", "png", "x"}};
+  VirtualTree::BundleFileTree tree;
   for (const Case& c : cases) {
-    VirtualTree::FileNode node(nullptr);
-    node.SetNodeName(c.name);
-    EXPECT_EQ(node.fileExtension, c.extension);
-    EXPECT_EQ(node.fileNameWithOutExtension, c.bare);
+    VirtualTree::FileNode* node = tree.NewNode<VirtualTree::FileNode>(c.name);
+    EXPECT_EQ(node->fileExtension, c.extension);
+    EXPECT_EQ(node->fileNameWithOutExtension, c.bare);
   }
 }
 

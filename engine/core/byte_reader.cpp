@@ -8,19 +8,9 @@ void ByteReader::Fail(std::string_view reason) {
   if (error_.empty()) error_ = std::string(reason) + " at byte " + std::to_string(position_);
 }
 
-bool ByteReader::Require(size_t count) {
-  if (Failed()) return false;
-  if (count > Remaining()) {
-    Fail("unexpected end of data");
-    return false;
-  }
-  return true;
-}
-
-bool ByteReader::ReadByte(uint8_t& out) {
-  if (!Require(1)) return false;
-  out = static_cast<uint8_t>(bytes_[position_++]);
-  return true;
+bool ByteReader::FailShort() {
+  if (Ok()) Fail("unexpected end of data");
+  return false;
 }
 
 bool ByteReader::ReadBool(bool& out) {
@@ -30,7 +20,7 @@ bool ByteReader::ReadBool(bool& out) {
   return true;
 }
 
-bool ByteReader::Read7BitEncodedInt(int32_t& out) {
+bool ByteReader::ReadLongEncodedInt(int32_t& out) {
   if (Failed()) return false;
   const size_t start = position_;
   uint32_t value = 0;
@@ -51,17 +41,16 @@ bool ByteReader::Read7BitEncodedInt(int32_t& out) {
   return false;
 }
 
+bool ByteReader::FailTextPastEnd(size_t start, int32_t length) {
+  position_ = start;
+  Fail("a text of " + std::to_string(length) + " bytes runs past the end of the data");
+  return false;
+}
+
 bool ByteReader::ReadString(std::string& out) {
-  const size_t start = position_;
-  int32_t length = 0;
-  if (!Read7BitEncodedInt(length)) return false;
-  if (static_cast<size_t>(length) > Remaining()) {
-    position_ = start;
-    Fail("a text of " + std::to_string(length) + " bytes runs past the end of the data");
-    return false;
-  }
-  out.assign(bytes_.data() + position_, static_cast<size_t>(length));
-  position_ += static_cast<size_t>(length);
+  std::string_view text;
+  if (!ReadStringView(text)) return false;
+  out.assign(text);
   return true;
 }
 
@@ -78,16 +67,6 @@ bool ByteReader::ReadUtf8String(std::string& out) {
   return true;
 }
 
-uint8_t ByteReader::Byte() {
-  uint8_t b = 0;
-  return ReadByte(b) ? b : 0;
-}
-
-bool ByteReader::Bool() { return Byte() != 0; }
-
-std::string ByteReader::String() {
-  std::string text;
-  return ReadString(text) ? text : std::string();
-}
+std::string ByteReader::String() { return std::string(StringView()); }
 
 }  // namespace engine

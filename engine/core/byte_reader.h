@@ -18,7 +18,11 @@ class ByteReader {
   explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
   explicit ByteReader(std::string&&) = delete;
 
-  bool ReadByte(uint8_t& out);
+  bool ReadByte(uint8_t& out) {
+    if (!Require(1)) return false;
+    out = static_cast<uint8_t>(bytes_[position_++]);
+    return true;
+  }
   // Any non-zero byte reads as true.
   bool ReadBool(bool& out);
 
@@ -40,9 +44,25 @@ class ByteReader {
 
   // A count of 7 bits per byte, lowest group first, the top bit set on every byte but the last:
   // at most five bytes, and the fifth at most 0x07, so the count is a non-negative 32-bit integer.
-  bool Read7BitEncodedInt(int32_t& out);
+  bool Read7BitEncodedInt(int32_t& out) {
+    if (Ok() && position_ < bytes_.size() && (static_cast<uint8_t>(bytes_[position_]) & 0x80) == 0) {
+      out = static_cast<uint8_t>(bytes_[position_++]);
+      return true;
+    }
+    return ReadLongEncodedInt(out);
+  }
   // A text: its byte count as a 7-bit encoded count, then the bytes, taken as they are.
   bool ReadString(std::string& out);
+  // The same as a view into the bytes, valid as long as they are: nothing is copied.
+  bool ReadStringView(std::string_view& out) {
+    const size_t start = position_;
+    int32_t length = 0;
+    if (!Read7BitEncodedInt(length)) return false;
+    if (static_cast<size_t>(length) > Remaining()) return FailTextPastEnd(start, length);
+    out = bytes_.substr(position_, static_cast<size_t>(length));
+    position_ += static_cast<size_t>(length);
+    return true;
+  }
   // The same, refusing bytes that are not well-formed UTF-8.
   bool ReadUtf8String(std::string& out);
 
@@ -54,13 +74,20 @@ class ByteReader {
   bool Read(T& out) { return ReadLittleEndian(out); }
 
   // Value forms for readers that test once after a record.
-  uint8_t Byte();
-  bool Bool();
+  uint8_t Byte() {
+    uint8_t b = 0;
+    return ReadByte(b) ? b : 0;
+  }
+  bool Bool() { return Byte() != 0; }
   int32_t Int32() { return Value<int32_t>(); }
   uint32_t UInt32() { return Value<uint32_t>(); }
   int64_t Int64() { return Value<int64_t>(); }
   float Float() { return Value<float>(); }
   std::string String();
+  std::string_view StringView() {
+    std::string_view text;
+    return ReadStringView(text) ? text : std::string_view();
+  }
 
   bool Ok() const { return error_.empty(); }
   bool Failed() const { return !error_.empty(); }
@@ -74,7 +101,11 @@ class ByteReader {
   bool AtEnd() const { return position_ >= bytes_.size(); }
 
  private:
-  bool Require(size_t count);
+  bool Require(size_t count) { return (Ok() && count <= Remaining()) || FailShort(); }
+  // The slow paths, kept out of line: a failed read, and a count longer than one byte.
+  bool FailShort();
+  bool FailTextPastEnd(size_t start, int32_t length);
+  bool ReadLongEncodedInt(int32_t& out);
   template <class T>
   T Value() {
     T v{};

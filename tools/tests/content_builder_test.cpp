@@ -105,7 +105,7 @@ TEST_F(ContentBuilderTest, TheAssetReadersFindEveryAssetByItsContentPath) {
 
   // Each group is an assets bundle and, when it has scenes, a scenes bundle that needs the first.
   std::vector<std::string> names;
-  for (const auto& [name, record] : manifest->manifestMap) names.push_back(name);
+  for (const auto& [name, record] : manifest->manifestMap) names.emplace_back(name);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"configtables_assets", "p100welcome_assets", "p102snow_assets",
                                              "p102snow_scenes"}));
@@ -117,7 +117,7 @@ TEST_F(ContentBuilderTest, TheAssetReadersFindEveryAssetByItsContentPath) {
   // The checksum and size of every record are those of its file.
   for (const auto& [name, record] : manifest->manifestMap) {
     std::optional<std::string> bytes =
-        engine::ReadFile(Pack(out) / (name + "_" + std::to_string(record->crc)));
+        engine::ReadFile(Pack(out) / (record->name + "_" + std::to_string(record->crc)));
     ASSERT_TRUE(bytes) << name;
     EXPECT_EQ(AssetBundle::Crc32(*bytes), record->crc) << name;
     EXPECT_EQ(static_cast<int64_t>(bytes->size()), record->size) << name;
@@ -186,7 +186,7 @@ TEST_F(ContentBuilderTest, TheSameSourcesGiveTheSameBytes) {
   std::unique_ptr<MainManifest> manifest = ReadManifest(root_ / "first");
   ASSERT_TRUE(manifest);
   for (const auto& [name, record] : manifest->manifestMap) {
-    const std::string file = (Pack(root_ / "first") / (name + "_" + std::to_string(record->crc))).string();
+    const std::string file = (Pack(root_ / "first") / (record->name + "_" + std::to_string(record->crc))).string();
     zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, nullptr);
     ASSERT_TRUE(archive) << file;
     for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
@@ -216,7 +216,7 @@ TEST_F(ContentBuilderTest, ARebuildDropsBundlesThatNoLongerBelong) {
   ASSERT_TRUE(manifest);
   std::set<std::string> expected{"groups.manifest"};
   for (const auto& [name, record] : manifest->manifestMap)
-    expected.insert(name + "_" + std::to_string(record->crc));
+    expected.insert(record->name + "_" + std::to_string(record->crc));
   std::set<std::string> present;
   for (const fs::directory_entry& entry : fs::directory_iterator(Pack(root_ / "out")))
     present.insert(entry.path().filename().string());

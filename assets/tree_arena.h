@@ -1,0 +1,78 @@
+#pragma once
+// The memory of one virtual file tree. Its nodes, their names, their variant data and their child
+// lists are carved from a few large blocks that the tree owns and releases all at once when it
+// goes: nothing in the arena is freed or destroyed on its own, so everything put there must be
+// trivially destructible, and a text or list viewed from there is valid exactly as long as the tree.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory_resource>
+#include <new>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace VirtualTree {
+
+class TreeArena {
+ public:
+  TreeArena() = default;
+  TreeArena(const TreeArena&) = delete;
+  TreeArena& operator=(const TreeArena&) = delete;
+
+  template <class T, class... Args>
+  T* New(Args&&... args) {
+    static_assert(std::is_trivially_destructible_v<T>, "the arena never runs destructors");
+    return ::new (_memory.allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+  }
+
+  // Room for `count` objects of T, not yet constructed.
+  template <class T>
+  T* Allocate(size_t count) {
+    static_assert(std::is_trivially_destructible_v<T>, "the arena never runs destructors");
+    return static_cast<T*>(_memory.allocate(count * sizeof(T), alignof(T)));
+  }
+
+  // A copy of `text` that lives as long as the arena.
+  std::string_view CopyText(std::string_view text) {
+    if (text.empty()) return {};
+    char* copy = Allocate<char>(text.size());
+    std::memcpy(copy, text.data(), text.size());
+    return {copy, text.size()};
+  }
+
+ private:
+  std::pmr::monotonic_buffer_resource _memory;
+};
+
+// A list whose items live in a TreeArena. It grows by doubling into fresh arena memory; the items
+// it leaves behind stay until the tree goes, together never more than the list holds, so the
+// memory stays linear in the number of items.
+template <class T>
+class ArenaList {
+ public:
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+  void Append(TreeArena& arena, const T& item) {
+    if (_size == _capacity) {
+      const uint32_t capacity = _capacity ? _capacity * 2 : 4;
+      T* items = arena.Allocate<T>(capacity);
+      if (_size) std::memcpy(static_cast<void*>(items), _items, _size * sizeof(T));
+      _items = items;
+      _capacity = capacity;
+    }
+    ::new (&_items[_size++]) T(item);
+  }
+  std::span<const T> Items() const { return {_items, _size}; }
+  size_t size() const { return _size; }
+  void Clear() { *this = ArenaList(); }
+
+ private:
+  T* _items = nullptr;
+  uint32_t _size = 0;  // counts in the file are 32-bit
+  uint32_t _capacity = 0;
+};
+
+}  // namespace VirtualTree
