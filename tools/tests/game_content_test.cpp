@@ -68,6 +68,7 @@
 #include "sound/sound_manager.h"
 #include "sound/sound_sfx_container.h"
 #include "tools/content_builder.h"
+#include "tools/tests/built_game_content.h"
 #include "tools/content_pictures.h"
 #include "tools/content_sounds.h"
 
@@ -147,8 +148,8 @@ TEST(GameContentTest, TheCommittedSoundsAreWhatTheSynthesiserMakes) {
 class GameContentBuildTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(ContentBuilder::Build(kContent, host_.Root() / "data"));
-    manifest_ = MainManifest::FromBytes(engine::ReadFile(pack_ / "groups.manifest").value_or(""));
+    ASSERT_TRUE(content_.Build(kContent, host_.Root() / "data"));
+    manifest_ = content_.manifest();
   }
   void TearDown() override { engine::AssetPathResolver::Install({}); }
 
@@ -160,27 +161,11 @@ class GameContentBuildTest : public ::testing::Test {
   // Serves content paths from every asset bundle of the build, as the asset layer serves them
   // from the loaded bundles in the game.
   void ServeAssetsFromTheBundles() {
-    ASSERT_TRUE(manifest_);
-    std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings = Settings();
-    ASSERT_TRUE(settings);
-    for (const auto& [name, record] : manifest_->manifestMap)
-      if (!record->isScene) assetBundles_.push_back(Load(*record));
     engine::AssetPathResolver::Install(
-        [this, prefix = settings->prefixPath](std::string_view path, std::type_index type) -> engine::Object* {
-          const std::string stored = Invariant::ToLower(prefix + "/" + std::string(path));
-          for (const std::shared_ptr<AssetBundle>& bundle : assetBundles_) {
-            if (!bundle || !bundle->LoadAsset(stored)) continue;
-            if (type == typeid(engine::Sprite))
-              return OSTREL::Addressable::AssetBundleAssets::LoadAsset<engine::Sprite>(bundle, stored);
-            if (type == typeid(engine::Texture2D))
-              return OSTREL::Addressable::AssetBundleAssets::LoadAsset<engine::Texture2D>(bundle, stored);
-          }
-          return nullptr;
-        });
+        [this](std::string_view path, std::type_index type) { return content_.LoadAsset(path, type); });
   }
-  // The bundle of a record, loaded and checked as the game loads it.
   std::unique_ptr<AssetBundle> Load(const OSTREL::Addressable::GroupManifest& record) const {
-    return AssetBundle::LoadFromFile(pack_ / (record.name + "_" + std::to_string(record.crc)), record.crc);
+    return content_.Load(record);
   }
 
   // Opens the snow village from the built scene bundle, its assets served from the asset bundles.
@@ -201,10 +186,8 @@ class GameContentBuildTest : public ::testing::Test {
     const OSTREL::Addressable::GroupManifest* record = nullptr;
     if (!manifest_->TryGetManifestByName("objectserializedatas_assets", record)) return {};
     std::unique_ptr<AssetBundle> bundle = Load(*record);
-    std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings = Settings();
-    if (!bundle || !settings) return {};
-    const std::string* bytes = bundle->LoadAsset(
-        Invariant::ToLower(settings->prefixPath + "/" + DesignerSaveBuilder::ContentPath(page)));
+    if (!bundle) return {};
+    const std::string* bytes = bundle->LoadAsset(content_.Stored(DesignerSaveBuilder::ContentPath(page)));
     if (!bytes) return {};
     Sandbox::RootDataPtr root = Sandbox::RootDataT::DeserializeFromBinary(*bytes);
     if (!root || !root->SandboxObjectDataList || root->SandboxObjectDataList->empty()) return {};
@@ -213,20 +196,17 @@ class GameContentBuildTest : public ::testing::Test {
 
   // The document at a content path in the built asset bundles, or null.
   nlohmann::json BuiltDocument(const std::string& contentPath) const {
-    std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings = Settings();
     for (const auto& [name, record] : manifest_->manifestMap) {
       std::unique_ptr<AssetBundle> bundle = Load(*record);
-      const std::string* bytes =
-          bundle ? bundle->LoadAsset(Invariant::ToLower(settings->prefixPath + "/" + contentPath)) : nullptr;
+      const std::string* bytes = bundle ? bundle->LoadAsset(content_.Stored(contentPath)) : nullptr;
       if (bytes) return nlohmann::json::parse(*bytes, nullptr, false);
     }
     return nullptr;
   }
 
   engine::testing::TestHost host_;
-  const fs::path pack_ = host_.Root() / "data/StreamingAssets/AddressableAssetBundles";
-  std::unique_ptr<MainManifest> manifest_;
-  std::vector<std::shared_ptr<AssetBundle>> assetBundles_;
+  BuiltGameContent content_;
+  MainManifest* manifest_ = nullptr;
 };
 
 TEST_F(GameContentBuildTest, TheContentBuildsAndItsScenesAndTemplatesLoadCleanly) {
@@ -262,13 +242,11 @@ TEST_F(GameContentBuildTest, TheContentBuildsAndItsScenesAndTemplatesLoadCleanly
 // the start button bounces on the common curve: each is a document the bundles hand out as its asset.
 TEST_F(GameContentBuildTest, TheWelcomePageFindsItsLogoAnimationsAndTheBounceCurve) {
   ASSERT_TRUE(manifest_);
-  std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings = Settings();
-  ASSERT_TRUE(settings);
   engine::LogCapture log;
   // The bundle holding the content path, loaded as the game loads it, and the path stored in it.
   auto bundleOf = [&](const std::string& contentPath, std::string& stored) -> std::shared_ptr<AssetBundle> {
     MainManifest::VariantValue value;
-    stored = Invariant::ToLower(settings->prefixPath + "/" + contentPath);
+    stored = content_.Stored(contentPath);
     if (!manifest_->TryGetValueByAssetPathAndVariant(stored, 0, value) || !value.manifest) return nullptr;
     stored = value.assetPath;
     return Load(*value.manifest);
@@ -307,9 +285,7 @@ TEST_F(GameContentBuildTest, TheErasePopupTemplateHoldsWhatThePopupBinds) {
   ASSERT_TRUE(manifest_);
   RegisterGameComponents();
   ServeAssetsFromTheBundles();
-  std::unique_ptr<OSTREL::Addressable::AddressableSettings> settings = Settings();
-  ASSERT_TRUE(settings);
-  const std::string stored = Invariant::ToLower(settings->prefixPath + "/" + UIPopupResetData::kPrefabPath);
+  const std::string stored = content_.Stored(UIPopupResetData::kPrefabPath);
   MainManifest::VariantValue value;
   ASSERT_TRUE(manifest_->TryGetValueByAssetPathAndVariant(stored, 0, value) && value.manifest)
       << UIPopupResetData::kPrefabPath << " is not in the content";

@@ -44,7 +44,7 @@
 #include "foundation/utilities.h"
 #include "state/scene_model.h"
 #include "state/tests/game_root_fixture.h"
-#include "tools/content_builder.h"
+#include "tools/tests/built_game_content.h"
 
 namespace fs = std::filesystem;
 using OSTREL::Addressable::AssetBundle;
@@ -65,18 +65,9 @@ class GameUiContentTest : public GameRootTest {
     OSTREL::Addressable::RegisterContentComponents();
     RegisterInputComponents();
     PagesStartUp::Run();
-    ASSERT_TRUE(ContentBuilder::Build(kContent, Data()));
-    manifest_ = MainManifest::FromBytes(engine::ReadFile(Pack() / "groups.manifest").value_or(""));
-    ASSERT_TRUE(manifest_);
-    auto settings = OSTREL::Addressable::AddressableSettings::FromJson(
-        engine::ReadFile(kContent / "Resources/AddressableSettings.json").value_or(""));
-    ASSERT_TRUE(settings);
-    prefix_ = settings->prefixPath;
-    for (const auto& [name, record] : manifest_->manifestMap)
-      if (!record->isScene)
-        bundles_.push_back(AssetBundle::LoadFromFile(Pack() / (record->name + "_" + std::to_string(record->crc)), record->crc));
+    ASSERT_TRUE(content_.Build(kContent, Data()));
     Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index type) { return Load(path, type); },
-                               [this](std::string_view path) { return BundleOf(path) != nullptr; }});
+                               [this](std::string_view path) { return content_.BundleOf(path) != nullptr; }});
     engine::AssetPathResolver::Install([this](std::string_view path, std::type_index type) { return Load(path, type); });
     // The loading table as the build packaged it.
     tables_.SetPackaged(LoadingTemplateByte::PackagedPath(),
@@ -92,32 +83,13 @@ class GameUiContentTest : public GameRootTest {
   }
 
   fs::path Data() const { return host.Root() / "data"; }
-  fs::path Pack() const { return Data() / "StreamingAssets/AddressableAssetBundles"; }
-  std::string Stored(std::string_view contentPath) const {
-    return Invariant::ToLower(prefix_ + "/" + std::string(contentPath));
-  }
-
-  std::shared_ptr<AssetBundle> BundleOf(std::string_view contentPath) const {
-    for (const std::shared_ptr<AssetBundle>& bundle : bundles_)
-      if (bundle && bundle->LoadAsset(Stored(contentPath))) return bundle;
-    return nullptr;
-  }
-  engine::Object* Load(std::string_view path, std::type_index type) const {
-    std::shared_ptr<AssetBundle> bundle = BundleOf(path);
-    if (!bundle) return nullptr;
-    const std::string stored = Stored(path);
-    if (type == typeid(engine::Sprite)) return AssetBundleAssets::LoadAsset<engine::Sprite>(bundle, stored);
-    if (type == typeid(engine::Texture2D)) return AssetBundleAssets::LoadAsset<engine::Texture2D>(bundle, stored);
-    if (type == typeid(engine::GameObject)) return AssetBundleAssets::LoadAsset<engine::GameObject>(bundle, stored);
-    if (type == typeid(QVLibraryUnityDynamicTexture::DynamicTexture))
-      return AssetBundleAssets::LoadAsset<QVLibraryUnityDynamicTexture::DynamicTexture>(bundle, stored);
-    return nullptr;
-  }
+  std::string Stored(std::string_view contentPath) const { return content_.Stored(contentPath); }
+  engine::Object* Load(std::string_view path, std::type_index type) const { return content_.LoadAsset(path, type); }
 
   // The bundle's name that holds the content path, as the manifest lists it.
   std::string GroupOf(const std::string& contentPath) {
     MainManifest::VariantValue value;
-    if (!manifest_->TryGetValueByAssetPathAndVariant(Stored(contentPath), 0, value) || !value.manifest) return "";
+    if (!content_.manifest()->TryGetValueByAssetPathAndVariant(Stored(contentPath), 0, value) || !value.manifest) return "";
     return value.manifest->name;
   }
 
@@ -125,9 +97,7 @@ class GameUiContentTest : public GameRootTest {
     return TransformExtensions::GetChildByNameRecursively(root->transform(), name);
   }
 
-  std::unique_ptr<MainManifest> manifest_;
-  std::string prefix_;
-  std::vector<std::shared_ptr<AssetBundle>> bundles_;
+  BuiltGameContent content_;
   MemoryTableByteSource tables_;
 };
 
