@@ -274,6 +274,7 @@ int main(int argc, char** argv) {
   const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(kFrameSeconds));
   RunReport report;
+  report.SetDrawsEveryFrame(windowed);
   std::string shownPage;
   int shownPercent = -1;
   int ran = 0;
@@ -293,29 +294,36 @@ int main(int argc, char** argv) {
     if (LaunchSceneScript* launch = panel.Get(); launch && launch->ProgressBar)
       PrintProgress(launch->ProgressBar->value(), shownPercent);
     if (!engine::Engine::IsRunning()) break;  // closed or quit: the quit hooks have run
-    if (drawing) engine::FrameRenderer::Render();
+
+    const std::string page = ShownPage();
+    const bool pageChanged = page != shownPage && !page.empty();
+    // The script asks for the page again once it has settled: the same file, drawn over.
+    const bool shotAsked = script && script->TakeShot() && !page.empty();
+    const bool pagePicture = drawing && !options.screenshotDir.empty() && (pageChanged || shotAsked);
+    // A window shows every frame; a run without one draws only the frames it keeps as pictures.
+    if (drawing && (windowed || pagePicture)) engine::FrameRenderer::Render();
     report.FrameDone(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
 
-    if (std::string page = ShownPage(); page != shownPage) {
+    if (page != shownPage) {
       shownPage = page;
-      if (!page.empty()) {
+      if (pageChanged) {
         report.PageShown(page, secondsSinceStart(), ran);
         std::cout << "[Launcher] page " << page << " shown (frame " << ran << ")" << std::endl;
-        if (drawing && !options.screenshotDir.empty())
-          shotsWritten = WritePageScreenshot(options.screenshotDir, report.pages().size(), page, report) && shotsWritten;
       }
     }
-    // The script asks for the page again once it has settled: the same file, drawn over.
-    if (script && script->TakeShot() && drawing && !options.screenshotDir.empty() && !shownPage.empty())
-      shotsWritten = WritePageScreenshot(options.screenshotDir, report.pages().size(), shownPage, report) && shotsWritten;
+    if (pagePicture)
+      shotsWritten = WritePageScreenshot(options.screenshotDir, report.pages().size(), page, report) && shotsWritten;
     // The screenshot is read before the last frame is shown: a shown buffer's pixels are gone.
     if (ran == frames) break;
     window.Present();
-    if (windowed) {
-      next += frameTime;
-      std::this_thread::sleep_until(next);
-    }
+    // Sixty frames a second at most, in the window and on the fixed clock alike: the game's time
+    // never runs ahead of the wall clock, so a start-up that waits for its loading threads waits
+    // as long as on a device, not for thousands of frames.
+    next += frameTime;
+    std::this_thread::sleep_until(next);
   }
+  // A run without a window has not drawn the frame it ends on.
+  if (drawing && !windowed && !options.screenshot.empty()) engine::FrameRenderer::Render();
   bool shot = options.screenshot.empty() || engine::FrameRenderer::WriteScreenshot(options.screenshot);
   if (shot && !options.screenshot.empty()) report.ScreenshotWritten(options.screenshot);
   window.Present();

@@ -47,7 +47,8 @@ void RunReport::Print(std::ostream& out) const {
   char slowest[32];
   std::snprintf(slowest, sizeof slowest, "%.1f ms", slowestMs_);
   out << "[Launcher]   frames over the 16.7 ms budget: "
-      << overBudget_ << " of " << frames_ << " (slowest " << slowest << ")\n";
+      << overBudget_ << " of " << frames_ << " (slowest " << slowest
+      << (drawsEveryFrame_ ? ")\n" : "; drawn only for the screenshots)\n");
   if (!screenshots_.empty()) {
     out << "[Launcher]   screenshots:\n";
     for (const std::string& path : screenshots_) out << "[Launcher]     " << path << "\n";

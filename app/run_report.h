@@ -23,6 +23,9 @@ class RunReport {
   void PageShown(const std::string& page, double seconds, long frame);
   // Each path is listed once, however often it is written.
   void ScreenshotWritten(const std::string& path);
+  // Without a window only the frames kept as pictures are drawn, so a frame's work is its input
+  // and step alone; the summary says so.
+  void SetDrawsEveryFrame(bool draws) { drawsEveryFrame_ = draws; }
 
   const std::vector<PageVisit>& pages() const { return pages_; }
   long frames() const { return frames_; }
@@ -34,6 +37,7 @@ class RunReport {
  private:
   std::vector<PageVisit> pages_;
   std::vector<std::string> screenshots_;
+  bool drawsEveryFrame_ = true;
   long frames_ = 0;
   long overBudget_ = 0;
   double slowestMs_ = 0.0;

@@ -42,7 +42,7 @@ struct GameRun {
 // Runs the executable with the data and cache folders below `home`; its output is the log. The code
 // image carries copies of launcher objects it links statically, whose places the launcher's exported
 // definitions take at run time: the address sanitizer's ODR check would report each of them.
-GameRun RunGame(const fs::path& executable, const fs::path& home, const fs::path& shots, int frames = 200000) {
+GameRun RunGame(const fs::path& executable, const fs::path& home, const fs::path& shots, int frames = 20000) {
   const char* asan = std::getenv("ASAN_OPTIONS");
   const std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_odr_violation=0' " +
                               "XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" +
@@ -207,7 +207,8 @@ TEST_F(MainJobTest, APackagedBundleWithABadChecksumIsLoggedAndNothingIsLost) {
   for (const auto& entry : fs::recursive_directory_iterator(home_ / "data/Mossfold/AddressableAssetBundles", ec))
     if (entry.path().filename() == bundle.filename()) fs::remove(entry.path(), ec);
 
-  const GameRun run = RunGame(install / "mossfold", home_, home_ / "shots2", 20000);
+  // Frames run at most sixty a second: 15 s are many retries.
+  const GameRun run = RunGame(install / "mossfold", home_, home_ / "shots2", 900);
   EXPECT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("differs from the expected"), std::string::npos) << run.log;
   EXPECT_NE(run.log.find("GameLaunch_ErrorCode:NetProblem"), std::string::npos) << "asked to fetch it again";
