@@ -160,7 +160,7 @@ bool AddressableHelper::AnyNeeds(std::string_view name,
   auto walk = [&](const GroupManifest* bundle) {
     if (!bundle) return false;
     if (needs(*bundle)) return true;
-    for (const std::string& dependency : bundle->dependencies) {
+    for (std::string_view dependency : bundle->dependencies) {
       const GroupManifest* known = nullptr;
       if (manifest->TryGetManifestByName(dependency, known) && needs(*known)) return true;
     }
@@ -175,7 +175,7 @@ bool AddressableHelper::IsAssetBundleOrItsDependenciesNeedLoad(std::string_view 
   AssetBundleUtility* utility = Utility();
   std::string version = AddressableManager::ResourceVersion();
   return AnyNeeds(name, [&](const GroupManifest& m) {
-    return !utility || !utility->IsAssetBundleInMemory(m.name, m.crc, version);
+    return !utility || !utility->IsAssetBundleInMemory(std::string(m.name), m.crc, version);
   });
 }
 
@@ -184,8 +184,8 @@ bool AddressableHelper::IsAssetBundleOrItsDependenciesNeedDownload(std::string_v
   std::string version = AddressableManager::ResourceVersion();
   return AnyNeeds(name, [&](const GroupManifest& m) {
     if (!utility) return true;
-    if (utility->IsAssetBundleInMemory(m.name, m.crc, version)) return false;
-    return utility->IsAssetBundleNeedDownload(version, m.name, m.crc);
+    if (utility->IsAssetBundleInMemory(std::string(m.name), m.crc, version)) return false;
+    return utility->IsAssetBundleNeedDownload(version, std::string(m.name), m.crc);
   });
 }
 
@@ -217,9 +217,9 @@ bool AddressableHelper::ResolveLoadedAsset(MainManifest& manifest, const std::st
   }
   const AssetBundleInfo* info = nullptr;
   AssetBundleUtility* utility = Utility();
-  if (!utility || !utility->TryGetAssetBundleInMemoryJustByName(value.manifest->name, info) ||
+  if (!utility || !utility->TryGetAssetBundleInMemoryJustByName(std::string(value.manifest->name), info) ||
       !info->assetBundle) {
-    engine::Log::Error("[Addressable]AB包" + value.manifest->name + "还没有准备好，不能加载资源");
+    engine::Log::Error("[Addressable]AB包" + std::string(value.manifest->name) + "还没有准备好，不能加载资源");
     return false;
   }
   bundle = info->assetBundle;
@@ -348,7 +348,7 @@ engine::Routine AddressableHelper::WaitUtilSceneIsReady(std::string sceneName,
                                                       AddressableManager::ActivatedVariant(), record) &&
         record) {
       bool ready = false;
-      std::string bundleName = record->name;
+      std::string bundleName(record->name);
       engine::Routine load = LoadAssetBundle(
           true, bundleName,
           [&](EErrorCode received, const Bundles& bundles) {

@@ -45,7 +45,7 @@ std::map<const MainManifest*, BundleSetCache>& BeforeGameSets() {
   return sets;
 }
 
-bool IsReservedGroup(const std::string& name) {
+bool IsReservedGroup(std::string_view name) {
   return name.starts_with(Constants::DHE_ASSEMBLIES_GROUP_NAME) ||
          name.starts_with(Constants::HOTUPDATE_ASSEMBLIES_GROUP_NAME);
 }
@@ -53,7 +53,7 @@ bool IsReservedGroup(const std::string& name) {
 bool InMemory(const GroupManifest& m, const std::string& version) {
   AddressableSystem* system = AddressableSystem::Instance();
   return system && system->assetBundleUtility &&
-         system->assetBundleUtility->IsAssetBundleInMemory(m.name, m.crc, version);
+         system->assetBundleUtility->IsAssetBundleInMemory(std::string(m.name), m.crc, version);
 }
 
 // Map order: records by name, so that a run repeats exactly.

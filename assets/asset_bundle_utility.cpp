@@ -12,7 +12,7 @@ namespace OSTREL::Addressable {
 namespace fs = std::filesystem;
 namespace {
 
-std::string FileName(const std::string& name, uint32_t crc) { return name + "_" + std::to_string(crc); }
+std::string FileName(std::string_view name, uint32_t crc) { return std::string(name) + "_" + std::to_string(crc); }
 
 bool Exists(const std::string& path) {
   std::error_code ec;
@@ -98,7 +98,7 @@ AssetBundleUtility::ManifestMap AssetBundleUtility::GetNeedLoadManifestMap(
   };
   for (const GroupManifest* requested : manifests) {
     if (!requested) continue;
-    for (const std::string& name : requested->dependencies) {
+    for (std::string_view name : requested->dependencies) {
       const GroupManifest* dependency = nullptr;
       if (mainManifest.TryGetManifestByName(name, dependency) && dependency) add(*dependency);
     }
@@ -149,16 +149,16 @@ bool AssetBundleUtility::IsAssetBundleNeedDownload(const std::string& currentVer
 
 bool AssetBundleUtility::TryLoad(const std::string& path, ISingleAssetBundleLoadTask& task,
                                  const std::string& logFormat, const std::string& version) {
-  const GroupManifest& m = task.manifest;
+  const GroupManifest& m = *task.manifest;
   std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromFile(path, m.crc);
   if (!bundle) {
     Remove(path);
     engine::Log::Message("[Addressable]Crc【" + std::to_string(m.crc) +
-                         "】不匹配, 这种情况不应该发生，以防万一把AB包删除了：" + m.name);
+                         "】不匹配, 这种情况不应该发生，以防万一把AB包删除了：" + std::string(m.name));
     return false;
   }
   engine::Log::Message("[Addressable]Crc【" + std::to_string(m.crc) + logFormat + version +
-                       ", 从本地加载同名AB包：" + m.name);
+                       ", 从本地加载同名AB包：" + std::string(m.name));
   AddAssetBundleToMemory(bundle, m.crc, task.ResourceVersion());
   task.result = std::move(bundle);
   task.OnProgress(task.totalByteCount);
@@ -167,7 +167,7 @@ bool AssetBundleUtility::TryLoad(const std::string& path, ISingleAssetBundleLoad
 }
 
 void AssetBundleUtility::LoadFromFile(ISingleAssetBundleLoadTask& task) {
-  const GroupManifest& m = task.manifest;
+  const GroupManifest& m = *task.manifest;
   const std::string& v = task.ResourceVersion();
   if (!engine::IsPlainName(v) || !engine::IsPlainName(m.name)) {
     engine::Log::Error("[Addressable]refused a resource version or bundle name that is not a plain name");
@@ -189,7 +189,7 @@ void AssetBundleUtility::LoadFromFile(ISingleAssetBundleLoadTask& task) {
     std::string src = root + "/" + name + "/" + file;
     if (!Exists(src)) continue;
     engine::Log::Message("[Addressable]Crc【" + std::to_string(m.crc) + "】逻辑匹配但保存在旧版本" + name +
-                         "中，需要转移到使用中版本" + v + "中：" + m.name);
+                         "中，需要转移到使用中版本" + v + "中：" + std::string(m.name));
     if (task.totalByteCount > 0 && !AddressableHooks::RequireSpace(task.totalByteCount)) {
       task.OnLoadFromFileFailed(EErrorCode::DiskFull);
       return;

@@ -4,19 +4,18 @@
 
 namespace VirtualTree {
 
-void NodePathIndex::Insert(TreeNode* node) {
+void NodePathIndex::Insert(const Entry& entry) {
   if ((_count + 1) * 4 > _slots.size() * 3) Rehash(_slots.empty() ? 64 : _slots.size() * 2);
-  const uint64_t hash = node->PathHash();
-  for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+  for (size_t i = entry.hash & Mask();; i = (i + 1) & Mask()) {
     Slot& slot = _slots[i];
     if (!slot.node) {
-      slot = {hash, node};
+      slot = entry;
       ++_count;
       return;
     }
     // Equal hashes are nearly always equal paths; only then is a path built to make sure.
-    if (slot.hash == hash && slot.node->HasFullPath(node->GetFullPath())) {
-      slot.node = node;
+    if (slot.hash == entry.hash && slot.node->HasFullPath(entry.node->GetFullPath())) {
+      slot.node = entry.node;
       return;
     }
   }
@@ -32,13 +31,13 @@ TreeNode* NodePathIndex::Find(std::string_view path) const {
   }
 }
 
-void NodePathIndex::InsertAll(std::span<TreeNode* const> nodes) {
-  Reserve(_count + nodes.size());
+void NodePathIndex::InsertAll(std::span<const Entry> entries) {
+  Reserve(_count + entries.size());
   // Each node's first slot is fetched a few nodes ahead, so that the misses of the table overlap.
   constexpr size_t kAhead = 8;
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    if (i + kAhead < nodes.size()) __builtin_prefetch(&_slots[nodes[i + kAhead]->PathHash() & Mask()]);
-    Insert(nodes[i]);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (i + kAhead < entries.size()) __builtin_prefetch(&_slots[entries[i + kAhead].hash & Mask()]);
+    Insert(entries[i]);
   }
 }
 
@@ -61,27 +60,25 @@ void NodePathIndex::Rehash(size_t size) {
 
 BundleFileTree::BundleFileTree() : TreeNode(this, NodeKind::Directory) {}
 
-std::unique_ptr<BundleFileTree> BundleFileTree::FromBytes(engine::ByteReader& reader) {
-  auto tree = std::make_unique<BundleFileTree>();
-  tree->treeName = reader.String();
-  tree->activeVariant = reader.UInt32();
+bool BundleFileTree::ReadTreeFromBytes(engine::ByteReader& reader) {
+  treeName = reader.String();
+  activeVariant = reader.UInt32();
   int32_t count = reader.Int32();
   // A record takes at least 26 bytes, which bounds what a lying count can make us reserve.
-  if (count > 0)
-    tree->manifests.reserve(std::min<size_t>(static_cast<size_t>(count), reader.Remaining() / 26));
+  if (count > 0) manifests.reserve(std::min<size_t>(static_cast<size_t>(count), reader.Remaining() / 26));
   for (int32_t i = 0; i < count && reader.Ok(); ++i) {
-    OSTREL::Addressable::GroupManifest m = OSTREL::Addressable::GroupManifest::FromBytes(reader);
-    if (reader.Ok()) tree->manifests.push_back(std::move(m));
+    manifests.push_back(OSTREL::Addressable::GroupManifest::FromBytes(reader, _arena));
+    if (!reader.Ok()) manifests.pop_back();
   }
-  if (!reader.Ok()) return nullptr;
-  TreeNode* rootNode = TreeNode::ReadFromBytes(reader, *tree, nullptr);
-  if (!rootNode || !reader.Ok()) return nullptr;
-  tree->CopyFrom(*rootNode);
+  if (!reader.Ok()) return false;
+  TreeNode* rootNode = TreeNode::ReadFromBytes(reader, *this, nullptr);
+  if (!rootNode || !reader.Ok()) return false;
+  CopyFrom(*rootNode);
   // The tree object stands for the root from here on and is no scene node: a scene root was
   // entered under its name while it was read and leaves the scene names again.
-  std::erase_if(tree->sceneNodeDict, [&](const auto& entry) { return entry.second == rootNode; });
-  tree->IndexAllNodes();
-  return tree;
+  std::erase_if(sceneNodeDict, [&](const auto& entry) { return entry.second == rootNode; });
+  IndexReadNodes();
+  return true;
 }
 
 void BundleFileTree::WriteTreeToBytes(engine::ByteWriter& writer) const {
@@ -92,23 +89,16 @@ void BundleFileTree::WriteTreeToBytes(engine::ByteWriter& writer) const {
   WriteToBytes(writer);
 }
 
-void BundleFileTree::IndexAllNodes() {
-  std::vector<TreeNode*> nodes;
-  nodes.reserve(_nodeCount);
-  CollectChildren(*this, nodes);
-  std::vector<TreeNode*> files;
-  files.reserve(_fileNodeCount);
-  for (TreeNode* node : nodes)
-    if (node->IsFileNode()) files.push_back(node);
-  allNodeDict.InsertAll(nodes);
-  allFileNodeDict.InsertAll(files);
+void BundleFileTree::NoteRead(TreeNode* node) {
+  _readNodes.push_back({node->PathHash(), node});
+  if (node->IsFileNode()) _readFiles.push_back({node->PathHash(), node});
 }
 
-void BundleFileTree::CollectChildren(const TreeNode& node, std::vector<TreeNode*>& nodes) {
-  for (TreeNode* child : node.ChildrenNodes()) {
-    CollectChildren(*child, nodes);
-    nodes.push_back(child);
-  }
+void BundleFileTree::IndexReadNodes() {
+  allNodeDict.InsertAll(_readNodes);
+  allFileNodeDict.InsertAll(_readFiles);
+  std::vector<NodePathIndex::Entry>().swap(_readNodes);
+  std::vector<NodePathIndex::Entry>().swap(_readFiles);
 }
 
 void BundleFileTree::AddToAll(TreeNode* node) {

@@ -3,8 +3,10 @@
 // asset paths (with or without extension) and scene names to the bundles that hold them.
 //
 // The tree owns everything below it: it makes its nodes (NewNode) in its arena, with their names,
-// data and child lists, and releases them all at once when it goes (see tree_node.h). Its indexes
-// hold plain pointers to those nodes, and the scene names view the nodes' own names.
+// data and child lists, and releases them all at once when it goes (see tree_node.h). A tree read
+// from a manifest keeps the manifest's bytes there too, and its names, texts and bundle records
+// view them. Its indexes hold plain pointers to those nodes, and the scene names view the nodes'
+// own names.
 
 #include <cstdint>
 #include <memory>
@@ -26,20 +28,24 @@ namespace VirtualTree {
 // table of (hash, node) slots: one allocation for the whole index, no node of its own per entry.
 class NodePathIndex {
  public:
+  // A node and its path hash (TreeNode::PathHash).
+  struct Entry {
+    uint64_t hash = 0;
+    TreeNode* node = nullptr;  // none: the slot is free
+  };
+
   // A later node with the same full path replaces the earlier one.
-  void Insert(TreeNode* node);
+  void Insert(TreeNode* node) { Insert(Entry{node->PathHash(), node}); }
+  void Insert(const Entry& entry);
   TreeNode* Find(std::string_view path) const;
   size_t size() const { return _count; }
   // Inserts the nodes in order, the table sized once for all of them.
-  void InsertAll(std::span<TreeNode* const> nodes);
+  void InsertAll(std::span<const Entry> entries);
   // Room for `count` nodes in all, so that inserting them never grows the table.
   void Reserve(size_t count);
 
  private:
-  struct Slot {
-    uint64_t hash = 0;
-    TreeNode* node = nullptr;  // none: the slot is free
-  };
+  using Slot = Entry;
   // Moves the slots into a table of `size` slots, a power of two.
   void Rehash(size_t size);
   size_t Mask() const { return _slots.size() - 1; }
@@ -49,6 +55,8 @@ class NodePathIndex {
 };
 
 class BundleFileTree : public TreeNode {
+  friend class TreeNode;
+
  public:
   BundleFileTree();
   BundleFileTree(const BundleFileTree&) = delete;
@@ -69,14 +77,15 @@ class BundleFileTree : public TreeNode {
     Node* node = ::new (_arena.Allocate<Node>(1)) Node(this);
     node->parentNode = parent;
     node->SetNodeName(name);
-    ++_nodeCount;
-    if (node->IsFileNode()) ++_fileNodeCount;
     return node;
   }
   TreeArena& Arena() { return _arena; }
 
-  // Reads the tree part of a manifest; none (logged) when the bytes are malformed or cut short.
-  static std::unique_ptr<BundleFileTree> FromBytes(engine::ByteReader& reader);
+  // Reads the tree part of a manifest into this new, empty tree. `reader` reads the bytes the
+  // tree's arena keeps (Arena().KeepBytes), so that names and texts are viewed where they lie;
+  // other bytes are copied. False (logged) when they are malformed or cut short: the tree is then
+  // not to be used.
+  bool ReadTreeFromBytes(engine::ByteReader& reader);
   void WriteTreeToBytes(engine::ByteWriter& writer) const;
 
   void AddToAll(TreeNode* node);
@@ -90,14 +99,18 @@ class BundleFileTree : public TreeNode {
 
  private:
   static TreeNode* RecursiveFindFile(const std::vector<std::string_view>& elements, TreeNode* node, size_t index);
-  // Enters every node below the root into the path indexes, each after its own subtree as
+  // Enters every node read below the root into the path indexes, each after its own subtree as
   // AddChild does while a tree is built, with the indexes sized once for all of them.
-  void IndexAllNodes();
-  static void CollectChildren(const TreeNode& node, std::vector<TreeNode*>& nodes);
+  void IndexReadNodes();
+
+  // Notes a node read below the root, once its own subtree is read.
+  void NoteRead(TreeNode* node);
 
   TreeArena _arena;
-  size_t _nodeCount = 0;
-  size_t _fileNodeCount = 0;
+  // The nodes and the file nodes read below the root, each after its own subtree, with their path
+  // hashes, so that indexing them touches no node; emptied once they are indexed.
+  std::vector<NodePathIndex::Entry> _readNodes;
+  std::vector<NodePathIndex::Entry> _readFiles;
 };
 
 }  // namespace VirtualTree

@@ -1,10 +1,17 @@
 #pragma once
 // One bundle of a content manifest: its variant, checksum, size, flags and dependencies.
+//
+// A record's texts and lists are views: a record read from a manifest views that manifest's tree
+// (its bytes and its arena, see tree_arena.h) and is valid as long as the manifest. A holder that
+// may outlive the manifest keeps a GroupManifestCopy instead.
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "assets/tree_arena.h"
 #include "engine/core/byte_reader.h"
 #include "engine/core/byte_writer.h"
 
@@ -17,21 +24,51 @@ class GroupManifest {
   uint32_t variant = 0;
   uint32_t crc = 0;
   int64_t size = 0;
-  std::string name;
+  std::string_view name;
   bool embedded = false;
   bool beforeCode = false;
   bool beforeGame = false;
   bool isScene = false;
   // Every bundle needed, directly or indirectly: the list is read one level deep.
-  std::vector<std::string> dependencies;
-  std::vector<std::string> assets;
+  std::span<const std::string_view> dependencies;
+  // Not part of the format: always empty at run time.
+  std::span<const std::string_view> assets;
 
-  // Reads one bundle record; a wrong end byte is logged and reading goes on. Check the reader's
-  // Ok() for a record cut short.
-  static GroupManifest FromBytes(engine::ByteReader& reader);
+  // Reads one bundle record; its texts are kept by `arena` (viewed in place when the reader reads
+  // the arena's kept bytes) and its dependency list is made there. A wrong end byte is logged and
+  // reading goes on. Check the reader's Ok() for a record cut short.
+  static GroupManifest FromBytes(engine::ByteReader& reader, VirtualTree::TreeArena& arena);
+  // The same record, its texts and lists kept by `arena`.
+  GroupManifest CopyInto(VirtualTree::TreeArena& arena) const;
   void ToBytes(engine::ByteWriter& writer) const;
 
-  bool operator==(const GroupManifest&) const = default;
+  // Field by field, the lists item by item.
+  bool operator==(const GroupManifest& other) const;
+};
+
+// A bundle record with copies of its own texts, for a holder that may outlive the manifest the
+// record came from (a load task), and for records made outside a manifest (tools, tests).
+class GroupManifestCopy {
+ public:
+  GroupManifestCopy() = default;
+  // Copies the record's texts; `record` need only be valid during the call.
+  GroupManifestCopy(const GroupManifest& record);  // NOLINT: a record converts to its copy
+  GroupManifestCopy(const GroupManifestCopy& other) : GroupManifestCopy(other._record) {}
+  GroupManifestCopy& operator=(const GroupManifestCopy& other);
+
+  // The record; its views stay valid as long as this copy, and until it is assigned to. (No move:
+  // a moved text may move its characters, so a copy is made instead.)
+  const GroupManifest& operator*() const { return _record; }
+  const GroupManifest* operator->() const { return &_record; }
+
+ private:
+  // Copies the record's fields and texts and points the views at the copies.
+  void Assign(const GroupManifest& record);
+
+  std::string _name;
+  std::vector<std::string> _dependencies;
+  std::vector<std::string_view> _dependencyViews;
+  GroupManifest _record;
 };
 
 }  // namespace OSTREL::Addressable

@@ -65,7 +65,7 @@ void LoadSystem::Install() {
 std::shared_ptr<SingleFileLoadTask> LoadSystem::GetLoadAssetBundleWithoutDependenciesTask(
     bool allowDownload, const MainManifest& mainManifest, const GroupManifest& manifest,
     const std::shared_ptr<MultipleAssetBundleLoadTask>& mainTask) {
-  std::string fileName = manifest.name + "_" + std::to_string(manifest.crc);
+  std::string fileName = std::string(manifest.name) + "_" + std::to_string(manifest.crc);
   std::shared_ptr<SingleFileLoadTask>& slot = _loadTaskMap[fileName];
   if (!slot) {
     slot =

@@ -8,19 +8,19 @@
 
 namespace OSTREL::Addressable {
 
-std::unique_ptr<MainManifest> MainManifest::FromBytes(std::string_view bytes) {
-  engine::ByteReader reader(bytes);
+std::unique_ptr<MainManifest> MainManifest::FromBytes(std::string bytes) {
+  auto tree = std::make_unique<VirtualTree::BundleFileTree>();
+  const size_t total = bytes.size();
+  engine::ByteReader reader(tree->Arena().KeepBytes(std::move(bytes)));
   auto manifest = std::make_unique<MainManifest>();
   manifest->resourceVersion = reader.String();
   manifest->unityVersion = reader.String();
   manifest->appVersion = reader.String();
   int32_t marker = reader.Int32();
   if (reader.Ok() && marker != kMarker) engine::Log::Error("[Addressable]无效数据");
-  std::unique_ptr<VirtualTree::BundleFileTree> tree;
-  if (reader.Ok()) tree = VirtualTree::BundleFileTree::FromBytes(reader);
-  if (!tree || !reader.Ok()) {
+  if (!reader.Ok() || !tree->ReadTreeFromBytes(reader)) {
     engine::Log::Error("[Addressable]groups.manifest is malformed or cut short at byte " +
-                       std::to_string(reader.Position()) + " of " + std::to_string(bytes.size()));
+                       std::to_string(reader.Position()) + " of " + std::to_string(total));
     return nullptr;
   }
   manifest->SetManifestTree(std::move(tree));
@@ -42,10 +42,11 @@ std::string MainManifest::ToBytes() const {
 }
 
 void MainManifest::SetManifestTree(std::unique_ptr<VirtualTree::BundleFileTree> tree) {
+  // The records of a tree that is replaced go with it, and so do their names.
+  manifestMap = BundleNameIndex();
   _manifestTree = std::move(tree);
   if (!IsTreeManifestValid()) return;
-  manifestMap.reserve(_manifestTree->manifests.size());
-  for (const GroupManifest& m : _manifestTree->manifests) manifestMap[m.name] = &m;
+  manifestMap.EnterAll(_manifestTree->manifests);
 }
 
 bool MainManifest::IsTreeManifestValid() const { return _manifestTree && !_manifestTree->manifests.empty(); }

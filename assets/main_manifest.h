@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "assets/bundle_file_tree.h"
+#include "assets/bundle_name_index.h"
 #include "assets/group_manifest.h"
 
 namespace OSTREL::Addressable {
@@ -26,15 +26,17 @@ class MainManifest {
   std::string unityVersion;
   std::string appVersion;
   // Bundle name to record; the names view the records' own, which the tree keeps.
-  std::unordered_map<std::string_view, const GroupManifest*> manifestMap;
+  BundleNameIndex manifestMap;
 
   // Parses a whole manifest; none (logged) when the bytes are malformed or cut short, so that no
-  // partial manifest is ever used.
-  static std::unique_ptr<MainManifest> FromBytes(std::string_view bytes);
+  // partial manifest is ever used. The manifest keeps the bytes (move them in), and its names,
+  // texts and bundle records view them.
+  static std::unique_ptr<MainManifest> FromBytes(std::string bytes);
   std::string ToBytes() const;
 
   VirtualTree::BundleFileTree* ManifestTree() const { return _manifestTree.get(); }
-  // Stores the tree; a valid one fills manifestMap (a later record of a name replaces an earlier).
+  // Stores the tree; a valid one fills manifestMap (a later record of a name replaces an earlier),
+  // which holds the records of this tree only.
   void SetManifestTree(std::unique_ptr<VirtualTree::BundleFileTree> tree);
   bool IsTreeManifestValid() const;
 

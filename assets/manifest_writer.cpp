@@ -8,7 +8,9 @@ ManifestWriter::ManifestWriter(std::string rootName) : tree_(std::make_unique<Vi
   tree_->SetNodeName(std::move(rootName));
 }
 
-void ManifestWriter::AddBundle(GroupManifest manifest) { tree_->manifests.push_back(std::move(manifest)); }
+void ManifestWriter::AddBundle(const GroupManifest& manifest) {
+  tree_->manifests.push_back(manifest.CopyInto(tree_->Arena()));
+}
 
 bool ManifestWriter::AddFile(std::string_view path, std::optional<std::vector<VirtualTree::VariantItem>> variants,
                              bool isScene) {

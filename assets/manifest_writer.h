@@ -24,7 +24,8 @@ class ManifestWriter {
   std::string treeName = "VirtualFileTree";
   uint32_t activeVariant = 0;
 
-  void AddBundle(GroupManifest manifest);
+  // Copies the record and its texts: they need only be valid during the call.
+  void AddBundle(const GroupManifest& manifest);
   // Adds a file (or a scene) at a '/'-separated path that starts with the root's name, creating
   // its directories. No variants leaves the node without data. False (logged) when the path does
   // not start at the root, is empty, or runs through a file.

@@ -11,7 +11,7 @@ namespace {
 
 VariantItem CopyItem(const VariantItem& item, TreeArena& arena) {
   return {item.variantKey,
-          {arena.CopyText(item.manifestValue.assetPath), arena.CopyText(item.manifestValue.manifestName)}};
+          {arena.KeepText(item.manifestValue.assetPath), arena.KeepText(item.manifestValue.manifestName)}};
 }
 
 }  // namespace

@@ -28,9 +28,10 @@ class NodeData {
  public:
   std::span<const VariantItem> variants;
 
-  // Reads the items and their texts into the arena. Check the reader's Ok() afterwards.
+  // Reads the items into the arena, their texts kept there (see TreeArena::KeepText). Check the
+  // reader's Ok() afterwards.
   static NodeData ReadFromBytes(engine::ByteReader& reader, TreeArena& arena);
-  // The same items, their texts copied into the arena.
+  // The same items, their texts kept by the arena.
   static NodeData CopyInto(std::span<const VariantItem> items, TreeArena& arena);
   void WriteToBytes(engine::ByteWriter& writer) const;
 

@@ -5,12 +5,12 @@
 namespace OSTREL::Addressable {
 
 ISingleAssetBundleLoadTask::ISingleAssetBundleLoadTask(LoadSystem* owner, std::string name,
-                                                       const MainManifest* main, GroupManifest bundle,
+                                                       const MainManifest* main, const GroupManifest& bundle,
                                                        bool download)
-    : SingleFileLoadTask(owner, std::move(name)), manifest(std::move(bundle)) {
+    : SingleFileLoadTask(owner, std::move(name)), manifest(bundle) {
   mainManifest = main;
   allowDownload = download;
-  totalByteCount = manifest.size;
+  totalByteCount = manifest->size;
 }
 
 const std::string& ISingleAssetBundleLoadTask::ResourceVersion() const {

@@ -14,9 +14,10 @@ namespace OSTREL::Addressable {
 class ISingleAssetBundleLoadTask : public SingleFileLoadTask {
  public:
   ISingleAssetBundleLoadTask(LoadSystem* system, std::string fileName, const MainManifest* mainManifest,
-                             GroupManifest manifest, bool allowDownload);
+                             const GroupManifest& manifest, bool allowDownload);
 
-  GroupManifest manifest;
+  // The task's own copy of the record, so that it may outlive the manifest.
+  GroupManifestCopy manifest;
   std::shared_ptr<AssetBundle> result;
 
   // The resource version of the main manifest the bundle belongs to; empty without one.

@@ -10,11 +10,11 @@
 namespace OSTREL::Addressable {
 
 SingleAssetBundleLoadTask::SingleAssetBundleLoadTask(LoadSystem* owner, std::string name,
-                                                     const MainManifest* main, GroupManifest bundle,
+                                                     const MainManifest* main, const GroupManifest& bundle,
                                                      bool download)
-    : ISingleAssetBundleLoadTask(owner, std::move(name), main, std::move(bundle), download) {
+    : ISingleAssetBundleLoadTask(owner, std::move(name), main, bundle, download) {
   _utility = owner ? owner->assetBundleUtility : nullptr;
-  if (main) localPath = AssetBundleUtility::GetAssetBundleSavePath(*main, manifest);
+  if (main) localPath = AssetBundleUtility::GetAssetBundleSavePath(*main, *manifest);
   packPath = Constants::PackFolderPath() + "/" + fileName;
   packUrl = Constants::PackDomain() + fileName;
   address = Constants::FolderAddress() + "/" + ResourceVersion() + "/" + fileName;
@@ -35,26 +35,26 @@ void SingleAssetBundleLoadTask::UnloadFromMemory(const std::string& name) {
 
 void SingleAssetBundleLoadTask::LoadFromMemory() {
   const AssetBundleInfo* info = nullptr;
-  if (_utility && _utility->TryGetAssetBundleInMemoryJustByName(manifest.name, info)) {
-    if (info->crc == manifest.crc && info->resourceVersion == ResourceVersion()) {
+  if (_utility && _utility->TryGetAssetBundleInMemoryJustByName(std::string(manifest->name), info)) {
+    if (info->crc == manifest->crc && info->resourceVersion == ResourceVersion()) {
       AddressableSettings* settings = Constants::Setting();
       if (settings && settings->logOnLoadAssetBundleFromMemory)
-        system->Log("[Addressable]从内存中获取到AB包：" + manifest.name);
+        system->Log("[Addressable]从内存中获取到AB包：" + std::string(manifest->name));
       result = info->assetBundle;
       OnProgress(totalByteCount);
       OnSucceed();
       return;
     }
-    system->Log("[Addressable]内存中AB包不匹配，它自己和它的依赖都进行卸载：" + manifest.name);
-    for (const std::string& dependency : manifest.dependencies) {
+    system->Log("[Addressable]内存中AB包不匹配，它自己和它的依赖都进行卸载：" + std::string(manifest->name));
+    for (std::string_view dependency : manifest->dependencies) {
       const GroupManifest* known = nullptr;
       const AssetBundleInfo* loaded = nullptr;
       if (!mainManifest || !mainManifest->TryGetManifestByName(dependency, known)) continue;
-      if (!_utility->TryGetAssetBundleInMemoryJustByName(dependency, loaded)) continue;
+      if (!_utility->TryGetAssetBundleInMemoryJustByName(std::string(dependency), loaded)) continue;
       if (loaded->crc != known->crc && loaded->resourceVersion != ResourceVersion())
-        UnloadFromMemory(dependency);
+        UnloadFromMemory(std::string(dependency));
     }
-    UnloadFromMemory(manifest.name);
+    UnloadFromMemory(std::string(manifest->name));
   }
   OnLoadFromMemoryFailed();
 }
@@ -70,10 +70,10 @@ void SingleAssetBundleLoadTask::LoadFromFile() {
 bool SingleAssetBundleLoadTask::LoadLocalPath(const std::string& logPrefix) {
   std::shared_ptr<AssetBundle> bundle =
       localPath.empty() ? nullptr
-                        : std::shared_ptr<AssetBundle>(AssetBundle::LoadFromFile(localPath, manifest.crc));
+                        : std::shared_ptr<AssetBundle>(AssetBundle::LoadFromFile(localPath, manifest->crc));
   if (!bundle) return false;
-  if (!logPrefix.empty()) engine::Log::Message(logPrefix + manifest.name);
-  if (_utility) _utility->AddAssetBundleToMemory(bundle, manifest.crc, ResourceVersion());
+  if (!logPrefix.empty()) engine::Log::Message(logPrefix + std::string(manifest->name));
+  if (_utility) _utility->AddAssetBundleToMemory(bundle, manifest->crc, ResourceVersion());
   result = std::move(bundle);
   OnProgress(totalByteCount);
   OnSucceed();
@@ -113,7 +113,7 @@ void SingleAssetBundleLoadTask::OnLoadFromApplicationFailed(EErrorCode code) {
 
 void SingleAssetBundleLoadTask::OnDownloadSucceed() {
   if (LoadLocalPath("")) return;
-  system->Log("[Addressable]下载下来的AB包和CRC不匹配：" + fileName + " " + std::to_string(manifest.crc));
+  system->Log("[Addressable]下载下来的AB包和CRC不匹配：" + fileName + " " + std::to_string(manifest->crc));
   OnDownloadFailed(EErrorCode::NetProblem);
 }
 

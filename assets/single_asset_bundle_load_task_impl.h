@@ -13,7 +13,7 @@ class AssetBundleUtility;
 class SingleAssetBundleLoadTask : public ISingleAssetBundleLoadTask {
  public:
   SingleAssetBundleLoadTask(LoadSystem* system, std::string fileName, const MainManifest* mainManifest,
-                            GroupManifest manifest, bool allowDownload);
+                            const GroupManifest& manifest, bool allowDownload);
 
   AssetBundleUtility* _utility = nullptr;
 

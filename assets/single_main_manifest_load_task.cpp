@@ -37,7 +37,7 @@ bool SingleMainManifestLoadTask::ReadManifest(const std::string& path, std::stri
     error = "cannot read " + path;
     return false;
   }
-  std::unique_ptr<MainManifest> manifest = MainManifest::FromBytes(*bytes);
+  std::unique_ptr<MainManifest> manifest = MainManifest::FromBytes(std::move(*bytes));
   if (!manifest) {
     error = "the manifest is damaged";
     return false;

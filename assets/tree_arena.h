@@ -3,6 +3,8 @@
 // lists are carved from a few large blocks that the tree owns and releases all at once when it
 // goes: nothing in the arena is freed or destroyed on its own, so everything put there must be
 // trivially destructible, and a text or list viewed from there is valid exactly as long as the tree.
+// The arena also keeps the bytes the tree was read from, so that the texts read from them are
+// viewed where they lie instead of being copied.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <memory_resource>
 #include <new>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -43,8 +46,23 @@ class TreeArena {
     return {copy, text.size()};
   }
 
+  // Takes the bytes a tree is read from; the view returned lives as long as the arena.
+  std::string_view KeepBytes(std::string bytes) {
+    _bytes = std::move(bytes);
+    return _bytes;
+  }
+  // `text` itself when it lies in the kept bytes, otherwise a copy (CopyText): either way a view
+  // that lives as long as the arena.
+  std::string_view KeepText(std::string_view text) {
+    const auto begin = reinterpret_cast<uintptr_t>(_bytes.data());
+    const auto at = reinterpret_cast<uintptr_t>(text.data());
+    if (at >= begin && at - begin <= _bytes.size() && text.size() <= _bytes.size() - (at - begin)) return text;
+    return CopyText(text);
+  }
+
  private:
   std::pmr::monotonic_buffer_resource _memory;
+  std::string _bytes;
 };
 
 // A list whose items live in a TreeArena. It grows by doubling into fresh arena memory; the items

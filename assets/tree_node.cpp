@@ -1,5 +1,7 @@
 #include "assets/tree_node.h"
 
+#include <cstring>
+
 #include "assets/bundle_file_tree.h"
 #include "engine/core/log.h"
 
@@ -16,27 +18,62 @@ constexpr std::string_view kChildren = "NCS";
 
 void ParseError() { engine::Log::Error("[Addressable]Error Bytes Parsing"); }
 
-// FNV-1a, 64 bits: it extends byte by byte, so a child's hash continues its parent's.
-constexpr uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr uint64_t kFnvPrime = 1099511628211ull;
+// A marker compared in place: every node has two, too short to be worth a call.
+bool IsMarker(std::string_view text, std::string_view marker) {
+  if (text.size() != marker.size()) return false;
+  for (size_t i = 0; i < marker.size(); ++i)
+    if (text[i] != marker[i]) return false;
+  return true;
+}
 
-uint64_t Extend(uint64_t hash, std::string_view bytes) {
-  for (char c : bytes) hash = (hash ^ static_cast<uint8_t>(c)) * kFnvPrime;
-  return hash;
+// Path hashes go piece by piece: a path's pieces are its texts between '/', so that a child's hash
+// continues its parent's across the separator, and a name that holds a '/' hashes as the path it
+// spells. Each piece is taken a word at a time and then mixed, so every bit of it reaches the low
+// bits the indexes look at.
+constexpr uint64_t kSeed = 14695981039346656037ull;
+constexpr uint64_t kStep = 0x9E3779B97F4A7C15ull;
+
+uint64_t Mix(uint64_t h) {
+  h ^= h >> 32;
+  h *= 0xD6E8FEB86659FD93ull;
+  return h ^ (h >> 32);
+}
+
+uint64_t Piece(uint64_t h, std::string_view piece) {
+  size_t i = 0;
+  for (; i + 8 <= piece.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, piece.data() + i, 8);
+    h = (h ^ word) * kStep;
+  }
+  uint64_t tail = 0;
+  if (i < piece.size()) std::memcpy(&tail, piece.data() + i, piece.size() - i);
+  return Mix((h ^ tail ^ (static_cast<uint64_t>(piece.size()) << 58)) * kStep);
+}
+
+// The step for the '/' in front of the next piece.
+uint64_t Separate(uint64_t h) { return h * kStep + '/'; }
+
+uint64_t Pieces(uint64_t h, std::string_view text) {
+  for (size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/')) {
+    h = Separate(Piece(h, text.substr(0, slash)));
+    text.remove_prefix(slash + 1);
+  }
+  return Piece(h, text);
 }
 
 }  // namespace
 
-uint64_t TreeNode::HashPath(std::string_view path) { return Extend(kFnvOffset, path); }
+uint64_t TreeNode::HashPath(std::string_view path) { return Pieces(kSeed, path); }
 
 void TreeNode::SetNodeName(std::string_view name) {
-  _nodeName = _root->Arena().CopyText(name);
+  _nodeName = _root->Arena().KeepText(name);
   RefreshPathHash();
   if (IsFileNode()) static_cast<FileNode*>(this)->SplitName();
 }
 
 void TreeNode::RefreshPathHash() {
-  _pathHash = parentNode ? Extend(Extend(parentNode->_pathHash, "/"), _nodeName) : HashPath(_nodeName);
+  _pathHash = parentNode ? Pieces(Separate(parentNode->_pathHash), _nodeName) : HashPath(_nodeName);
 }
 
 bool TreeNode::HasFullPath(std::string_view path) const {
@@ -149,16 +186,16 @@ TreeNode* TreeNode::ReadFromBytes(engine::ByteReader& reader, BundleFileTree& tr
   if (kind == 3) tree.AddSceneNode(static_cast<SceneNode*>(node));
 
   std::string_view dataMarker = reader.StringView();
-  if (dataMarker == kData) {
+  if (IsMarker(dataMarker, kData)) {
     node->data = NodeData::ReadFromBytes(reader, tree.Arena());
-  } else if (dataMarker != kNoData) {
+  } else if (!IsMarker(dataMarker, kNoData)) {
     if (reader.Ok()) ParseError();
     reader.Fail("a bad data marker");
   }
   std::string_view childrenMarker = reader.StringView();
   if (!reader.Ok()) return nullptr;
-  if (childrenMarker == kNoChildren) return node;
-  if (childrenMarker != kChildren) {
+  if (IsMarker(childrenMarker, kNoChildren)) return node;
+  if (!IsMarker(childrenMarker, kChildren)) {
     ParseError();
     reader.Fail("a bad children marker");
     return nullptr;
@@ -172,6 +209,7 @@ TreeNode* TreeNode::ReadFromBytes(engine::ByteReader& reader, BundleFileTree& tr
       return nullptr;
     }
     node->AppendChild(child);
+    tree.NoteRead(child);
   }
   if (!reader.Ok()) return nullptr;
   return node;
@@ -187,9 +225,10 @@ void FileNode::SplitName() {
   }
   fileExtension = name.substr(dot + 1);
   // Every "." + extension is removed in one left-to-right pass, as a text replace does it. The
-  // name ends with one; when that is the only one, the bare name is the rest of the name.
+  // name ends with one; when that is the only one (always so with a single dot), the bare name is
+  // the rest of the name.
   const std::string_view suffix = name.substr(dot);
-  size_t at = name.find(suffix);
+  size_t at = name.substr(0, dot).find('.') == std::string_view::npos ? dot : name.find(suffix);
   if (at == dot) {
     fileNameWithOutExtension = name.substr(0, dot);
     return;

@@ -36,7 +36,8 @@ class TreeNode {
   NodeKind Kind() const { return _kind; }
   bool IsFileNode() const { return _kind != NodeKind::Directory; }
   std::string_view NodeName() const { return _nodeName; }
-  // Copies the name into the tree; file and scene nodes derive their extension and bare name.
+  // Keeps the name in the tree (see TreeArena::KeepText); file and scene nodes derive their
+  // extension and bare name.
   void SetNodeName(std::string_view name);
   BundleFileTree* Root() const { return _root; }
 
@@ -71,7 +72,8 @@ class TreeNode {
 
   // Reads one node and its subtree into the tree; none (logged) on a format error or a cut
   // stream. Scene nodes are entered into the tree's scene names as they are read; the path
-  // indexes are left to the caller (BundleFileTree::FromBytes indexes the whole tree at once).
+  // indexes are left to the caller (BundleFileTree::ReadTreeFromBytes indexes the whole tree at
+  // once, in the order the children were read).
   static TreeNode* ReadFromBytes(engine::ByteReader& reader, BundleFileTree& tree, TreeNode* parent,
                                  int depth = 0);
 

@@ -3,7 +3,7 @@
 #include "fuzz/fuzz_target.h"
 
 MOSSFOLD_FUZZ_TARGET(manifest) {
-  std::unique_ptr<OSTREL::Addressable::MainManifest> manifest = OSTREL::Addressable::MainManifest::FromBytes(input);
+  std::unique_ptr<OSTREL::Addressable::MainManifest> manifest = OSTREL::Addressable::MainManifest::FromBytes(std::string(input));
   if (!manifest) return;
   // The lookups walk what the parse built.
   manifest->ContainsSceneName(0, "Farm");

@@ -306,7 +306,8 @@ class ContentBuild {
       record.size = static_cast<int64_t>(bytes.size());
       record.embedded = true;
       record.isScene = bundle.isScene;
-      record.dependencies = bundle.dependencies;
+      const std::vector<std::string_view> dependencies(bundle.dependencies.begin(), bundle.dependencies.end());
+      record.dependencies = dependencies;
       for (const auto& [path, data] : bundle.entries) {
         // A picture's sprite sheet travels beside it in the bundle; the game never asks for it by path.
         if (path.ends_with(Addressable::AssetBundleAssets::kMetaSuffix)) continue;

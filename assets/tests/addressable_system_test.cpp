@@ -32,7 +32,7 @@ class FakeLoadSystem : public ILoadSystem {
   std::shared_ptr<SingleFileLoadTask> GetLoadAssetBundleWithoutDependenciesTask(
       bool, const MainManifest& mainManifest, const GroupManifest& manifest,
       const std::shared_ptr<MultipleAssetBundleLoadTask>& mainTask) override {
-    std::string fileName = manifest.name + "_" + std::to_string(manifest.crc);
+    std::string fileName = std::string(manifest.name) + "_" + std::to_string(manifest.crc);
     std::shared_ptr<FakeLoadTask>& task = tasks[fileName];
     if (!task) task = std::make_shared<FakeLoadTask>(manifest, mainManifest.resourceVersion);
     task->AddMainTask(mainTask);
@@ -72,17 +72,19 @@ class AddressableSystemTest : public AssetSystemFixture {
   }
 
   void Bundle(const std::string& name, int64_t size, std::vector<std::string> dependencies) {
-    GroupManifest& m = bundles_[name];
+    std::vector<std::string_view> names(dependencies.begin(), dependencies.end());
+    GroupManifest m;
     m.name = name;
     m.crc = 1;
     m.size = size;
-    m.dependencies = std::move(dependencies);
-    main_.manifestMap[m.name] = &m;
+    m.dependencies = names;
+    const GroupManifest& kept = *(bundles_[name] = m);
+    main_.manifestMap[kept.name] = &kept;
   }
 
   std::vector<const GroupManifest*> Set(std::initializer_list<const char*> names) {
     std::vector<const GroupManifest*> set;
-    for (const char* n : names) set.push_back(&bundles_.at(n));
+    for (const char* n : names) set.push_back(&*bundles_.at(n));
     return set;
   }
 
@@ -120,7 +122,7 @@ class AddressableSystemTest : public AssetSystemFixture {
   }
 
   MainManifest main_;
-  std::map<std::string, GroupManifest> bundles_;
+  std::map<std::string, GroupManifestCopy> bundles_;
   FakeLoadSystem* load_ = nullptr;
   std::vector<std::string> frames_;
   std::vector<std::shared_ptr<MultipleFilesLoadTask>> requests_;
@@ -174,7 +176,7 @@ TEST_F(AddressableSystemTest, NeedLoadMapCountsEachBundleOnceWithDependenciesFir
   };
   for (const Case& c : cases) {
     std::vector<const GroupManifest*> set;
-    for (const char* n : c.request) set.push_back(&bundles_.at(n));
+    for (const char* n : c.request) set.push_back(&*bundles_.at(n));
     int64_t total = -1;
     AssetBundleUtility::ManifestMap map = AssetBundleUtility::GetNeedLoadManifestMap(main_, set, total);
     std::vector<std::string> names;

@@ -138,14 +138,14 @@ class DeliveryFixture : public ::testing::Test {
       m.beforeCode = b.beforeCode;
       m.beforeGame = b.beforeGame;
       m.isScene = b.isScene;
-      m.dependencies = b.dependencies;
+      const std::vector<std::string_view> dependencies(b.dependencies.begin(), b.dependencies.end());
+      m.dependencies = dependencies;
       for (const auto& [path, data] : b.assets) {
-        m.assets.push_back(path);
         if (!path.ends_with(".meta"))
           writer.AddFile(path, std::vector<VirtualTree::VariantItem>{{0, {path, b.name}}}, b.isScene);
       }
       writer.AddBundle(m);
-      built.files[m.name + "_" + std::to_string(m.crc)] = bytes;
+      built.files[b.name + "_" + std::to_string(m.crc)] = bytes;
     }
     built.manifest = writer.ToBytes();
     return built;

@@ -16,8 +16,8 @@ namespace OSTREL::Addressable::test {
 class FakeLoadTask : public ISingleAssetBundleLoadTask {
  public:
   // The task keeps its own main manifest of that resource version.
-  FakeLoadTask(GroupManifest m, std::string version)
-      : ISingleAssetBundleLoadTask(nullptr, m.name + "_" + std::to_string(m.crc), nullptr, m, true),
+  FakeLoadTask(const GroupManifest& m, std::string version)
+      : ISingleAssetBundleLoadTask(nullptr, std::string(m.name) + "_" + std::to_string(m.crc), nullptr, m, true),
         ownManifest_(std::make_unique<MainManifest>()) {
     ownManifest_->resourceVersion = std::move(version);
     mainManifest = ownManifest_.get();

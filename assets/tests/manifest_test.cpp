@@ -6,20 +6,21 @@
 #include "engine/core/log.h"
 
 using OSTREL::Addressable::GroupManifest;
+using OSTREL::Addressable::GroupManifestCopy;
 using OSTREL::Addressable::MainManifest;
 using OSTREL::Addressable::ManifestWriter;
 using VirtualTree::VariantItem;
 
 namespace {
 
-GroupManifest Bundle(std::string name, uint32_t crc, std::vector<std::string> deps = {}) {
+GroupManifestCopy Bundle(std::string_view name, uint32_t crc, std::vector<std::string_view> deps = {}) {
   GroupManifest m;
-  m.name = std::move(name);
+  m.name = name;
   m.crc = crc;
   m.size = 1000 + crc;
   m.variant = 0;
   m.beforeGame = crc % 2 == 0;
-  m.dependencies = std::move(deps);
+  m.dependencies = deps;
   return m;
 }
 
@@ -34,10 +35,10 @@ std::string SampleBytes() {
   w.resourceVersion = "1.0.7";
   w.unityVersion = "2021.3";
   w.appVersion = "2.1";
-  w.AddBundle(Bundle("ui_assets", 11, {"shared"}));
-  w.AddBundle(Bundle("ui_scenes", 12));
-  w.AddBundle(Bundle("farm_scenes", 13, {"shared", "ui_assets"}));
-  w.AddBundle(Bundle("shared", 14));
+  w.AddBundle(*Bundle("ui_assets", 11, {"shared"}));
+  w.AddBundle(*Bundle("ui_scenes", 12));
+  w.AddBundle(*Bundle("farm_scenes", 13, {"shared", "ui_assets"}));
+  w.AddBundle(*Bundle("shared", 14));
   EXPECT_TRUE(w.AddFile("assets/ui/button.png", One("Assets/UI/button.png", "ui_assets")));
   EXPECT_TRUE(w.AddFile("assets/ui/logo.a.b.png", One("Assets/UI/logo.a.b.png", "ui_assets")));
   EXPECT_TRUE(w.AddFile("assets/b/z.png", One("Assets/b/z.png", "shared")));
@@ -73,7 +74,7 @@ TEST(Manifest, RoundTripsThroughWriterAndReader) {
   EXPECT_EQ(manifest->unityVersion, "2021.3");
   EXPECT_EQ(manifest->appVersion, "2.1");
   ASSERT_EQ(manifest->ManifestTree()->manifests.size(), 4u);
-  EXPECT_EQ(manifest->ManifestTree()->manifests[2], Bundle("farm_scenes", 13, {"shared", "ui_assets"}));
+  EXPECT_EQ(manifest->ManifestTree()->manifests[2], *Bundle("farm_scenes", 13, {"shared", "ui_assets"}));
   EXPECT_EQ(manifest->ManifestTree()->NodeName(), "assets");
   EXPECT_TRUE(manifest->IsTreeManifestValid());
   EXPECT_EQ(manifest->manifestMap.size(), 4u);
@@ -92,7 +93,7 @@ TEST(Manifest, FormsTheWriterNeverMakesReadAndWriteBackAsTheyWere) {
   auto bytes = [&](uint8_t directoryKind) {
     engine::ByteWriter w;
     WriteHeader(w, 7, 1);
-    Bundle("b_assets", 3, {"shared_assets"}).ToBytes(w);
+    Bundle("b_assets", 3, {"shared_assets"})->ToBytes(w);
     node(w, "assets", 0);
     w.WriteString("ND");
     w.WriteString("NCS");
@@ -121,7 +122,7 @@ TEST(Manifest, FormsTheWriterNeverMakesReadAndWriteBackAsTheyWere) {
     w.WriteString("NC");
     return w.TakeBytes();
   };
-  // Read from a buffer that is gone before the lookups: the tree keeps copies of what it needs.
+  // Read from a buffer that is gone before the lookups: the manifest keeps the bytes it was given.
   std::unique_ptr<MainManifest> manifest = MainManifest::FromBytes(std::string(bytes(1)));
   ASSERT_TRUE(manifest);
   EXPECT_EQ(manifest->ToBytes(), bytes(0)) << "only kind 1 is written as the directory kind 0";
@@ -142,7 +143,8 @@ TEST(Manifest, FormsTheWriterNeverMakesReadAndWriteBackAsTheyWere) {
   EXPECT_TRUE(empty->data->variants.empty());
   const GroupManifest* bundle = nullptr;
   ASSERT_TRUE(manifest->TryGetManifestByName("b_assets", bundle));
-  EXPECT_EQ(bundle->dependencies, std::vector<std::string>{"shared_assets"});
+  EXPECT_EQ(std::vector<std::string_view>(bundle->dependencies.begin(), bundle->dependencies.end()),
+            std::vector<std::string_view>{"shared_assets"});
 }
 
 TEST(Manifest, MalformedAndTruncatedBytesAreRefused) {
@@ -150,7 +152,7 @@ TEST(Manifest, MalformedAndTruncatedBytesAreRefused) {
   std::string bytes = SampleBytes();
   // Every cut of the file fails cleanly.
   for (size_t n = 0; n < bytes.size(); ++n) {
-    ASSERT_EQ(MainManifest::FromBytes(std::string_view(bytes).substr(0, n)), nullptr) << "cut at " << n;
+    ASSERT_EQ(MainManifest::FromBytes(bytes.substr(0, n)), nullptr) << "cut at " << n;
   }
   struct Case {
     const char* name;
@@ -255,8 +257,8 @@ TEST(Manifest, ManifestWithoutBundlesIsNotValid) {
 
 TEST(Manifest, LaterRecordOfANameWinsTheMap) {
   ManifestWriter w;
-  w.AddBundle(Bundle("a_assets", 1));
-  w.AddBundle(Bundle("a_assets", 2));
+  w.AddBundle(*Bundle("a_assets", 1));
+  w.AddBundle(*Bundle("a_assets", 2));
   ASSERT_TRUE(w.AddFile("assets/a.png", One("a", "a_assets")));
   auto manifest = MainManifest::FromBytes(w.ToBytes());
   ASSERT_TRUE(manifest);
@@ -392,7 +394,7 @@ TEST(Manifest, ExactPathLookupsNeedNoStoredPaths) {
   // Names with dots and repeated extensions, and a later node of the same path replacing the first.
   ManifestWriter w;
   w.resourceVersion = "1";
-  w.AddBundle(Bundle("a", 1));
+  w.AddBundle(*Bundle("a", 1));
   ASSERT_TRUE(w.AddFile("assets/x.png.png/b.png", One("first", "a")));
   ASSERT_TRUE(w.AddFile("assets/y/.p.pngng.png", One("odd", "a")));
   auto manifest = MainManifest::FromBytes(w.ToBytes());
@@ -409,11 +411,83 @@ TEST(Manifest, ExactPathLookupsNeedNoStoredPaths) {
   EXPECT_EQ(tree->allFileNodeDict.size(), 2u);
 }
 
+TEST(Manifest, PathHashesFollowThePathAcrossSlashesInNamesEmptyNamesAndWordEdges) {
+  // A node's hash continues its parent's; it must be the hash of its full path whatever its name
+  // holds, or the exact lookup misses it.
+  VirtualTree::BundleFileTree tree;
+  tree.SetNodeName("assets");
+  VirtualTree::TreeNode* parent = &tree;
+  std::vector<VirtualTree::TreeNode*> nodes;
+  for (const char* name : {"a/b", "", "1234567", "12345678", "123456789abcdefg", "/", "x//y"}) {
+    VirtualTree::TreeNode* directory = tree.NewNode<VirtualTree::DirectoryNode>(name);
+    ASSERT_TRUE(parent->AddChild(directory));
+    VirtualTree::TreeNode* file = tree.NewNode<VirtualTree::FileNode>(std::string(name) + ".png");
+    ASSERT_TRUE(directory->AddChild(file));
+    nodes.insert(nodes.end(), {directory, file});
+    parent = directory;
+  }
+  for (VirtualTree::TreeNode* node : nodes) {
+    const std::string path = node->GetFullPath();
+    EXPECT_EQ(node->PathHash(), VirtualTree::TreeNode::HashPath(path)) << path;
+    if (node->IsFileNode()) {
+      EXPECT_EQ(tree.allFileNodeDict.Find(path), node) << path;
+    }
+  }
+  // "assets/a/b" spelled by one name and by a folder and its child: the later node wins.
+  VirtualTree::TreeNode* folder = tree.NewNode<VirtualTree::DirectoryNode>("a");
+  ASSERT_TRUE(tree.AddChild(folder));
+  VirtualTree::TreeNode* child = tree.NewNode<VirtualTree::DirectoryNode>("b");
+  ASSERT_TRUE(folder->AddChild(child));
+  EXPECT_EQ(tree.allNodeDict.Find("assets/a/b"), child);
+  EXPECT_NE(VirtualTree::TreeNode::HashPath("assets/ab"), VirtualTree::TreeNode::HashPath("assets/a/b"));
+}
+
+TEST(Manifest, RecordsViewTheManifestAndACopyOutlivesIt) {
+  ManifestWriter w;
+  w.resourceVersion = "1";
+  w.AddBundle(*Bundle("p102snow_scenes", 5, {"shared_assets", "p102snow_assets"}));
+  ASSERT_TRUE(w.AddFile("assets/scenes/Snow.unity", One("assets/scenes/Snow.unity", "p102snow_scenes"), true));
+  const std::string bytes = w.ToBytes();
+  auto manifest = MainManifest::FromBytes(bytes);
+  ASSERT_TRUE(manifest);
+  const GroupManifest* record = nullptr;
+  ASSERT_TRUE(manifest->TryGetManifestByName("p102snow_scenes", record));
+  EXPECT_EQ(record->name, "p102snow_scenes");
+  EXPECT_EQ(manifest->ToBytes(), bytes);
+
+  GroupManifestCopy copy = *record;
+  GroupManifestCopy assigned;
+  assigned = copy;
+  manifest.reset();
+  for (const GroupManifestCopy* held : {&copy, &assigned}) {
+    EXPECT_EQ((*held)->name, "p102snow_scenes");
+    EXPECT_EQ((*held)->crc, 5u);
+    EXPECT_EQ(std::vector<std::string_view>((*held)->dependencies.begin(), (*held)->dependencies.end()),
+              (std::vector<std::string_view>{"shared_assets", "p102snow_assets"}));
+  }
+  EXPECT_EQ(*copy, *assigned);
+  EXPECT_NE((*copy).name.data(), (*assigned).name.data()) << "each copy holds its own texts";
+}
+
+TEST(TreeArena, KeptBytesAreViewedInPlaceAndOtherTextsCopied) {
+  VirtualTree::TreeArena arena;
+  const std::string_view kept = arena.KeepBytes(std::string(64, 'k') + "name");
+  const std::string_view inside = kept.substr(64);
+  EXPECT_EQ(arena.KeepText(inside).data(), inside.data());
+  EXPECT_EQ(arena.KeepText(kept).data(), kept.data());
+  std::string outside = "name";
+  const std::string_view copied = arena.KeepText(outside);
+  EXPECT_NE(copied.data(), outside.data());
+  outside = "gone";
+  EXPECT_EQ(copied, "name");
+  EXPECT_TRUE(arena.KeepText({}).empty());
+}
+
 TEST(Manifest, TheNodeIndexFindsEveryNodeAcrossItsGrowth) {
   // Enough files to make the index grow several times; every path is still found exactly.
   ManifestWriter w;
   w.resourceVersion = "1";
-  w.AddBundle(Bundle("a", 1));
+  w.AddBundle(*Bundle("a", 1));
   constexpr int kFiles = 1500;
   for (int i = 0; i < kFiles; ++i)
     ASSERT_TRUE(w.AddFile("assets/f" + std::to_string(i % 37) + "/item" + std::to_string(i) + ".png", One("x", "a")));

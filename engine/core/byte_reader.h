@@ -5,6 +5,7 @@
 // later read fails too, so a caller may read a whole record and test once. The first failure is
 // kept as a message.
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -35,8 +36,12 @@ class ByteReader {
         sizeof(T) == 1, uint8_t,
         std::conditional_t<sizeof(T) == 2, uint16_t, std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
     Bits bits = 0;
-    for (size_t i = 0; i < sizeof(T); ++i)
-      bits |= static_cast<Bits>(static_cast<uint8_t>(bytes_[position_ + i])) << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&bits, bytes_.data() + position_, sizeof(T));
+    } else {
+      for (size_t i = 0; i < sizeof(T); ++i)
+        bits |= static_cast<Bits>(static_cast<uint8_t>(bytes_[position_ + i])) << (8 * i);
+    }
     position_ += sizeof(T);
     std::memcpy(&out, &bits, sizeof(T));
     return true;

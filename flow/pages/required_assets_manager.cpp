@@ -111,12 +111,12 @@ RequiredAssetsManager::Sources RequiredAssetsManager::DefaultSources(RequiredAss
   sources.bundleOfAsset = [](const std::string& path) -> std::optional<std::string> {
     const GroupManifest* manifest = nullptr;
     if (!AddressableHelper::TryGetManifestByAsset(path, manifest) || !manifest) return std::nullopt;
-    return manifest->name;
+    return std::string(manifest->name);
   };
   sources.bundleOfScene = [](const std::string& sceneName) -> std::optional<std::string> {
     const GroupManifest* manifest = nullptr;
     if (!AddressableHelper::TryGetManifestBySceneName(sceneName, manifest) || !manifest) return std::nullopt;
-    return manifest->name;
+    return std::string(manifest->name);
   };
   sources.containsDynamicTexture = [](const std::string& path) {
     return AddressableHelper::ContainsAsset<QVLibraryUnityDynamicTexture::DynamicTexture>(path);

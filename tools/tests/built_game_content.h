@@ -52,7 +52,7 @@ class BuiltGameContent {
 
   // The bundle of a record, loaded and checked as the game loads it.
   std::unique_ptr<AssetBundle> Load(const GroupManifest& record) const {
-    return AssetBundle::LoadFromFile(pack_ / (record.name + "_" + std::to_string(record.crc)), record.crc);
+    return AssetBundle::LoadFromFile(pack_ / (std::string(record.name) + "_" + std::to_string(record.crc)), record.crc);
   }
 
   std::shared_ptr<AssetBundle> BundleOf(std::string_view contentPath) const {

@@ -87,7 +87,7 @@ class ContentBuilderTest : public ::testing::Test {
     MainManifest::VariantValue value;
     if (!manifest.TryGetValueByAssetPathAndVariant(path, 0, value) || !value.manifest) return nullptr;
     const GroupManifest& record = *value.manifest;
-    return AssetBundle::LoadFromFile(Pack(output) / (record.name + "_" + std::to_string(record.crc)),
+    return AssetBundle::LoadFromFile(Pack(output) / (std::string(record.name) + "_" + std::to_string(record.crc)),
                                      record.crc);
   }
 
@@ -112,12 +112,13 @@ TEST_F(ContentBuilderTest, TheAssetReadersFindEveryAssetByItsContentPath) {
   const GroupManifest* scenes = nullptr;
   ASSERT_TRUE(manifest->TryGetManifestByName("p102snow_scenes", scenes));
   EXPECT_TRUE(scenes->isScene);
-  EXPECT_EQ(scenes->dependencies, std::vector<std::string>{"p102snow_assets"});
+  EXPECT_EQ(std::vector<std::string_view>(scenes->dependencies.begin(), scenes->dependencies.end()),
+            std::vector<std::string_view>{"p102snow_assets"});
 
   // The checksum and size of every record are those of its file.
   for (const auto& [name, record] : manifest->manifestMap) {
     std::optional<std::string> bytes =
-        engine::ReadFile(Pack(out) / (record->name + "_" + std::to_string(record->crc)));
+        engine::ReadFile(Pack(out) / (std::string(record->name) + "_" + std::to_string(record->crc)));
     ASSERT_TRUE(bytes) << name;
     EXPECT_EQ(AssetBundle::Crc32(*bytes), record->crc) << name;
     EXPECT_EQ(static_cast<int64_t>(bytes->size()), record->size) << name;
@@ -186,7 +187,7 @@ TEST_F(ContentBuilderTest, TheSameSourcesGiveTheSameBytes) {
   std::unique_ptr<MainManifest> manifest = ReadManifest(root_ / "first");
   ASSERT_TRUE(manifest);
   for (const auto& [name, record] : manifest->manifestMap) {
-    const std::string file = (Pack(root_ / "first") / (record->name + "_" + std::to_string(record->crc))).string();
+    const std::string file = (Pack(root_ / "first") / (std::string(record->name) + "_" + std::to_string(record->crc))).string();
     zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, nullptr);
     ASSERT_TRUE(archive) << file;
     for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
@@ -216,7 +217,7 @@ TEST_F(ContentBuilderTest, ARebuildDropsBundlesThatNoLongerBelong) {
   ASSERT_TRUE(manifest);
   std::set<std::string> expected{"groups.manifest"};
   for (const auto& [name, record] : manifest->manifestMap)
-    expected.insert(record->name + "_" + std::to_string(record->crc));
+    expected.insert(std::string(record->name) + "_" + std::to_string(record->crc));
   std::set<std::string> present;
   for (const fs::directory_entry& entry : fs::directory_iterator(Pack(root_ / "out")))
     present.insert(entry.path().filename().string());

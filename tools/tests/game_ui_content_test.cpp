@@ -90,7 +90,7 @@ class GameUiContentTest : public GameRootTest {
   std::string GroupOf(const std::string& contentPath) {
     MainManifest::VariantValue value;
     if (!content_.manifest()->TryGetValueByAssetPathAndVariant(Stored(contentPath), 0, value) || !value.manifest) return "";
-    return value.manifest->name;
+    return std::string(value.manifest->name);
   }
 
   static engine::Transform* Find(engine::GameObject* root, const char* name) {
