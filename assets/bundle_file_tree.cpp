@@ -95,14 +95,22 @@ void BundleFileTree::NoteRead(TreeNode* node) {
 }
 
 void BundleFileTree::IndexReadNodes() {
-  allNodeDict.InsertAll(_readNodes);
   allFileNodeDict.InsertAll(_readFiles);
-  std::vector<NodePathIndex::Entry>().swap(_readNodes);
   std::vector<NodePathIndex::Entry>().swap(_readFiles);
 }
 
+const NodePathIndex& BundleFileTree::AllNodeDict() {
+  if (!_readNodes.empty()) {
+    _allNodeDict.InsertAll(_readNodes);
+    std::vector<NodePathIndex::Entry>().swap(_readNodes);
+  }
+  return _allNodeDict;
+}
+
 void BundleFileTree::AddToAll(TreeNode* node) {
-  allNodeDict.Insert(node);
+  // The nodes read before this one go first, as they were added first.
+  AllNodeDict();
+  _allNodeDict.Insert(node);
   if (node->IsFileNode()) allFileNodeDict.Insert(node);
 }
 

@@ -65,7 +65,7 @@ class BundleFileTree : public TreeNode {
   std::string treeName = "VirtualFileTree";
   std::vector<OSTREL::Addressable::GroupManifest> manifests;
   uint32_t activeVariant = 0;
-  NodePathIndex allNodeDict;
+  // Full paths of the file and scene nodes.
   NodePathIndex allFileNodeDict;
   std::unordered_map<std::string, TreeNode*> cachedFileNodeDict;
   std::unordered_map<std::string_view, SceneNode*> sceneNodeDict;
@@ -88,6 +88,9 @@ class BundleFileTree : public TreeNode {
   bool ReadTreeFromBytes(engine::ByteReader& reader);
   void WriteTreeToBytes(engine::ByteWriter& writer) const;
 
+  // Full paths of every node added as a child. No lookup consults it, so a tree read from bytes
+  // enters its nodes only when this is first asked for.
+  const NodePathIndex& AllNodeDict();
   void AddToAll(TreeNode* node);
   void AddSceneNode(SceneNode* node);
 
@@ -99,16 +102,17 @@ class BundleFileTree : public TreeNode {
 
  private:
   static TreeNode* RecursiveFindFile(const std::vector<std::string_view>& elements, TreeNode* node, size_t index);
-  // Enters every node read below the root into the path indexes, each after its own subtree as
-  // AddChild does while a tree is built, with the indexes sized once for all of them.
+  // Enters the file nodes read below the root into their path index, each after its own subtree
+  // as AddChild does while a tree is built, with the index sized once for all of them.
   void IndexReadNodes();
 
   // Notes a node read below the root, once its own subtree is read.
   void NoteRead(TreeNode* node);
 
   TreeArena _arena;
+  NodePathIndex _allNodeDict;
   // The nodes and the file nodes read below the root, each after its own subtree, with their path
-  // hashes, so that indexing them touches no node; emptied once they are indexed.
+  // hashes, so that indexing them touches no node; each list is emptied once it is indexed.
   std::vector<NodePathIndex::Entry> _readNodes;
   std::vector<NodePathIndex::Entry> _readFiles;
 };

@@ -1,15 +1,15 @@
 #include "assets/bundle_name_index.h"
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "assets/group_manifest.h"
+#include "assets/text_hash.h"
 
 namespace OSTREL::Addressable {
 namespace {
 
-uint64_t Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+uint64_t Hash(std::string_view name) { return VirtualTree::HashText(name); }
 uint32_t Tag(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
 
 }  // namespace

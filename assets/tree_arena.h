@@ -9,13 +9,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory_resource>
+#include <memory>
 #include <new>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace VirtualTree {
 
@@ -28,14 +29,14 @@ class TreeArena {
   template <class T, class... Args>
   T* New(Args&&... args) {
     static_assert(std::is_trivially_destructible_v<T>, "the arena never runs destructors");
-    return ::new (_memory.allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+    return ::new (Room(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
   }
 
   // Room for `count` objects of T, not yet constructed.
   template <class T>
   T* Allocate(size_t count) {
     static_assert(std::is_trivially_destructible_v<T>, "the arena never runs destructors");
-    return static_cast<T*>(_memory.allocate(count * sizeof(T), alignof(T)));
+    return static_cast<T*>(Room(count * sizeof(T), alignof(T)));
   }
 
   // A copy of `text` that lives as long as the arena.
@@ -61,7 +62,21 @@ class TreeArena {
   }
 
  private:
-  std::pmr::monotonic_buffer_resource _memory;
+  // `size` bytes at a multiple of `align` (a power of two) in the current block, or in a new one.
+  void* Room(size_t size, size_t align) {
+    const uintptr_t at = (_next + (align - 1)) & ~static_cast<uintptr_t>(align - 1);
+    if (at < _next || at > _end || size > _end - at) return Grow(size, align);
+    _next = at + size;
+    return reinterpret_cast<void*>(at);
+  }
+  // Opens a block that holds at least `size` bytes at `align`: twice the size of the one before,
+  // up to a megabyte, so that what a block leaves unused stays small beside what the tree holds.
+  void* Grow(size_t size, size_t align);
+
+  std::vector<std::unique_ptr<std::byte[]>> _blocks;
+  uintptr_t _next = 0;
+  uintptr_t _end = 0;
+  size_t _blockSize = 4096;
   std::string _bytes;
 };
 

@@ -1,8 +1,7 @@
 #include "assets/tree_node.h"
 
-#include <cstring>
-
 #include "assets/bundle_file_tree.h"
+#include "assets/text_hash.h"
 #include "engine/core/log.h"
 
 namespace VirtualTree {
@@ -28,43 +27,21 @@ bool IsMarker(std::string_view text, std::string_view marker) {
 
 // Path hashes go piece by piece: a path's pieces are its texts between '/', so that a child's hash
 // continues its parent's across the separator, and a name that holds a '/' hashes as the path it
-// spells. Each piece is taken a word at a time and then mixed, so every bit of it reaches the low
-// bits the indexes look at.
-constexpr uint64_t kSeed = 14695981039346656037ull;
-constexpr uint64_t kStep = 0x9E3779B97F4A7C15ull;
-
-uint64_t Mix(uint64_t h) {
-  h ^= h >> 32;
-  h *= 0xD6E8FEB86659FD93ull;
-  return h ^ (h >> 32);
-}
-
-uint64_t Piece(uint64_t h, std::string_view piece) {
-  size_t i = 0;
-  for (; i + 8 <= piece.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, piece.data() + i, 8);
-    h = (h ^ word) * kStep;
-  }
-  uint64_t tail = 0;
-  if (i < piece.size()) std::memcpy(&tail, piece.data() + i, piece.size() - i);
-  return Mix((h ^ tail ^ (static_cast<uint64_t>(piece.size()) << 58)) * kStep);
-}
-
+// spells.
 // The step for the '/' in front of the next piece.
-uint64_t Separate(uint64_t h) { return h * kStep + '/'; }
+uint64_t Separate(uint64_t h) { return h * 0x9E3779B97F4A7C15ull + '/'; }
 
 uint64_t Pieces(uint64_t h, std::string_view text) {
   for (size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/')) {
-    h = Separate(Piece(h, text.substr(0, slash)));
+    h = Separate(HashText(h, text.substr(0, slash)));
     text.remove_prefix(slash + 1);
   }
-  return Piece(h, text);
+  return HashText(h, text);
 }
 
 }  // namespace
 
-uint64_t TreeNode::HashPath(std::string_view path) { return Pieces(kSeed, path); }
+uint64_t TreeNode::HashPath(std::string_view path) { return Pieces(kTextHashSeed, path); }
 
 void TreeNode::SetNodeName(std::string_view name) {
   _nodeName = _root->Arena().KeepText(name);

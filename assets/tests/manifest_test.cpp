@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
+
 #include "assets/main_manifest.h"
 #include "assets/manifest_writer.h"
 #include "assets/variant_helper.h"
@@ -130,7 +133,7 @@ TEST(Manifest, FormsTheWriterNeverMakesReadAndWriteBackAsTheyWere) {
   VirtualTree::BundleFileTree* tree = manifest->ManifestTree();
   EXPECT_EQ(tree->treeName, "VirtualFileTree");
   EXPECT_EQ(tree->activeVariant, 7u);
-  EXPECT_EQ(tree->allNodeDict.size(), 3u) << "the later node of a path replaces the earlier";
+  EXPECT_EQ(tree->AllNodeDict().size(), 3u) << "the later node of a path replaces the earlier";
   MainManifest::VariantValue value;
   ASSERT_TRUE(manifest->TryGetValueByAssetPathAndVariant("assets/" + longName, 0, value));
   EXPECT_EQ(value.assetPath, "second");
@@ -438,8 +441,26 @@ TEST(Manifest, PathHashesFollowThePathAcrossSlashesInNamesEmptyNamesAndWordEdges
   ASSERT_TRUE(tree.AddChild(folder));
   VirtualTree::TreeNode* child = tree.NewNode<VirtualTree::DirectoryNode>("b");
   ASSERT_TRUE(folder->AddChild(child));
-  EXPECT_EQ(tree.allNodeDict.Find("assets/a/b"), child);
+  EXPECT_EQ(tree.AllNodeDict().Find("assets/a/b"), child);
   EXPECT_NE(VirtualTree::TreeNode::HashPath("assets/ab"), VirtualTree::TreeNode::HashPath("assets/a/b"));
+}
+
+TEST(Manifest, ANodeAddedToAReadTreeComesAfterTheNodesRead) {
+  ManifestWriter w;
+  w.resourceVersion = "1";
+  w.AddBundle(*Bundle("a", 1));
+  ASSERT_TRUE(w.AddFile("assets/ui/a.png", One("first", "a")));
+  auto manifest = MainManifest::FromBytes(w.ToBytes());
+  ASSERT_TRUE(manifest);
+  VirtualTree::BundleFileTree* tree = manifest->ManifestTree();
+  VirtualTree::TreeNode* ui = (*tree)[0];
+  ASSERT_TRUE(ui);
+  VirtualTree::FileNode* later = tree->NewNode<VirtualTree::FileNode>("a.png");
+  ASSERT_TRUE(ui->AddChild(later));
+  EXPECT_EQ(tree->AllNodeDict().size(), 2u);
+  EXPECT_EQ(tree->AllNodeDict().Find("assets/ui/a.png"), later);
+  EXPECT_EQ(tree->AllNodeDict().Find("assets/ui"), ui);
+  EXPECT_EQ(tree->allFileNodeDict.Find("assets/ui/a.png"), later);
 }
 
 TEST(Manifest, RecordsViewTheManifestAndACopyOutlivesIt) {
@@ -469,6 +490,35 @@ TEST(Manifest, RecordsViewTheManifestAndACopyOutlivesIt) {
   EXPECT_NE((*copy).name.data(), (*assigned).name.data()) << "each copy holds its own texts";
 }
 
+TEST(TreeArena, RoomIsAlignedAndNeverShared) {
+  // Small and odd sizes, every alignment, and lists larger than a whole block, interleaved: each
+  // piece keeps what was written to it.
+  VirtualTree::TreeArena arena;
+  struct Piece {
+    unsigned char* at;
+    size_t size;
+  };
+  std::vector<Piece> pieces;
+  const size_t sizes[] = {1, 3, 8, 17, 4096, 5000, (size_t{1} << 20) + 7, 2};
+  for (int round = 0; round < 40; ++round) {
+    for (size_t size : sizes) {
+      unsigned char* at = nullptr;
+      switch (round % 3) {
+        case 0: at = arena.Allocate<unsigned char>(size); break;
+        case 1: at = reinterpret_cast<unsigned char*>(arena.Allocate<uint64_t>((size + 7) / 8)); break;
+        default: at = reinterpret_cast<unsigned char*>(arena.Allocate<std::max_align_t>(1)); size = sizeof(std::max_align_t);
+      }
+      ASSERT_NE(at, nullptr);
+      const size_t align = round % 3 == 0 ? 1 : round % 3 == 1 ? alignof(uint64_t) : alignof(std::max_align_t);
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(at) % align, 0u);
+      std::memset(at, static_cast<int>(pieces.size() % 251), size);
+      pieces.push_back({at, size});
+    }
+  }
+  for (size_t i = 0; i < pieces.size(); ++i)
+    for (size_t b = 0; b < pieces[i].size; b += 997) ASSERT_EQ(pieces[i].at[b], i % 251) << "piece " << i;
+}
+
 TEST(TreeArena, KeptBytesAreViewedInPlaceAndOtherTextsCopied) {
   VirtualTree::TreeArena arena;
   const std::string_view kept = arena.KeepBytes(std::string(64, 'k') + "name");
@@ -495,7 +545,7 @@ TEST(Manifest, TheNodeIndexFindsEveryNodeAcrossItsGrowth) {
   ASSERT_TRUE(manifest);
   VirtualTree::BundleFileTree* tree = manifest->ManifestTree();
   EXPECT_EQ(tree->allFileNodeDict.size(), static_cast<size_t>(kFiles));
-  EXPECT_EQ(tree->allNodeDict.size(), static_cast<size_t>(kFiles + 37));
+  EXPECT_EQ(tree->AllNodeDict().size(), static_cast<size_t>(kFiles + 37));
   for (int i = 0; i < kFiles; ++i) {
     VirtualTree::TreeNode* node = nullptr;
     std::string path = "assets/f" + std::to_string(i % 37) + "/item" + std::to_string(i) + ".png";
