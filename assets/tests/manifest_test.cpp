@@ -267,6 +267,15 @@ TEST(Manifest, LaterRecordOfANameWinsTheMap) {
   ASSERT_TRUE(manifest);
   EXPECT_EQ(manifest->ManifestTree()->manifests.size(), 2u);
   EXPECT_EQ(manifest->manifestMap.at("a_assets")->crc, 2u);
+
+  // A tree that replaces this one takes its records' names with it: the map holds the new tree's.
+  auto next = std::make_unique<VirtualTree::BundleFileTree>();
+  next->manifests.push_back(Bundle("b_assets", 3)->CopyInto(next->Arena()));
+  manifest->SetManifestTree(std::move(next));
+  EXPECT_FALSE(manifest->ContainsManifest("a_assets"));
+  ASSERT_TRUE(manifest->ContainsManifest("b_assets"));
+  EXPECT_EQ(manifest->manifestMap.at("b_assets")->crc, 3u);
+  EXPECT_EQ(manifest->manifestMap.size(), 1u);
 }
 
 TEST(Manifest, PathLookupsWithAndWithoutExtension) {
