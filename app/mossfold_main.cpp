@@ -279,13 +279,26 @@ int main(int argc, char** argv) {
   int shownPercent = -1;
   int ran = 0;
   bool shotsWritten = true;
+  // The picture of the frame the run ends on, taken once while the game still shows it: the quit
+  // that ends a script unloads the pages. `draw`: the frame is not in the buffer (a run without a
+  // window has not drawn it, or the buffer has been shown since).
+  std::optional<bool> lastFrameWritten;
+  auto writeLastFrame = [&](bool draw) {
+    if (lastFrameWritten) return;
+    if (drawing && draw && !options.screenshot.empty()) engine::FrameRenderer::Render();
+    lastFrameWritten = options.screenshot.empty() || engine::FrameRenderer::WriteScreenshot(options.screenshot);
+    if (*lastFrameWritten && !options.screenshot.empty()) report.ScreenshotWritten(options.screenshot);
+  };
   while (ran < frames && engine::Engine::IsRunning()) {
     const auto frameStart = std::chrono::steady_clock::now();
     window.PumpEvents();
     if (script) {
       script->Feed(clock ? clock->RealSeconds() : secondsSinceStart(), shownPage, engine::Screen::Width(),
                    engine::Screen::Height());
-      if (script->QuitAsked()) engine::Application::Quit();
+      if (script->QuitAsked()) {
+        writeLastFrame(true);
+        engine::Application::Quit();
+      }
     }
     if (clock) clock->Advance(kFrameSeconds);
     engine::Engine::Step();
@@ -322,10 +335,8 @@ int main(int argc, char** argv) {
     next += frameTime;
     std::this_thread::sleep_until(next);
   }
-  // A run without a window has not drawn the frame it ends on.
-  if (drawing && !windowed && !options.screenshot.empty()) engine::FrameRenderer::Render();
-  bool shot = options.screenshot.empty() || engine::FrameRenderer::WriteScreenshot(options.screenshot);
-  if (shot && !options.screenshot.empty()) report.ScreenshotWritten(options.screenshot);
+  writeLastFrame(!windowed);
+  const bool shot = *lastFrameWritten;
   window.Present();
   engine::Engine::Shutdown();
   audioOutput.Close();

@@ -48,7 +48,7 @@ GameRun RunGame(const fs::path& executable, const fs::path& home, const fs::path
                               "XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" +
                               (home / "cache").string() + "' '" + executable.string() + "' --headless --frames " +
                               std::to_string(frames) + " --script '" + kDemo.string() + "' --screenshot-dir '" +
-                              shots.string() + "' 2>&1";
+                              shots.string() + "' --screenshot '" + (shots / "last_frame.png").string() + "' 2>&1";
   GameRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -150,6 +150,13 @@ TEST_F(MainJobTest, TheDemoPlaysAndTheSecondRunFindsTheToysWhereTheyWereLeft) {
   ASSERT_TRUE(fresh && restored);
   EXPECT_FALSE(Near(At(*fresh, 1.4f, 0.35f), At(*restored, 1.4f, 0.35f))) << "the ball on the table";
   EXPECT_FALSE(Near(At(*fresh, -1.2f, -0.9f), At(*restored, -1.2f, -0.9f))) << "the ball's place in the toy box";
+
+  // The last frame is the map the demo ends on, as it was shown: taken after the quit, it was black.
+  std::optional<engine::PngCodec::Image> last = Picture(home_ / "shots2/last_frame.png");
+  std::optional<engine::PngCodec::Image> map = Picture(home_ / "shots2/04_P101.png");
+  ASSERT_TRUE(last && map);
+  for (float x : {-1.5f, 0.0f, 1.5f})
+    EXPECT_TRUE(Near(At(*last, x, 0.0f), At(*map, x, 0.0f))) << "the map at " << x;
 }
 
 // The files below a folder with their sizes.
