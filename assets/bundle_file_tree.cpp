@@ -90,21 +90,30 @@ void BundleFileTree::WriteTreeToBytes(engine::ByteWriter& writer) const {
 }
 
 void BundleFileTree::NoteRead(TreeNode* node) {
-  _readNodes.push_back({node->PathHash(), node});
   if (node->IsFileNode()) _readFiles.push_back({node->PathHash(), node});
 }
 
 void BundleFileTree::IndexReadNodes() {
   allFileNodeDict.InsertAll(_readFiles);
   std::vector<NodePathIndex::Entry>().swap(_readFiles);
+  _readNodesPending = true;
 }
 
 const NodePathIndex& BundleFileTree::AllNodeDict() {
-  if (!_readNodes.empty()) {
-    _allNodeDict.InsertAll(_readNodes);
-    std::vector<NodePathIndex::Entry>().swap(_readNodes);
+  if (_readNodesPending) {
+    _readNodesPending = false;
+    std::vector<NodePathIndex::Entry> nodes;
+    CollectChildren(*this, nodes);
+    _allNodeDict.InsertAll(nodes);
   }
   return _allNodeDict;
+}
+
+void BundleFileTree::CollectChildren(const TreeNode& node, std::vector<NodePathIndex::Entry>& nodes) {
+  for (TreeNode* child : node.ChildrenNodes()) {
+    CollectChildren(*child, nodes);
+    nodes.push_back({child->PathHash(), child});
+  }
 }
 
 void BundleFileTree::AddToAll(TreeNode* node) {

@@ -108,12 +108,15 @@ class BundleFileTree : public TreeNode {
 
   // Notes a node read below the root, once its own subtree is read.
   void NoteRead(TreeNode* node);
+  // Every node below `node`, each after its own subtree, with its path hash.
+  static void CollectChildren(const TreeNode& node, std::vector<NodePathIndex::Entry>& nodes);
 
   TreeArena _arena;
   NodePathIndex _allNodeDict;
-  // The nodes and the file nodes read below the root, each after its own subtree, with their path
-  // hashes, so that indexing them touches no node; each list is emptied once it is indexed.
-  std::vector<NodePathIndex::Entry> _readNodes;
+  // The nodes read below the root are not in _allNodeDict yet.
+  bool _readNodesPending = false;
+  // The file nodes read below the root, each after its own subtree, with their path hashes, so
+  // that indexing them touches no node; emptied once they are indexed.
   std::vector<NodePathIndex::Entry> _readFiles;
 };
 
