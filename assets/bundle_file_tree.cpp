@@ -4,21 +4,11 @@
 
 namespace VirtualTree {
 
-void NodePathIndex::Insert(const Entry& entry) {
-  if ((_count + 1) * 4 > _slots.size() * 3) Rehash(_slots.empty() ? 64 : _slots.size() * 2);
-  for (size_t i = entry.hash & Mask();; i = (i + 1) & Mask()) {
-    Slot& slot = _slots[i];
-    if (!slot.node) {
-      slot = entry;
-      ++_count;
-      return;
-    }
-    // Equal hashes are nearly always equal paths; only then is a path built to make sure.
-    if (slot.hash == entry.hash && slot.node->HasFullPath(entry.node->GetFullPath())) {
-      slot.node = entry.node;
-      return;
-    }
-  }
+bool NodePathIndex::Replaces(Slot& slot, const Entry& entry) {
+  // Only here, for equal hashes, is a path built to make sure.
+  if (!slot.node->HasFullPath(entry.node->GetFullPath())) return false;
+  slot.node = entry.node;
+  return true;
 }
 
 TreeNode* NodePathIndex::Find(std::string_view path) const {
@@ -31,19 +21,21 @@ TreeNode* NodePathIndex::Find(std::string_view path) const {
   }
 }
 
+void NodePathIndex::Flush() {
+  for (size_t i = 0; i < _waitingCount; ++i) Insert(_waiting[(_waitingFirst + i) % kAhead]);
+  _waitingFirst = 0;
+  _waitingCount = 0;
+}
+
 void NodePathIndex::InsertAll(std::span<const Entry> entries) {
-  Reserve(_count + entries.size());
-  // Each node's first slot is fetched a few nodes ahead, so that the misses of the table overlap.
-  constexpr size_t kAhead = 8;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (i + kAhead < entries.size()) __builtin_prefetch(&_slots[entries[i + kAhead].hash & Mask()]);
-    Insert(entries[i]);
-  }
+  Reserve(_count + _waitingCount + entries.size());
+  for (const Entry& entry : entries) InsertSoon(entry);
+  Flush();
 }
 
 void NodePathIndex::Reserve(size_t count) {
   size_t size = _slots.empty() ? 64 : _slots.size();
-  while (count * 4 > size * 3) size *= 2;
+  while (count * 2 > size) size *= 2;
   if (size != _slots.size()) Rehash(size);
 }
 
@@ -71,13 +63,16 @@ bool BundleFileTree::ReadTreeFromBytes(engine::ByteReader& reader) {
     if (!reader.Ok()) manifests.pop_back();
   }
   if (!reader.Ok()) return false;
+  // Most bundles hold at least one file: room for as many files as bundles to start with.
+  allFileNodeDict.Reserve(manifests.size());
   TreeNode* rootNode = TreeNode::ReadFromBytes(reader, *this, nullptr);
+  allFileNodeDict.Flush();
   if (!rootNode || !reader.Ok()) return false;
   CopyFrom(*rootNode);
   // The tree object stands for the root from here on and is no scene node: a scene root was
   // entered under its name while it was read and leaves the scene names again.
   std::erase_if(sceneNodeDict, [&](const auto& entry) { return entry.second == rootNode; });
-  IndexReadNodes();
+  _readNodesPending = true;
   return true;
 }
 
@@ -87,16 +82,6 @@ void BundleFileTree::WriteTreeToBytes(engine::ByteWriter& writer) const {
   writer.WriteInt32(static_cast<int32_t>(manifests.size()));
   for (const auto& m : manifests) m.ToBytes(writer);
   WriteToBytes(writer);
-}
-
-void BundleFileTree::NoteRead(TreeNode* node) {
-  if (node->IsFileNode()) _readFiles.push_back({node->PathHash(), node});
-}
-
-void BundleFileTree::IndexReadNodes() {
-  allFileNodeDict.InsertAll(_readFiles);
-  std::vector<NodePathIndex::Entry>().swap(_readFiles);
-  _readNodesPending = true;
 }
 
 const NodePathIndex& BundleFileTree::AllNodeDict() {

@@ -8,6 +8,7 @@
 // view them. Its indexes hold plain pointers to those nodes, and the scene names view the nodes'
 // own names.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -34,9 +35,35 @@ class NodePathIndex {
     TreeNode* node = nullptr;  // none: the slot is free
   };
 
-  // A later node with the same full path replaces the earlier one.
+  // A later node with the same full path replaces the earlier one. Inline: a tree read enters
+  // every file node.
   void Insert(TreeNode* node) { Insert(Entry{node->PathHash(), node}); }
-  void Insert(const Entry& entry);
+  void Insert(const Entry& entry) {
+    if ((_count + 1) * 2 > _slots.size()) Rehash(_slots.empty() ? 64 : _slots.size() * 2);
+    for (size_t i = entry.hash & Mask();; i = (i + 1) & Mask()) {
+      Slot& slot = _slots[i];
+      if (!slot.node) {
+        slot = entry;
+        ++_count;
+        return;
+      }
+      if (slot.hash == entry.hash && Replaces(slot, entry)) return;
+    }
+  }
+  // Inserts the entry after a few later ones have come (in the order they came): meanwhile its
+  // first slot is fetched, so that the cache misses of a run of inserts overlap. Flush inserts the
+  // entries still waiting; Find and size see only those inserted.
+  void InsertSoon(const Entry& entry) {
+    Prefetch(entry.hash);
+    if (_waitingCount < kAhead) {
+      _waiting[(_waitingFirst + _waitingCount++) % kAhead] = entry;
+      return;
+    }
+    Insert(_waiting[_waitingFirst]);
+    _waiting[_waitingFirst] = entry;
+    _waitingFirst = (_waitingFirst + 1) % kAhead;
+  }
+  void Flush();
   TreeNode* Find(std::string_view path) const;
   size_t size() const { return _count; }
   // Inserts the nodes in order, the table sized once for all of them.
@@ -46,12 +73,30 @@ class NodePathIndex {
 
  private:
   using Slot = Entry;
+  // How many entries InsertSoon keeps waiting: enough work between the fetch of a slot and its use
+  // to hide a miss to memory.
+  static constexpr size_t kAhead = 16;
+
+  // Starts fetching the first slot for this path hash. The address is reckoned as a number: a
+  // prefetch never faults, so an empty table needs no test (which the compiler would take as a
+  // reason to drop the prefetch).
+  void Prefetch(uint64_t hash) const {
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(_slots.data()) +
+                                                     (hash & Mask()) * sizeof(Slot)));
+  }
+  // Puts `entry` in `slot`, whose node has the same path hash, when the two have the same full path
+  // too (nearly always so); false otherwise.
+  static bool Replaces(Slot& slot, const Entry& entry);
   // Moves the slots into a table of `size` slots, a power of two.
   void Rehash(size_t size);
   size_t Mask() const { return _slots.size() - 1; }
 
   std::vector<Slot> _slots;
   size_t _count = 0;
+  // The entries InsertSoon keeps waiting: a ring, the oldest at _waitingFirst.
+  std::array<Entry, kAhead> _waiting{};
+  size_t _waitingFirst = 0;
+  size_t _waitingCount = 0;
 };
 
 class BundleFileTree : public TreeNode {
@@ -102,12 +147,11 @@ class BundleFileTree : public TreeNode {
 
  private:
   static TreeNode* RecursiveFindFile(const std::vector<std::string_view>& elements, TreeNode* node, size_t index);
-  // Enters the file nodes read below the root into their path index, each after its own subtree
-  // as AddChild does while a tree is built, with the index sized once for all of them.
-  void IndexReadNodes();
-
-  // Notes a node read below the root, once its own subtree is read.
-  void NoteRead(TreeNode* node);
+  // Enters a node read below the root into the path index of files, once its own subtree is read,
+  // as AddChild does while a tree is built.
+  void NoteRead(TreeNode* node) {
+    if (node->IsFileNode()) allFileNodeDict.InsertSoon({node->PathHash(), node});
+  }
   // Every node below `node`, each after its own subtree, with its path hash.
   static void CollectChildren(const TreeNode& node, std::vector<NodePathIndex::Entry>& nodes);
 
@@ -115,9 +159,17 @@ class BundleFileTree : public TreeNode {
   NodePathIndex _allNodeDict;
   // The nodes read below the root are not in _allNodeDict yet.
   bool _readNodesPending = false;
-  // The file nodes read below the root, each after its own subtree, with their path hashes, so
-  // that indexing them touches no node; emptied once they are indexed.
-  std::vector<NodePathIndex::Entry> _readFiles;
 };
+
+inline void TreeNode::SetNodeName(std::string_view name) {
+  _nodeName = _root->Arena().KeepText(name);
+  RefreshPathHash();
+  if (_kind == NodeKind::Scene) static_cast<SceneNode*>(this)->KeepSceneName();
+}
+
+inline void TreeNode::AppendChild(TreeNode* child) {
+  _hasChildrenList = true;
+  _children.Append(_root->Arena(), child);
+}
 
 }  // namespace VirtualTree

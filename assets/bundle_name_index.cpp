@@ -14,7 +14,8 @@ uint32_t Tag(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
 
 }  // namespace
 
-size_t BundleNameIndex::Probe(std::string_view name, uint64_t hash) const {
+// Both are always inlined: they are the whole work of entering a name.
+[[gnu::always_inline]] inline size_t BundleNameIndex::Probe(std::string_view name, uint64_t hash) const {
   const size_t mask = _slots.size() - 1;
   for (size_t i = hash & mask;; i = (i + 1) & mask) {
     const Slot& slot = _slots[i];
@@ -22,15 +23,24 @@ size_t BundleNameIndex::Probe(std::string_view name, uint64_t hash) const {
   }
 }
 
+[[gnu::always_inline]] inline const GroupManifest*& BundleNameIndex::Enter(std::string_view name, uint64_t hash) {
+  Slot& slot = _slots[Probe(name, hash)];
+  if (!slot.entry) {
+    _entries.emplace_back(name, nullptr);
+    slot = {Tag(hash), static_cast<uint32_t>(_entries.size())};
+  }
+  return _entries[slot.entry - 1].second;
+}
+
 const GroupManifest*& BundleNameIndex::operator[](std::string_view name) {
-  if ((_entries.size() + 1) * 4 > _slots.size() * 3) Rehash(_slots.empty() ? 64 : _slots.size() * 2);
+  if ((_entries.size() + 1) * 2 > _slots.size()) Rehash(_slots.empty() ? 64 : _slots.size() * 2);
   return Enter(name, Hash(name));
 }
 
 void BundleNameIndex::EnterAll(std::span<const GroupManifest> records) {
   reserve(_entries.size() + records.size());
   // Each name's first slot is fetched a few records ahead, so that the misses of the table overlap.
-  constexpr size_t kAhead = 8;
+  constexpr size_t kAhead = 16;
   uint64_t ahead[kAhead];
   const size_t mask = _slots.size() - 1;
   for (size_t i = 0; i < records.size() + kAhead; ++i) {
@@ -43,15 +53,6 @@ void BundleNameIndex::EnterAll(std::span<const GroupManifest> records) {
       __builtin_prefetch(&_slots[ahead[i % kAhead] & mask]);
     }
   }
-}
-
-const GroupManifest*& BundleNameIndex::Enter(std::string_view name, uint64_t hash) {
-  Slot& slot = _slots[Probe(name, hash)];
-  if (!slot.entry) {
-    _entries.emplace_back(name, nullptr);
-    slot = {Tag(hash), static_cast<uint32_t>(_entries.size())};
-  }
-  return _entries[slot.entry - 1].second;
 }
 
 BundleNameIndex::const_iterator BundleNameIndex::find(std::string_view name) const {
@@ -69,7 +70,7 @@ const GroupManifest* const& BundleNameIndex::at(std::string_view name) const {
 void BundleNameIndex::reserve(size_t count) {
   _entries.reserve(count);
   size_t size = _slots.empty() ? 64 : _slots.size();
-  while (count * 4 > size * 3) size *= 2;
+  while (count * 2 > size) size *= 2;
   if (size != _slots.size()) Rehash(size);
 }
 

@@ -44,9 +44,9 @@ class BundleNameIndex {
     uint32_t entry = 0;  // 1 + the entry's index; 0: the slot is free
   };
   // The index of the slot of `name`, or of the free slot where it would go; the table is not empty.
-  size_t Probe(std::string_view name, uint64_t hash) const;
+  inline size_t Probe(std::string_view name, uint64_t hash) const;
   // The record entered under `name`, whose hash is `hash`; the table has room for one more.
-  const GroupManifest*& Enter(std::string_view name, uint64_t hash);
+  inline const GroupManifest*& Enter(std::string_view name, uint64_t hash);
   // Moves the slots into a table of `size` slots, a power of two.
   void Rehash(size_t size);
 

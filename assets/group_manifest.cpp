@@ -20,38 +20,14 @@ std::span<const std::string_view> ListInto(VirtualTree::TreeArena& arena, size_t
 
 }  // namespace
 
-GroupManifest GroupManifest::FromBytes(engine::ByteReader& reader, VirtualTree::TreeArena& arena) {
-  GroupManifest m;
-  m.variant = reader.UInt32();
-  m.crc = reader.UInt32();
-  m.size = reader.Int64();
-  m.name = arena.KeepText(reader.StringView());
-  m.embedded = reader.Bool();
-  m.beforeCode = reader.Bool();
-  m.beforeGame = reader.Bool();
-  m.isScene = reader.Bool();
-  int32_t count = reader.Int32();
-  if (count > 0 && reader.Ok()) {
-    // A name takes at least one byte, which bounds the room a lying count can make us take.
-    const size_t room = std::min<size_t>(static_cast<size_t>(count), reader.Remaining());
-    std::string_view* names = arena.Allocate<std::string_view>(room);
-    size_t read = 0;
-    for (int32_t i = 0; i < count && reader.Ok(); ++i) {
-      std::string_view dependency = reader.StringView();
-      if (reader.Ok() && read < room) ::new (&names[read++]) std::string_view(arena.KeepText(dependency));
-    }
-    m.dependencies = {names, read};
-  }
-  uint8_t end = reader.Byte();
-  if (reader.Ok() && end != kEndByte) engine::Log::Error("[Addressable]Error Format " + std::string(m.name));
-  return m;
+void GroupManifest::LogBadEnd(std::string_view name) {
+  engine::Log::Error("[Addressable]Error Format " + std::string(name));
 }
 
 GroupManifest GroupManifest::CopyInto(VirtualTree::TreeArena& arena) const {
   GroupManifest copy = *this;
   copy.name = arena.KeepText(name);
   copy.dependencies = ListInto(arena, dependencies.size(), [&](size_t i) { return arena.KeepText(dependencies[i]); });
-  copy.assets = ListInto(arena, assets.size(), [&](size_t i) { return arena.KeepText(assets[i]); });
   return copy;
 }
 
@@ -72,8 +48,7 @@ void GroupManifest::ToBytes(engine::ByteWriter& writer) const {
 bool GroupManifest::operator==(const GroupManifest& other) const {
   return variant == other.variant && crc == other.crc && size == other.size && name == other.name &&
          embedded == other.embedded && beforeCode == other.beforeCode && beforeGame == other.beforeGame &&
-         isScene == other.isScene && std::ranges::equal(dependencies, other.dependencies) &&
-         std::ranges::equal(assets, other.assets);
+         isScene == other.isScene && std::ranges::equal(dependencies, other.dependencies);
 }
 
 GroupManifestCopy::GroupManifestCopy(const GroupManifest& record) { Assign(record); }
@@ -90,7 +65,6 @@ void GroupManifestCopy::Assign(const GroupManifest& record) {
   _dependencyViews.assign(_dependencies.begin(), _dependencies.end());
   _record.name = _name;
   _record.dependencies = _dependencyViews;
-  _record.assets = {};
 }
 
 }  // namespace OSTREL::Addressable

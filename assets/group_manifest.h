@@ -5,7 +5,9 @@
 // (its bytes and its arena, see tree_arena.h) and is valid as long as the manifest. A holder that
 // may outlive the manifest keeps a GroupManifestCopy instead.
 
+#include <algorithm>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,19 +33,56 @@ class GroupManifest {
   bool isScene = false;
   // Every bundle needed, directly or indirectly: the list is read one level deep.
   std::span<const std::string_view> dependencies;
-  // Not part of the format: always empty at run time.
-  std::span<const std::string_view> assets;
+  // Not part of the format and never filled: always empty.
+  static constexpr std::span<const std::string_view> assets{};
 
   // Reads one bundle record; its texts are kept by `arena` (viewed in place when the reader reads
   // the arena's kept bytes) and its dependency list is made there. A wrong end byte is logged and
-  // reading goes on. Check the reader's Ok() for a record cut short.
-  static GroupManifest FromBytes(engine::ByteReader& reader, VirtualTree::TreeArena& arena);
+  // reading goes on. Check the reader's Ok() for a record cut short. Always inlined: a manifest
+  // reads one per bundle, and the call would cost a good part of the read.
+  [[gnu::always_inline]] static GroupManifest FromBytes(engine::ByteReader& reader, VirtualTree::TreeArena& arena) {
+    using engine::ByteReader;
+    GroupManifest m;
+    // The fixed fields on either side of the name are taken with one check each.
+    if (const char* head = reader.Take(16)) {
+      m.variant = ByteReader::LittleEndianAt<uint32_t>(head);
+      m.crc = ByteReader::LittleEndianAt<uint32_t>(head + 4);
+      m.size = ByteReader::LittleEndianAt<int64_t>(head + 8);
+    }
+    m.name = arena.KeepText(reader.StringView());
+    int32_t count = 0;
+    if (const char* flags = reader.Take(8)) {
+      m.embedded = flags[0] != 0;
+      m.beforeCode = flags[1] != 0;
+      m.beforeGame = flags[2] != 0;
+      m.isScene = flags[3] != 0;
+      count = ByteReader::LittleEndianAt<int32_t>(flags + 4);
+    }
+    if (count > 0 && reader.Ok()) {
+      // A name takes at least one byte, which bounds the room a lying count can make us take.
+      const size_t room = std::min<size_t>(static_cast<size_t>(count), reader.Remaining());
+      std::string_view* names = arena.Allocate<std::string_view>(room);
+      size_t read = 0;
+      for (int32_t i = 0; i < count && reader.Ok(); ++i) {
+        std::string_view dependency = reader.StringView();
+        if (reader.Ok() && read < room) ::new (&names[read++]) std::string_view(arena.KeepText(dependency));
+      }
+      m.dependencies = {names, read};
+    }
+    uint8_t end = reader.Byte();
+    if (reader.Ok() && end != kEndByte) LogBadEnd(m.name);
+    return m;
+  }
   // The same record, its texts and lists kept by `arena`.
   GroupManifest CopyInto(VirtualTree::TreeArena& arena) const;
   void ToBytes(engine::ByteWriter& writer) const;
 
   // Field by field, the lists item by item.
   bool operator==(const GroupManifest& other) const;
+
+ private:
+  // Logs a record whose end byte is wrong.
+  static void LogBadEnd(std::string_view name);
 };
 
 // A bundle record with copies of its own texts, for a holder that may outlive the manifest the

@@ -1,7 +1,6 @@
 #include "assets/tree_node.h"
 
 #include "assets/bundle_file_tree.h"
-#include "assets/text_hash.h"
 #include "engine/core/log.h"
 
 namespace VirtualTree {
@@ -25,33 +24,9 @@ bool IsMarker(std::string_view text, std::string_view marker) {
   return true;
 }
 
-// Path hashes go piece by piece: a path's pieces are its texts between '/', so that a child's hash
-// continues its parent's across the separator, and a name that holds a '/' hashes as the path it
-// spells.
-// The step for the '/' in front of the next piece.
-uint64_t Separate(uint64_t h) { return h * 0x9E3779B97F4A7C15ull + '/'; }
-
-uint64_t Pieces(uint64_t h, std::string_view text) {
-  for (size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/')) {
-    h = Separate(HashText(h, text.substr(0, slash)));
-    text.remove_prefix(slash + 1);
-  }
-  return HashText(h, text);
-}
-
 }  // namespace
 
 uint64_t TreeNode::HashPath(std::string_view path) { return Pieces(kTextHashSeed, path); }
-
-void TreeNode::SetNodeName(std::string_view name) {
-  _nodeName = _root->Arena().KeepText(name);
-  RefreshPathHash();
-  if (IsFileNode()) static_cast<FileNode*>(this)->SplitName();
-}
-
-void TreeNode::RefreshPathHash() {
-  _pathHash = parentNode ? Pieces(Separate(parentNode->_pathHash), _nodeName) : HashPath(_nodeName);
-}
 
 bool TreeNode::HasFullPath(std::string_view path) const {
   const TreeNode* node = this;
@@ -64,22 +39,12 @@ bool TreeNode::HasFullPath(std::string_view path) const {
   return path == node->NodeName();
 }
 
-bool TreeNode::TakesChild(const TreeNode& child) const {
-  if (!IsFileNode()) return true;
+bool TreeNode::RefuseChild(const TreeNode& child) const {
   engine::Log::Error("[Addressable]" + std::string(NodeName()) + "(FileNode) Adding " + std::string(child.NodeName()) +
                      " is Invalid");
   return false;
 }
 
-void TreeNode::AppendChild(TreeNode* child) {
-  _hasChildrenList = true;
-  _children.Append(_root->Arena(), child);
-}
-
-void TreeNode::DropChildrenList() {
-  _children.Clear();
-  _hasChildrenList = false;
-}
 
 bool TreeNode::AddChild(TreeNode* child) {
   if (!TakesChild(*child)) return false;
@@ -192,37 +157,47 @@ TreeNode* TreeNode::ReadFromBytes(engine::ByteReader& reader, BundleFileTree& tr
   return node;
 }
 
-void FileNode::SplitName() {
+std::string_view FileNode::fileExtension() const {
   const std::string_view name = NodeName();
   const size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos) {
-    fileExtension = name;
-    fileNameWithOutExtension = name;
-    return;
-  }
-  fileExtension = name.substr(dot + 1);
+  return dot == std::string_view::npos ? name : name.substr(dot + 1);
+}
+
+std::string_view FileNode::BareName(std::string_view name, std::string& scratch) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return name;
   // Every "." + extension is removed in one left-to-right pass, as a text replace does it. The
   // name ends with one; when that is the only one (always so with a single dot), the bare name is
   // the rest of the name.
   const std::string_view suffix = name.substr(dot);
   size_t at = name.substr(0, dot).find('.') == std::string_view::npos ? dot : name.find(suffix);
-  if (at == dot) {
-    fileNameWithOutExtension = name.substr(0, dot);
-    return;
-  }
-  std::string bare;
-  bare.reserve(name.size());
+  if (at == dot) return name.substr(0, dot);
+  scratch.clear();
+  scratch.reserve(name.size());
   size_t from = 0;
   for (; at != std::string_view::npos; from = at + suffix.size(), at = name.find(suffix, from))
-    bare.append(name, from, at - from);
-  bare.append(name, from);
-  fileNameWithOutExtension = Root()->Arena().CopyText(bare);
+    scratch.append(name, from, at - from);
+  scratch.append(name, from);
+  return scratch;
+}
+
+std::string FileNode::fileNameWithOutExtension() const {
+  std::string scratch;
+  return std::string(BareName(NodeName(), scratch));
+}
+
+void SceneNode::KeepSceneName() {
+  std::string scratch;
+  const std::string_view bare = BareName(NodeName(), scratch);
+  _sceneName = bare.data() == scratch.data() ? Root()->Arena().CopyText(bare) : bare;
 }
 
 bool FileNode::IsMatchFileName(std::string_view element) const {
   const std::string_view name = NodeName();
-  return element == name || (name.size() == element.size() + 1 + fileExtension.size() && name.starts_with(element) &&
-                             name[element.size()] == '.' && name.ends_with(fileExtension));
+  if (element == name) return true;
+  // The name without its extension: the element, a dot, and then no further dot.
+  return name.size() > element.size() && name.starts_with(element) && name[element.size()] == '.' &&
+         name.find('.', element.size() + 1) == std::string_view::npos;
 }
 
 }  // namespace VirtualTree

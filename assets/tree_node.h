@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "assets/node_data.h"
+#include "assets/text_hash.h"
 #include "assets/tree_arena.h"
 #include "engine/core/byte_reader.h"
 #include "engine/core/byte_writer.h"
@@ -37,15 +38,19 @@ class TreeNode {
   bool IsFileNode() const { return _kind != NodeKind::Directory; }
   std::string_view NodeName() const { return _nodeName; }
   // Keeps the name in the tree (see TreeArena::KeepText); file and scene nodes derive their
-  // extension and bare name.
-  void SetNodeName(std::string_view name);
+  // extension and bare name. Inline, as every node read is named: defined in bundle_file_tree.h,
+  // which every user of a tree includes (as do SetNodeName's and AppendChild's callers).
+  inline void SetNodeName(std::string_view name);
   BundleFileTree* Root() const { return _root; }
 
   // The children in list order; empty both for an empty list and for none (see HasChildrenList).
   std::span<TreeNode* const> ChildrenNodes() const { return _children.Items(); }
   // False after the "NC" marker: the node has no children list at all.
   bool HasChildrenList() const { return _hasChildrenList; }
-  void DropChildrenList();
+  void DropChildrenList() {
+    _children.Clear();
+    _hasChildrenList = false;
+  }
 
   // Parents the child (a node of this tree) to this node, registers it with the tree under its
   // full path and appends it. False (and logged) when this node takes no children.
@@ -82,10 +87,32 @@ class TreeNode {
   TreeNode(BundleFileTree* root, NodeKind kind) : _root(root), _kind(kind) {}
 
   // Recomputes PathHash from the parent's and the name.
-  void RefreshPathHash();
+  void RefreshPathHash() { _pathHash = PathHashBelow(parentNode, _nodeName); }
+  // The path hash of a node named `name` below `parent` (none: a node without parent). Path hashes
+  // go piece by piece: a path's pieces are its texts between '/', so that a child's hash continues
+  // its parent's across the separator, and a name that holds a '/' hashes as the path it spells.
+  static uint64_t PathHashBelow(const TreeNode* parent, std::string_view name) {
+    return Pieces(parent ? Separate(parent->_pathHash) : kTextHashSeed, name);
+  }
+  // The step for the '/' in front of the next piece.
+  static uint64_t Separate(uint64_t h) { return h * 0x9E3779B97F4A7C15ull + '/'; }
+  // Continues `h` with the pieces of `text`. Always inline: every node's name is hashed as it is
+  // set, and the call would cost a good part of the hash of a short name.
+  [[gnu::always_inline]] static uint64_t Pieces(uint64_t h, std::string_view text) {
+    for (;;) {
+      size_t length = 0;
+      h = HashTextUntil(h, text, '/', length);
+      if (length == text.size()) return h;
+      h = Separate(h);
+      text.remove_prefix(length + 1);
+    }
+  }
   // False (and logged) when this node takes no children.
-  bool TakesChild(const TreeNode& child) const;
-  void AppendChild(TreeNode* child);
+  bool TakesChild(const TreeNode& child) const { return !IsFileNode() || RefuseChild(child); }
+  // Logs that this file node takes no child; false.
+  bool RefuseChild(const TreeNode& child) const;
+  // Defined in bundle_file_tree.h, as SetNodeName.
+  inline void AppendChild(TreeNode* child);
 
   std::string_view _nodeName;
   BundleFileTree* _root;
@@ -103,10 +130,11 @@ class DirectoryNode : public TreeNode {
 
 class FileNode : public TreeNode {
  public:
-  // The last piece after a "." of the name (the whole name without a dot), and the name with every
-  // "." + extension removed.
-  std::string_view fileExtension;
-  std::string_view fileNameWithOutExtension;
+  // The last piece after a "." of the name (the whole name without a dot). Derived from the name
+  // when asked for: a tree holds many file nodes and looks at few of their parts.
+  std::string_view fileExtension() const;
+  // The name with every "." + extension removed.
+  std::string fileNameWithOutExtension() const;
 
   // The name itself, or the name without its extension.
   bool IsMatchFileName(std::string_view element) const;
@@ -115,17 +143,24 @@ class FileNode : public TreeNode {
   friend class BundleFileTree;
   friend class TreeNode;
   explicit FileNode(BundleFileTree* root, NodeKind kind = NodeKind::File) : TreeNode(root, kind) {}
-  // Derives extension and bare name from the name.
-  void SplitName();
+  // The bare name of `name`: a view into `name` when it is a part of it, otherwise made in
+  // `scratch`.
+  static std::string_view BareName(std::string_view name, std::string& scratch);
 };
 
 class SceneNode : public FileNode {
  public:
-  std::string_view SceneName() const { return fileNameWithOutExtension; }
+  // The bare name, kept as the scene's key.
+  std::string_view SceneName() const { return _sceneName; }
 
  protected:
   friend class BundleFileTree;
+  friend class TreeNode;
   explicit SceneNode(BundleFileTree* root) : FileNode(root, NodeKind::Scene) {}
+  // Keeps the bare name in the tree.
+  void KeepSceneName();
+
+  std::string_view _sceneName;
 };
 
 }  // namespace VirtualTree

@@ -397,8 +397,8 @@ TEST(FileNode, NamesSplitIntoExtensionAndBareName) {
   VirtualTree::BundleFileTree tree;
   for (const Case& c : cases) {
     VirtualTree::FileNode* node = tree.NewNode<VirtualTree::FileNode>(c.name);
-    EXPECT_EQ(node->fileExtension, c.extension);
-    EXPECT_EQ(node->fileNameWithOutExtension, c.bare);
+    EXPECT_EQ(node->fileExtension(), c.extension);
+    EXPECT_EQ(node->fileNameWithOutExtension(), c.bare);
   }
 }
 
@@ -419,7 +419,7 @@ TEST(Manifest, ExactPathLookupsNeedNoStoredPaths) {
   EXPECT_FALSE(tree->TryGetNode("assets/x.png/png/b.png", node));
   // A text replace goes once over the name: ".p.pngng.png" keeps the ".png" its removals join.
   ASSERT_TRUE(tree->TryGetNode("assets/y/.p.pngng.png", node));
-  EXPECT_EQ(static_cast<VirtualTree::FileNode*>(node)->fileNameWithOutExtension, ".png");
+  EXPECT_EQ(static_cast<VirtualTree::FileNode*>(node)->fileNameWithOutExtension(), ".png");
   EXPECT_EQ(tree->allFileNodeDict.size(), 2u);
 }
 

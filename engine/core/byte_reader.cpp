@@ -5,7 +5,8 @@
 namespace engine {
 
 void ByteReader::Fail(std::string_view reason) {
-  if (error_.empty()) error_ = std::string(reason) + " at byte " + std::to_string(position_);
+  if (error_.empty()) error_ = std::string(reason) + " at byte " + std::to_string(Position());
+  end_ = next_;
 }
 
 bool ByteReader::FailShort() {
@@ -22,7 +23,7 @@ bool ByteReader::ReadBool(bool& out) {
 
 bool ByteReader::ReadLongEncodedInt(int32_t& out) {
   if (Failed()) return false;
-  const size_t start = position_;
+  const char* start = next_;
   uint32_t value = 0;
   for (int group = 0; group < 5; ++group) {
     uint8_t b = 0;
@@ -36,13 +37,13 @@ bool ByteReader::ReadLongEncodedInt(int32_t& out) {
       return true;
     }
   }
-  position_ = start;
+  next_ = start;
   Fail("bad 7-bit encoded length");
   return false;
 }
 
-bool ByteReader::FailTextPastEnd(size_t start, int32_t length) {
-  position_ = start;
+bool ByteReader::FailTextPastEnd(const char* start, int32_t length) {
+  next_ = start;
   Fail("a text of " + std::to_string(length) + " bytes runs past the end of the data");
   return false;
 }
@@ -55,11 +56,11 @@ bool ByteReader::ReadString(std::string& out) {
 }
 
 bool ByteReader::ReadUtf8String(std::string& out) {
-  const size_t start = position_;
+  const char* start = next_;
   std::string text;
   if (!ReadString(text)) return false;
   if (!utf8::IsValid(text)) {
-    position_ = start;
+    next_ = start;
     Fail("invalid UTF-8 text");
     return false;
   }
