@@ -161,7 +161,7 @@ class BundleFileTree : public TreeNode {
   bool _readNodesPending = false;
 };
 
-inline void TreeNode::SetNodeName(std::string_view name) {
+[[gnu::always_inline]] inline void TreeNode::SetNodeName(std::string_view name) {
   _nodeName = _root->Arena().KeepText(name);
   RefreshPathHash();
   if (_kind == NodeKind::Scene) static_cast<SceneNode*>(this)->KeepSceneName();

@@ -55,17 +55,19 @@ class TreeArena {
   // `text` itself when it lies in the kept bytes, otherwise a copy (CopyText): either way a view
   // that lives as long as the arena.
   std::string_view KeepText(std::string_view text) {
-    const auto begin = reinterpret_cast<uintptr_t>(_bytes.data());
-    const auto at = reinterpret_cast<uintptr_t>(text.data());
-    if (at >= begin && at - begin <= _bytes.size() && text.size() <= _bytes.size() - (at - begin)) return text;
+    // A text before the kept bytes wraps round to an offset past them.
+    const uintptr_t offset = reinterpret_cast<uintptr_t>(text.data()) - reinterpret_cast<uintptr_t>(_bytes.data());
+    if (offset <= _bytes.size() && text.size() <= _bytes.size() - offset) return text;
     return CopyText(text);
   }
 
  private:
   // `size` bytes at a multiple of `align` (a power of two) in the current block, or in a new one.
   void* Room(size_t size, size_t align) {
-    const uintptr_t at = (_next + (align - 1)) & ~static_cast<uintptr_t>(align - 1);
-    if (at < _next || at > _end || size > _end - at) return Grow(size, align);
+    const uintptr_t padding = (0 - _next) & (align - 1);
+    const uintptr_t room = _end - _next;  // _next never passes _end
+    if (padding > room || size > room - padding) return Grow(size, align);
+    const uintptr_t at = _next + padding;
     _next = at + size;
     return reinterpret_cast<void*>(at);
   }

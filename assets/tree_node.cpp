@@ -1,5 +1,7 @@
 #include "assets/tree_node.h"
 
+#include <cstring>
+
 #include "assets/bundle_file_tree.h"
 #include "engine/core/log.h"
 
@@ -16,11 +18,14 @@ constexpr std::string_view kChildren = "NCS";
 
 void ParseError() { engine::Log::Error("[Addressable]Error Bytes Parsing"); }
 
-// A marker compared in place: every node has two, too short to be worth a call.
-bool IsMarker(std::string_view text, std::string_view marker) {
-  if (text.size() != marker.size()) return false;
-  for (size_t i = 0; i < marker.size(); ++i)
-    if (text[i] != marker[i]) return false;
+// True when the next text is `marker` (a marker's length fits its first byte); the reader has then
+// read past it. Otherwise nothing is read, and a failed reader matches no marker. Every node has
+// two markers: always inlined, each is compared where it lies with a marker known here.
+[[gnu::always_inline]] inline bool SkipMarker(engine::ByteReader& reader, std::string_view marker) {
+  const char* at = reader.Peek(1 + marker.size());
+  if (!at || static_cast<uint8_t>(at[0]) != marker.size() || std::memcmp(at + 1, marker.data(), marker.size()) != 0)
+    return false;
+  reader.Take(1 + marker.size());
   return true;
 }
 
@@ -127,17 +132,17 @@ TreeNode* TreeNode::ReadFromBytes(engine::ByteReader& reader, BundleFileTree& tr
   node->DropChildrenList();
   if (kind == 3) tree.AddSceneNode(static_cast<SceneNode*>(node));
 
-  std::string_view dataMarker = reader.StringView();
-  if (IsMarker(dataMarker, kData)) {
+  if (SkipMarker(reader, kData)) {
     node->data = NodeData::ReadFromBytes(reader, tree.Arena());
-  } else if (!IsMarker(dataMarker, kNoData)) {
+  } else if (!SkipMarker(reader, kNoData)) {
+    reader.StringView();  // read as the text it is, which may be cut short
     if (reader.Ok()) ParseError();
     reader.Fail("a bad data marker");
   }
-  std::string_view childrenMarker = reader.StringView();
-  if (!reader.Ok()) return nullptr;
-  if (IsMarker(childrenMarker, kNoChildren)) return node;
-  if (!IsMarker(childrenMarker, kChildren)) {
+  if (SkipMarker(reader, kNoChildren)) return node;
+  if (!SkipMarker(reader, kChildren)) {
+    reader.StringView();
+    if (!reader.Ok()) return nullptr;
     ParseError();
     reader.Fail("a bad children marker");
     return nullptr;

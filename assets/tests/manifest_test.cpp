@@ -563,3 +563,31 @@ TEST(Manifest, TheNodeIndexFindsEveryNodeAcrossItsGrowth) {
   }
   EXPECT_TRUE(tree->cachedFileNodeDict.empty()) << "all found by the index, none by the name search";
 }
+
+TEST(NodePathIndex, EntriesInsertedSoonKeepTheirOrderAndWaitForFlush) {
+  // A later node of a path replaces the earlier one however many entries lie between the two, and
+  // nothing still waiting is found before the flush.
+  VirtualTree::BundleFileTree tree;
+  tree.SetNodeName("assets");
+  std::vector<VirtualTree::TreeNode*> firsts;
+  VirtualTree::NodePathIndex index;
+  for (int i = 0; i < 40; ++i) {
+    firsts.push_back(tree.NewNode<VirtualTree::FileNode>("n" + std::to_string(i), &tree));
+    index.InsertSoon({firsts.back()->PathHash(), firsts.back()});
+  }
+  EXPECT_LT(index.size(), 40u) << "the last entries still wait";
+  std::vector<std::pair<int, VirtualTree::TreeNode*>> laters;
+  // Names of entries from just behind these to far behind them, on either side of the waiting run.
+  for (int i : {39, 25, 24, 23, 1}) {
+    laters.emplace_back(i, tree.NewNode<VirtualTree::FileNode>("n" + std::to_string(i), &tree));
+    index.InsertSoon({laters.back().second->PathHash(), laters.back().second});
+  }
+  index.Flush();
+  EXPECT_EQ(index.size(), 40u);
+  for (int i = 0; i < 40; ++i) {
+    VirtualTree::TreeNode* expected = firsts[static_cast<size_t>(i)];
+    for (const auto& [at, node] : laters)
+      if (at == i) expected = node;
+    EXPECT_EQ(index.Find("assets/n" + std::to_string(i)), expected) << i;
+  }
+}

@@ -65,6 +65,10 @@ class ByteReader {
     return at;
   }
 
+  // The next `count` bytes, left unread; none when the bytes do not hold them (which does not fail
+  // the reader). A failed reader holds no bytes.
+  const char* Peek(size_t count) const { return count <= Remaining() ? next_ : nullptr; }
+
   // A count of 7 bits per byte, lowest group first, the top bit set on every byte but the last:
   // at most five bytes, and the fifth at most 0x07, so the count is a non-negative 32-bit integer.
   bool Read7BitEncodedInt(int32_t& out) {

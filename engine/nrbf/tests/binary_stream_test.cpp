@@ -95,3 +95,29 @@ TEST(BinaryStream, TextsKeepTheirUtf8Bytes) {
   ASSERT_TRUE(r.ReadUtf8String(text));
   EXPECT_EQ(text, "雪村");
 }
+
+// A failure keeps the position where it happened and leaves nothing to read: every later read
+// fails, an empty one too, and a loop that reads until the end stops.
+TEST(BinaryStream, AFailedReaderHoldsNoMoreBytes) {
+  const std::string bytes("\x01"
+                          "a\x05"
+                          "abc",
+                          6);
+  ByteReader r(bytes);
+  EXPECT_EQ(r.StringView(), "a");
+  std::string_view text;
+  EXPECT_FALSE(r.ReadStringView(text));
+  EXPECT_EQ(r.Position(), 2u) << "the position of the text that ran past the end";
+  EXPECT_EQ(r.Remaining(), 0u);
+  EXPECT_TRUE(r.AtEnd());
+  EXPECT_EQ(r.Take(0), nullptr);
+  int32_t count = 0;
+  EXPECT_FALSE(r.Read7BitEncodedInt(count));
+  EXPECT_EQ(r.Position(), 2u);
+
+  ByteReader stopped(bytes);
+  stopped.Fail("the caller's own reason");
+  EXPECT_TRUE(stopped.AtEnd());
+  EXPECT_EQ(stopped.StringView(), "");
+  EXPECT_NE(stopped.Error().find("the caller's own reason at byte 0"), std::string::npos) << stopped.Error();
+}
