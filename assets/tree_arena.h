@@ -55,9 +55,10 @@ class TreeArena {
   // `text` itself when it lies in the kept bytes, otherwise a copy (CopyText): either way a view
   // that lives as long as the arena.
   std::string_view KeepText(std::string_view text) {
-    // A text before the kept bytes wraps round to an offset past them.
+    // Where a text starts tells: a view that starts in the kept bytes ends in them, as they are one
+    // block. A text before them wraps round to an offset past them.
     const uintptr_t offset = reinterpret_cast<uintptr_t>(text.data()) - reinterpret_cast<uintptr_t>(_bytes.data());
-    if (offset <= _bytes.size() && text.size() <= _bytes.size() - offset) return text;
+    if (offset < _bytes.size()) return text;
     return CopyText(text);
   }
 
