@@ -44,6 +44,7 @@ class BundleNameIndex {
     uint32_t entry = 0;  // 1 + the entry's index; 0: the slot is free
   };
   // The index of the slot of `name`, or of the free slot where it would go; the table is not empty.
+  // This and Enter are inline, defined in bundle_name_index.cpp, the only place that calls them.
   inline size_t Probe(std::string_view name, uint64_t hash) const;
   // The record entered under `name`, whose hash is `hash`; the table has room for one more.
   inline const GroupManifest*& Enter(std::string_view name, uint64_t hash);

@@ -50,7 +50,6 @@ bool TreeNode::RefuseChild(const TreeNode& child) const {
   return false;
 }
 
-
 bool TreeNode::AddChild(TreeNode* child) {
   if (!TakesChild(*child)) return false;
   ENGINE_FAIL_COND_V_MSG(child->Root() != Root(), false, "[Addressable]a node can only join the tree that made it");

@@ -37,9 +37,9 @@ class TreeNode {
   NodeKind Kind() const { return _kind; }
   bool IsFileNode() const { return _kind != NodeKind::Directory; }
   std::string_view NodeName() const { return _nodeName; }
-  // Keeps the name in the tree (see TreeArena::KeepText); file and scene nodes derive their
-  // extension and bare name. Inline, as every node read is named: defined in bundle_file_tree.h,
-  // which every user of a tree includes (as do SetNodeName's and AppendChild's callers).
+  // Keeps the name in the tree (see TreeArena::KeepText) and hashes the node's path; a scene node
+  // keeps its bare name. Inline, as every node read is named; defined in bundle_file_tree.h, where
+  // the tree's arena is known.
   inline void SetNodeName(std::string_view name);
   BundleFileTree* Root() const { return _root; }
 
@@ -76,9 +76,9 @@ class TreeNode {
   void WriteToBytes(engine::ByteWriter& writer) const;
 
   // Reads one node and its subtree into the tree; none (logged) on a format error or a cut
-  // stream. Scene nodes are entered into the tree's scene names as they are read; the path
-  // indexes are left to the caller (BundleFileTree::ReadTreeFromBytes indexes the whole tree at
-  // once, in the order the children were read).
+  // stream. Scene nodes are entered into the tree's scene names as they are read, and each child
+  // below `parent` into the tree's index of files once its own subtree is read, as AddChild does
+  // (the caller flushes that index afterwards: see NodePathIndex::InsertSoon).
   static TreeNode* ReadFromBytes(engine::ByteReader& reader, BundleFileTree& tree, TreeNode* parent,
                                  int depth = 0);
 
@@ -95,7 +95,7 @@ class TreeNode {
     return Pieces(parent ? Separate(parent->_pathHash) : kTextHashSeed, name);
   }
   // The step for the '/' in front of the next piece.
-  static uint64_t Separate(uint64_t h) { return h * 0x9E3779B97F4A7C15ull + '/'; }
+  static uint64_t Separate(uint64_t h) { return h * text_hash_detail::kStep + '/'; }
   // Continues `h` with the pieces of `text`. Always inline: every node's name is hashed as it is
   // set, and the call would cost a good part of the hash of a short name.
   [[gnu::always_inline]] static uint64_t Pieces(uint64_t h, std::string_view text) {
