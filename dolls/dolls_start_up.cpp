@@ -1,6 +1,7 @@
 #include "dolls/dolls_start_up.h"
 
 #include "dolls/cloth_manager.h"
+#include "dolls/deployer.h"
 #include "dolls/deployers_generator.h"
 #include "dolls/npc_tf_mgr.h"
 #include "dolls/spine_attachment_switch_ex.h"

@@ -3,6 +3,7 @@
 #include "engine/core/asset_store.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/render/texture_2d.h"
 #include "engine/skeleton/atlas.h"
 
 engine::Skeleton* SpineAttachmentSwitch::GetSkeleton() const {
@@ -19,10 +20,26 @@ void SpineAttachmentSwitch::StartUp() {
   if (engine::SkeletonRenderer* renderer = skeletonRenderer_.Get()) renderer->AddInitializeCall(this, [this] { Init(); });
 }
 
+engine::Texture2D* SpineAttachmentSwitch::LoadTextureNone() {
+  // One picture for every switcher: the packaged resource, decoded once.
+  static engine::Ref<engine::Texture2D> none;
+  if (none) return none.Get();
+  engine::TextAsset* png = engine::Resources::LoadText(kTextureNoneResource);
+  if (png == nullptr) return nullptr;
+  auto* texture = engine::AssetStore::Create<engine::Texture2D>(2, 2);
+  if (!texture->LoadImage(png->Bytes())) {
+    engine::Object::DestroyImmediate(texture);
+    return nullptr;
+  }
+  texture->SetName("none");
+  none = texture;
+  return texture;
+}
+
 void SpineAttachmentSwitch::Init() {
   engine::SkeletonRenderer* renderer = skeletonRenderer_.Get();
   initDone_ = true;
-  textureNone_ = engine::Resources::Load<engine::Texture>(kTextureNoneResource);
+  if (!textureNone_) textureNone_ = LoadTextureNone();
   if (!sourceMaterial && renderer != nullptr && renderer->dataAsset() != nullptr) {
     const auto& atlases = renderer->dataAsset()->GetAtlases();
     if (!atlases.empty() && atlases.front()) sourceMaterial = atlases.front()->PrimaryMaterial();

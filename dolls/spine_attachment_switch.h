@@ -12,6 +12,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_2d.h"
 #include "engine/skeleton/attachment.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_renderer.h"
@@ -48,6 +49,8 @@ class SpineAttachmentSwitch : public engine::Behaviour {
   // Takes the skeleton, the "none" picture and the source material, and gives every slot a copy
   // of the source material when asked to.
   void Init();
+  // The resource "UI/Cloth/none" as a texture; none when the package lacks it.
+  static engine::Texture2D* LoadTextureNone();
 
   // One attachment a slot's change replaced.
   struct AttachmentKey {

@@ -265,7 +265,6 @@ std::shared_ptr<engine::AtlasRegion> SpineAttachmentSwitchEx::CreateRegion(const
   region->index = -1;
   region->originalWidth = mesh ? partArguments.originWidth : width;
   region->originalHeight = mesh ? partArguments.originHeight : height;
-  region->rotate = false;
   region->x = 0;
   region->y = 0;
   region->u = 0.0f;

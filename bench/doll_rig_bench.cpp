@@ -1,0 +1,162 @@
+// 200 dolls of the snow village's skeleton, each idling on its animator's body layer with the
+// blinking face layer over it and both arms on IK, updated and meshed every frame by the engine;
+// against a bare skinning loop over the same bones and vertices (world transforms, then every
+// drawn slot's vertices into one reused buffer) in the same run. The target: the engine's frame at
+// most twice the bare loop's. Allocations are counted in every frame after the first (the target:
+// none); the draw calls of one offscreen frame of all dolls are reported.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/core/asset_store.h"
+#include "engine/core/file_io.h"
+#include "engine/core/game_object.h"
+#include "engine/core/json_fields.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/render_device.h"
+#include "engine/skeleton/attachment.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_animator.h"
+#include "engine/skeleton/skeleton_data_asset.h"
+#include "engine/testing/test_host.h"
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+std::atomic<bool> gCounting{false};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kDolls = 200;
+constexpr const char* kContent = MOSSFOLD_CONTENT_DIR;
+
+// The doll's skeleton and animator from the content sources.
+struct DollContent {
+  engine::SkeletonDataAsset* data = nullptr;
+  engine::AnimatorController* controller = nullptr;
+
+  bool Load() {
+    std::optional<std::string> skeleton = engine::ReadFile(std::string(kContent) + "/Spines/Npc/Npc_SkeletonData.asset");
+    std::optional<std::string> animator = engine::ReadFile(std::string(kContent) + "/Spines/Npc/Npc_Animator.asset");
+    if (!skeleton || !animator) return false;
+    data = engine::AssetStore::Create<engine::SkeletonDataAsset>();
+    controller = engine::AssetStore::Create<engine::AnimatorController>();
+    return engine::OverwriteFromJsonText(*skeleton, *data, "bench") &&
+           engine::OverwriteFromJsonText(*animator, *controller, "bench") && data->GetSkeletonData() != nullptr;
+  }
+};
+
+// The dolls in a grid filling the view, each started at its own time of the idle.
+struct Village {
+  std::vector<engine::SkeletonAnimator*> dolls;
+
+  explicit Village(const DollContent& content) {
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    camera->transform()->SetLocalPosition({0, 0, -10});
+    for (int i = 0; i < kDolls; ++i) {
+      engine::GameObject* go = engine::GameObject::Create("Npc" + std::to_string(i));
+      go->transform()->SetLocalPosition({-8.5f + (i % 20) * 0.9f, -4.5f + (i / 20) * 0.9f, 0});
+      go->transform()->SetLocalScale({0.25f, 0.25f, 1});
+      auto* animator = go->AddComponent<engine::Animator>();
+      animator->SetRuntimeAnimatorController(content.controller);
+      auto* doll = go->AddComponent<engine::SkeletonAnimator>();
+      doll->skeletonDataAsset = content.data;
+      doll->Initialize(true);
+      dolls.push_back(doll);
+    }
+  }
+};
+
+// Every skeleton posed and its drawn slots' vertices computed into one buffer, as the renderer's
+// meshing would, without animation, components or mesh.
+struct BareLoop {
+  std::vector<engine::Skeleton*> skeletons;
+  std::vector<float> buffer = std::vector<float>(4096);
+
+  explicit BareLoop(const Village& village) {
+    for (engine::SkeletonAnimator* doll : village.dolls) skeletons.push_back(doll->skeleton());
+  }
+  float Frame() {
+    float sum = 0;
+    for (engine::Skeleton* skeleton : skeletons) {
+      skeleton->UpdateWorldTransform();
+      for (engine::Slot* slot : skeleton->drawOrder()) {
+        engine::Attachment* a = slot->attachment();
+        if (a == nullptr) continue;
+        if (a->type() == engine::AttachmentType::Region) {
+          static_cast<engine::RegionAttachment*>(a)->ComputeWorldVertices(slot->bone(), buffer.data());
+        } else {
+          static_cast<engine::MeshAttachment*>(a)->ComputeWorldVertices(*slot, buffer.data());
+        }
+        sum += buffer[0];
+      }
+    }
+    return sum;
+  }
+};
+
+void BM_DollsUpdatedAndMeshed(benchmark::State& state) {
+  engine::testing::TestHost host("doll_rig_bench");
+  DollContent content;
+  if (!content.Load()) {
+    state.SkipWithError("the doll content is missing");
+    return;
+  }
+  Village village(content);
+  host.Step(1);
+  long allocations = 0;
+  for (auto _ : state) {
+    gAllocations = 0;
+    gCounting = true;
+    host.Step(1);
+    gCounting = false;
+    allocations += gAllocations;
+  }
+  state.counters["dolls"] = kDolls;
+  state.counters["allocationsAfterFirstFrame"] = static_cast<double>(allocations);
+  if (engine::RenderDevice::StartHeadless()) {
+    engine::FrameStats stats = engine::FrameRenderer::Render();
+    state.counters["drawCalls"] = stats.drawCalls;
+  }
+}
+BENCHMARK(BM_DollsUpdatedAndMeshed)->Unit(benchmark::kMillisecond);
+
+void BM_BareSkinningLoop(benchmark::State& state) {
+  engine::testing::TestHost host("doll_rig_bench_bare");
+  DollContent content;
+  if (!content.Load()) {
+    state.SkipWithError("the doll content is missing");
+    return;
+  }
+  Village village(content);
+  host.Step(1);
+  BareLoop loop(village);
+  for (auto _ : state) benchmark::DoNotOptimize(loop.Frame());
+  state.counters["dolls"] = kDolls;
+}
+BENCHMARK(BM_BareSkinningLoop)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
