@@ -8,9 +8,11 @@
 #include "engine/core/component_registry.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
+#include "engine/skeleton/skeleton_components.h"
 #include "sandbox/skeleton_renderer_clipper.h"
 
 void DollsStartUp::Run() {
+  engine::RegisterSkeletonComponents();
   DeployersGenerator::RegisterDollKinds();
   if (engine::Shader::Find(SpineAttachmentSwitchEx::kDefaultShaderName) == nullptr) {
     // Off the GPU the picture is drawn tinted by the material's colour; the GLSL program of the
