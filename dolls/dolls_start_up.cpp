@@ -1,10 +1,12 @@
 #include "dolls/dolls_start_up.h"
 
+#include "assets/addressable_helper.h"
 #include "dolls/cloth_manager.h"
 #include "dolls/deployer.h"
 #include "dolls/deployers_generator.h"
 #include "dolls/npc_tf_mgr.h"
 #include "dolls/spine_attachment_switch_ex.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/component_registry.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
@@ -13,6 +15,8 @@
 
 void DollsStartUp::Run() {
   engine::RegisterSkeletonComponents();
+  // The doll's animator names its controller by content path.
+  OSTREL::Addressable::AddressableHelper::RegisterAssetType<engine::AnimatorController>();
   DeployersGenerator::RegisterDollKinds();
   if (engine::Shader::Find(SpineAttachmentSwitchEx::kDefaultShaderName) == nullptr) {
     // Off the GPU the picture is drawn tinted by the material's colour; the GLSL program of the

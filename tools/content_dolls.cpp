@@ -460,21 +460,27 @@ std::string ContentDolls::SkeletonAsset(bool mermaid) {
   return asset.dump(1) + "\n";
 }
 
-bool ContentDolls::DrawAll(const std::filesystem::path& content) {
+std::vector<std::pair<std::string, std::string>> ContentDolls::Files() {
   PictureCanvas page(kPageSize, kPageSize);
   for (const Part& part : Packed()) DrawInto(page, part);
-  bool ok = Write(content / kPagePath, page.ToPng());
-  ok = Write(content / "Spines/Npc/Npc_SkeletonData.asset", SkeletonAsset(false)) && ok;
-  ok = Write(content / "Spines/Npc/Mermaid_SkeletonData.asset", SkeletonAsset(true)) && ok;
-  ok = Write(content / "Spines/Npc/Npc_Animator.asset", AnimatorController().dump(1) + "\n") && ok;
-  ok = Write(content / "Spines/Npc/images/common/alpha0.png", Transparent(4)) && ok;
-  const Json alpha0 = {{"width", 4},
-                       {"height", 4},
-                       {"originWidth", 4},
-                       {"originHeight", 4},
-                       {"spriteInfos", Json::array({{{"name", "alpha0"}, {"rect", {{"x", 0}, {"y", 0}, {"width", 4}, {"height", 4}}}}})},
-                       {"texture", "Spines/Npc/images/common/alpha0.png"}};
-  ok = Write(content / "Spines/Npc/images/common/alpha0.dyn", alpha0.dump(2) + "\n") && ok;
-  ok = Write(content / "Resources/UI/Cloth/none.png", Transparent(4)) && ok;
+  const Json alpha0 = {
+      {"width", 4},
+      {"height", 4},
+      {"originWidth", 4},
+      {"originHeight", 4},
+      {"spriteInfos", Json::array({{{"name", "alpha0"}, {"rect", {{"x", 0}, {"y", 0}, {"width", 4}, {"height", 4}}}}})},
+      {"texture", "Spines/Npc/images/common/alpha0.png"}};
+  return {{kPagePath, page.ToPng()},
+          {"Spines/Npc/Npc_SkeletonData.asset", SkeletonAsset(false)},
+          {"Spines/Npc/Mermaid_SkeletonData.asset", SkeletonAsset(true)},
+          {"Spines/Npc/Npc_Animator.asset", AnimatorController().dump(1) + "\n"},
+          {"Spines/Npc/images/common/alpha0.png", Transparent(4)},
+          {"Spines/Npc/images/common/alpha0.dyn", alpha0.dump(2) + "\n"},
+          {"Resources/UI/Cloth/none.png", Transparent(4)}};
+}
+
+bool ContentDolls::DrawAll(const std::filesystem::path& content) {
+  bool ok = true;
+  for (const auto& [path, bytes] : Files()) ok = Write(content / path, bytes) && ok;
   return ok;
 }

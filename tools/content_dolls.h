@@ -7,10 +7,14 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 class ContentDolls {
  public:
   // The skeleton document of the child doll (mermaid: with a tail in place of legs and shoes).
   static std::string SkeletonAsset(bool mermaid);
+  // Every file by its path below "content/", with its bytes.
+  static std::vector<std::pair<std::string, std::string>> Files();
   static bool DrawAll(const std::filesystem::path& contentFolder);
 };
