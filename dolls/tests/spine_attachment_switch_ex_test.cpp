@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dolls/cloth_deployer.h"
 #include "dolls/tests/switcher_fixture.h"
 #include "sandbox/sandbox_object_maskable.h"
 
@@ -172,6 +173,48 @@ TEST_F(SwitcherTest, ChangesNeedTheSkeletonAndAnAttachmentForTheSlot) {
   switcher->ChangeTexture(args);
   EXPECT_TRUE(log.Contains("Not attachment found for slot: hat"));
   EXPECT_EQ(Shown("hat"), Setup("hat"));
+}
+
+}  // namespace
+}  // namespace dolls_test
+
+namespace dolls_test {
+namespace {
+
+// A dressed doll of the small skeleton: its generator's cloth deployer finds the switcher ready.
+class DressingQueueTest : public SwitcherTest {
+ protected:
+  DressingQueueTest() {
+    SetOutfitRows({Row("Npc002", "child", 0, 0)});
+    doll = MakeObject("Npc002", "Adult", "", false, 2);
+    auto* r = doll.generator->gameObject()->AddComponent<engine::SkeletonRenderer>();
+    r->skeletonDataAsset = data;
+    r->Initialize(true);
+    dollSwitcher = doll.generator->gameObject()->AddComponent<SpineAttachmentSwitchEx>();
+    Activate(doll.obj);
+    host.Step(4);
+  }
+  Built doll;
+  SpineAttachmentSwitchEx* dollSwitcher = nullptr;
+};
+
+TEST_F(DressingQueueTest, OnlyTheSittingTextureOfTheLastDressSlotShowsTheQueuedSuit) {
+  ClothDeployer* cloth = doll.generator->clothDeployer();
+  ASSERT_NE(cloth, nullptr);
+  ASSERT_TRUE(cloth->IsClothInitCompleted());
+  ASSERT_NE(cloth->SpineLayer(), nullptr);
+  cloth->SpineLayer()->gameObject()->SetActive(false);
+  std::deque<ClothInfo>& queue = *ClothManager::instance()->ClothInfoCache();
+  const std::string path = "Spines/Npc/images/dress/skirtTH/cloth001_skirtTH.dyn";
+  queue.emplace_back(path, cloth, 45, true);
+  host.Step(2);
+  EXPECT_FALSE(cloth->SpineLayer()->gameObject()->ActiveSelf()) << "the standing texture ends no batch";
+  EXPECT_EQ(dollSwitcher->SlotTextureName("legL"), "");
+  queue.emplace_back(path, cloth, 45, false);
+  host.Step(1);
+  EXPECT_TRUE(cloth->SpineLayer()->gameObject()->ActiveSelf());
+  EXPECT_EQ(dollSwitcher->SlotTextureName("legL"), "none") << "every dress slot took its queued texture";
+  EXPECT_EQ(dollSwitcher->SlotTextureName("skirt"), "none");
 }
 
 }  // namespace
