@@ -4,6 +4,7 @@
 
 #include "engine/render/gpu_resources.h"
 #include "engine/render/material.h"
+#include "engine/render/material_property_block.h"
 
 namespace engine {
 
@@ -15,7 +16,35 @@ constexpr GLenum kCompare[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_
 constexpr GLenum kOperation[] = {GL_KEEP, GL_ZERO,   GL_REPLACE,   GL_INCR,
                                  GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
 
+// The blend factors by their engine numbers.
+constexpr GLenum kBlendFactor[] = {GL_ZERO,
+                                   GL_ONE,
+                                   GL_DST_COLOR,
+                                   GL_SRC_COLOR,
+                                   GL_ONE_MINUS_DST_COLOR,
+                                   GL_SRC_ALPHA,
+                                   GL_ONE_MINUS_SRC_COLOR,
+                                   GL_DST_ALPHA,
+                                   GL_ONE_MINUS_DST_ALPHA,
+                                   GL_SRC_ALPHA_SATURATE,
+                                   GL_ONE_MINUS_SRC_ALPHA};
+
 }  // namespace
+
+BlendState BlendState::FromMaterial(const Material* material) {
+  BlendState b;
+  if (!material) return b;
+  static const int src = Shader::PropertyToID("_SrcBlend");
+  static const int dst = Shader::PropertyToID("_DstBlend");
+  auto factor = [material](int id, GLenum fallback) {
+    if (!material->HasProperty(id)) return fallback;
+    int n = material->GetInt(id);
+    return n >= 0 && n <= 10 ? kBlendFactor[n] : fallback;
+  };
+  b.src = factor(src, b.src);
+  b.dst = factor(dst, b.dst);
+  return b;
+}
 
 StencilState StencilState::FromMaterial(const Material* material) {
   StencilState s;
@@ -91,35 +120,47 @@ void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) 
   if (programChanged || previous->matrix != state.matrix)
     glUniformMatrix4fv(program.matrixLocation, 1, GL_FALSE,
                        &matrices_[static_cast<size_t>(state.matrix)].m00);
-  if (programChanged || previous->material != state.material || previous->mainTexture != state.mainTexture) {
+  if (programChanged || previous->material != state.material || previous->mainTexture != state.mainTexture ||
+      previous->properties != state.properties) {
     static const int mainTex = Shader::PropertyToID("_MainTex");
     const Material* m = state.material;
+    // A renderer's property block wins over its material.
+    const MaterialPropertyBlock* block = state.properties;
     for (const ShaderLibrary::Property& p : program.properties) {
       if (p.location < 0) continue;
       bool set = m && m->HasProperty(p.id);
       switch (p.type) {
-        case ShaderLibrary::PropertyType::Texture:
-          gpu_.BindTexture(p.id == mainTex ? state.mainTexture : (m ? m->GetTexture(p.id) : nullptr),
-                           p.textureUnit);
+        case ShaderLibrary::PropertyType::Texture: {
+          const Texture* t = p.id == mainTex ? state.mainTexture : (m ? m->GetTexture(p.id) : nullptr);
+          if (block && block->HasTexture(p.id)) t = block->GetTexture(p.id);
+          gpu_.BindTexture(t, p.textureUnit);
           break;
+        }
         case ShaderLibrary::PropertyType::Color: {
           Color c = set ? m->GetColor(p.id)
                         : Color(p.defaultValue.x, p.defaultValue.y, p.defaultValue.z, p.defaultValue.w);
+          if (block && block->HasVector(p.id)) c = block->GetColor(p.id);
           glUniform4f(p.location, c.r, c.g, c.b, c.a);
           break;
         }
         case ShaderLibrary::PropertyType::Vector: {
           Vector4 v = set ? m->GetVector(p.id) : p.defaultValue;
+          if (block && block->HasVector(p.id)) v = block->GetVector(p.id);
           glUniform4f(p.location, v.x, v.y, v.z, v.w);
           break;
         }
         case ShaderLibrary::PropertyType::Float:
-        case ShaderLibrary::PropertyType::Int:
-          glUniform1f(p.location, set ? m->GetFloat(p.id) : p.defaultValue.x);
+        case ShaderLibrary::PropertyType::Int: {
+          float f = set ? m->GetFloat(p.id) : p.defaultValue.x;
+          if (block && block->HasFloat(p.id)) f = block->GetFloat(p.id);
+          glUniform1f(p.location, f);
           break;
+        }
       }
     }
   }
+  if (!previous || !(previous->blend == state.blend))
+    glBlendFuncSeparate(state.blend.src, state.blend.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const StencilState& s = state.stencil;
   if (!previous || !(previous->stencil == s)) {
     if (s.test) {

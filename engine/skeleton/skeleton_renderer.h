@@ -106,6 +106,9 @@ class SkeletonRenderer : public Behaviour {
   // Builds the geometry of draw-order slots [start, end) into `mesh` and the submesh materials
   // into `materials` (used by the parts renderers); allocation-free once the buffers have grown.
   void BuildMesh(int start, int end, Mesh& mesh, std::vector<Material*>& materials);
+  // Gives `go` a MeshFilter and a MeshRenderer (when it lacks them) drawing `mesh`, made here
+  // (named `meshName`) when it is none.
+  static void AttachMesh(GameObject& go, Ref<Mesh>& mesh, std::string_view meshName);
 
   template <class V>
   void VisitFields(V& v) {
