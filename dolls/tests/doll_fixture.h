@@ -14,6 +14,7 @@
 #include "dolls/deployer.h"
 #include "dolls/deployers_generator.h"
 #include "engine/core/log.h"
+#include "sandbox/behaviours/objects/sandbox_object_behaviours.h"
 #include "sandbox/tests/sandbox_fixture.h"
 
 namespace dolls_test {
@@ -40,6 +41,7 @@ class DollTest : public SandboxTest {
 
   DollTest() {
     Journal().clear();
+    Sandbox::SandboxObjectBehaviours::RegisterClasses();
     DeployersGenerator::RegisterDollKinds();
     AnimatorManager::emojiAniOffAction = {};
     SetOutfitRows({});
@@ -67,6 +69,7 @@ class DollTest : public SandboxTest {
     row.Body = body;
     row.Suit = suit;
     row.Shoes = shoes;
+    row.HairColor = "0";
     return row;
   }
   static void SetOutfitRows(const std::vector<DressOutfitTemplate>& rows) {

@@ -52,14 +52,15 @@ class DollPixelsTest : public DrawTest {
     switcher = main->AddComponent<SpineAttachmentSwitchEx>();
     host.Step(1);
 
-    auto* red = engine::AssetStore::Create<engine::Texture2D>(8, 8, engine::TextureFormat::RGBA32, false);
-    red->SetPixels32(std::vector<Color32>(64, kRed));
+    // Pictures show at 100 pixels a unit: this one covers the screen as the setup picture did.
+    auto* red = engine::AssetStore::Create<engine::Texture2D>(200, 200, engine::TextureFormat::RGBA32, false);
+    red->SetPixels32(std::vector<Color32>(200 * 200, kRed));
     red->SetFilterMode(engine::FilterMode::Point);
     red->Apply();
     red->SetName("cloth001_body");
     picture = engine::AssetStore::Create<QVLibraryUnityDynamicTexture::DynamicTexture>();
     picture->texture = red;
-    picture->width = picture->height = picture->originWidth = picture->originHeight = 8;
+    picture->width = picture->height = picture->originWidth = picture->originHeight = 200;
   }
 
   Sandbox::SandboxObjectMaskable* maskable = nullptr;
