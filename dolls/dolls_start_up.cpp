@@ -6,6 +6,7 @@
 #include "dolls/deployers_generator.h"
 #include "dolls/npc_tf_mgr.h"
 #include "dolls/spine_attachment_switch_ex.h"
+#include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/component_registry.h"
 #include "engine/render/material.h"
@@ -25,6 +26,7 @@ void DollsStartUp::Run() {
       return in.SampleMain() * in.material->GetColor();
     });
   }
+  if (!engine::ComponentRegistry::Find("Animator")) engine::ComponentRegistry::Register<engine::Animator>("Animator");
   if (engine::ComponentRegistry::Find("DeployersGenerator")) return;
   engine::ComponentRegistry::Register<DeployersGenerator>("DeployersGenerator");
   engine::ComponentRegistry::Register<SpineAttachmentSwitchEx>("SpineAttachmentSwitchEx");

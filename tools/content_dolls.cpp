@@ -299,10 +299,10 @@ Json Animations() {
                                        Key(2, {{"x", 0}, {"y", 0}})};
   idle["bones"]["ikR"]["translate"] = {Key(0, {{"x", 0}, {"y", 0}}), Key(1, {{"x", 4}, {"y", 6}}),
                                        Key(2, {{"x", 0}, {"y", 0}})};
-  idle["deform"]["default"]["faH"]["faH"] = {
-      {{"time", 0}, {"offset", 8}, {"vertices", {0, 0, 0, 0, 0, 0, 0, 0}}},
-      {{"time", 1}, {"offset", 8}, {"vertices", {-3, 0, 3, 0, 0, 0, 0, 0}}},
-      {{"time", 2}, {"offset", 8}, {"vertices", {0, 0, 0, 0, 0, 0, 0, 0}}}};
+  // The hair's ends (its last two vertices) swing a little.
+  idle["deform"]["default"]["faH"]["faH"] = {{{"time", 0}, {"offset", 8}, {"vertices", {0, 0, 0, 0}}},
+                                             {{"time", 1}, {"offset", 8}, {"vertices", {4, 0, 4, 0}}},
+                                             {{"time", 2}, {"offset", 8}, {"vertices", {0, 0, 0, 0}}}};
 
   Json wave;
   wave["bones"]["ikR"]["translate"] = {Key(0, {{"x", 0}, {"y", 0}}), Key(0.4f, {{"x", 30}, {"y", 150}}),

@@ -1,5 +1,5 @@
 // The doll demo as a child sees it: the welcome logo plays in, and in the snow village the girl
-// stands by the snowman, drawn, and moves between two pictures taken a second apart.
+// stands by the snowman, drawn, and moves between the village's picture and the last frame.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 // Where the doll stands in the village: her dress, her face, and the snow beside her.
 constexpr float kDollX = 2.8f;
 constexpr float kDressY = -1.2f;
-constexpr float kFaceY = -0.55f;
+constexpr float kFaceY = -0.66f;
 
 TEST(DollDemoTest, TheGirlIdlesInTheSnowVillageAfterTheWelcomeLogo) {
   const fs::path home = kScratch / "doll_demo";
@@ -42,7 +42,7 @@ TEST(DollDemoTest, TheGirlIdlesInTheSnowVillageAfterTheWelcomeLogo) {
   EXPECT_TRUE(startButton.g > startButton.r + 60) << "the logo played in and the start button is up";
 
   std::optional<engine::PngCodec::Image> first = Picture(home / "shots/02_P102.png");
-  std::optional<engine::PngCodec::Image> later = Picture(home / "shots/03_P102.png");
+  std::optional<engine::PngCodec::Image> later = Picture(home / "shots/last_frame.png");
   ASSERT_TRUE(first && later);
   const engine::Color32 dress = At(*first, kDollX, kDressY);
   EXPECT_TRUE(dress.r > dress.g + 60 && dress.r > dress.b + 30)
