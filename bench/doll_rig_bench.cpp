@@ -7,10 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -19,10 +21,12 @@
 #include "engine/core/file_io.h"
 #include "engine/core/game_object.h"
 #include "engine/core/json_fields.h"
+#include "engine/core/ref_json.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/render_device.h"
+#include "engine/render/texture_2d.h"
 #include "engine/skeleton/attachment.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animator.h"
@@ -51,6 +55,8 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 constexpr int kDolls = 200;
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 constexpr const char* kContent = MOSSFOLD_CONTENT_DIR;
 
 // The doll's skeleton and animator from the content sources.
@@ -58,7 +64,20 @@ struct DollContent {
   engine::SkeletonDataAsset* data = nullptr;
   engine::AnimatorController* controller = nullptr;
 
+  // The atlas page from the content's PNG, so the dolls draw their pictures.
+  static void ServePictures() {
+    engine::AssetPathResolver::Install([](std::string_view path, std::type_index type) -> engine::Object* {
+      if (type != typeid(engine::Texture2D)) return nullptr;
+      std::optional<std::string> png = engine::ReadFile(std::string(kContent) + "/" + std::string(path));
+      if (!png) return nullptr;
+      auto* texture = engine::AssetStore::Create<engine::Texture2D>(2, 2);
+      if (!texture->LoadImage(*png)) return nullptr;
+      return texture;
+    });
+  }
+
   bool Load() {
+    ServePictures();
     std::optional<std::string> skeleton = engine::ReadFile(std::string(kContent) + "/Spines/Npc/Npc_SkeletonData.asset");
     std::optional<std::string> animator = engine::ReadFile(std::string(kContent) + "/Spines/Npc/Npc_Animator.asset");
     if (!skeleton || !animator) return false;
@@ -130,15 +149,27 @@ void BM_DollsUpdatedAndMeshed(benchmark::State& state) {
   Village village(content);
   host.Step(1);
   long allocations = 0;
+  long frames = 0;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     gAllocations = 0;
     gCounting = true;
     host.Step(1);
     gCounting = false;
     allocations += gAllocations;
+    ++frames;
   }
+  const double engineFrame = Seconds(std::chrono::steady_clock::now() - start) / static_cast<double>(frames);
+  // The bare loop over the same skeletons, in the same run, for the ratio.
+  BareLoop loop(village);
+  const auto bareStart = std::chrono::steady_clock::now();
+  float sink = 0;
+  for (long i = 0; i < frames; ++i) sink += loop.Frame();
+  benchmark::DoNotOptimize(sink);
+  const double bareFrame = Seconds(std::chrono::steady_clock::now() - bareStart) / static_cast<double>(frames);
   state.counters["dolls"] = kDolls;
-  state.counters["allocationsAfterFirstFrame"] = static_cast<double>(allocations);
+  state.counters["engineOverBareLoop"] = engineFrame / bareFrame;
+  state.counters["allocationsPerFrameAfterFirst"] = static_cast<double>(allocations) / static_cast<double>(frames);
   if (engine::RenderDevice::StartHeadless()) {
     engine::FrameStats stats = engine::FrameRenderer::Render();
     state.counters["drawCalls"] = stats.drawCalls;
