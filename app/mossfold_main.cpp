@@ -346,10 +346,11 @@ int main(int argc, char** argv) {
   engine::RenderDevice::Shutdown();
   engine::Log::Message(engine::Tagged("Launcher", "ran " + std::to_string(ran) + " frames"));
   for (const SaveFailures::Failure& failure : SaveFailures::List()) report.FileNotWritten(failure.path, failure.reason);
-  if (UnityGameLauncher::lastErrorCode != OSTREL::Addressable::EErrorCode::None)
-    report.Failed("the start-up stopped on an error: " + UnityGameLauncher::lastErrorMessage);
   if (script && !script->Finished()) report.Failed("the script stopped at " + script->Waiting());
   if (!shot || !shotsWritten) report.Failed("a screenshot could not be written");
+  // The cause of the others, when there is one, is the very last line.
+  if (UnityGameLauncher::lastErrorCode != OSTREL::Addressable::EErrorCode::None)
+    report.Failed("the start-up stopped on an error: " + UnityGameLauncher::lastErrorMessage);
   report.Print(std::cout);
   PrintSavedRecords(engine::Application::PersistentDataPath());
   // Why the run failed comes last, where a reader of the log looks first.
