@@ -18,13 +18,7 @@
 #include "state/sandbox_save_format.h"
 #include "state/save_failures.h"
 
-namespace Sandbox {
-// Stands in for the sandbox object of the scene folders: a component holding its own record.
-class SandboxObject : public engine::Behaviour {
- public:
-  SandboxObjectDataPtr record = std::make_shared<SandboxObjectDataT>();
-};
-}  // namespace Sandbox
+#include "state/tests/sandbox_object_stand_in.h"
 
 namespace fs = std::filesystem;
 using namespace Sandbox;
@@ -67,18 +61,7 @@ class RootDataModelTest : public ::testing::Test {
     host.WriteResource("SettingAsset.json", R"({"GameName": "Mossfold"})");
     ArchiveManager::ResetRootPath();
     model.OnInit();
-    Utilities::SetAssetAccess(
-        {[this](std::string_view name, std::string_view, std::type_index) -> engine::Object* {
-           auto it = content.find(std::string(name));
-           return it == content.end() ? nullptr : it->second;
-         },
-         [this](std::string_view name) { return content.contains(std::string(name)); }});
-    SandboxObjectAccess access;
-    access.record = [](SandboxObject& o) { return o.record; };
-    access.component = [](engine::GameObject& go) {
-      return engine::Ref<SandboxObject>(go.GetComponent<SandboxObject>());
-    };
-    SandboxObjectAccess::Set(std::move(access));
+    InstallStandIns(content);
   }
   ~RootDataModelTest() override {
     Utilities::SetAssetAccess({});
