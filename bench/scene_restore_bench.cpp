@@ -1,8 +1,11 @@
 // Restoring a page of saved object records into live objects, the way a page's start-up does: the
 // root of each record's holder chain is found, then each record is rebuilt holders first. Two
 // shapes of 2,000 and 10,000 records: free objects, and one chain in which each record is held by
-// the next (the worst shape for walks up the chain). Restoring is linear in the records: the time
-// per record ("per_record") stays flat from 2,000 to 10,000 records in both shapes.
+// the next (the worst shape for walks up the chain). Restoring takes no walk of the chain per
+// record and no scan of the live objects per lookup, so the time grows with the records, not with
+// their square: the time per record ("per_record") stays in the same few microseconds from 2,000
+// to 10,000 records in both shapes (here 2 to 6 us), where a walk per record made a chain of 2,000
+// take 24 s.
 #include <benchmark/benchmark.h>
 
 #include <memory>
