@@ -9,6 +9,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/material.h"
+#include "engine/render/material_property_block.h"
+#include "engine/render/renderer.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
 #include "foundation/invariant.h"
@@ -174,6 +176,51 @@ std::string ClothManager::HairDyeMaterialPath(int matIndex) {
   return std::string("Materials/HairColor/Obj_P003_Hairdye") + number + ".mat";
 }
 
+namespace {
+
+// The ten values a hair dye material gives.
+constexpr const char* kDyeFloats[] = {"_HSVRange", "_Boost", "_Saturation", "_Brightness", "_Offset", "_Width", "_Slope"};
+constexpr const char* kDyeInts[] = {"_Hue", "_GradientA", "_GradientB"};
+
+// The material takes the dye's shader, found by name, when its own is another.
+void TakeDyeShader(engine::Material& material, const engine::Material& dye) {
+  if (material.GetShader() == nullptr || material.GetShader()->Name() != dye.GetShader()->Name())
+    material.SetShader(engine::Shader::Find(dye.GetShader()->Name()));
+}
+
+engine::Material* LoadDye(int matIndex) {
+  engine::Material* dye = Utilities::LoadByRelativePath<engine::Material>(ClothManager::HairDyeMaterialPath(matIndex), "");
+  return dye != nullptr && dye->GetShader() != nullptr ? dye : nullptr;
+}
+
+}  // namespace
+
+void ClothManager::ChangeColor(engine::Transform* transform, engine::Color color) {
+  engine::Renderer* renderer = transform ? transform->GetComponent<engine::Renderer>() : nullptr;
+  if (renderer == nullptr) return;
+  engine::MaterialPropertyBlock block;
+  block.SetColor("_ResultColor", color);
+  block.SetFloat("_HSVRangeMax", 1.0f);
+  block.SetFloat("_HSVRangeMin", 0.0f);
+  const int count = static_cast<int>(renderer->SharedMaterials().size());
+  for (int i = 0; i < count; ++i) renderer->SetPropertyBlock(block, i);
+}
+
+void ClothManager::ChangeMultiColor(engine::Transform* transform, int matIndex) {
+  engine::Renderer* renderer = transform ? transform->GetComponent<engine::Renderer>() : nullptr;
+  if (renderer == nullptr) return;
+  engine::Material* dye = LoadDye(matIndex);
+  if (dye == nullptr) return;
+  engine::MaterialPropertyBlock block;
+  for (const char* name : kDyeFloats) block.SetFloat(name, dye->GetFloat(name));
+  for (const char* name : kDyeInts) block.SetInt(name, dye->GetInt(name));
+  std::vector<engine::Material*> materials = renderer->SharedMaterials();
+  for (size_t i = 0; i < materials.size(); ++i) {
+    if (materials[i] != nullptr) TakeDyeShader(*materials[i], *dye);
+    renderer->SetPropertyBlock(block, static_cast<int>(i));
+  }
+}
+
 void ClothManager::ChangeMultiColor(const std::vector<std::string>& slotNames, int matIndex,
                                     SpineAttachmentSwitchEx* spine) {
   if (spine == nullptr) return;
@@ -183,17 +230,14 @@ void ClothManager::ChangeMultiColor(const std::vector<std::string>& slotNames, i
     });
     return;
   }
-  engine::Material* dye = Utilities::LoadByRelativePath<engine::Material>(HairDyeMaterialPath(matIndex), "");
-  if (dye == nullptr || dye->GetShader() == nullptr) return;
-  static constexpr const char* kFloats[] = {"_HSVRange", "_Boost", "_Saturation", "_Brightness",
-                                            "_Offset",   "_Width", "_Slope"};
-  static constexpr const char* kInts[] = {"_Hue", "_GradientA", "_GradientB"};
+  engine::Material* dye = LoadDye(matIndex);
+  if (dye == nullptr) return;
+  // A slot without a material of its own is left as it is.
   for (const std::string& slot : slotNames) {
     engine::Material* material = nullptr;
     if (!spine->TryGetMaterialBySlotName(slot, material)) continue;
-    if (material->GetShader() == nullptr || material->GetShader()->Name() != dye->GetShader()->Name())
-      material->SetShader(engine::Shader::Find(dye->GetShader()->Name()));
-    for (const char* name : kFloats) material->SetFloat(name, dye->GetFloat(name));
-    for (const char* name : kInts) material->SetInt(name, dye->GetInt(name));
+    TakeDyeShader(*material, *dye);
+    for (const char* name : kDyeFloats) material->SetFloat(name, dye->GetFloat(name));
+    for (const char* name : kDyeInts) material->SetInt(name, dye->GetInt(name));
   }
 }

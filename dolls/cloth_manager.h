@@ -97,6 +97,10 @@ class ClothManager : public engine::Behaviour {
   // once per key.
   std::optional<std::vector<engine::Vector2>> GetUV(std::string_view key, const engine::Mesh& mesh);
 
+  // Tints the transform's renderer (the lipstick) through a property block on every material.
+  static void ChangeColor(engine::Transform* transform, engine::Color color);
+  // Hair dye `matIndex` on the transform's renderer, through a property block per material.
+  static void ChangeMultiColor(engine::Transform* transform, int matIndex);
   // Hair dye `matIndex` on the switcher's slot materials; before the skeleton is ready, once it is.
   static void ChangeMultiColor(const std::vector<std::string>& slotNames, int matIndex, SpineAttachmentSwitchEx* spine);
   // "Materials/HairColor/Obj_P003_Hairdye<NNN>.mat".

@@ -8,7 +8,10 @@
 #include "dolls/cloth_deployer.h"
 #include "dolls/hair_set_asset.h"
 #include "dolls/tests/doll_fixture.h"
+#include "engine/render/material_property_block.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 
 namespace dolls_test {
 namespace {
@@ -131,6 +134,24 @@ TEST_F(ClothManagerTest, HairCoordinatesSpanTheStylesBoxAndAreComputedOncePerKey
   EXPECT_FALSE(manager->GetUV("8_3_1", mesh)) << "a style without a set";
   EXPECT_EQ(manager->HairUVDict().size(), 1u);
   HairSetAsset::SetInstance(nullptr);
+}
+
+TEST_F(ClothManagerTest, TheTintReachesEveryMaterialOfTheRendererAndAMissingDyeChangesNothing) {
+  GameObject* mouth = GameObject::Create("mouthX");
+  auto* renderer = mouth->AddComponent<engine::MeshRenderer>();
+  auto* shader = engine::Shader::Register("Test/Lips", nullptr);
+  renderer->SetSharedMaterials({engine::AssetStore::Create<engine::Material>(shader),
+                                engine::AssetStore::Create<engine::Material>(shader)});
+  ClothManager::ChangeMultiColor(mouth->transform(), 3);
+  EXPECT_FALSE(renderer->HasPropertyBlock()) << "no dye material in the content";
+  ClothManager::ChangeColor(mouth->transform(), engine::Color(1, 0, 0, 1));
+  for (int i = 0; i < 2; ++i) {
+    engine::MaterialPropertyBlock block;
+    renderer->GetPropertyBlock(block, i);
+    EXPECT_EQ(block.GetColor("_ResultColor"), engine::Color(1, 0, 0, 1)) << i;
+    EXPECT_EQ(block.GetFloat("_HSVRangeMax"), 1.0f) << i;
+  }
+  EXPECT_EQ(renderer->sharedMaterial()->GetColor("_ResultColor"), engine::Color(0, 0, 0, 0)) << "the material is shared";
 }
 
 TEST(ClothManagerNames, HairDyeMaterialsAreNumberedInThreeDigits) {
