@@ -281,6 +281,16 @@ void SkeletonRenderer::BuildMesh(int start, int end, Mesh& mesh, std::vector<Mat
   b.subMeshes.resize(std::max<size_t>(subCount, 1));
   if (subCount == 0) b.subMeshes[0].clear();
   mesh.SwapGeometry(b.vertices, b.uv, b.colors, b.subMeshes);
+  // The buffers handed back get room for this frame's geometry now, so the next frame (which
+  // fills them) allocates nothing while the skeleton keeps its shape.
+  const size_t count = static_cast<size_t>(mesh.VertexCount());
+  b.vertices.reserve(count);
+  b.uv.reserve(count);
+  b.colors.reserve(count);
+  if (b.subMeshes.size() < static_cast<size_t>(mesh.SubMeshCount()))
+    b.subMeshes.resize(static_cast<size_t>(mesh.SubMeshCount()));
+  for (int sub = 0; sub < mesh.SubMeshCount(); ++sub)
+    b.subMeshes[static_cast<size_t>(sub)].reserve(mesh.SubMeshTriangles(sub).size());
 }
 
 }  // namespace engine
