@@ -144,7 +144,7 @@ class CameraPass {
     if (!state.program) return;
     state.material = material;
     state.mainTexture = sprite->texture();
-    state.blend = BlendState::FromMaterial(material);
+    state.blendFunc = BlendState::FromMaterial(material);
     state.matrix = matrix_;
     state.stencil = StencilFor(r, r.MaskInteraction(), material);
     Rect local = SimpleRect(*sprite);
@@ -197,7 +197,7 @@ class CameraPass {
     state.program = ProgramOf(material);
     state.material = material;
     state.mainTexture = material ? material->MainTexture() : nullptr;
-    state.blend = BlendState::FromMaterial(material);
+    state.blendFunc = BlendState::FromMaterial(material);
     state.matrix = matrix_;
     return state;
   }
