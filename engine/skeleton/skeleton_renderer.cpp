@@ -52,9 +52,13 @@ struct SkeletonMeshBuilder {
 
 SkeletonRenderer::SkeletonRenderer() : builder_(std::make_unique<SkeletonMeshBuilder>()) {}
 
-SkeletonRenderer::~SkeletonRenderer() {
+SkeletonRenderer::~SkeletonRenderer() = default;
+
+void SkeletonRenderer::OnDestroy() {
+  // The mesh and the blend copies are the renderer's own assets.
   for (auto& [key, copy] : blendCopies_)
     if (copy) Object::DestroyImmediate(copy.Get());
+  blendCopies_.clear();
   if (mesh_) Object::DestroyImmediate(mesh_.Get());
 }
 
