@@ -145,6 +145,7 @@ class CameraPass {
     state.material = material;
     state.mainTexture = sprite->texture();
     state.blendFunc = BlendState::FromMaterial(material);
+    state.properties = r.PropertyBlockFor(0);
     state.matrix = matrix_;
     state.stencil = StencilFor(r, r.MaskInteraction(), material);
     Rect local = SimpleRect(*sprite);
