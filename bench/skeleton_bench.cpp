@@ -3,12 +3,28 @@
 // and vertices (colours, texture coordinates, submeshes by material, the mesh swap).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "engine/core/asset_store.h"
 #include "engine/core/game_object.h"
-#include "engine/skeleton/skeleton_renderer.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/testing/test_host.h"
+
+// Every allocation of the program is counted, so a benchmark can report those of its frames.
+std::atomic<long> g_allocations{0};
+
+// The replacements pair malloc with free; GCC sees only the new-expressions.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -51,6 +67,13 @@ engine::Json DollSizedDocument() {
     }
   }
   doc["skins"] = engine::Json::array({{{"name", "default"}, {"attachments", attachments}}});
+  // An idle sway of every bone and a second track nodding the first one.
+  engine::Json sway = engine::Json::object(), nod = engine::Json::object();
+  for (int i = 1; i < kBones; ++i)
+    sway["b" + std::to_string(i)]["rotate"] = engine::Json::array(
+        {{{"time", 0}, {"angle", 0}}, {{"time", 0.5}, {"angle", 4}}, {{"time", 1}, {"angle", 0}}});
+  nod["b1"]["translate"] = engine::Json::array({{{"time", 0}, {"x", 0}, {"y", 0}}, {{"time", 1}, {"x", 0}, {"y", 5}}});
+  doc["animations"] = {{"idle", {{"bones", sway}}}, {"nod", {{"bones", nod}}}};
   return doc;
 }
 
@@ -58,14 +81,14 @@ struct Doll {
   Doll() {
     auto* asset = engine::ScriptableObject::CreateInstance<engine::SkeletonDataAsset>();
     asset->skeletonJson = DollSizedDocument();
-    renderer = engine::GameObject::Create("Doll")->AddComponent<engine::SkeletonRenderer>();
+    renderer = engine::GameObject::Create("Doll")->AddComponent<engine::SkeletonAnimation>();
     renderer->skeletonDataAsset = asset;
     renderer->Initialize(true);
     auto* material = engine::AssetStore::Create<engine::Material>(nullptr);
     for (const auto& slot : renderer->skeleton()->slots()) renderer->CustomSlotMaterials()[slot.get()] = material;
   }
   engine::testing::TestHost host;
-  engine::SkeletonRenderer* renderer = nullptr;
+  engine::SkeletonAnimation* renderer = nullptr;
 };
 
 void BM_BareSkinning(benchmark::State& state) {
@@ -103,6 +126,27 @@ void BM_RendererMesh(benchmark::State& state) {
   state.counters["vertices"] = doll.renderer->mesh()->VertexCount();
 }
 BENCHMARK(BM_RendererMesh);
+
+// A whole frame of one animated doll (two tracks applied, world transforms, mesh), with the
+// allocations made per frame once it has settled.
+void BM_AnimatedFrame(benchmark::State& state) {
+  Doll doll;
+  doll.renderer->SetAnimation(0, "idle", true);
+  doll.renderer->SetAnimation(1, "nod", true);
+  for (int warm = 0; warm < 3; ++warm) {
+    doll.renderer->Update();
+    doll.renderer->LateUpdate();
+  }
+  const long before = g_allocations.load();
+  long frames = 0;
+  for (auto _ : state) {
+    doll.renderer->Update();
+    doll.renderer->LateUpdate();
+    ++frames;
+  }
+  state.counters["allocations/frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_AnimatedFrame);
 
 }  // namespace
 

@@ -113,6 +113,28 @@ void DrawBatcher::ClearStencil() {
   commands_.push_back(c);
 }
 
+void DrawBatcher::ApplyPropertyBlock(const ShaderLibrary::Program& program, const MaterialPropertyBlock& block) {
+  for (const ShaderLibrary::Property& p : program.properties) {
+    if (p.location < 0) continue;
+    switch (p.type) {
+      case ShaderLibrary::PropertyType::Texture:
+        if (block.HasTexture(p.id)) gpu_.BindTexture(block.GetTexture(p.id), p.textureUnit);
+        break;
+      case ShaderLibrary::PropertyType::Color:
+      case ShaderLibrary::PropertyType::Vector:
+        if (block.HasVector(p.id)) {
+          const Vector4 v = block.GetVector(p.id);
+          glUniform4f(p.location, v.x, v.y, v.z, v.w);
+        }
+        break;
+      case ShaderLibrary::PropertyType::Float:
+      case ShaderLibrary::PropertyType::Int:
+        if (block.HasFloat(p.id)) glUniform1f(p.location, block.GetFloat(p.id));
+        break;
+    }
+  }
+}
+
 void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) {
   const ShaderLibrary::Program& program = *state.program;
   bool programChanged = !previous || previous->program != state.program;
@@ -120,47 +142,41 @@ void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) 
   if (programChanged || previous->matrix != state.matrix)
     glUniformMatrix4fv(program.matrixLocation, 1, GL_FALSE,
                        &matrices_[static_cast<size_t>(state.matrix)].m00);
+  const bool propertiesChanged = previous && previous->properties != state.properties;
   if (programChanged || previous->material != state.material || previous->mainTexture != state.mainTexture ||
-      previous->properties != state.properties) {
+      propertiesChanged) {
     static const int mainTex = Shader::PropertyToID("_MainTex");
     const Material* m = state.material;
-    // A renderer's property block wins over its material.
-    const MaterialPropertyBlock* block = state.properties;
     for (const ShaderLibrary::Property& p : program.properties) {
       if (p.location < 0) continue;
       bool set = m && m->HasProperty(p.id);
       switch (p.type) {
-        case ShaderLibrary::PropertyType::Texture: {
-          const Texture* t = p.id == mainTex ? state.mainTexture : (m ? m->GetTexture(p.id) : nullptr);
-          if (block && block->HasTexture(p.id)) t = block->GetTexture(p.id);
-          gpu_.BindTexture(t, p.textureUnit);
+        case ShaderLibrary::PropertyType::Texture:
+          gpu_.BindTexture(p.id == mainTex ? state.mainTexture : (m ? m->GetTexture(p.id) : nullptr),
+                           p.textureUnit);
           break;
-        }
         case ShaderLibrary::PropertyType::Color: {
           Color c = set ? m->GetColor(p.id)
                         : Color(p.defaultValue.x, p.defaultValue.y, p.defaultValue.z, p.defaultValue.w);
-          if (block && block->HasVector(p.id)) c = block->GetColor(p.id);
           glUniform4f(p.location, c.r, c.g, c.b, c.a);
           break;
         }
         case ShaderLibrary::PropertyType::Vector: {
           Vector4 v = set ? m->GetVector(p.id) : p.defaultValue;
-          if (block && block->HasVector(p.id)) v = block->GetVector(p.id);
           glUniform4f(p.location, v.x, v.y, v.z, v.w);
           break;
         }
         case ShaderLibrary::PropertyType::Float:
-        case ShaderLibrary::PropertyType::Int: {
-          float f = set ? m->GetFloat(p.id) : p.defaultValue.x;
-          if (block && block->HasFloat(p.id)) f = block->GetFloat(p.id);
-          glUniform1f(p.location, f);
+        case ShaderLibrary::PropertyType::Int:
+          glUniform1f(p.location, set ? m->GetFloat(p.id) : p.defaultValue.x);
           break;
-        }
       }
     }
+    // A renderer's property block wins over its material.
+    if (state.properties) ApplyPropertyBlock(program, *state.properties);
   }
-  if (!previous || !(previous->blend == state.blend))
-    glBlendFuncSeparate(state.blend.src, state.blend.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (!previous || !(previous->blendFunc == state.blendFunc))
+    glBlendFuncSeparate(state.blendFunc.src, state.blendFunc.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const StencilState& s = state.stencil;
   if (!previous || !(previous->stencil == s)) {
     if (s.test) {

@@ -62,7 +62,7 @@ struct DrawState {
   const Material* material = nullptr;    // property values; nullptr: the program's defaults
   const Texture* mainTexture = nullptr;  // "_MainTex"; nullptr: white
   StencilState stencil;
-  BlendState blend;
+  BlendState blendFunc;
   // Overrides of the material's values for this renderer; nullptr: none.
   const MaterialPropertyBlock* properties = nullptr;
   int matrix = 0;  // index from DrawBatcher::PushMatrix
@@ -97,6 +97,8 @@ class DrawBatcher {
   };
   Command& Append(const DrawState& state, uint32_t indexCount);
   void ApplyState(const DrawState& state, const DrawState* previous);
+  // Sets the program's properties that the block holds, over the material's.
+  void ApplyPropertyBlock(const ShaderLibrary::Program& program, const MaterialPropertyBlock& block);
 
   GpuResources& gpu_;
   std::vector<DrawVertex> vertices_;

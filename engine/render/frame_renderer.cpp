@@ -156,7 +156,8 @@ class CameraPass {
     if (!state.program) return;
     state.material = material;
     state.mainTexture = sprite->texture();
-    state.blend = BlendState::FromMaterial(material);
+    state.blendFunc = BlendState::FromMaterial(material);
+    state.properties = r.PropertyBlockFor(0);
     state.matrix = matrix_;
     state.stencil = StencilFor(r, r.MaskInteraction(), material);
     Rect local = SimpleRect(*sprite);
@@ -209,7 +210,7 @@ class CameraPass {
     state.program = ProgramOf(material);
     state.material = material;
     state.mainTexture = material ? material->MainTexture() : nullptr;
-    state.blend = BlendState::FromMaterial(material);
+    state.blendFunc = BlendState::FromMaterial(material);
     state.matrix = matrix_;
     return state;
   }

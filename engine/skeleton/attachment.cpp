@@ -56,11 +56,11 @@ void RegionAttachment::UpdateOffset() {
   for (int i = 0; i < 8; ++i) uvs_[i] = uv[i];
 }
 
-void RegionAttachment::ComputeWorldVertices(const Bone& bone, float* out) const {
-  for (int i = 0; i < 4; ++i) {
+void RegionAttachment::ComputeWorldVertices(const Bone& bone, float* out, int stride) const {
+  for (int i = 0; i < 4; ++i, out += stride) {
     const float ox = offset_[i * 2], oy = offset_[i * 2 + 1];
-    out[i * 2] = ox * bone.a + oy * bone.b + bone.worldX;
-    out[i * 2 + 1] = ox * bone.c + oy * bone.d + bone.worldY;
+    out[0] = ox * bone.a + oy * bone.b + bone.worldX;
+    out[1] = ox * bone.c + oy * bone.d + bone.worldY;
   }
 }
 
@@ -127,28 +127,28 @@ void MeshAttachment::UpdateUVs() {
   }
 }
 
-void MeshAttachment::ComputeWorldVertices(const Slot& slot, float* out) const {
+void MeshAttachment::ComputeWorldVertices(const Slot& slot, float* out, int stride) const {
   const MeshAttachment& g = geometry();
   const std::vector<float>& deform = slot.deform;
   const size_t length = static_cast<size_t>(g.worldVerticesLength);
   if (g.bones.empty()) {
     const Bone& bone = slot.bone();
     const bool deformed = deform.size() == length;
-    for (size_t i = 0; i + 1 < length; i += 2) {
+    for (size_t i = 0; i + 1 < length; i += 2, out += stride) {
       float vx = g.vertices[i], vy = g.vertices[i + 1];
       if (deformed) {
         vx += deform[i];
         vy += deform[i + 1];
       }
-      out[i] = vx * bone.a + vy * bone.b + bone.worldX;
-      out[i + 1] = vx * bone.c + vy * bone.d + bone.worldY;
+      out[0] = vx * bone.a + vy * bone.b + bone.worldX;
+      out[1] = vx * bone.c + vy * bone.d + bone.worldY;
     }
     return;
   }
   const auto& skeletonBones = slot.skeleton().bones();
   const bool deformed = deform.size() * 3 == g.vertices.size() * 2;
   size_t b = 0, v = 0, f = 0;
-  for (size_t w = 0; w + 1 < length; w += 2) {
+  for (size_t w = 0; w + 1 < length; w += 2, out += stride) {
     float wx = 0, wy = 0;
     const int n = g.bones[b++];
     for (int k = 0; k < n; ++k, ++b, v += 3, f += 2) {
@@ -162,8 +162,8 @@ void MeshAttachment::ComputeWorldVertices(const Slot& slot, float* out) const {
       wx += (vx * bone.a + vy * bone.b + bone.worldX) * weight;
       wy += (vx * bone.c + vy * bone.d + bone.worldY) * weight;
     }
-    out[w] = wx;
-    out[w + 1] = wy;
+    out[0] = wx;
+    out[1] = wy;
   }
 }
 

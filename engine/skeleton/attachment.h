@@ -45,9 +45,9 @@ class RegionAttachment final : public Attachment {
   // Recomputes the corners from the placement and the region (a trimmed region lands where its
   // untrimmed picture would). Call after changing either.
   void UpdateOffset();
-  // The four corners in skeleton space, as x, y pairs: bottom-left, top-left, top-right,
-  // bottom-right.
-  void ComputeWorldVertices(const Bone& bone, float* out) const;
+  // The four corners in skeleton space: bottom-left, top-left, top-right, bottom-right; each
+  // corner's x, y at `out`, then `stride` floats further on.
+  void ComputeWorldVertices(const Bone& bone, float* out, int stride = 2) const;
   // Texture coordinates of the four corners, in the same order.
   const float* uvs() const { return uvs_; }
   const float* offsets() const { return offset_; }
@@ -96,8 +96,9 @@ class MeshAttachment final : public Attachment {
   bool ApplyDeform(const MeshAttachment* source) const {
     return this == source || (inheritDeform && parentMesh.get() == source);
   }
-  // Vertices in skeleton space as x, y pairs, after the slot's deform (when its length matches).
-  void ComputeWorldVertices(const Slot& slot, float* out) const;
+  // Vertices in skeleton space, after the slot's deform (when its length matches): each vertex's
+  // x, y at `out`, then `stride` floats further on.
+  void ComputeWorldVertices(const Slot& slot, float* out, int stride = 2) const;
 
  private:
   std::vector<float> uvs_;

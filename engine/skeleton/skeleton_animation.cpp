@@ -126,9 +126,10 @@ void SkeletonAnimation::ClearTrack(int trackIndex) { tracks_.erase(trackIndex); 
 void SkeletonAnimation::Update() {
   if (!valid() || !ShouldUpdateAnimation()) return;
   const float delta = Time::DeltaTime() * timeScale;
-  std::vector<int> indices;
-  for (const auto& [index, track] : tracks_) indices.push_back(index);
-  for (int index : indices) Advance(index, delta);
+  // Handlers may add or clear tracks: walk the indices as they were.
+  trackIndices_.clear();
+  for (const auto& [index, track] : tracks_) trackIndices_.push_back(index);
+  for (int index : trackIndices_) Advance(index, delta);
   for (auto& [index, track] : tracks_) {
     (void)index;
     TrackEntry* entry = track.current.get();
@@ -202,7 +203,7 @@ void SkeletonAnimation::ApplyEntry(TrackEntry& entry, float alpha, bool fireEven
 void SkeletonAnimation::ApplyAnimation() {
   if (!skeleton() || !ShouldUpdateAnimation()) return;
   ResetPoseForAnimation();
-  std::vector<std::pair<std::shared_ptr<TrackEntry>, SkeletonEvent>> fired;
+  fired_.clear();
   for (auto& [index, track] : tracks_) {
     (void)index;
     std::shared_ptr<TrackEntry> entry = track.current;
@@ -217,10 +218,14 @@ void SkeletonAnimation::ApplyAnimation() {
     } else {
       ApplyEntry(*entry, entry->alpha, true);
     }
-    for (const SkeletonEvent& e : events_) fired.emplace_back(entry, e);
+    for (const SkeletonEvent& e : events_) fired_.emplace_back(entry, e);
   }
   // Handlers run after the pose, so they may change the tracks freely.
+  std::vector<std::pair<std::shared_ptr<TrackEntry>, SkeletonEvent>> fired;
+  fired.swap(fired_);
   for (const auto& [entry, e] : fired) entry->EventFired.Invoke(e);
+  fired.clear();
+  if (fired_.empty()) fired_.swap(fired);
 }
 
 }  // namespace engine

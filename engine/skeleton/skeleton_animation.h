@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -117,7 +118,10 @@ class SkeletonAnimation : public SkeletonRenderer {
   void ApplyEntry(TrackEntry& entry, float alpha, bool fireEvents);
 
   std::map<int, Track> tracks_;
+  // Buffers kept across frames, so a frame allocates nothing.
   std::vector<SkeletonEvent> events_;
+  std::vector<std::pair<std::shared_ptr<TrackEntry>, SkeletonEvent>> fired_;
+  std::vector<int> trackIndices_;
 };
 
 }  // namespace engine

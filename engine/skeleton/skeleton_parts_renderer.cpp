@@ -6,7 +6,7 @@
 
 namespace engine {
 
-SkeletonPartsRenderer::~SkeletonPartsRenderer() {
+void SkeletonPartsRenderer::OnDestroy() {
   if (mesh_) Object::DestroyImmediate(mesh_.Get());
 }
 

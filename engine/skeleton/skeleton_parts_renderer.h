@@ -16,7 +16,8 @@ class SkeletonRenderer;
 
 class SkeletonPartsRenderer : public Behaviour {
  public:
-  ~SkeletonPartsRenderer() override;
+  // Frees the part's mesh.
+  void OnDestroy() override;
 
   Mesh* mesh() const { return mesh_.Get(); }
   MeshRenderer* meshRenderer() const;

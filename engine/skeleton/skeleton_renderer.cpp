@@ -40,19 +40,25 @@ const AtlasRegion* RegionOf(const Attachment& a) {
 
 }  // namespace
 
+// The mesh path writes positions as float triples.
+static_assert(sizeof(Vector3) == 3 * sizeof(float));
+
 struct SkeletonMeshBuilder {
   std::vector<Vector3> vertices;
   std::vector<Vector2> uv;
   std::vector<Color> colors;
   std::vector<std::vector<int>> subMeshes;
-  std::vector<float> world;
 };
 
 SkeletonRenderer::SkeletonRenderer() : builder_(std::make_unique<SkeletonMeshBuilder>()) {}
 
-SkeletonRenderer::~SkeletonRenderer() {
+SkeletonRenderer::~SkeletonRenderer() = default;
+
+void SkeletonRenderer::OnDestroy() {
+  // The mesh and the blend copies are the renderer's own assets.
   for (auto& [key, copy] : blendCopies_)
     if (copy) Object::DestroyImmediate(copy.Get());
+  blendCopies_.clear();
   if (mesh_) Object::DestroyImmediate(mesh_.Get());
 }
 
@@ -243,36 +249,52 @@ void SkeletonRenderer::BuildMesh(int start, int end, Mesh& mesh, std::vector<Mat
     std::vector<int>& triangles = b.subMeshes[subCount - 1];
     const int base = static_cast<int>(b.vertices.size());
     const float z = zSpacing * static_cast<float>(i);
+    // Positions go straight into the vertex buffer, x and y of each Vector3 (z set after).
+    const size_t count = isRegion ? 4 : static_cast<size_t>(static_cast<const MeshAttachment*>(a)->VertexCount());
+    b.vertices.resize(b.vertices.size() + count);
+    float* out = &b.vertices[static_cast<size_t>(base)].x;
+    const float* uvs = nullptr;
     if (isRegion) {
       const auto* region = static_cast<const RegionAttachment*>(a);
-      float world[8];
-      region->ComputeWorldVertices(slot.bone(), world);
-      const float* uvs = region->uvs();
-      for (int k = 0; k < 4; ++k) {
-        b.vertices.emplace_back(world[k * 2], world[k * 2 + 1], z);
-        b.uv.emplace_back(uvs[k * 2], uvs[k * 2 + 1]);
-        b.colors.push_back(color);
-      }
+      region->ComputeWorldVertices(slot.bone(), out, 3);
+      uvs = region->uvs();
       for (int k : {0, 1, 2, 2, 3, 0}) triangles.push_back(base + k);
     } else {
       const auto* meshAttachment = static_cast<const MeshAttachment*>(a);
-      const MeshAttachment& g = meshAttachment->geometry();
-      const size_t length = static_cast<size_t>(g.worldVerticesLength);
-      b.world.resize(length);
-      meshAttachment->ComputeWorldVertices(slot, b.world.data());
-      const std::vector<float>& uvs = meshAttachment->uvs();
-      for (size_t k = 0; k + 1 < length; k += 2) {
-        b.vertices.emplace_back(b.world[k], b.world[k + 1], z);
-        b.uv.emplace_back(k + 1 < uvs.size() ? uvs[k] : 0.0f, k + 1 < uvs.size() ? uvs[k + 1] : 0.0f);
-        b.colors.push_back(color);
-      }
-      for (int t : g.triangles) triangles.push_back(base + t);
+      meshAttachment->ComputeWorldVertices(slot, out, 3);
+      const std::vector<float>& meshUVs = meshAttachment->uvs();
+      uvs = meshUVs.size() >= count * 2 ? meshUVs.data() : nullptr;
+      const std::vector<int>& source = meshAttachment->geometry().triangles;
+      const size_t first = triangles.size();
+      triangles.resize(first + source.size());
+      int* to = triangles.data() + first;
+      for (size_t k = 0; k < source.size(); ++k) to[k] = base + source[k];
+    }
+    b.uv.resize(b.vertices.size());
+    b.colors.resize(b.vertices.size());
+    Vector3* position = &b.vertices[static_cast<size_t>(base)];
+    Vector2* uv = &b.uv[static_cast<size_t>(base)];
+    Color* tinted = &b.colors[static_cast<size_t>(base)];
+    for (size_t k = 0; k < count; ++k) {
+      position[k].z = z;
+      uv[k] = uvs ? Vector2(uvs[k * 2], uvs[k * 2 + 1]) : Vector2::Zero();
+      tinted[k] = color;
     }
   }
   // Keep at least one (empty) submesh, as every mesh has.
   b.subMeshes.resize(std::max<size_t>(subCount, 1));
   if (subCount == 0) b.subMeshes[0].clear();
   mesh.SwapGeometry(b.vertices, b.uv, b.colors, b.subMeshes);
+  // The buffers handed back get room for this frame's geometry now, so the next frame (which
+  // fills them) allocates nothing while the skeleton keeps its shape.
+  const size_t count = static_cast<size_t>(mesh.VertexCount());
+  b.vertices.reserve(count);
+  b.uv.reserve(count);
+  b.colors.reserve(count);
+  if (b.subMeshes.size() < static_cast<size_t>(mesh.SubMeshCount()))
+    b.subMeshes.resize(static_cast<size_t>(mesh.SubMeshCount()));
+  for (int sub = 0; sub < mesh.SubMeshCount(); ++sub)
+    b.subMeshes[static_cast<size_t>(sub)].reserve(mesh.SubMeshTriangles(sub).size());
 }
 
 }  // namespace engine

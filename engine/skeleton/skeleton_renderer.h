@@ -121,6 +121,7 @@ class SkeletonRenderer : public Behaviour {
   }
 
   void Awake() override;
+  void OnDestroy() override;
 
  protected:
   // Applies animation to the fresh skeleton's pose, before the world transform (nothing here).

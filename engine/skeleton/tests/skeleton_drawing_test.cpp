@@ -18,8 +18,18 @@ using namespace render_test;
 class SkeletonDrawTest : public DrawTest {
  protected:
   // One bone at the origin with a 1 x 1 unit box whose left half is red and right half green, on
-  // a page made from a 2 x 1 texture; `blend` is the slot's blend.
+  // a page made from a 2 x 1 texture; `blend` is the slot's blend. MakeSkeleton draws another
+  // document's attachments with the same picture.
   engine::SkeletonAnimation* MakeBox(const char* blend = "normal") {
+    Json document = Json::parse(R"({
+      "bones": [{"name": "root"}, {"name": "box", "parent": "root"}],
+      "slots": [{"name": "box", "bone": "box", "attachment": "box"}],
+      "skins": [{"name": "default", "attachments": {"box": {"box": {"width": 100, "height": 100}}}}]
+    })");
+    document["slots"][0]["blend"] = blend;
+    return MakeSkeleton(document);
+  }
+  engine::SkeletonAnimation* MakeSkeleton(const Json& document) {
     auto* t = engine::AssetStore::Create<engine::Texture2D>(2, 1, engine::TextureFormat::RGBA32, false);
     t->SetPixels32(std::vector<Color32>{kRed, kGreen});
     t->SetFilterMode(engine::FilterMode::Point);
@@ -28,12 +38,7 @@ class SkeletonDrawTest : public DrawTest {
     page->width = 2;
     page->height = 1;
     auto* asset = engine::ScriptableObject::CreateInstance<engine::SkeletonDataAsset>();
-    asset->skeletonJson = Json::parse(R"({
-      "bones": [{"name": "root"}, {"name": "box", "parent": "root"}],
-      "slots": [{"name": "box", "bone": "box", "attachment": "box"}],
-      "skins": [{"name": "default", "attachments": {"box": {"box": {"width": 100, "height": 100}}}}]
-    })");
-    asset->skeletonJson["slots"][0]["blend"] = blend;
+    asset->skeletonJson = document;
     asset->atlases = {Json::parse(R"({"pages": [{"name": "p", "width": 2, "height": 1}],
                                       "regions": [{"name": "box", "page": "p", "width": 2, "height": 1}]})")};
     auto* skeleton = engine::GameObject::Create("Box")->AddComponent<engine::SkeletonAnimation>();
@@ -65,6 +70,25 @@ TEST_F(SkeletonDrawTest, APosedSkeletonDrawsItsPicturesOnItsBones) {
   Draw();
   EXPECT_TRUE(Near(PixelAt(0.0f, 0.25f), kGreen));
   EXPECT_TRUE(Near(PixelAt(0.0f, -0.25f), kRed));
+}
+
+TEST_F(SkeletonDrawTest, AWeightedMeshFollowsTheBonesItIsWeightedTo) {
+  // A unit quad on the root's slot, every vertex weighted wholly to the bone "hand".
+  engine::SkeletonAnimation* skeleton = MakeSkeleton(Json::parse(R"({
+    "bones": [{"name": "root"}, {"name": "hand", "parent": "root"}],
+    "slots": [{"name": "glove", "bone": "root", "attachment": "box"}],
+    "skins": [{"name": "default", "attachments": {"glove": {"box": {"type": "mesh",
+      "uvs": [0,0, 1,0, 1,1, 0,1], "triangles": [0,1,2, 0,2,3],
+      "vertices": [1, 1, -50, 50, 1,  1, 1, 50, 50, 1,  1, 1, 50, -50, 1,  1, 1, -50, -50, 1]}}}}]
+  })"));
+  ASSERT_TRUE(skeleton->valid());
+  skeleton->skeleton()->FindBone("hand")->x = 0.5f;
+  skeleton->skeleton()->UpdateWorldTransform();
+  skeleton->UpdateMesh();
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(-0.25f, 0.0f), kBlack)) << "the glove left with the hand";
+  EXPECT_TRUE(Near(PixelAt(0.25f, 0.0f), kRed));
+  EXPECT_TRUE(Near(PixelAt(0.75f, 0.0f), kGreen));
 }
 
 TEST_F(SkeletonDrawTest, SlotColoursTintThePicture) {
