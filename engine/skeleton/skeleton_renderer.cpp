@@ -48,6 +48,9 @@ struct SkeletonMeshBuilder {
   std::vector<Vector2> uv;
   std::vector<Color> colors;
   std::vector<std::vector<int>> subMeshes;
+  // Every submesh's triangles, one after another, then copied out; where each submesh starts.
+  std::vector<int> indices;
+  std::vector<size_t> subStarts;
 };
 
 SkeletonRenderer::SkeletonRenderer() : builder_(std::make_unique<SkeletonMeshBuilder>()) {}
@@ -228,6 +231,10 @@ size_t VertexCountOf(const Attachment& a) {
                                             : static_cast<size_t>(static_cast<const MeshAttachment&>(a).VertexCount());
 }
 
+size_t IndexCountOf(const Attachment& a) {
+  return a.type() == AttachmentType::Region ? 6 : static_cast<const MeshAttachment&>(a).geometry().triangles.size();
+}
+
 // Makes `buffer` hold at least `size` elements; the buffers swapped back from the mesh hold last
 // frame's geometry, so this usually neither allocates nor initialises anything.
 template <typename T>
@@ -245,13 +252,19 @@ void SkeletonRenderer::BuildMesh(int start, int end, Mesh& mesh, std::vector<Mat
   end = std::min(end, static_cast<int>(order.size()));
   start = std::max(start, 0);
   // Room for every attachment in the range (hidden ones too); filled from the front.
-  size_t room = 0;
-  for (int i = start; i < end; ++i)
-    if (const Attachment* a = order[static_cast<size_t>(i)]->attachment()) room += VertexCountOf(*a);
+  size_t room = 0, indexRoom = 0;
+  for (int i = start; i < end; ++i) {
+    if (const Attachment* a = order[static_cast<size_t>(i)]->attachment()) {
+      room += VertexCountOf(*a);
+      indexRoom += IndexCountOf(*a);
+    }
+  }
   Hold(b.vertices, room);
   Hold(b.uv, room);
   Hold(b.colors, room);
-  size_t used = 0;
+  Hold(b.indices, indexRoom);
+  b.subStarts.clear();
+  size_t used = 0, usedIndices = 0;
   for (int i = start; i < end; ++i) {
     const Slot& slot = *order[static_cast<size_t>(i)];
     const Attachment* a = slot.attachment();
@@ -265,11 +278,10 @@ void SkeletonRenderer::BuildMesh(int start, int end, Mesh& mesh, std::vector<Mat
     if (!material) continue;
     if (materials.empty() || materials.back() != material) {
       materials.push_back(material);
-      if (b.subMeshes.size() <= subCount) b.subMeshes.emplace_back();
-      b.subMeshes[subCount].clear();
+      b.subStarts.push_back(usedIndices);
       ++subCount;
     }
-    std::vector<int>& triangles = b.subMeshes[subCount - 1];
+    int* to = &b.indices[usedIndices];
     const int base = static_cast<int>(used);
     const float z = zSpacing * static_cast<float>(i);
     // Positions go straight into the vertex buffer, x and y of each Vector3 (z set after).
@@ -280,34 +292,32 @@ void SkeletonRenderer::BuildMesh(int start, int end, Mesh& mesh, std::vector<Mat
       const auto* region = static_cast<const RegionAttachment*>(a);
       region->ComputeWorldVertices(slot.bone(), out, 3);
       uvs = region->uvs();
-      const size_t first = triangles.size();
-      triangles.resize(first + 6);
-      int* to = triangles.data() + first;
       to[0] = base;
       to[1] = base + 1;
       to[2] = base + 2;
       to[3] = base + 2;
       to[4] = base + 3;
       to[5] = base;
+      usedIndices += 6;
     } else {
       const auto* meshAttachment = static_cast<const MeshAttachment*>(a);
       meshAttachment->ComputeWorldVertices(slot, out, 3);
       const std::vector<float>& meshUVs = meshAttachment->uvs();
       uvs = meshUVs.size() >= count * 2 ? meshUVs.data() : nullptr;
       const std::vector<int>& source = meshAttachment->geometry().triangles;
-      const size_t first = triangles.size();
-      triangles.resize(first + source.size());
-      int* to = triangles.data() + first;
       for (size_t k = 0; k < source.size(); ++k) to[k] = base + source[k];
+      usedIndices += source.size();
     }
     Vector3* position = &b.vertices[used];
     Vector2* uv = &b.uv[used];
     Color* tinted = &b.colors[used];
-    for (size_t k = 0; k < count; ++k) {
-      position[k].z = z;
-      uv[k] = uvs ? Vector2(uvs[k * 2], uvs[k * 2 + 1]) : Vector2::Zero();
-      tinted[k] = color;
+    for (size_t k = 0; k < count; ++k) position[k].z = z;
+    if (uvs) {
+      for (size_t k = 0; k < count; ++k) uv[k] = Vector2(uvs[k * 2], uvs[k * 2 + 1]);
+    } else {
+      std::fill(uv, uv + count, Vector2::Zero());
     }
+    std::fill(tinted, tinted + count, color);
     used += count;
   }
   b.vertices.resize(used);
@@ -316,6 +326,10 @@ void SkeletonRenderer::BuildMesh(int start, int end, Mesh& mesh, std::vector<Mat
   // Keep at least one (empty) submesh, as every mesh has.
   b.subMeshes.resize(std::max<size_t>(subCount, 1));
   if (subCount == 0) b.subMeshes[0].clear();
+  b.subStarts.push_back(usedIndices);
+  for (size_t sub = 0; sub < subCount; ++sub)
+    b.subMeshes[sub].assign(b.indices.begin() + static_cast<std::ptrdiff_t>(b.subStarts[sub]),
+                            b.indices.begin() + static_cast<std::ptrdiff_t>(b.subStarts[sub + 1]));
   mesh.SwapGeometry(b.vertices, b.uv, b.colors, b.subMeshes);
   // The buffers handed back get room for this frame's geometry now, so the next frame (which
   // fills them) allocates nothing while the skeleton keeps its shape.
