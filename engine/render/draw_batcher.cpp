@@ -120,6 +120,12 @@ void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) 
       }
     }
   }
+  if (!previous || previous->blend != state.blend) {
+    if (state.blend)
+      glEnable(GL_BLEND);
+    else
+      glDisable(GL_BLEND);
+  }
   const StencilState& s = state.stencil;
   if (!previous || !(previous->stencil == s)) {
     if (s.test) {
@@ -175,6 +181,7 @@ int DrawBatcher::Submit() {
       ++drawCalls;
     }
     glDisable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
     glBindVertexArray(0);

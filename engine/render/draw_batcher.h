@@ -49,6 +49,9 @@ struct DrawState {
   const Texture* mainTexture = nullptr;  // "_MainTex"; nullptr: white
   StencilState stencil;
   int matrix = 0;  // index from DrawBatcher::PushMatrix
+  // Off for a piece that covers what is behind it wholly (an opaque picture, untinted): its pixels
+  // are written without reading those under them.
+  bool blend = true;
   bool operator==(const DrawState&) const = default;
 };
 

@@ -23,6 +23,7 @@
 #include "engine/render/sprite_geometry.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_2d.h"
 
 namespace engine {
 
@@ -156,8 +157,21 @@ class CameraPass {
     AppendSpriteQuads(sprite, local, stretched, 1.0f / sprite->PixelsPerUnit(), quads_);
     Matrix4x4 toWorld = r.transform()->LocalToWorldMatrix();
     Color32 color(r.color());
+    state.blend = !CoversWhatIsBehind(state, color);
+    if (!state.blend) ++stats_.opaqueItems;
     for (const SpriteQuad& q : quads_) QueueQuad(batcher_, state, toWorld, q, color, r.FlipX(), r.FlipY());
     ++stats_.drawnItems;
+  }
+
+  // A picture every pixel of which is opaque, drawn by the default program untinted in alpha,
+  // hides what is behind it: blending it would only read pixels it overwrites.
+  bool CoversWhatIsBehind(const DrawState& state, Color32 color) {
+    static const int tint = Shader::PropertyToID("_Color");
+    if (color.a != 255 || state.program != shaders_.Default() || !state.stencil.writeColor) return false;
+    if (state.material && state.material->HasProperty(tint) && state.material->GetColor(tint).a < 1.0f) return false;
+    // Only a picture's pixels are known here; a render texture's live on the GPU.
+    const auto* picture = dynamic_cast<const Texture2D*>(state.mainTexture);
+    return picture && picture->IsOpaque();
   }
 
   void QueueMesh(const MeshRenderer& r) {
@@ -319,6 +333,7 @@ FrameStats FrameRenderer::Render() {
   }
   DrawBatcher& batcher = *s.batcher;
   batcher.Reset();
+  gpu->ForgetBoundFramebuffer();
   FrameStats stats;
 
   std::vector<Camera*> cameras = Camera::AllCameras();

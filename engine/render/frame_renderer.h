@@ -6,7 +6,8 @@
 // pixels after their cameras drew, so photos and painting read what was drawn.
 //
 // Each piece of geometry keeps its place in the sort; consecutive pieces that share a program,
-// material, texture and stencil test are drawn in one call.
+// material, texture and stencil test are drawn in one call. Opaque untinted pictures are drawn
+// without blending, and each target's framebuffer is bound once however many cameras draw into it.
 
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct FrameStats {
   // Sprites, meshes and UI graphics queued, and the times the stencil buffer was filled with masks.
   int drawnItems = 0;
   int maskPasses = 0;
+  // Of the sprites, those drawn without blending: opaque pictures that hide what is behind them.
+  int opaqueItems = 0;
 };
 
 class FrameRenderer {

@@ -65,4 +65,14 @@ Color Texture::Sample(Vector2 uv, FilterMode filter) const {
   return Color::LerpUnclamped(bottom, top, ty);
 }
 
+bool Texture::IsOpaque() const {
+  if (!opaqueKnown_ || opaqueRevision_ != pixelsRevision_) {
+    opaque_ = !pixels_.empty() &&
+              std::all_of(pixels_.begin(), pixels_.end(), [](const Color32& p) { return p.a == 255; });
+    opaqueRevision_ = pixelsRevision_;
+    opaqueKnown_ = true;
+  }
+  return opaque_;
+}
+
 }  // namespace engine

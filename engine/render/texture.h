@@ -36,6 +36,9 @@ class Texture : public Object {
   const std::vector<Color32>& RawPixels() const { return pixels_; }
   // Counts up whenever the pixels may have changed, so that drawing knows when to upload them again.
   uint64_t PixelsRevision() const { return pixelsRevision_; }
+  // Whether every pixel is fully opaque, so that drawing it needs no blending; looked at again only
+  // after the pixels changed.
+  bool IsOpaque() const;
 
  protected:
   Texture(int width, int height);
@@ -49,6 +52,9 @@ class Texture : public Object {
 
  private:
   uint64_t pixelsRevision_ = 0;
+  mutable uint64_t opaqueRevision_ = 0;
+  mutable bool opaqueKnown_ = false;
+  mutable bool opaque_ = false;
   int width_ = 0;
   int height_ = 0;
   FilterMode filterMode_ = FilterMode::Bilinear;

@@ -1,0 +1,142 @@
+// The window's drawing cost against a bare window: the processor time a second of play costs the
+// idle snow village in the launcher's window, beside a bare SDL2 + OpenGL ES 3 window that only
+// clears at 60 frames a second. Both run as child processes on the display there is (run under
+// `xvfb-run -s "-screen 0 1920x1080x24"` where there is none), so the renderer's threads count in
+// their times. The village's figure is the difference of two runs that differ only in how long
+// they stay idle in it, so start-up and loading fall out. Goal: within 3x the bare window.
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Run {
+  double cpuSeconds = 0;
+  double wallSeconds = 0;
+  bool ok = false;
+};
+
+double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
+
+// Runs `child` in a process of its own; its processor time (user and system, all threads).
+template <class Child>
+Run InChild(Child child) {
+  const Clock::time_point start = Clock::now();
+  const pid_t pid = fork();
+  if (pid < 0) return {};
+  if (pid == 0) _exit(child());
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) return {};
+  Run run;
+  run.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+  run.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
+}
+
+bool HasDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  return display && *display;
+}
+
+// A window of the launcher's size clearing to the sky's colour at 60 frames a second, paced as
+// the launcher paces its frames.
+int BareWindow(double seconds) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                        SDL_WINDOW_OPENGL);
+  if (!window) return 1;
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) return 1;
+  SDL_GL_SetSwapInterval(1);
+  const Clock::time_point start = Clock::now();
+  const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+  Clock::time_point next = start;
+  while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+    glClearColor(0.66f, 0.84f, 0.95f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    next += frame;
+    std::this_thread::sleep_until(next);
+  }
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+// The launcher in its window, on a fresh data folder: into the snow village (the first start goes
+// straight there; a map on the way leads there), then idle for `idle` seconds and quit.
+Run Village(double idle, const fs::path& scratch) {
+  fs::remove_all(scratch);
+  fs::create_directories(scratch);
+  const fs::path script = scratch / "idle.script";
+  std::ofstream(script) << "page P101|P102\n"
+                           "on P101 1.0 press 320 240\n"
+                           "on P101 0.1 release 320 240\n"
+                           "page P102\n"
+                        << idle << " quit\n";
+  return InChild([&] {
+    setenv("XDG_DATA_HOME", (scratch / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (scratch / "cache").c_str(), 1);
+    const std::string scriptArg = script.string();
+    // The child's output would interleave with the report.
+    if (!freopen("/dev/null", "w", stdout) || !freopen((scratch / "launcher.log").c_str(), "w", stderr)) return 126;
+    execl(MOSSFOLD_EXECUTABLE, MOSSFOLD_EXECUTABLE, "--script", scriptArg.c_str(), static_cast<char*>(nullptr));
+    return 127;
+  });
+}
+
+constexpr double kShortIdle = 2.0;
+constexpr double kLongIdle = 12.0;
+
+void BM_BareWindow(benchmark::State& state) {
+  if (!HasDisplay()) return state.SkipWithError("no display: run under xvfb-run");
+  Run run;
+  for (auto _ : state) run = InChild([] { return BareWindow(kLongIdle - kShortIdle); });
+  if (!run.ok) return state.SkipWithError("the bare window did not run");
+  state.counters["cpuPerSecond"] = run.cpuSeconds / run.wallSeconds;
+}
+BENCHMARK(BM_BareWindow)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void BM_IdleSnowVillageWindow(benchmark::State& state) {
+  if (!HasDisplay()) return state.SkipWithError("no display: run under xvfb-run");
+  const fs::path scratch = fs::temp_directory_path() / ("mossfold_window_bench_" + std::to_string(getpid()));
+  Run shortRun, longRun;
+  for (auto _ : state) {
+    shortRun = Village(kShortIdle, scratch);
+    longRun = Village(kLongIdle, scratch);
+  }
+  fs::remove_all(scratch);
+  if (!shortRun.ok || !longRun.ok) return state.SkipWithError("the launcher did not reach the snow village and quit");
+  state.counters["cpuPerSecond"] =
+      (longRun.cpuSeconds - shortRun.cpuSeconds) / (longRun.wallSeconds - shortRun.wallSeconds);
+}
+BENCHMARK(BM_IdleSnowVillageWindow)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
