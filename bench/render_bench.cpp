@@ -293,6 +293,8 @@ void BM_EngineFrame(benchmark::State& state) {
   EngineScene scene(layout);
   engine::FrameStats stats;
   for (auto _ : state) {
+    // Every frame drawn, as though something in it had changed.
+    engine::FrameRenderer::Invalidate();
     stats = engine::FrameRenderer::Render();
     benchmark::DoNotOptimize(engine::FrameRenderer::ReadScreenPixels(0, 0, 1, 1));
   }
@@ -301,6 +303,21 @@ void BM_EngineFrame(benchmark::State& state) {
   state.counters["sprites"] = stats.drawnItems;
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same scene standing still: each frame is queued and found equal to the one shown.
+void BM_EngineUnchangedFrame(benchmark::State& state) {
+  if (!engine::RenderDevice::StartHeadless()) {
+    state.SkipWithError("no offscreen OpenGL ES 3 context");
+    return;
+  }
+  Layout layout;
+  EngineScene scene(layout);
+  engine::FrameRenderer::Render();
+  engine::FrameStats stats;
+  for (auto _ : state) stats = engine::FrameRenderer::Render();
+  state.counters["redrawn"] = stats.redrawn;
+}
+BENCHMARK(BM_EngineUnchangedFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HandWrittenLoop(benchmark::State& state) {
   if (!engine::RenderDevice::StartHeadless()) {

@@ -88,13 +88,17 @@ int BareWindow(double seconds) {
   return 0;
 }
 
-// The launcher in its window, on a fresh data folder: into the snow village (the first start goes
-// straight there; a map on the way leads there), then idle for `idle` seconds and quit.
+// The launcher in its window, on a fresh data folder: the welcome page's start button as the main
+// demo presses it, into the snow village (the first start goes straight there; a map on the way
+// leads there), then idle for `idle` seconds and quit.
 Run Village(double idle, const fs::path& scratch) {
   fs::remove_all(scratch);
   fs::create_directories(scratch);
   const fs::path script = scratch / "idle.script";
-  std::ofstream(script) << "page P101|P102\n"
+  std::ofstream(script) << "page P100\n"
+                           "1.8 press 640 500\n"
+                           "0.1 release 640 500\n"
+                           "page P101|P102\n"
                            "on P101 1.0 press 320 240\n"
                            "on P101 0.1 release 320 240\n"
                            "page P102\n"

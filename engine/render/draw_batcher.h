@@ -6,6 +6,7 @@
 // differs from the batch before. Internal to the renderer.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -74,6 +75,12 @@ class DrawBatcher {
   // calls issued.
   int Submit();
 
+  // A hash of everything the queue would hand the GPU: geometry, programs, matrices, uniform
+  // values, textures with their pixels' revisions and sampling, stencil and blending. Equal
+  // signatures draw equal pixels. None when a texture's pixels live only on the GPU (a render
+  // texture), which no revision follows.
+  std::optional<uint64_t> Signature() const;
+
  private:
   struct Command {
     bool clearStencil = false;
@@ -83,6 +90,13 @@ class DrawBatcher {
   };
   Command& Append(const DrawState& state, uint32_t indexCount);
   void ApplyState(const DrawState& state, const DrawState* previous);
+  // What a program property is set to for the state: the material's value or the default, or the
+  // texture it binds.
+  struct Uniform {
+    Vector4 value;
+    const Texture* texture = nullptr;
+  };
+  static Uniform Resolve(const ShaderLibrary::Property& p, const DrawState& state);
 
   GpuResources& gpu_;
   std::vector<DrawVertex> vertices_;

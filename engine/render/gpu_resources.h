@@ -41,6 +41,8 @@ class GpuResources {
   static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
 
   ShaderLibrary& Shaders() { return shaders_; }
+  // Whether the screen is a framebuffer made here, which keeps its pixels between frames.
+  bool OwnsScreen() const { return ownScreen_; }
   GLuint VertexArray() const { return vertexArray_; }
   GLuint VertexBuffer() const { return vertexBuffer_; }
   GLuint IndexBuffer() const { return indexBuffer_; }

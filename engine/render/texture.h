@@ -45,8 +45,9 @@ class Texture : public Object {
   // A new size; every pixel becomes clear.
   void ResetBuffer(int width, int height);
 
-  // Called by every write to `pixels_`.
-  void MarkPixelsChanged() { ++pixelsRevision_; }
+  // Called by every write to `pixels_`. Revisions are unique among all pictures, so that a picture
+  // made where a freed one was never passes for it.
+  void MarkPixelsChanged();
 
   std::vector<Color32> pixels_;
 

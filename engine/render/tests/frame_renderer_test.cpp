@@ -1,6 +1,7 @@
 #include "engine/render/frame_renderer.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/file_io.h"
 #include "engine/render/material.h"
@@ -369,4 +370,50 @@ TEST_F(FrameRendererTest, CamerasTakingTurnsOnTheScreenAndOnRenderTexturesDrawRi
     EXPECT_TRUE(Near(PixelAt(0, 0), kRed)) << frame;
     EXPECT_TRUE(Near(PixelAt(0.9f, 0.9f), kBlack)) << frame;
   }
+}
+
+// The idle page: a frame that would draw just what the screen shows is not drawn again, and any
+// change to what it would draw draws it.
+TEST_F(FrameRendererTest, AFrameEqualToTheOneShownIsNotDrawnAgain) {
+  engine::Sprite* sprite = SolidSprite(kRed);
+  SpriteRenderer* toy = AddSprite("Toy", sprite);
+  const engine::FrameStats first = Draw();
+  EXPECT_TRUE(first.redrawn);
+  const engine::FrameStats again = Draw();
+  EXPECT_FALSE(again.redrawn);
+  EXPECT_EQ(again.drawCalls, first.drawCalls);  // the counts of the frame on show
+  EXPECT_TRUE(Near(PixelAt(0, 0), kRed));
+
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"a move", [&] { toy->transform()->SetPosition(Vector3(0.1f, 0, 0)); }},
+      {"a tint", [&] { toy->SetColor(Color(0, 1, 0, 1)); }},
+      {"new pixels", [&] {
+         sprite->texture()->SetPixels32(std::vector<Color32>(64, kBlue));
+         sprite->texture()->Apply();
+       }},
+      {"the background", [&] { camera->SetBackgroundColor(kWhite.ToColor()); }},
+      {"the screen's size", [&] { engine::Screen::SetResolution(kScreen, kScreen / 2); }},
+      {"a lost screen", [] { engine::FrameRenderer::Invalidate(); }},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    EXPECT_TRUE(Draw().redrawn) << c.change;
+    EXPECT_FALSE(Draw().redrawn) << c.change;
+  }
+  engine::Screen::SetResolution(kScreen, kScreen);
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(0.1f, 0), kBlack));  // blue pixels tinted green
+  EXPECT_TRUE(Near(PixelAt(0.9f, 0.9f), kWhite));
+}
+
+TEST_F(FrameRendererTest, FramesWithARenderTextureAreAlwaysDrawn) {
+  engine::Camera* photo = MakeCamera("Photo", kGreen);
+  photo->SetTargetTexture(MakeTarget(16, 16));
+  AddSprite("Toy", SolidSprite(kRed));
+  EXPECT_TRUE(Draw().redrawn);
+  EXPECT_TRUE(Draw().redrawn);
 }
