@@ -165,6 +165,7 @@ namespace {
 class Hasher {
  public:
   void Bytes(const void* data, size_t size) {
+    if (size == 0) return Word(0);  // an empty list's data may be null
     const auto* bytes = static_cast<const unsigned char*>(data);
     size_t i = 0;
     for (; i + 8 <= size; i += 8) {

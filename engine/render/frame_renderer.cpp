@@ -1,6 +1,7 @@
 #include "engine/render/frame_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -345,9 +346,9 @@ std::optional<uint64_t> FrameSignature(const std::vector<CameraWork>& works, con
     mix(static_cast<uint64_t>(w.box.x) << 32 | static_cast<uint32_t>(w.box.y));
     mix(static_cast<uint64_t>(w.box.width) << 32 | static_cast<uint32_t>(w.box.height));
     mix(static_cast<uint64_t>(w.camera->ClearFlags()));
-    mix(static_cast<uint64_t>(Color32(w.camera->BackgroundColor()).r) << 24 |
-        static_cast<uint64_t>(Color32(w.camera->BackgroundColor()).g) << 16 |
-        static_cast<uint64_t>(Color32(w.camera->BackgroundColor()).b) << 8 | Color32(w.camera->BackgroundColor()).a);
+    const Color background = w.camera->BackgroundColor();
+    for (float channel : {background.r, background.g, background.b, background.a})
+      mix(std::bit_cast<uint32_t>(channel));
     if (!mixBatcher(*w.batcher)) return std::nullopt;
   }
   if (!mixBatcher(overlay)) return std::nullopt;
