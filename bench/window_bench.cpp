@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -103,7 +104,7 @@ Run Village(double idle, const fs::path& scratch) {
                            "on P101 0.1 release 320 240\n"
                            "page P102\n"
                         << idle << " quit\n";
-  return InChild([&] {
+  Run run = InChild([&] {
     setenv("XDG_DATA_HOME", (scratch / "data").c_str(), 1);
     setenv("XDG_CACHE_HOME", (scratch / "cache").c_str(), 1);
     const std::string scriptArg = script.string();
@@ -112,6 +113,13 @@ Run Village(double idle, const fs::path& scratch) {
     execl(MOSSFOLD_EXECUTABLE, MOSSFOLD_EXECUTABLE, "--script", scriptArg.c_str(), static_cast<char*>(nullptr));
     return 127;
   });
+  // The launcher's summary says whether the script played to its end (a start-up that stops, on a
+  // full disk say, quits early).
+  std::ifstream log(scratch / "launcher.log");
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  if (text.find("page flow: P100 -> P102") == std::string::npos || text.find("the script stopped") != std::string::npos)
+    run.ok = false;
+  return run;
 }
 
 constexpr double kShortIdle = 2.0;
@@ -135,7 +143,7 @@ void BM_IdleSnowVillageWindow(benchmark::State& state) {
     longRun = Village(kLongIdle, scratch);
   }
   fs::remove_all(scratch);
-  if (!shortRun.ok || !longRun.ok) return state.SkipWithError("the launcher did not reach the snow village and quit");
+  if (!shortRun.ok || !longRun.ok) return state.SkipWithError("the launcher did not play the script to its end in the snow village (its start-up stops on a disk short of space)");
   state.counters["cpuPerSecond"] =
       (longRun.cpuSeconds - shortRun.cpuSeconds) / (longRun.wallSeconds - shortRun.wallSeconds);
 }
