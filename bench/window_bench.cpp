@@ -143,7 +143,10 @@ void BM_IdleSnowVillageWindow(benchmark::State& state) {
     longRun = Village(kLongIdle, scratch);
   }
   fs::remove_all(scratch);
-  if (!shortRun.ok || !longRun.ok) return state.SkipWithError("the launcher did not play the script to its end in the snow village (its start-up stops on a disk short of space)");
+  if (!shortRun.ok || !longRun.ok)
+    return state.SkipWithError(
+        "the launcher did not play the script to its end in the snow village (its start-up stops on a disk "
+        "short of space)");
   state.counters["cpuPerSecond"] =
       (longRun.cpuSeconds - shortRun.cpuSeconds) / (longRun.wallSeconds - shortRun.wallSeconds);
 }

@@ -318,7 +318,8 @@ TEST_F(PageButtonsTest, APictureSizedToItselfTakesItsSizeInTheCanvasUnits) {
   };
   for (const Case& c : {Case{150, 150, 100}, Case{96, 100, 96}, Case{300, 300, 100}}) {
     auto* dynamic = engine::AssetStore::Create<DynamicTexture>();
-    dynamic->texture = engine::AssetStore::Create<engine::Texture2D>(c.pixels, c.pixels, engine::TextureFormat::RGBA32, false);
+    dynamic->texture =
+        engine::AssetStore::Create<engine::Texture2D>(c.pixels, c.pixels, engine::TextureFormat::RGBA32, false);
     dynamic->pixelsPerUnit = c.pixelsPerUnit;
     content["Contents/Loading/Textures/Icons/Icon.dyn"] = dynamic;
     engine::GameObject* icon = engine::GameObject::Create("Icon");
