@@ -86,8 +86,10 @@ void StartButton(PictureCanvas& c) {
 void TurnArrow(PictureCanvas& c, float cx, float cy, float radius, float width, Color32 colour, Color32 inside) {
   c.Ellipse(cx, cy, radius + width / 2, radius + width / 2, colour);
   c.Ellipse(cx, cy, radius - width / 2, radius - width / 2, inside);
-  c.Triangle(cx - radius * 0.9f, cy - radius * 1.05f, cx, cy - radius * 1.05f, cx - radius * 0.9f, cy + radius * 0.05f,
-             inside);
+  // The ring's upper left quarter is cut away by a triangle whose long side passes outside it, so no
+  // sliver of the ring is left beside the cut.
+  const float reach = (radius + width / 2) * 1.45f;
+  c.Triangle(cx, cy, cx, cy - reach, cx - reach, cy, inside);
   c.Triangle(cx - radius * 0.2f, cy - radius - width * 1.3f, cx - radius * 0.2f, cy - radius + width * 1.3f,
              cx + radius * 0.5f, cy - radius, colour);
 }
