@@ -5,6 +5,7 @@
 
 #include "engine/render/gpu_resources.h"
 #include "engine/render/material.h"
+#include "engine/render/material_property_block.h"
 #include "engine/render/texture_2d.h"
 
 namespace engine {
@@ -17,7 +18,35 @@ constexpr GLenum kCompare[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_
 constexpr GLenum kOperation[] = {GL_KEEP, GL_ZERO,   GL_REPLACE,   GL_INCR,
                                  GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
 
+// The blend factors by their engine numbers.
+constexpr GLenum kBlendFactor[] = {GL_ZERO,
+                                   GL_ONE,
+                                   GL_DST_COLOR,
+                                   GL_SRC_COLOR,
+                                   GL_ONE_MINUS_DST_COLOR,
+                                   GL_SRC_ALPHA,
+                                   GL_ONE_MINUS_SRC_COLOR,
+                                   GL_DST_ALPHA,
+                                   GL_ONE_MINUS_DST_ALPHA,
+                                   GL_SRC_ALPHA_SATURATE,
+                                   GL_ONE_MINUS_SRC_ALPHA};
+
 }  // namespace
+
+BlendState BlendState::FromMaterial(const Material* material) {
+  BlendState b;
+  if (!material) return b;
+  static const int src = Shader::PropertyToID("_SrcBlend");
+  static const int dst = Shader::PropertyToID("_DstBlend");
+  auto factor = [material](int id, GLenum fallback) {
+    if (!material->HasProperty(id)) return fallback;
+    int n = material->GetInt(id);
+    return n >= 0 && n <= 10 ? kBlendFactor[n] : fallback;
+  };
+  b.src = factor(src, b.src);
+  b.dst = factor(dst, b.dst);
+  return b;
+}
 
 StencilState StencilState::FromMaterial(const Material* material) {
   StencilState s;
@@ -89,24 +118,32 @@ void DrawBatcher::ClearStencil() {
 DrawBatcher::Uniform DrawBatcher::Resolve(const ShaderLibrary::Property& p, const DrawState& state) {
   static const int mainTex = Shader::PropertyToID("_MainTex");
   const Material* m = state.material;
+  // A renderer's property block wins over its material.
+  const MaterialPropertyBlock* block = state.properties;
   const bool set = m && m->HasProperty(p.id);
   Uniform u;
   switch (p.type) {
     case ShaderLibrary::PropertyType::Texture:
-      u.texture = p.id == mainTex ? state.mainTexture : (m ? m->GetTexture(p.id) : nullptr);
+      if (block && block->HasTexture(p.id))
+        u.texture = block->GetTexture(p.id);
+      else
+        u.texture = p.id == mainTex ? state.mainTexture : (m ? m->GetTexture(p.id) : nullptr);
       break;
     case ShaderLibrary::PropertyType::Color: {
       const Color c = set ? m->GetColor(p.id)
                           : Color(p.defaultValue.x, p.defaultValue.y, p.defaultValue.z, p.defaultValue.w);
-      u.value = Vector4(c.r, c.g, c.b, c.a);
+      u.value = block && block->HasVector(p.id) ? block->GetVector(p.id) : Vector4(c.r, c.g, c.b, c.a);
       break;
     }
     case ShaderLibrary::PropertyType::Vector:
-      u.value = set ? m->GetVector(p.id) : p.defaultValue;
+      u.value = block && block->HasVector(p.id) ? block->GetVector(p.id) : set ? m->GetVector(p.id) : p.defaultValue;
       break;
     case ShaderLibrary::PropertyType::Float:
     case ShaderLibrary::PropertyType::Int:
-      u.value = Vector4(set ? m->GetFloat(p.id) : p.defaultValue.x, 0, 0, 0);
+      u.value = Vector4(block && block->HasFloat(p.id) ? block->GetFloat(p.id)
+                        : set                          ? m->GetFloat(p.id)
+                                                       : p.defaultValue.x,
+                        0, 0, 0);
       break;
   }
   return u;
@@ -119,7 +156,9 @@ void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) 
   if (programChanged || previous->matrix != state.matrix)
     glUniformMatrix4fv(program.matrixLocation, 1, GL_FALSE,
                        &matrices_[static_cast<size_t>(state.matrix)].m00);
-  if (programChanged || previous->material != state.material || previous->mainTexture != state.mainTexture) {
+  const bool propertiesChanged = previous && previous->properties != state.properties;
+  if (programChanged || previous->material != state.material || previous->mainTexture != state.mainTexture ||
+      propertiesChanged) {
     for (const ShaderLibrary::Property& p : program.properties) {
       if (p.location < 0) continue;
       const Uniform u = Resolve(p, state);
@@ -144,6 +183,8 @@ void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) 
     else
       glDisable(GL_BLEND);
   }
+  if (!previous || !(previous->blendFunc == state.blendFunc))
+    glBlendFuncSeparate(state.blendFunc.src, state.blendFunc.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const StencilState& s = state.stencil;
   if (!previous || !(previous->stencil == s)) {
     if (s.test) {
@@ -208,6 +249,8 @@ std::optional<uint64_t> DrawBatcher::Signature() const {
     h.Value(s.program);
     h.Value(s.matrix);
     h.Value(s.blend);
+    h.Value(s.blendFunc.src);
+    h.Value(s.blendFunc.dst);
     const StencilState& st = s.stencil;
     for (uint64_t v : {uint64_t{st.test}, uint64_t{st.func}, static_cast<uint64_t>(st.ref), uint64_t{st.readMask},
                        uint64_t{st.writeMask}, uint64_t{st.passOp}, uint64_t{st.writeColor}})

@@ -44,11 +44,28 @@ struct StencilState {
   static StencilState FromMaterial(const Material* material);
 };
 
+// The blend of a piece over what is drawn: "_SrcBlend" and "_DstBlend" of its material, as the
+// engine's blend-factor numbers (0 zero, 1 one, 2 dst colour, 3 src colour, 4 one minus dst
+// colour, 5 src alpha, 6 one minus src colour, 7 dst alpha, 8 one minus dst alpha, 9 src alpha
+// saturate, 10 one minus src alpha). Without them: source alpha over.
+struct BlendState {
+  GLenum src = GL_SRC_ALPHA;
+  GLenum dst = GL_ONE_MINUS_SRC_ALPHA;
+  bool operator==(const BlendState&) const = default;
+
+  static BlendState FromMaterial(const Material* material);
+};
+
+class MaterialPropertyBlock;
+
 struct DrawState {
   const ShaderLibrary::Program* program = nullptr;
   const Material* material = nullptr;    // property values; nullptr: the program's defaults
   const Texture* mainTexture = nullptr;  // "_MainTex"; nullptr: white
   StencilState stencil;
+  BlendState blendFunc;
+  // Overrides of the material's values for this renderer; nullptr: none.
+  const MaterialPropertyBlock* properties = nullptr;
   int matrix = 0;  // index from DrawBatcher::PushMatrix
   // Off for a piece that covers what is behind it wholly (an opaque picture, untinted): its pixels
   // are written without reading those under them.
@@ -81,6 +98,14 @@ class DrawBatcher {
   // texture), which no revision follows.
   std::optional<uint64_t> Signature() const;
 
+  // What a program property is set to for the state: the renderer's property block's value, else
+  // the material's, else the default; or the texture it binds.
+  struct Uniform {
+    Vector4 value;
+    const Texture* texture = nullptr;
+  };
+  static Uniform Resolve(const ShaderLibrary::Property& p, const DrawState& state);
+
  private:
   struct Command {
     bool clearStencil = false;
@@ -90,13 +115,6 @@ class DrawBatcher {
   };
   Command& Append(const DrawState& state, uint32_t indexCount);
   void ApplyState(const DrawState& state, const DrawState* previous);
-  // What a program property is set to for the state: the material's value or the default, or the
-  // texture it binds.
-  struct Uniform {
-    Vector4 value;
-    const Texture* texture = nullptr;
-  };
-  static Uniform Resolve(const ShaderLibrary::Property& p, const DrawState& state);
 
   GpuResources& gpu_;
   std::vector<DrawVertex> vertices_;

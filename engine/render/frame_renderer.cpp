@@ -147,6 +147,8 @@ class CameraPass {
     if (!state.program) return;
     state.material = material;
     state.mainTexture = sprite->texture();
+    state.blendFunc = BlendState::FromMaterial(material);
+    state.properties = r.PropertyBlockFor(0);
     state.matrix = matrix_;
     state.stencil = StencilFor(r, r.MaskInteraction(), material);
     Rect local = SimpleRect(*sprite);
@@ -165,15 +167,24 @@ class CameraPass {
     ++stats_.drawnItems;
   }
 
-  // A picture every pixel of which is opaque, drawn by the default program untinted in alpha,
-  // hides what is behind it: blending it would only read pixels it overwrites.
+  // A picture every pixel of which is opaque, drawn by the default program and blend untinted in
+  // alpha (by the renderer, its material or its property block), hides what is behind it: blending
+  // it would only read pixels it overwrites. Only a picture's pixels are known here; a render
+  // texture's live on the GPU.
   bool CoversWhatIsBehind(const DrawState& state, Color32 color) {
-    static const int tint = Shader::PropertyToID("_Color");
-    if (color.a != 255 || state.program != shaders_.Default() || !state.stencil.writeColor) return false;
-    if (state.material && state.material->HasProperty(tint) && state.material->GetColor(tint).a < 1.0f) return false;
-    // Only a picture's pixels are known here; a render texture's live on the GPU.
-    const auto* picture = dynamic_cast<const Texture2D*>(state.mainTexture);
-    return picture && picture->IsOpaque();
+    if (color.a != 255 || state.program != shaders_.Default() || !state.stencil.writeColor ||
+        !(state.blendFunc == BlendState{}))
+      return false;
+    for (const ShaderLibrary::Property& p : state.program->properties) {
+      const DrawBatcher::Uniform u = DrawBatcher::Resolve(p, state);
+      if (p.type == ShaderLibrary::PropertyType::Texture) {
+        const auto* picture = dynamic_cast<const Texture2D*>(u.texture);
+        if (!picture || !picture->IsOpaque()) return false;
+      } else if (p.type == ShaderLibrary::PropertyType::Color && u.value.w < 1.0f) {
+        return false;
+      }
+    }
+    return true;
   }
 
   void QueueMesh(const MeshRenderer& r) {
@@ -193,12 +204,13 @@ class CameraPass {
     }
     std::vector<Material*> materials = r.SharedMaterials();
     for (int sub = 0; sub < mesh->SubMeshCount(); ++sub) {
-      const Material* material =
-          materials.empty() ? nullptr : materials[std::min(static_cast<size_t>(sub), materials.size() - 1)];
+      const int slot = materials.empty() ? 0 : std::min(sub, static_cast<int>(materials.size()) - 1);
+      const Material* material = materials.empty() ? nullptr : materials[static_cast<size_t>(slot)];
       DrawState state = MaterialState(material);
       if (!state.program) continue;
       state.stencil = MaterialStencil(material);
-      std::vector<int> triangles = mesh->GetTriangles(sub);
+      state.properties = r.PropertyBlockFor(slot);
+      const std::vector<int>& triangles = mesh->SubMeshTriangles(sub);
       indices_.assign(triangles.begin(), triangles.end());
       batcher_.AddTriangles(state, vertices_, indices_);
     }
@@ -211,6 +223,7 @@ class CameraPass {
     state.program = ProgramOf(material);
     state.material = material;
     state.mainTexture = material ? material->MainTexture() : nullptr;
+    state.blendFunc = BlendState::FromMaterial(material);
     state.matrix = matrix_;
     return state;
   }
