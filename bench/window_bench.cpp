@@ -2,8 +2,8 @@
 // idle snow village in the launcher's window, beside a bare SDL2 + OpenGL ES 3 window that only
 // clears at 60 frames a second. Both run as child processes on the display there is (run under
 // `xvfb-run -s "-screen 0 1920x1080x24"` where there is none), so the renderer's threads count in
-// their times. The village's figure is the difference of two runs that differ only in how long
-// they stay idle in it, so start-up and loading fall out. Goal: within 3x the bare window.
+// their times. The village is measured over seconds of idle play once it has loaded, from the
+// process's own counters, so start-up and loading fall out. Goal: within 3x the bare window.
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -14,9 +14,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <csignal>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -89,13 +92,41 @@ int BareWindow(double seconds) {
   return 0;
 }
 
+// The processor time the process and all its threads have used so far, from /proc.
+double ProcessCpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The fields after the command's name in parentheses: state is the 3rd field, utime the 14th.
+  const size_t close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  double user = 0, system = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) user = std::stod(field);
+    if (i == 15) system = std::stod(field);
+  }
+  return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+bool LogHas(const fs::path& log, std::string_view text) {
+  std::ifstream in(log);
+  const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return all.find(text) != std::string::npos;
+}
+
+constexpr double kSettle = 3.0;    // seconds after the snow village has loaded: the curtain lifts
+constexpr double kMeasure = 8.0;   // seconds of idle play measured
+constexpr double kTimeout = 90.0;  // for the start-up and the way into the village
+
 // The launcher in its window, on a fresh data folder: the welcome page's start button as the main
 // demo presses it, into the snow village (the first start goes straight there; a map on the way
-// leads there), then idle for `idle` seconds and quit.
-Run Village(double idle, const fs::path& scratch) {
+// leads there), idle, then quit. Measured over the idle seconds only, while it runs.
+Run IdleVillage(const fs::path& scratch) {
   fs::remove_all(scratch);
   fs::create_directories(scratch);
   const fs::path script = scratch / "idle.script";
+  const fs::path log = scratch / "launcher.log";
   std::ofstream(script) << "page P100\n"
                            "1.8 press 640 500\n"
                            "0.1 release 640 500\n"
@@ -103,32 +134,49 @@ Run Village(double idle, const fs::path& scratch) {
                            "on P101 1.0 press 320 240\n"
                            "on P101 0.1 release 320 240\n"
                            "page P102\n"
-                        << idle << " quit\n";
-  Run run = InChild([&] {
+                        << kSettle + kMeasure + 2.0 << " quit\n";
+  const pid_t pid = fork();
+  if (pid < 0) return {};
+  if (pid == 0) {
     setenv("XDG_DATA_HOME", (scratch / "data").c_str(), 1);
     setenv("XDG_CACHE_HOME", (scratch / "cache").c_str(), 1);
-    const std::string scriptArg = script.string();
-    // The child's output would interleave with the report.
-    if (!freopen("/dev/null", "w", stdout) || !freopen((scratch / "launcher.log").c_str(), "w", stderr)) return 126;
-    execl(MOSSFOLD_EXECUTABLE, MOSSFOLD_EXECUTABLE, "--script", scriptArg.c_str(), static_cast<char*>(nullptr));
-    return 127;
-  });
+    // The child's output, its summary among it, goes to its log rather than into the report.
+    if (!freopen(log.c_str(), "w", stdout) || dup2(fileno(stdout), fileno(stderr)) < 0) _exit(126);
+    execl(MOSSFOLD_EXECUTABLE, MOSSFOLD_EXECUTABLE, "--script", script.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  Run run;
+  const Clock::time_point start = Clock::now();
+  bool loaded = false;
+  while (!loaded && Clock::now() - start < std::chrono::duration<double>(kTimeout)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The page's toys are placed: the village has loaded.
+    loaded = LogHas(log, "UpdateObjectBelongData CurrentPlace:P102");
+  }
+  if (loaded) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(kSettle));
+    const double before = ProcessCpuSeconds(pid);
+    const Clock::time_point from = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(kMeasure));
+    run.cpuSeconds = ProcessCpuSeconds(pid) - before;
+    run.wallSeconds = std::chrono::duration<double>(Clock::now() - from).count();
+  } else {
+    kill(pid, SIGKILL);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
   // The launcher's summary says whether the script played to its end (a start-up that stops, on a
   // full disk say, quits early).
-  std::ifstream log(scratch / "launcher.log");
-  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  if (text.find("page flow: P100 -> P102") == std::string::npos || text.find("the script stopped") != std::string::npos)
-    run.ok = false;
+  run.ok = loaded && WIFEXITED(status) && LogHas(log, "page flow: P100 -> P102") && !LogHas(log, "the script stopped");
   return run;
 }
 
-constexpr double kShortIdle = 2.0;
-constexpr double kLongIdle = 12.0;
+constexpr double kBareSeconds = 10.0;
 
 void BM_BareWindow(benchmark::State& state) {
   if (!HasDisplay()) return state.SkipWithError("no display: run under xvfb-run");
   Run run;
-  for (auto _ : state) run = InChild([] { return BareWindow(kLongIdle - kShortIdle); });
+  for (auto _ : state) run = InChild([] { return BareWindow(kBareSeconds); });
   if (!run.ok) return state.SkipWithError("the bare window did not run");
   state.counters["cpuPerSecond"] = run.cpuSeconds / run.wallSeconds;
 }
@@ -137,18 +185,14 @@ BENCHMARK(BM_BareWindow)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime()
 void BM_IdleSnowVillageWindow(benchmark::State& state) {
   if (!HasDisplay()) return state.SkipWithError("no display: run under xvfb-run");
   const fs::path scratch = fs::temp_directory_path() / ("mossfold_window_bench_" + std::to_string(getpid()));
-  Run shortRun, longRun;
-  for (auto _ : state) {
-    shortRun = Village(kShortIdle, scratch);
-    longRun = Village(kLongIdle, scratch);
-  }
+  Run run;
+  for (auto _ : state) run = IdleVillage(scratch);
   fs::remove_all(scratch);
-  if (!shortRun.ok || !longRun.ok)
+  if (!run.ok)
     return state.SkipWithError(
         "the launcher did not play the script to its end in the snow village (its start-up stops on a disk "
         "short of space)");
-  state.counters["cpuPerSecond"] =
-      (longRun.cpuSeconds - shortRun.cpuSeconds) / (longRun.wallSeconds - shortRun.wallSeconds);
+  state.counters["cpuPerSecond"] = run.cpuSeconds / run.wallSeconds;
 }
 BENCHMARK(BM_IdleSnowVillageWindow)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
