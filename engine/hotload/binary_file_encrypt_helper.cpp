@@ -44,16 +44,21 @@ BinaryFileEncryptHelper::KeyStream::KeyStream(const std::array<uint8_t, kKeyLeng
 void BinaryFileEncryptHelper::KeyStream::Apply(std::span<uint8_t> data) {
   uint32_t c = static_cast<uint32_t>(offset_ % kStridePeriod);
   uint32_t p = position253_;
-  for (uint8_t& byte : data) {
-    uint32_t index = index_[c];
+  size_t at = 0;
+  // One byte of the stream at position class `c`, and the step to the next position.
+  auto step = [&](uint8_t& byte, uint32_t positionClass) {
+    uint32_t index = index_[positionClass];
     byte ^= kReduce[keys_[index] + p];
-    // The next position of this class lies one period on.
     index += kStridePeriod;
-    if (index >= Stride(c)) index -= Stride(c);
-    index_[c] = static_cast<uint8_t>(index);
-    c = (c + 1) & (kStridePeriod - 1);
+    if (index >= Stride(positionClass)) index -= Stride(positionClass);
+    index_[positionClass] = static_cast<uint8_t>(index);
     if (++p == kStreamModulus) p = 0;
-  }
+  };
+  // Up to the start of a period, then whole periods with each class's stride known, then the rest.
+  for (; at < data.size() && c != 0; ++at, c = (c + 1) & (kStridePeriod - 1)) step(data[at], c);
+  for (; data.size() - at >= kStridePeriod; at += kStridePeriod)
+    for (uint32_t k = 0; k < kStridePeriod; ++k) step(data[at + k], k);
+  for (; at < data.size(); ++at, c = (c + 1) & (kStridePeriod - 1)) step(data[at], c);
   position253_ = p;
   offset_ += data.size();
 }
