@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/peak_resident.h"
 #include "engine/core/file_io.h"
 #include "engine/hotload/binary_file_encrypt_helper.h"
 #include "engine/hotload/code_image.h"
@@ -18,6 +19,9 @@ using engine::BinaryFileEncryptHelper;
 
 namespace {
 
+using bench::PeakResident;
+using bench::ResetPeakResident;
+
 constexpr size_t kImageBytes = 9'622'768;
 const std::string kKey = "0123456789abcdefghijklmnopqrstuv";
 
@@ -25,20 +29,6 @@ std::string Image() {
   std::string image(kImageBytes, '\0');
   for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>((i * 131 + i / 4099) & 0xFF);
   return image;
-}
-
-int64_t PeakResident() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmHWM:") {
-      int64_t kb = 0;
-      status >> kb;
-      return kb * 1024;
-    }
-    status.ignore(1 << 10, '\n');
-  }
-  return 0;
 }
 
 void BM_DecryptData(benchmark::State& state) {
@@ -54,7 +44,7 @@ void BM_ReadPackagedIntoMemoryFile(benchmark::State& state) {
     return;
   }
   auto keys = BinaryFileEncryptHelper::GenerateKey(kKey);
-  std::ofstream("/proc/self/clear_refs") << "5";
+  ResetPeakResident();
   int64_t before = PeakResident();
   for (auto _ : state) {
     std::string error;

@@ -24,6 +24,7 @@
 #include "assets/downloader_system.h"
 #include "assets/http_request_downloader.h"
 #include "assets/tests/fake_load_task.h"
+#include "bench/peak_resident.h"
 #include "engine/arch/architecture.h"
 #include "engine/core/log.h"
 #include "engine/httptest/http_test_server.h"
@@ -35,6 +36,9 @@ namespace fs = std::filesystem;
 using namespace OSTREL::Addressable;
 
 namespace {
+
+using bench::PeakResident;
+using bench::ResetPeakResident;
 
 constexpr int64_t kMiB = 1 << 20;
 
@@ -151,23 +155,6 @@ Served& Server() {
   }();
   return served;
 }
-
-// The process's peak resident memory since the last reset, in bytes.
-int64_t PeakResident() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmHWM:") {
-      int64_t kb = 0;
-      status >> kb;
-      return kb * 1024;
-    }
-    status.ignore(1 << 10, '\n');
-  }
-  return 0;
-}
-
-void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void BM_QueueDownload(benchmark::State& state) {
   int64_t mib = state.range(0);
