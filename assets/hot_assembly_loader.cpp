@@ -123,10 +123,6 @@ engine::Routine HotAssemblyLoader::LoadDHEDll(std::function<void(EErrorCode)> on
     co_await std::move(read);
   }
   bool missing = std::any_of(list.begin(), list.end(), [](const auto& entry) { return !entry.second; });
-  // The update bundle's images are copied and checked on a loading thread; the handler below
-  // only opens them.
-  std::shared_ptr<AssetBundle> updateBundle;
-  bool bundleLoaded = false;
   if (!InEditor() && (list.empty() || missing)) {
     if (onFinished) onFinished(EErrorCode::DHEPackedDataLoadFailed);
     co_return;
@@ -136,7 +132,11 @@ engine::Routine HotAssemblyLoader::LoadDHEDll(std::function<void(EErrorCode)> on
   const GroupManifest* scenes = nullptr;
   std::string group(Constants::DHE_ASSEMBLIES_GROUP_NAME);
   if (AddressableHelper::TryGetManifestByName(group, assets, scenes)) {
+    // The handler only keeps the bundle: its images are copied and checked on a loading thread
+    // once the load has ended, and then opened here.
     EErrorCode received = EErrorCode::None;
+    std::shared_ptr<AssetBundle> updateBundle;
+    bool bundleLoaded = false;
     engine::Routine load = AddressableHelper::LoadAssetBundle(
         true, group,
         [&](EErrorCode answer, const AddressableHelper::Bundles& bundles) {
