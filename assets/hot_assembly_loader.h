@@ -48,7 +48,7 @@ class HotAssemblyLoader {
   static engine::Routine LoadDHEDll(std::function<void(EErrorCode)> onFinished,
                                     std::function<void(float)> onProgress, std::string keyStr);
   // Reads a packaged image on a loading thread straight into its memory file, unscrambled with
-  // the key schedule `keys`; the image is null (logged) when the file could not be read. Package
+  // the key schedule `keys`; the image is null (logged) when the file is empty or unreadable. Package
   // folders behind a URL are read through ReadFileBytesFromStreamingAssets instead.
   static engine::Routine ReadPackagedImage(std::string fullPath, std::array<uint8_t, 32> keys,
                                            std::function<void(const std::string&, PackagedImage)> onFinished);
