@@ -41,24 +41,27 @@ BinaryFileEncryptHelper::KeyStream::KeyStream(const std::array<uint8_t, kKeyLeng
   }
 }
 
+// Written with plain pointers and no helper calls in the loop, so that it stays quick in the
+// unoptimised sanitizer build too, where the game's whole image goes through it at start-up.
 void BinaryFileEncryptHelper::KeyStream::Apply(std::span<uint8_t> data) {
+  const uint8_t* keys = keys_.data();
+  const uint8_t* reduce = kReduce.data();
+  uint8_t* index = index_.data();
+  uint8_t* byte = data.data();
+  uint8_t* const end = byte + data.size();
   uint32_t c = static_cast<uint32_t>(offset_ % kStridePeriod);
   uint32_t p = position253_;
-  size_t at = 0;
-  // One byte of the stream at position class `c`, and the step to the next position.
-  auto step = [&](uint8_t& byte, uint32_t positionClass) {
-    uint32_t index = index_[positionClass];
-    byte ^= kReduce[keys_[index] + p];
-    index += kStridePeriod;
-    if (index >= Stride(positionClass)) index -= Stride(positionClass);
-    index_[positionClass] = static_cast<uint8_t>(index);
+  while (byte != end) {
+    uint32_t i = index[c];
+    *byte++ ^= reduce[keys[i] + p];
+    // The next position of this class lies one period on.
+    i += kStridePeriod;
+    const uint32_t stride = kStrideBase + c;
+    if (i >= stride) i -= stride;
+    index[c] = static_cast<uint8_t>(i);
+    c = (c + 1) & (kStridePeriod - 1);
     if (++p == kStreamModulus) p = 0;
-  };
-  // Up to the start of a period, then whole periods with each class's stride known, then the rest.
-  for (; at < data.size() && c != 0; ++at, c = (c + 1) & (kStridePeriod - 1)) step(data[at], c);
-  for (; data.size() - at >= kStridePeriod; at += kStridePeriod)
-    for (uint32_t k = 0; k < kStridePeriod; ++k) step(data[at + k], k);
-  for (; at < data.size(); ++at, c = (c + 1) & (kStridePeriod - 1)) step(data[at], c);
+  }
   position253_ = p;
   offset_ += data.size();
 }
