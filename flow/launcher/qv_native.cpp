@@ -18,6 +18,7 @@
 #include "engine/native/network_reachability.h"
 #include "engine/render/screen.h"
 #include "flow/launcher/qv_native_variants.h"
+#include "foundation/invariant.h"
 #include "flow/launcher/zk_application.h"
 
 namespace {
@@ -60,11 +61,8 @@ std::optional<int> ParseDecimal(const std::string& text) {
 
 const char* Flag(bool on) { return on ? "1" : "0"; }
 
-std::string Fixed2(float value) {
-  char text[64];
-  std::snprintf(text, sizeof(text), "%.2f", static_cast<double>(value));
-  return text;
-}
+// "0.00" as the host reads it: culture-invariant, rounded half away from zero.
+std::string Fixed2(float value) { return Invariant::FormatFixed(value, 2); }
 
 std::string LocalTime(const char* format) {
   std::time_t now = std::time(nullptr);
@@ -147,6 +145,7 @@ void QVNative::ResetInstance() {
   s_canClickLastTimeMap().Clear();
   ClickDebounce::UnityHelperClicks().Clear();
   QVNative_Android::s_storeName.clear();
+  QVNative_H5::WebGL_Platform = "browser";
   IsMoreGameEnabledDelegate = nullptr;
   IsPromoteInterstitialReadyDelegate = nullptr;
   captureHooks() = {};
