@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/qv_capture_helper.h"
 #include "app/game_page_changes.h"
 #include "config/content_table_byte_source.h"
 #include "dolls/dolls_start_up.h"
@@ -49,5 +50,6 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   DollsStartUp::Run();
   RegisterPendingBehaviourKinds();
   PagesStartUp::Run();
+  QVCaptureHelper::InstallNativeHooks();
   return 0;
 }
