@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/qv_capture_helper.h"
 #include "app/game_page_changes.h"
 #include "config/content_table_byte_source.h"
 #include "flow/input_components.h"
@@ -47,5 +48,6 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   Sandbox::SceneStartUp::Run();
   RegisterPendingBehaviourKinds();
   PagesStartUp::Run();
+  QVCaptureHelper::InstallNativeHooks();
   return 0;
 }

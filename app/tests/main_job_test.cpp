@@ -42,12 +42,13 @@ struct GameRun {
 // Runs the executable with the data and cache folders below `home`; its output is the log. The code
 // image carries copies of launcher objects it links statically, whose places the launcher's exported
 // definitions take at run time: the address sanitizer's ODR check would report each of them.
-GameRun RunGame(const fs::path& executable, const fs::path& home, const fs::path& shots, int frames = 20000) {
+GameRun RunGame(const fs::path& executable, const fs::path& home, const fs::path& shots, int frames = 20000,
+                const fs::path& script = kDemo) {
   const char* asan = std::getenv("ASAN_OPTIONS");
   const std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_odr_violation=0' " +
                               "XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" +
                               (home / "cache").string() + "' '" + executable.string() + "' --headless --frames " +
-                              std::to_string(frames) + " --script '" + kDemo.string() + "' --screenshot-dir '" +
+                              std::to_string(frames) + " --script '" + script.string() + "' --screenshot-dir '" +
                               shots.string() + "' --screenshot '" + (shots / "last_frame.png").string() + "' 2>&1";
   GameRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
@@ -326,6 +327,23 @@ TEST_F(MainJobTest, AContentTableWithABadRowIsLoggedAndThePackagedTableAnswers) 
   for (const auto& [file, size] : saved)
     EXPECT_TRUE(fs::exists(home_ / "data/Mossfold/game" / file)) << file << " was lost";
   EXPECT_NE(run.log.find(BallOnTable()), std::string::npos) << "the ball stays in the table's slot";
+}
+
+// The back key on the map asks the host whether to leave; answered yes, the host replies 16 and
+// the game ends through that reply, its saves written, before the script or the frames run out.
+TEST_F(MainJobTest, TheBackKeyOnTheMapQuitsThroughTheHostsReplyAndSaves) {
+  const GameRun run = RunGame(kMossfold, home_, home_ / "shots", 20000, kDemo.parent_path() / "back_key_quit.script");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("[Launcher]   page flow: P100 -> P102 -> P101\n"), std::string::npos) << run.log;
+  const size_t asked = run.log.find("[Native] void 16 \"\"\n");
+  ASSERT_NE(asked, std::string::npos) << "the back key's quit request";
+  EXPECT_NE(run.log.find("answered yes", asked), std::string::npos) << "the quit box, answered by the script";
+  EXPECT_EQ(run.log.find("the script stopped at"), std::string::npos);
+  const size_t ran = run.log.find("ran ");
+  ASSERT_NE(ran, std::string::npos);
+  EXPECT_LT(std::stol(run.log.substr(ran + 4)), 20000) << "the game quit before the frames ran out";
+  EXPECT_TRUE(fs::exists(home_ / "data/Mossfold/prefs.json")) << "the preferences were saved on the way out";
+  EXPECT_FALSE(Files(home_ / "data/Mossfold/game").empty()) << "the snow village's save";
 }
 
 }  // namespace

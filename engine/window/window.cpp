@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
@@ -13,6 +14,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
 #include "engine/ui/input.h"
+#include "engine/window/x11_lost_window.h"
 #include "engine/window/x11_window_id.h"
 
 namespace engine {
@@ -143,6 +145,7 @@ bool Window::Open(const Options& options) {
   }
   Input::SetMousePresent(true);
   Resized();
+  X11LostWindow::Watch(X11WindowId(window));
   return true;
 }
 
@@ -150,6 +153,7 @@ bool Window::IsOpen() const { return windowId_ != 0 && SDL_GetWindowFromID(windo
 
 void Window::Close() {
   if (!windowId_) return;
+  X11LostWindow::Stop();
   // The device owns the window through its context.
   RenderDevice::Shutdown();
   windowId_ = 0;
@@ -198,11 +202,15 @@ int Window::TakeFinger() {
 void Window::PumpEvents() {
   if (!IsOpen()) return;
   SDL_Event e;
+  bool lost = false;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
         Engine::SetApplicationPause(true);
         Application::Quit();
+        break;
+      case SDL_SYSWMEVENT:
+        lost = X11LostWindow::IsDestroyNotify(e) || lost;
         break;
       case SDL_WINDOWEVENT:
         if (e.window.windowID != windowId_) break;
@@ -289,6 +297,28 @@ void Window::PumpEvents() {
         break;
     }
   }
+  if (lost || X11LostWindow::Take()) {
+    // A window gone without a close request quits as a closed one does, so that the saves are
+    // written.
+    Log::Error(kTag, "the window was destroyed: saving and quitting");
+    Engine::SetApplicationPause(true);
+    Application::Quit();
+  }
+}
+
+std::optional<bool> Window::ShowMessageBox(const std::string& title, const std::string& message,
+                                           const std::string& yesText, const std::string& noText) {
+  if (!IsOpen()) return std::nullopt;
+  std::vector<SDL_MessageBoxButtonData> buttons;
+  buttons.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yesText.c_str()});
+  if (!noText.empty()) buttons.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, noText.c_str()});
+  SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, SDL_GetWindowFromID(windowId_), title.c_str(), message.c_str(),
+                         static_cast<int>(buttons.size()), buttons.data(), nullptr};
+  int pressed = -1;
+  ENGINE_FAIL_COND_V_MSG(SDL_ShowMessageBox(&box, &pressed) != 0, std::nullopt, kTag,
+                         std::string("the message box cannot be shown: ") + SDL_GetError());
+  // Closing the box without a button answers no.
+  return pressed == 1;
 }
 
 }  // namespace engine
