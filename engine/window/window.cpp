@@ -23,17 +23,24 @@ namespace {
 
 constexpr std::string_view kTag = "Window";
 
+// Set once the window's X window is gone: SDL would wait for ever on its destruction (it waits for
+// the window's unmap), so a lost window and its context are left to the end of the process.
+bool g_windowLost = false;
+
 class SdlWindowContext final : public GraphicsContext {
  public:
   SdlWindowContext(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
   ~SdlWindowContext() override {
+    if (g_windowLost) return;
     SDL_GL_MakeCurrent(window_, nullptr);
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
-  bool MakeCurrent() override { return SDL_GL_MakeCurrent(window_, context_) == 0; }
-  void Present() override { SDL_GL_SwapWindow(window_); }
+  bool MakeCurrent() override { return !g_windowLost && SDL_GL_MakeCurrent(window_, context_) == 0; }
+  void Present() override {
+    if (!g_windowLost) SDL_GL_SwapWindow(window_);
+  }
   bool HasScreenFramebuffer() const override { return true; }
   std::string Kind() const override {
     return std::string("SDL2 window (") + SDL_GetCurrentVideoDriver() + ")";
@@ -153,9 +160,9 @@ bool Window::IsOpen() const { return windowId_ != 0 && SDL_GetWindowFromID(windo
 
 void Window::Close() {
   if (!windowId_) return;
-  X11LostWindow::Stop();
   // The device owns the window through its context.
   RenderDevice::Shutdown();
+  X11LostWindow::Stop();
   windowId_ = 0;
   mouseDown_ = false;
   fingers_.clear();
@@ -299,8 +306,15 @@ void Window::PumpEvents() {
   }
   if (lost || X11LostWindow::Take()) {
     // A window gone without a close request quits as a closed one does, so that the saves are
-    // written.
+    // written. Nothing draws into it again.
     Log::Error(kTag, "the window was destroyed: saving and quitting");
+    g_windowLost = true;
+    RenderDevice::Shutdown();
+    g_windowLost = false;
+    X11LostWindow::Stop();
+    windowId_ = 0;
+    mouseDown_ = false;
+    fingers_.clear();
     Engine::SetApplicationPause(true);
     Application::Quit();
   }
