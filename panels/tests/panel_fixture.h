@@ -17,6 +17,20 @@
 
 namespace panels_test {
 
+// The gate's layout as a template resource: the named parts the gate binds.
+inline std::string GateTemplate() {
+  auto text = [](const std::string& name) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"}, {"type": "Text"}]})";
+  };
+  std::string parts = text("title1") + "," + text("title2") + "," + text("targetTexts") + "," + text("closeBtn");
+  for (int i = 0; i < 3; ++i) parts += "," + text("display" + std::to_string(i));
+  for (int d = 0; d <= 9; ++d) parts += "," + text(std::to_string(d));
+  return R"({"name": "ParentControlL", "components": [{"type": "RectTransform"}], "children": [
+            {"name": "mask", "components": [{"type": "RectTransform"}]},
+            {"name": "container", "components": [{"type": "RectTransform"}], "children": [)" +
+         parts + "]}]}";
+}
+
 class RecordingSoundGate : public SoundGate {
  public:
   std::vector<std::string> played;

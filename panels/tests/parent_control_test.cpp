@@ -17,20 +17,6 @@ namespace {
 
 const char* kDigitWords[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
 
-// The gate's layout as a template resource: the named parts the gate binds.
-std::string GateTemplate() {
-  auto text = [](const std::string& name) {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"}, {"type": "Text"}]})";
-  };
-  std::string parts = text("title1") + "," + text("title2") + "," + text("targetTexts") + "," + text("closeBtn");
-  for (int i = 0; i < 3; ++i) parts += "," + text("display" + std::to_string(i));
-  for (int d = 0; d <= 9; ++d) parts += "," + text(std::to_string(d));
-  return R"({"name": "ParentControlL", "components": [{"type": "RectTransform"}], "children": [
-            {"name": "mask", "components": [{"type": "RectTransform"}]},
-            {"name": "container", "components": [{"type": "RectTransform"}], "children": [)" +
-         parts + "]}]}";
-}
-
 class ParentControlTest : public panels_test::PanelTest {
  protected:
   ParentControlTest() : random(7) {
@@ -46,7 +32,7 @@ class ParentControlTest : public panels_test::PanelTest {
     I18N::SetTargetLang(engine::SystemLanguage::English);
     SettingReader::Release();
     engine::RegisterUiComponents();
-    host.WriteResource("ParentControlL.json", GateTemplate());
+    host.WriteResource("ParentControlL.json", panels_test::GateTemplate());
     ParentControlScript::SetRandomSource(&random);
     canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::RectTransform>();
