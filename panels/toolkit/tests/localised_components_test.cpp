@@ -6,13 +6,17 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_2d.h"
 #include "engine/testing/test_host.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/foundation_host.h"
 #include "foundation/setting_reader.h"
 #include "panels/toolkit/culture_text.h"
+#include "panels/toolkit/game_view_layer_scalar.h"
 #include "panels/toolkit/safe_area.h"
+#include "panels/toolkit/sort_layer_helper_script.h"
 #include "panels/toolkit/toggle_image.h"
 
 using engine::GameObject;
@@ -182,6 +186,37 @@ TEST_F(LocalisedTest, AnchorAtBottomSitsAtTheCentreOfTheSafeBottomEdge) {
   host.Step();
   expected = camera->ViewportToWorldPoint({100.0f / 2340, 40.0f / 1080, 0});
   EXPECT_NEAR(go->transform()->Position().x, expected.x, 1e-4f);
+}
+
+TEST_F(LocalisedTest, SortingHelperPutsTheActiveRenderersBelowOnOneLayerAndOrder) {
+  GameObject* root = GameObject::Create("Root");
+  root->SetActive(false);
+  auto* own = root->AddComponent<engine::SpriteRenderer>();
+  auto* child = GameObject::Create("Child", root->transform())->AddComponent<engine::SpriteRenderer>();
+  GameObject* hidden = GameObject::Create("Hidden", root->transform());
+  hidden->SetActive(false);
+  auto* skipped = hidden->AddComponent<engine::SpriteRenderer>();
+  auto* helper = root->AddComponent<OSTREL::MODULE::SortLayerHelperScript>();
+  helper->autoSet = true;
+  helper->layerValue = 7;
+  root->SetActive(true);
+  EXPECT_EQ(own->SortingOrder(), 7);
+  EXPECT_EQ(child->SortingOrder(), 7);
+  EXPECT_EQ(skipped->SortingOrder(), 0);
+  helper->SetLayerValue(3);
+  EXPECT_EQ(child->SortingOrder(), 3);
+}
+
+TEST_F(LocalisedTest, LayerScalarFollowsTheCanvasScaleByAHundred) {
+  GameObject* canvasObject = GameObject::Create("Canvas");
+  canvasObject->transform()->SetLocalScale({0.01f, 0.02f, 1});
+  auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+  GameObject* layer = GameObject::Create("Layer");
+  layer->SetActive(false);
+  layer->AddComponent<GameViewLayerScalar>()->referenceCanvas = scaler;
+  layer->SetActive(true);
+  EXPECT_NEAR(layer->transform()->LocalScale().x, 1, 1e-5f);
+  EXPECT_NEAR(layer->transform()->LocalScale().y, 2, 1e-5f);
 }
 
 }  // namespace
