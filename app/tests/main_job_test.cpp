@@ -210,8 +210,8 @@ TEST_F(MainJobTest, APackagedBundleWithABadChecksumIsDamagedContentAndTheRunEnds
   EXPECT_EQ(run.log.find("GameLaunch_ErrorCode:NetProblem"), std::string::npos) << "not a network fault";
   EXPECT_NE(run.log.find("GameLaunch_ErrorCode:BeforeGameAssetBundleLost"), std::string::npos) << run.log;
   size_t boxes = 0;
-  for (size_t at = run.log.find("[Native] message box"); at != std::string::npos;
-       at = run.log.find("[Native] message box", at + 1))
+  for (size_t at = run.log.find("[Native] box "); at != std::string::npos;
+       at = run.log.find("[Native] box ", at + 1))
     ++boxes;
   EXPECT_EQ(boxes, 1u) << "one box, and the run ends";
   EXPECT_EQ(run.log.find("ran 900 frames"), std::string::npos) << "the run ended before its frames ran out";
