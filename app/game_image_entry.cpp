@@ -12,6 +12,7 @@
 #include "flow/input_components.h"
 #include "flow/pages/pages_start_up.h"
 #include "flow/view_framework_setup.h"
+#include "panels/panels_start_up.h"
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_behaviour_types.h"
 #include "sandbox/sandbox_start_up.h"
@@ -50,6 +51,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   DollsStartUp::Run();
   RegisterPendingBehaviourKinds();
   PagesStartUp::Run();
+  PanelsStartUp::Run();
   QVCaptureHelper::InstallNativeHooks();
   return 0;
 }
