@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flow/pages/platform_hooks.h"
+#include "state/sandbox_analytics.h"
 #include "state/load_scene_system.h"
 
 namespace flow_test {
@@ -93,10 +94,18 @@ class RecordingNative : public QVNative::Host {
   void RegisterNotification() override { prompts.push_back("RegisterNotification"); }
 };
 
+// The platform services, and the analytics route while it lives.
 class RecordingPlatform : public PlatformServices::Host {
  public:
+  RecordingPlatform() {
+    Sandbox::SandboxAnalytics::SetTracker([this](const std::string& name, const std::vector<std::string>& values) {
+      tracks.emplace_back(name, values);
+    });
+  }
+  ~RecordingPlatform() override { Sandbox::SandboxAnalytics::SetTracker(nullptr); }
+
   std::vector<std::string> calls;
-  std::vector<std::pair<std::string, std::vector<std::any>>> tracks;
+  std::vector<std::pair<std::string, std::vector<std::string>>> tracks;
   std::vector<int> interstitialSources;
 
   void StartupAdManager() override { calls.push_back("AdManager"); }
@@ -105,9 +114,6 @@ class RecordingPlatform : public PlatformServices::Host {
     calls.push_back("StartPage " + current + " " + last);
   }
   void StartCheckMainlandIP4GooglePlay() override { calls.push_back("StartCheckMainlandIP4GooglePlay"); }
-  void Track(const std::string& name, const std::vector<std::any>& parameters) override {
-    tracks.emplace_back(name, parameters);
-  }
   void SetInterstitialSource(int source) override { interstitialSources.push_back(source); }
 };
 
