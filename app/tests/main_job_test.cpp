@@ -39,14 +39,16 @@ struct GameRun {
   std::string log;
 };
 
-// Runs the executable with the data and cache folders below `home`; its output is the log. The code
-// image carries copies of launcher objects it links statically, whose places the launcher's exported
-// definitions take at run time: the address sanitizer's ODR check would report each of them.
+// Runs the executable with the data and cache folders below `home`; its output is the log. Frames
+// come as fast as the loading threads allow (--fast-clock), so a run takes the time its work takes,
+// not the demo's time of play. The code image carries copies of launcher objects it links
+// statically, whose places the launcher's exported definitions take at run time: the address
+// sanitizer's ODR check would report each of them.
 GameRun RunGame(const fs::path& executable, const fs::path& home, const fs::path& shots, int frames = 20000) {
   const char* asan = std::getenv("ASAN_OPTIONS");
   const std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_odr_violation=0' " +
                               "XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" +
-                              (home / "cache").string() + "' '" + executable.string() + "' --headless --frames " +
+                              (home / "cache").string() + "' '" + executable.string() + "' --headless --fast-clock --frames " +
                               std::to_string(frames) + " --script '" + kDemo.string() + "' --screenshot-dir '" +
                               shots.string() + "' --screenshot '" + (shots / "last_frame.png").string() + "' 2>&1";
   GameRun run;
@@ -98,8 +100,9 @@ TEST_F(MainJobTest, TheDemoPlaysAndTheSecondRunFindsTheToysWhereTheyWereLeft) {
   const GameRun first = RunGame(kMossfold, home_, home_ / "shots1");
   ASSERT_EQ(first.status, 0) << first.log;
   EXPECT_NE(first.log.find("[Launcher]   page flow: P100 -> P102 -> P101\n"), std::string::npos) << first.log;
-  // The game's time keeps to the wall clock: the start-up, a few seconds of loading, takes a few
-  // hundred frames, not the thousands a fixed clock running free would count while threads load.
+  // The game's time never runs ahead of the loading threads (the fast clock keeps the wall clock's
+  // pace while they work): the start-up, a few seconds of loading, takes a few hundred frames, not
+  // the thousands a fixed clock running free would count while threads load.
   const size_t at = first.log.find("[Launcher]   start to the welcome page: ");
   ASSERT_NE(at, std::string::npos);
   const size_t frame = first.log.find("(frame ", at);
