@@ -6,6 +6,7 @@
 // differs from the batch before. Internal to the renderer.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -66,6 +67,9 @@ struct DrawState {
   // Overrides of the material's values for this renderer; nullptr: none.
   const MaterialPropertyBlock* properties = nullptr;
   int matrix = 0;  // index from DrawBatcher::PushMatrix
+  // Off for a piece that covers what is behind it wholly (an opaque picture, untinted): its pixels
+  // are written without reading those under them.
+  bool blend = true;
   bool operator==(const DrawState&) const = default;
 };
 
@@ -88,6 +92,20 @@ class DrawBatcher {
   // calls issued.
   int Submit();
 
+  // A hash of everything the queue would hand the GPU: geometry, programs, matrices, uniform
+  // values, textures with their pixels' revisions and sampling, stencil and blending. Equal
+  // signatures draw equal pixels. None when a texture's pixels live only on the GPU (a render
+  // texture), which no revision follows.
+  std::optional<uint64_t> Signature() const;
+
+  // What a program property is set to for the state: the renderer's property block's value, else
+  // the material's, else the default; or the texture it binds.
+  struct Uniform {
+    Vector4 value;
+    const Texture* texture = nullptr;
+  };
+  static Uniform Resolve(const ShaderLibrary::Property& p, const DrawState& state);
+
  private:
   struct Command {
     bool clearStencil = false;
@@ -97,8 +115,6 @@ class DrawBatcher {
   };
   Command& Append(const DrawState& state, uint32_t indexCount);
   void ApplyState(const DrawState& state, const DrawState* previous);
-  // Sets the program's properties that the block holds, over the material's.
-  void ApplyPropertyBlock(const ShaderLibrary::Program& program, const MaterialPropertyBlock& block);
 
   GpuResources& gpu_;
   std::vector<DrawVertex> vertices_;

@@ -36,19 +36,26 @@ class Texture : public Object {
   const std::vector<Color32>& RawPixels() const { return pixels_; }
   // Counts up whenever the pixels may have changed, so that drawing knows when to upload them again.
   uint64_t PixelsRevision() const { return pixelsRevision_; }
+  // Whether every pixel is fully opaque, so that drawing it needs no blending; looked at again only
+  // after the pixels changed.
+  bool IsOpaque() const;
 
  protected:
   Texture(int width, int height);
   // A new size; every pixel becomes clear.
   void ResetBuffer(int width, int height);
 
-  // Called by every write to `pixels_`.
-  void MarkPixelsChanged() { ++pixelsRevision_; }
+  // Called by every write to `pixels_`. Revisions are unique among all pictures, so that a picture
+  // made where a freed one was never passes for it.
+  void MarkPixelsChanged();
 
   std::vector<Color32> pixels_;
 
  private:
   uint64_t pixelsRevision_ = 0;
+  mutable uint64_t opaqueRevision_ = 0;
+  mutable bool opaqueKnown_ = false;
+  mutable bool opaque_ = false;
   int width_ = 0;
   int height_ = 0;
   FilterMode filterMode_ = FilterMode::Bilinear;

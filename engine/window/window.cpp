@@ -9,6 +9,7 @@
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/render/graphics_context.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
@@ -157,7 +158,9 @@ void Window::Close() {
   fingers_.clear();
 }
 
+// A frame the renderer did not draw again leaves the window showing the one before.
 void Window::Present() {
+  if (!FrameRenderer::LastFrame().redrawn) return;
   if (IsOpen() && RenderDevice::Context()) RenderDevice::Context()->Present();
 }
 
@@ -209,6 +212,10 @@ void Window::PumpEvents() {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             Resized();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            // Uncovered, the window may have lost what it showed: the next frame draws it whole.
+            FrameRenderer::Invalidate();
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             Engine::SetApplicationFocus(true);
