@@ -10,6 +10,7 @@
 #include "flow/input_components.h"
 #include "flow/pages/pages_start_up.h"
 #include "flow/view_framework_setup.h"
+#include "painting/painting_start_up.h"
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_behaviour_types.h"
 #include "sandbox/sandbox_start_up.h"
@@ -45,6 +46,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   RegisterInputComponents();
   Sandbox::SandboxStartUp::Run();
   Sandbox::SceneStartUp::Run();
+  SkeletonPainter::PaintingStartUp::Run();
   RegisterPendingBehaviourKinds();
   PagesStartUp::Run();
   return 0;

@@ -84,6 +84,42 @@ void DrawBatcher::ClearStencil() {
   commands_.push_back(c);
 }
 
+void DrawBatcher::BindProperties(GpuResources& gpu, const ShaderLibrary::Program& program, const Material* m,
+                                 const Texture* mainTexture) {
+  static const int mainTex = Shader::PropertyToID("_MainTex");
+  for (const ShaderLibrary::Property& p : program.properties) {
+    if (p.location < 0) continue;
+    bool set = m && m->HasProperty(p.id);
+    switch (p.type) {
+      case ShaderLibrary::PropertyType::Texture:
+        gpu.BindTexture(p.id == mainTex ? mainTexture : (m ? m->GetTexture(p.id) : nullptr), p.textureUnit);
+        break;
+      case ShaderLibrary::PropertyType::Color: {
+        Color c = set ? m->GetColor(p.id)
+                      : Color(p.defaultValue.x, p.defaultValue.y, p.defaultValue.z, p.defaultValue.w);
+        glUniform4f(p.location, c.r, c.g, c.b, c.a);
+        break;
+      }
+      case ShaderLibrary::PropertyType::Vector: {
+        Vector4 v = set ? m->GetVector(p.id) : p.defaultValue;
+        if (!set && p.texelSizeOf >= 0) {
+          const Texture* t = p.texelSizeOf == mainTex ? mainTexture : (m ? m->GetTexture(p.texelSizeOf) : nullptr);
+          v = t && t->Width() > 0 && t->Height() > 0
+                  ? Vector4(1.0f / static_cast<float>(t->Width()), 1.0f / static_cast<float>(t->Height()),
+                            static_cast<float>(t->Width()), static_cast<float>(t->Height()))
+                  : Vector4(0, 0, 0, 0);
+        }
+        glUniform4f(p.location, v.x, v.y, v.z, v.w);
+        break;
+      }
+      case ShaderLibrary::PropertyType::Float:
+      case ShaderLibrary::PropertyType::Int:
+        glUniform1f(p.location, set ? m->GetFloat(p.id) : p.defaultValue.x);
+        break;
+    }
+  }
+}
+
 void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) {
   const ShaderLibrary::Program& program = *state.program;
   bool programChanged = !previous || previous->program != state.program;
@@ -91,35 +127,8 @@ void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) 
   if (programChanged || previous->matrix != state.matrix)
     glUniformMatrix4fv(program.matrixLocation, 1, GL_FALSE,
                        &matrices_[static_cast<size_t>(state.matrix)].m00);
-  if (programChanged || previous->material != state.material || previous->mainTexture != state.mainTexture) {
-    static const int mainTex = Shader::PropertyToID("_MainTex");
-    const Material* m = state.material;
-    for (const ShaderLibrary::Property& p : program.properties) {
-      if (p.location < 0) continue;
-      bool set = m && m->HasProperty(p.id);
-      switch (p.type) {
-        case ShaderLibrary::PropertyType::Texture:
-          gpu_.BindTexture(p.id == mainTex ? state.mainTexture : (m ? m->GetTexture(p.id) : nullptr),
-                           p.textureUnit);
-          break;
-        case ShaderLibrary::PropertyType::Color: {
-          Color c = set ? m->GetColor(p.id)
-                        : Color(p.defaultValue.x, p.defaultValue.y, p.defaultValue.z, p.defaultValue.w);
-          glUniform4f(p.location, c.r, c.g, c.b, c.a);
-          break;
-        }
-        case ShaderLibrary::PropertyType::Vector: {
-          Vector4 v = set ? m->GetVector(p.id) : p.defaultValue;
-          glUniform4f(p.location, v.x, v.y, v.z, v.w);
-          break;
-        }
-        case ShaderLibrary::PropertyType::Float:
-        case ShaderLibrary::PropertyType::Int:
-          glUniform1f(p.location, set ? m->GetFloat(p.id) : p.defaultValue.x);
-          break;
-      }
-    }
-  }
+  if (programChanged || previous->material != state.material || previous->mainTexture != state.mainTexture)
+    BindProperties(gpu_, program, state.material, state.mainTexture);
   const StencilState& s = state.stencil;
   if (!previous || !(previous->stencil == s)) {
     if (s.test) {
@@ -135,25 +144,30 @@ void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) 
   }
 }
 
+void DrawBatcher::StreamGeometry(GpuResources& gpu, std::span<const DrawVertex> vertices,
+                                 std::span<const uint32_t> indices) {
+  glBindVertexArray(gpu.VertexArray());
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.VertexBuffer());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)),
+               vertices.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.IndexBuffer());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+               indices.data(), GL_STREAM_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                        reinterpret_cast<const void*>(offsetof(DrawVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                        reinterpret_cast<const void*>(offsetof(DrawVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
+                        reinterpret_cast<const void*>(offsetof(DrawVertex, color)));
+}
+
 int DrawBatcher::Submit() {
   int drawCalls = 0;
   if (!commands_.empty()) {
-    glBindVertexArray(gpu_.VertexArray());
-    glBindBuffer(GL_ARRAY_BUFFER, gpu_.VertexBuffer());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(DrawVertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu_.IndexBuffer());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)),
-                 indices_.data(), GL_STREAM_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
-                          reinterpret_cast<const void*>(offsetof(DrawVertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
-                          reinterpret_cast<const void*>(offsetof(DrawVertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
-                          reinterpret_cast<const void*>(offsetof(DrawVertex, color)));
+    StreamGeometry(gpu_, vertices_, indices_);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);

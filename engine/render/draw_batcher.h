@@ -71,6 +71,14 @@ class DrawBatcher {
   // calls issued.
   int Submit();
 
+  // Sets the program's uniforms and textures from the material (its defaults where the material
+  // has no value), "_MainTex" from `mainTexture`. The program must be in use.
+  static void BindProperties(GpuResources& gpu, const ShaderLibrary::Program& program, const Material* material,
+                             const Texture* mainTexture);
+  // Uploads the vertices and indices to the streamed buffers and binds them with the vertex layout.
+  static void StreamGeometry(GpuResources& gpu, std::span<const DrawVertex> vertices,
+                             std::span<const uint32_t> indices);
+
  private:
   struct Command {
     bool clearStencil = false;

@@ -299,7 +299,7 @@ void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers, GpuReso
   pass.Queue(SortingGroup::SortForDrawing(visible), matrix);
   CanvasRenderer::QueueCameraCanvases(camera, matrix, batcher, gpu.Shaders(), stats);
   stats.drawCalls += batcher.Submit();
-  if (target) gpu.ReadBackTarget(target);
+  if (target) gpu.MarkDrawn(target);
   ++stats.cameras;
 }
 

@@ -56,6 +56,10 @@ GpuResources::GpuResources(bool ownScreen) : ownScreen_(ownScreen) {
 }
 
 GpuResources::~GpuResources() {
+  // Pictures drawn on the GPU keep their pixels when the device goes.
+  for (auto& [key, entry] : targets_)
+    if (auto* target = static_cast<RenderTexture*>(entry.texture.Get()); target && target->DrawnOnDevice())
+      ReadBackTarget(target);
   for (auto& [key, entry] : textures_) glDeleteTextures(1, &entry.name);
   for (auto& [key, entry] : targets_) {
     glDeleteFramebuffers(1, &entry.framebuffer);
@@ -190,13 +194,36 @@ void GpuResources::BindTarget(RenderTexture* target, int& width, int& height) {
   height = it->second.height;
 }
 
-void GpuResources::ReadBackTarget(RenderTexture* target) {
-  std::vector<Color32>& pixels = target->MutablePixels();
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, target->Width(), target->Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  // The GL texture already holds these pixels: no upload for them.
+void GpuResources::MarkDrawn(RenderTexture* target) {
+  target->MarkDrawnOnDevice();
+  // The GL texture holds newer pixels than memory: nothing to upload until code writes some.
   auto it = textures_.find(target);
   if (it != textures_.end()) it->second.revision = target->PixelsRevision();
+}
+
+void GpuResources::ReadBackTarget(RenderTexture* target) {
+  auto it = targets_.find(target);
+  if (it == targets_.end() || it->second.texture.Get() != target) {
+    target->MarkSyncedFromDevice();
+    return;
+  }
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, it->second.framebuffer);
+  target->pixels_.resize(static_cast<size_t>(target->Width()) * static_cast<size_t>(target->Height()));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, target->Width(), target->Height(), GL_RGBA, GL_UNSIGNED_BYTE, target->pixels_.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  target->MarkSyncedFromDevice();
+}
+
+GLuint GpuResources::TargetFramebuffer(RenderTexture* target) {
+  int width = 0, height = 0;
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  BindTarget(target, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  return targets_.at(target).framebuffer;
 }
 
 std::vector<Color32> GpuResources::ReadPixels(int x, int y, int width, int height) {

@@ -33,8 +33,13 @@ class GpuResources {
   // Makes `target` (nullptr: the screen) the framebuffer drawing goes to, with a stencil buffer;
   // the render texture's current pixels are on it. Answers its size.
   void BindTarget(RenderTexture* target, int& width, int& height);
-  // Copies what was drawn into the render texture back into its pixels.
+  // Notes that the GPU drew into the render texture: its pixels are read back only when asked.
+  void MarkDrawn(RenderTexture* target);
+  // Copies what was drawn into the render texture back into its pixels; the framebuffer bound
+  // before stays bound.
   void ReadBackTarget(RenderTexture* target);
+  // The render texture's framebuffer (made when missing), leaving the bound one bound.
+  GLuint TargetFramebuffer(RenderTexture* target);
   // The pixels of the bound framebuffer in the block, rows bottom-up.
   static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
 
