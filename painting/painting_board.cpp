@@ -6,31 +6,20 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture_2d.h"
 #include "engine/ui/input.h"
-#include "foundation/utilities.h"
 
 namespace SkeletonPainter {
-
-namespace {
-
-engine::Texture2D* Picture(const std::string& path) {
-  if (path.empty()) return nullptr;
-  auto* picture = Utilities::LoadByRelativePath<engine::Texture2D>(path, "");
-  if (!picture) engine::Log::Error("PaintingBoard: no picture " + path);
-  return picture;
-}
-
-}  // namespace
 
 void PaintingBoard::Start() {
   TexturePainterManager* manager = gameObject()->GetComponent<TexturePainterManager>();
   if (!manager) manager = gameObject()->AddComponent<TexturePainterManager>();
   manager_ = manager;
   manager->SetIgnoreReferenceColor(IgnoreReferenceColorType::Off);
-  manager->SetMaskTex(Picture(maskPicture));
-  manager->SetLineTex(Picture(linePicture));
+  if (!maskPicture || !stampPicture) engine::Log::Error("PaintingBoard: no picture for the mask or the pen's stamp");
+  manager->SetMaskTex(maskPicture.Get());
+  manager->SetLineTex(linePicture.Get());
   manager->SetCanvasSize(canvasSize);
   manager->SetSortingOrder(sortingOrder);
-  if (engine::Texture2D* stamp = Picture(stampPicture)) manager->SetPenTextures({stamp});
+  if (engine::Texture2D* stamp = stampPicture.Get()) manager->SetPenTextures({stamp});
   manager->SetPenColors({engine::Color(0.87f, 0.32f, 0.27f, 1.0f)});
   manager->SetBrushScale(1);
   manager->SetDrawLerpDamp(0.25f);

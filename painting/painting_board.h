@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/render/texture_2d.h"
 #include "painting/engine/texture_painter_manager.h"
 
 namespace SkeletonPainter {
@@ -27,9 +28,10 @@ class PaintingBoard : public engine::Behaviour {
     v("undoRadius", undoRadius);
   }
 
-  std::string maskPicture;
-  std::string linePicture;
-  std::string stampPicture;
+  // Pictures by content path.
+  engine::Ref<engine::Texture2D> maskPicture;
+  engine::Ref<engine::Texture2D> linePicture;
+  engine::Ref<engine::Texture2D> stampPicture;
   engine::Vector2 canvasSize{264, 264};
   int sortingOrder = 3;
   // The name of the child that is the undo button, and its radius in world units.

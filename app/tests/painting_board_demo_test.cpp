@@ -53,6 +53,7 @@ TEST(PaintingBoardDemoTest, TheBoardShowsTheSecondStrokeInsideTheBodyOnly) {
   engine::WriteFileAtomic(kScratch / "run.log", log);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
   EXPECT_EQ(log.find("PaintingBoard: no picture"), std::string::npos) << log;
+  EXPECT_EQ(log.find("[Json]"), std::string::npos) << log;
   EXPECT_EQ(log.find("no GLSL program stands for"), std::string::npos) << log;
 
   std::optional<fs::path> shot;

@@ -1,6 +1,7 @@
 #include "painting/engine/texture_painter_manager.h"
 
 #include "assets/addressable_helper.h"
+#include "assets/addressable_manager.h"
 #include "engine/core/asset_store.h"
 #include "engine/core/layer_mask.h"
 #include "engine/render/gl.h"
@@ -36,7 +37,9 @@ void TexturePainterManager::LoadParticleSetting() {
     OSTREL::Addressable::AddressableHelper::RegisterAssetType<SpineParticleSetting>();
     registered = true;
   }
-  particleSetting() = Utilities::LoadByRelativePath<SpineParticleSetting>(kParticleSettingPath, "");
+  // Asked only of a catalogue that is there: without one the content is not served at all.
+  if (OSTREL::Addressable::AddressableManager::IsReady())
+    particleSetting() = Utilities::LoadByRelativePathIfExists<SpineParticleSetting>(kParticleSettingPath);
   if (!particleSetting()) engine::Log::Error("Resources 资源目录中无法找到 配置文件 -> SpineParticleSetting");
 }
 
