@@ -63,9 +63,9 @@ class Texture2DIOTest : public ::testing::Test {
 TEST_F(Texture2DIOTest, LoadingNeedsAnExistingPictureOfMoreThan512Pixels) {
   EXPECT_EQ(Texture2DIO::LoadTexture2DByIO(root + "/none.png"), nullptr);
   EXPECT_TRUE(log.Contains("Not Exist: " + root + "/none.png"));
-  size_t pictures = engine::Object::FindObjectsOfType<Texture2D>().size();
+  size_t assets = engine::AssetStore::Count();
   EXPECT_EQ(Texture2DIO::LoadTexture2DByIO(WritePng("small.png", 16, 32)), nullptr);
-  EXPECT_EQ(engine::Object::FindObjectsOfType<Texture2D>().size(), pictures);  // released at once
+  EXPECT_EQ(engine::AssetStore::Count(), assets);  // released at once
   Texture2D* big = Texture2DIO::LoadTexture2DByIO(WritePng("sub/a.png", 33, 16));
   ASSERT_NE(big, nullptr);
   EXPECT_EQ(big->Name(), "a.png");

@@ -34,6 +34,22 @@ TEST_F(ManagerTest, ChoosingTheSameKindKeepsThePainter) {
   EXPECT_EQ(manager->PType(), PaintTypes::Spray);
 }
 
+// A painter releases what it made for itself when the next kind replaces it: its scratch, its
+// materials and the textures its canvas size made before the manager's were handed over.
+TEST_F(ManagerTest, ChangingKindsKeepsNoLeftoverTexturesOrMaterials) {
+  auto cycle = [this] {
+    for (PaintTypes kind : {PaintTypes::GlowLine, PaintTypes::ImageLine, PaintTypes::Eraser, PaintTypes::Line}) {
+      manager->SetPType(kind);
+      ASSERT_TRUE(manager->ColorTest(At(16, 40), camera));
+    }
+  };
+  Use(PaintTypes::Line);
+  cycle();  // the shaders of the kinds are registered once, at their first use
+  size_t assets = engine::AssetStore::Count();
+  cycle();
+  EXPECT_EQ(engine::AssetStore::Count(), assets);
+}
+
 TEST_F(ManagerTest, NoneAndUnknownKindsChangeNothing) {
   TexturePainter* line = Use(PaintTypes::Line);
   for (int kind : {0, 19, -1}) {

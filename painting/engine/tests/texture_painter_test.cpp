@@ -153,9 +153,9 @@ TEST_F(PainterTest, APictureSurvivesAChangeOfBrushAndANewCanvasStartsClear) {
 TEST_F(PainterTest, TheColourTestKeepsOneCopyOfTheMask) {
   Use(PaintTypes::Line);
   ASSERT_TRUE(manager->ColorTest(At(16, 40), camera));
-  size_t pictures = engine::Object::FindObjectsOfType<engine::Texture2D>().size();
+  size_t assets = engine::AssetStore::Count();
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(manager->ColorTest(At(50, 40), camera));
-  EXPECT_EQ(engine::Object::FindObjectsOfType<engine::Texture2D>().size(), pictures);
+  EXPECT_EQ(engine::AssetStore::Count(), assets);
 }
 
 TEST_F(PainterTest, APastedPictureKeepsItsOwnSizeAndLeavesTheParticleMask) {
