@@ -42,7 +42,7 @@ std::shared_ptr<AsyncGPUReadbackRequest> AsyncGPUReadback::Request(RenderTexture
   // Pixels written from code but not yet drawn with are still only in memory: upload them first.
   if (!source->DrawnOnDevice()) {
     int w = 0, h = 0;
-    gpu->BindTarget(source, w, h);
+    gpu->BindTarget(source, w, h, false);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, gpu->TargetFramebuffer(source));
   GLuint buffer = 0;

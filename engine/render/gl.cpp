@@ -76,7 +76,7 @@ void GL::Clear(bool clearDepth, bool clearColor, const Color& backgroundColor, f
   }
   GpuResources& gpu = *RenderDevice::Resources();
   int width = 0, height = 0;
-  gpu.BindTarget(target, width, height);
+  gpu.BindTarget(target, width, height, false);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(backgroundColor.r, backgroundColor.g, backgroundColor.b, backgroundColor.a);

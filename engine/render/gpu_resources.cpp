@@ -161,7 +161,7 @@ void GpuResources::BindScreen(int& width, int& height) {
   glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
 }
 
-void GpuResources::BindTarget(RenderTexture* target, int& width, int& height) {
+void GpuResources::BindTarget(RenderTexture* target, int& width, int& height, bool withStencil) {
   if (!target) {
     BindScreen(width, height);
     return;
@@ -181,17 +181,22 @@ void GpuResources::BindTarget(RenderTexture* target, int& width, int& height) {
     entry.texture = target;
     entry.width = texture.width;
     entry.height = texture.height;
-    entry.stencil = MakeStencilBuffer(entry.width, entry.height);
     glGenFramebuffers(1, &entry.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, entry.stencil);
-    CheckFramebuffer("a render texture's");
     it = targets_.emplace(target, entry).first;
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, it->second.framebuffer);
-  width = it->second.width;
-  height = it->second.height;
+  TargetEntry& entry = it->second;
+  glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
+  // The stencil buffer (for sprite masks) is attached the first time a pass needs it: copies and
+  // stamps into a canvas never do, and a rasteriser then keeps no depth tiles for them.
+  if (withStencil && !entry.stencil) {
+    entry.stencil = MakeStencilBuffer(entry.width, entry.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, entry.stencil);
+    CheckFramebuffer("a render texture's");
+  }
+  width = entry.width;
+  height = entry.height;
 }
 
 void GpuResources::MarkDrawn(RenderTexture* target) {
@@ -221,7 +226,7 @@ GLuint GpuResources::TargetFramebuffer(RenderTexture* target) {
   int width = 0, height = 0;
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  BindTarget(target, width, height);
+  BindTarget(target, width, height, false);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
   return targets_.at(target).framebuffer;
 }

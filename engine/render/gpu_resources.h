@@ -30,9 +30,9 @@ class GpuResources {
   // missing texture binds the white one.
   void BindTexture(const Texture* texture, int unit);
 
-  // Makes `target` (nullptr: the screen) the framebuffer drawing goes to, with a stencil buffer;
-  // the render texture's current pixels are on it. Answers its size.
-  void BindTarget(RenderTexture* target, int& width, int& height);
+  // Makes `target` (nullptr: the screen) the framebuffer drawing goes to, with a stencil buffer
+  // unless `withStencil` is false; the render texture's current pixels are on it. Answers its size.
+  void BindTarget(RenderTexture* target, int& width, int& height, bool withStencil = true);
   // Notes that the GPU drew into the render texture: its pixels are read back only when asked.
   void MarkDrawn(RenderTexture* target);
   // Copies what was drawn into the render texture back into its pixels; the framebuffer bound

@@ -73,11 +73,13 @@ void DrawQuads(RenderTexture* target, const ShaderLibrary::Program& program, con
                const Texture* mainTexture, Blending blending, std::span<const DrawVertex> corners) {
   GpuResources& gpu = *RenderDevice::Resources();
   int width = 0, height = 0;
-  gpu.BindTarget(target, width, height);
+  gpu.BindTarget(target, width, height, false);
   glViewport(0, 0, width, height);
-  std::vector<DrawVertex> vertices(corners.begin(), corners.end());
-  std::vector<uint32_t> indices;
-  indices.reserve(vertices.size() / 4 * 6);
+  // Kept across draws: a stroke draws many small batches.
+  static std::vector<DrawVertex> vertices;
+  static std::vector<uint32_t> indices;
+  vertices.assign(corners.begin(), corners.end());
+  indices.clear();
   for (DrawVertex& v : vertices) {
     v.x = v.x / static_cast<float>(width) * 2.0f - 1.0f;
     v.y = v.y / static_cast<float>(height) * 2.0f - 1.0f;
@@ -97,7 +99,6 @@ void DrawQuads(RenderTexture* target, const ShaderLibrary::Program& program, con
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
-  glEnable(GL_BLEND);
   gpu.MarkDrawn(target);
 }
 
