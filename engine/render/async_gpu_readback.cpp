@@ -26,6 +26,8 @@ std::vector<std::shared_ptr<AsyncGPUReadbackRequest>>& Pending() {
 std::shared_ptr<AsyncGPUReadbackRequest> AsyncGPUReadback::Request(RenderTexture* source, Callback callback) {
   auto request = std::make_shared<AsyncGPUReadbackRequest>();
   request->callback_ = std::move(callback);
+  // Like drawing, reading needs a context: an offscreen one is made when none runs.
+  if (source && !RenderDevice::IsStarted()) RenderDevice::StartHeadless();
   GpuResources* gpu = RenderDevice::Resources();
   if (!source || !gpu) {
     Log::Error(kTag, source ? "no render device to read from" : "no render texture to read");

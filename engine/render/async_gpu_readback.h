@@ -39,8 +39,9 @@ class AsyncGPUReadbackRequest {
 class AsyncGPUReadback {
  public:
   using Callback = std::function<void(AsyncGPUReadbackRequest&)>;
-  // Starts copying the render texture's pixels. Without a texture or a render device the request
-  // is done at once with an error (and the callback runs then).
+  // Starts copying the render texture's pixels (an offscreen render device is started when none
+  // runs). Without a texture, or when no device can start, the request is done at once with an
+  // error (and the callback runs then).
   static std::shared_ptr<AsyncGPUReadbackRequest> Request(RenderTexture* source, Callback callback = {});
   // Completes the requests whose copies have arrived, oldest first, calling their callbacks on
   // this thread. The frame loop runs it after Update.
