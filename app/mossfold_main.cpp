@@ -46,10 +46,12 @@
 #include "engine/window/window.h"
 #include "flow/launcher/launch_scene.h"
 #include "flow/launcher/qv_native.h"
+#include "flow/launcher/unity_game_launcher.h"
 #include "sound/sound_enter_script.h"
 #include "state/load_scene_system.h"
 #include "state/mossfold_dhe.h"
 #include "state/sandbox_save_format.h"
+#include "state/save_failures.h"
 #include "state/scene_model.h"
 
 namespace fs = std::filesystem;
@@ -343,10 +345,17 @@ int main(int argc, char** argv) {
   window.Close();
   engine::RenderDevice::Shutdown();
   engine::Log::Message(engine::Tagged("Launcher", "ran " + std::to_string(ran) + " frames"));
+  for (const SaveFailures::Failure& failure : SaveFailures::List()) report.FileNotWritten(failure.path, failure.reason);
+  if (script && !script->Finished()) report.Failed("the script stopped at " + script->Waiting());
+  if (!shot || !shotsWritten) report.Failed("a screenshot could not be written");
+  // The cause of the others, when there is one, is the very last line.
+  if (UnityGameLauncher::lastErrorCode != OSTREL::Addressable::EErrorCode::None)
+    report.Failed("the start-up stopped on an error: " + UnityGameLauncher::lastErrorMessage);
   report.Print(std::cout);
   PrintSavedRecords(engine::Application::PersistentDataPath());
-  if (script && !script->Finished())
-    std::cout << "[Launcher]   the script stopped at " << script->Waiting() << std::endl;
+  // Why the run failed comes last, where a reader of the log looks first.
+  report.PrintOutcome(std::cout);
+  std::cout.flush();
   engine::Time::SetClockSource(nullptr);
-  return shot && shotsWritten ? 0 : 1;
+  return report.failed() ? 1 : 0;
 }

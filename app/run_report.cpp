@@ -29,6 +29,16 @@ void RunReport::ScreenshotWritten(const std::string& path) {
   if (std::find(screenshots_.begin(), screenshots_.end(), path) == screenshots_.end()) screenshots_.push_back(path);
 }
 
+void RunReport::FileNotWritten(const std::string& path, const std::string& reason) {
+  filesNotWritten_.push_back(path + " (" + reason + ")");
+}
+
+void RunReport::Failed(const std::string& reason) { failures_.push_back(reason); }
+
+void RunReport::PrintOutcome(std::ostream& out) const {
+  for (const std::string& reason : failures_) out << "[Launcher] failed: " << reason << "\n";
+}
+
 void RunReport::Print(std::ostream& out) const {
   out << "[Launcher] summary\n";
   auto welcome = std::find_if(pages_.begin(), pages_.end(), [](const PageVisit& v) { return v.page == kWelcomePage; });
@@ -52,5 +62,9 @@ void RunReport::Print(std::ostream& out) const {
   if (!screenshots_.empty()) {
     out << "[Launcher]   screenshots:\n";
     for (const std::string& path : screenshots_) out << "[Launcher]     " << path << "\n";
+  }
+  if (!filesNotWritten_.empty()) {
+    out << "[Launcher]   files not written:\n";
+    for (const std::string& file : filesNotWritten_) out << "[Launcher]     " << file << "\n";
   }
 }

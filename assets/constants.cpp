@@ -119,6 +119,22 @@ std::string Constants::FolderAddressOf(const AddressableSettings& settings) {
   return settings.bundleId + "/" + settings.platform + "/" + settings.channel + "/" + settings.customId();
 }
 
+bool Constants::HasDownloadSource() {
+  switch (Mode()) {
+    case EMode::Development:
+      return false;
+    case EMode::Local:
+      return true;
+    case EMode::PrivateServer:
+    case EMode::PublicServer:
+      break;
+  }
+  const auto& domains = RemoteDomains();
+  if (domains && !domains->empty()) return true;
+  AddressableSettings* settings = Setting();
+  return settings && !settings->updateServiceHost.empty();
+}
+
 std::string Constants::HotUpdateUrl() {
   AddressableSettings* settings = Setting();
   return (settings ? settings->updateServiceHost : std::string()) + std::string(_PUBLIC_HOT_UPDATE_URL);

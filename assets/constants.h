@@ -90,6 +90,9 @@ class Constants {
   // The download domains the update service named; none until it answered.
   static const std::optional<std::vector<std::string>>& RemoteDomains();
   static void SetRemoteDomains(std::optional<std::vector<std::string>> domains);
+  // Whether a bundle can be downloaded at all: from the build output folder in local mode, from
+  // the domains the update service named or can name in the server modes.
+  static bool HasDownloadSource();
   static const std::string& FolderAddress();
   // The server folder of a build's versions: bundle id, platform, channel and custom id.
   static std::string FolderAddressOf(const AddressableSettings& settings);

@@ -211,7 +211,8 @@ void LoadSystem::OnLoadFromApplicationFailed(const SingleFileLoadEvents::FromApp
     Forget(*e.task);
     return;
   }
-  if (e.task->allowDownload && e.task->errorCode != EErrorCode::DiskFull) {
+  // A task already ended (no space, or damaged content no download can replace) downloads nothing.
+  if (e.task->allowDownload && !e.task->isFaulted && e.task->errorCode != EErrorCode::DiskFull) {
     Enqueue(GetServerDomains(e.task), ECoroutineStep::GetServerDomains, e.task);
   } else {
     SendEvent(SingleFileLoadEvents::FailedEvent{e.task});

@@ -85,8 +85,20 @@ engine::Routine SingleAssetBundleLoadTask::LoadFromApplication() {
   engine::Routine copy = LoadSystem::CopyFromPackage(shared_from_this(), outcome);
   co_await std::move(copy);
   if (*outcome == LoadSystem::PackageCopy::Refused) co_return;
-  if (*outcome != LoadSystem::PackageCopy::Written || !LoadLocalPath("[Addressable]从安装包获取到AB包："))
+  if (*outcome != LoadSystem::PackageCopy::Written) {
     OnLoadFromApplicationFailed(EErrorCode::FileLost);
+    co_return;
+  }
+  if (LoadLocalPath("[Addressable]从安装包获取到AB包：")) co_return;
+  // The package holds the bundle but not its bytes: only a download could replace it.
+  if (allowDownload && !Constants::HasDownloadSource()) FailDamaged("package");
+  OnLoadFromApplicationFailed(EErrorCode::FileLost);
+}
+
+void SingleAssetBundleLoadTask::FailDamaged(const std::string& source) {
+  if (isCompleted) return;
+  system->Log("[Addressable]AB包已损坏且无法下载替换：" + fileName + " (" + source + ")");
+  LoadSystem::MarkFaulted(*this, EErrorCode::FileLost);
 }
 
 void SingleAssetBundleLoadTask::OnSucceed() { LoadSystem::EndSucceeded(*this); }
@@ -114,7 +126,9 @@ void SingleAssetBundleLoadTask::OnLoadFromApplicationFailed(EErrorCode code) {
 void SingleAssetBundleLoadTask::OnDownloadSucceed() {
   if (LoadLocalPath("")) return;
   system->Log("[Addressable]下载下来的AB包和CRC不匹配：" + fileName + " " + std::to_string(manifest->crc));
-  OnDownloadFailed(EErrorCode::NetProblem);
+  // In local mode the "download" reads the build output on this device: a mismatch there is a
+  // damaged file that a retry reads again, not a network fault.
+  OnDownloadFailed(Constants::Mode() == EMode::Local ? EErrorCode::FileLost : EErrorCode::NetProblem);
 }
 
 void SingleAssetBundleLoadTask::OnDownloadFailed(EErrorCode code) { LoadSystem::EndFaulted(*this, code); }

@@ -36,6 +36,9 @@ class SingleAssetBundleLoadTask : public ISingleAssetBundleLoadTask {
   void UnloadFromMemory(const std::string& name);
   // Loads localPath as the bundle and succeeds with it; false when it is not the bundle.
   bool LoadLocalPath(const std::string& logPrefix);
+  // Ends the load as damaged content: the bundle failed its checksum where no download can
+  // replace it, which no retry mends.
+  void FailDamaged(const std::string& source);
 };
 
 }  // namespace OSTREL::Addressable

@@ -20,6 +20,7 @@
 #include "state/archive_manager.h"
 #include "state/i_managed_collection_data_model.h"
 #include "state/ordered_dictionary.h"
+#include "state/save_failures.h"
 
 template <class T>
 struct SerializeTypeNameOf {
@@ -146,11 +147,22 @@ class ManagedCollectionDataModel : public engine::arch::AbstractModel, public IM
 
   std::string Tag() { return std::string(GetSerializeTypeName()) + "Model"; }
 
- private:
+  // Writes one item whole; a file that cannot be written is listed with the run's save failures.
   bool WriteItem(const std::string& key, const T& item) {
     if (!IsItemKey(key)) return false;
+    const std::string path = GetSavePath(key);
     std::optional<std::string> bytes = EncodeItem(item);
-    if (!bytes) return false;
-    return engine::WriteFileAtomic(GetSavePath(key), *bytes);
+    if (!bytes) {
+      SaveFailures::Report(path, "cannot be encoded");
+      return false;
+    }
+    if (!engine::WriteFileAtomic(path, *bytes)) {
+      std::error_code ec;
+      const bool full = std::filesystem::space(GetSaveFolder(), ec).available < bytes->size() && !ec;
+      SaveFailures::Report(path, full ? "the disk is full" : "cannot be written");
+      return false;
+    }
+    SaveFailures::Written(path);
+    return true;
   }
 };

@@ -1,6 +1,7 @@
 #include "state/root_data_model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/application.h"
@@ -25,13 +26,6 @@ const char* BoolText(bool b) { return b ? "True" : "False"; }
 
 bool StartsWith(const std::string& text, std::string_view prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-// Dolls are the variety "Adult" and its kinds "Adult:...".
-bool IsVarietyOf(const Sandbox::Text& variety, std::string_view kind) {
-  if (!variety) return false;
-  return *variety == kind ||
-         (variety->size() > kind.size() && StartsWith(*variety, kind) && (*variety)[kind.size()] == ':');
 }
 
 std::string GameName() {
@@ -61,6 +55,12 @@ std::string RootDataModel::GetDesignerFileNameFromObjectId(const std::string& ob
                                                            std::string& sceneId) const {
   sceneId = GetSceneIdFromObjId(objectId);
   return GetFileName(designerDataPrefix, sceneId);
+}
+
+bool RootDataModel::IsVarietyOf(const Sandbox::Text& variety, std::string_view kind) {
+  if (!variety) return false;
+  return *variety == kind ||
+         (variety->size() > kind.size() && StartsWith(*variety, kind) && (*variety)[kind.size()] == ':');
 }
 
 bool RootDataModel::IsSceneId(const std::string& sceneId) {
@@ -129,23 +129,28 @@ void RootDataModel::CopyObjectSerializeDatas(const std::string& sceneID, bool re
       engine::Log::Warning(engine::Tagged(kTag, "cannot write " + target));
     return;
   }
-  std::string contentPath = GetDesignerContentPath(sceneID);
+  CopyDesignerFile(GetDesignerContentPath(sceneID), sceneID, GetSavePath(GetFileName(userDataPrefix, sceneID)),
+                   GetSavePath(GetFileName(designerDataPrefix, sceneID)));
+}
+
+bool RootDataModel::CopyDesignerFile(const std::string& contentPath, const std::string& sceneID,
+                                     const std::string& userPath, const std::string& designerPath) {
   engine::Log::Message(contentPath);
   const auto* asset = Utilities::LoadByRelativePath<engine::TextAsset>(contentPath, "");
   engine::Log::Message(asset ? asset->Name() : std::string("null"));
   // A damaged designer file is not copied: it would stand in for the scene's state for good.
   if (asset == nullptr || !Sandbox::VerifyRootDataBytes(asset->Bytes())) {
     engine::Log::Warning("拷贝物品序列化数据失败：" + sceneID);
-    return;
+    return false;
   }
   // The user file first: the designer copy marks the scene as visited, so a crash between the two
   // writes must leave it missing, or the scene would never get its user file.
-  if (!engine::WriteFileAtomic(GetSavePath(GetFileName(userDataPrefix, sceneID)), asset->Bytes()) ||
-      !engine::WriteFileAtomic(GetSavePath(GetFileName(designerDataPrefix, sceneID)), asset->Bytes())) {
+  if (!engine::WriteFileAtomic(userPath, asset->Bytes()) || !engine::WriteFileAtomic(designerPath, asset->Bytes())) {
     engine::Log::Warning("拷贝物品序列化数据失败：" + sceneID);
-    return;
+    return false;
   }
   engine::Log::Message("拷贝物品序列化数据成功");
+  return true;
 }
 
 void RootDataModel::CheckFirstVisit(const std::string& sceneID) {
@@ -168,11 +173,110 @@ bool RootDataModel::TryGetSceneRawData(const std::string& fileName, Sandbox::Roo
   Sandbox::RootDataPtr decoded = DecodeItem(*bytes);
   if (!decoded) {
     engine::Log::Error(engine::Tagged(kTag, "cannot decode " + fileName));
-    return false;
+    if (!StartsWith(fileName, userDataPrefix)) return false;
+    decoded = ReplaceDamagedUserFile(fileName, *bytes);
+  } else {
+    MendDecodedFile(fileName, *decoded);
   }
   collectionSerializer.Set(fileName, decoded);
   rootData = std::move(decoded);
   return true;
+}
+
+std::string RootDataModel::SceneIdOfFileName(const std::string& fileName) const {
+  for (const std::string* prefix : {&designerDataPrefix, &userDataPrefix})
+    if (StartsWith(fileName, *prefix) && fileName.size() > prefix->size() + objectSerializeDatasSuffix.size())
+      return fileName.substr(prefix->size(), fileName.size() - prefix->size() - objectSerializeDatasSuffix.size());
+  return {};
+}
+
+Sandbox::RootDataPtr RootDataModel::ReplaceDamagedUserFile(const std::string& fileName, const std::string& bytes) {
+  const std::string kept = GetSavePath(fileName) + ".damaged";
+  if (!engine::WriteFileAtomic(kept, bytes)) engine::Log::Error(engine::Tagged(kTag, "cannot keep " + kept));
+  const std::string sceneId = SceneIdOfFileName(fileName);
+  Sandbox::RootDataPtr fresh;
+  if (std::optional<std::string> design = engine::ReadFile(GetSavePath(GetFileName(designerDataPrefix, sceneId))))
+    fresh = DecodeItem(*design);
+  if (fresh) {
+    MendDecodedFile(fileName, *fresh);
+  } else {
+    fresh = std::make_shared<Sandbox::RootDataT>();
+    auto list = std::make_shared<Sandbox::SandboxObjectDataListT>();
+    list->SandboxObjects = Sandbox::MakeList<RecordPtr>();
+    fresh->SandboxObjectDataList = Sandbox::MakeList<Sandbox::SandboxObjectDataListPtr>({list});
+    fresh->ForeignObjectList = Sandbox::MakeList<std::string>();
+  }
+  engine::Log::Error(engine::Tagged(kTag, fileName + " is damaged: kept as " + kept + "; " + sceneId +
+                                              " starts from its design and is saved anew"));
+  if (std::find(_pendingScenes.begin(), _pendingScenes.end(), sceneId) == _pendingScenes.end())
+    _pendingScenes.push_back(sceneId);
+  return fresh;
+}
+
+std::optional<Sandbox::Vec2T> RootDataModel::DesignPlace(const std::string& fileName, const std::string& objID) {
+  if (!StartsWith(fileName, userDataPrefix)) return std::nullopt;
+  Sandbox::RootDataPtr design;
+  if (!TryGetSceneRawData(GetFileName(designerDataPrefix, SceneIdOfFileName(fileName)), design) ||
+      !design->SandboxObjectDataList)
+    return std::nullopt;
+  for (const Sandbox::SandboxObjectDataListPtr& list : *design->SandboxObjectDataList)
+    if (list->SandboxObjects)
+      for (const RecordPtr& record : *list->SandboxObjects)
+        if (record->ObjectId == objID) return record->LocalPosition;
+  return std::nullopt;
+}
+
+namespace {
+
+bool Finite(float value) { return std::isfinite(value); }
+
+bool FiniteEntry(const Sandbox::ExtraDataT& entry) {
+  return Finite(entry.Single) && (!entry.Pos || (Finite(entry.Pos->X) && Finite(entry.Pos->Y) && Finite(entry.Pos->Z)));
+}
+
+}  // namespace
+
+void RootDataModel::MendDecodedFile(const std::string& fileName, Sandbox::RootDataT& root) {
+  if (!root.SandboxObjectDataList) return;
+  bool mended = false;
+  for (const Sandbox::SandboxObjectDataListPtr& list : *root.SandboxObjectDataList) {
+    if (!list->SandboxObjects) continue;
+    std::unordered_set<std::string> seen;
+    std::erase_if(*list->SandboxObjects, [&](const RecordPtr& record) {
+      if (seen.insert(IdOf(record)).second) return false;
+      engine::Log::Error(engine::Tagged(kTag, fileName + ": another record of " + IdOf(record) + " is dropped"));
+      mended = true;
+      return true;
+    });
+    for (const RecordPtr& record : *list->SandboxObjects) {
+      const std::string id = IdOf(record);
+      if (record->LocalPosition && !(Finite(record->LocalPosition->X) && Finite(record->LocalPosition->Y))) {
+        std::optional<Sandbox::Vec2T> design = DesignPlace(fileName, id);
+        if (!design || !Finite(design->X) || !Finite(design->Y)) design = Sandbox::Vec2T{};
+        engine::Log::Error(engine::Tagged(kTag, fileName + ": " + id + " has a position that is not a number; " +
+                                                    "it goes back to its design place"));
+        record->LocalPosition = design;
+        mended = true;
+      }
+      if (!std::isfinite(record->ListPriority)) {
+        engine::Log::Error(engine::Tagged(kTag, fileName + ": " + id + " has a list priority that is not a number"));
+        record->ListPriority = 0.0;
+        mended = true;
+      }
+      if (record->ExtraDatas)
+        std::erase_if(*record->ExtraDatas, [&](const Sandbox::ExtraDataPtr& entry) {
+          if (FiniteEntry(*entry)) return false;
+          engine::Log::Error(engine::Tagged(kTag, fileName + ": the entry " + entry->Key.value_or("") + " of " + id +
+                                                      " holds a number that is not finite and is dropped"));
+          mended = true;
+          return true;
+        });
+    }
+  }
+  if (!mended || !StartsWith(fileName, userDataPrefix)) return;
+  const std::string sceneId = SceneIdOfFileName(fileName);
+  if (std::find(_pendingScenes.begin(), _pendingScenes.end(), sceneId) == _pendingScenes.end())
+    _pendingScenes.push_back(sceneId);
 }
 
 RootDataModel::RecordList RootDataModel::GetSceneSerializeData(const std::string& fileName) {
@@ -312,7 +416,15 @@ void RootDataModel::DeleteObjectSerializeData(const std::string& objID) {
   engine::Log::Message("DeleteObjectSerializeData:" + objID);
 }
 
-bool RootDataModel::Save() { return ManagedCollectionDataModel::Save(); }
+bool RootDataModel::Save() {
+  bool all = true;
+  for (const auto& [fileName, root] : collectionSerializer) {
+    if (WriteItem(fileName, *root)) continue;
+    engine::Log::Error(engine::Tagged(kTag, "cannot write " + fileName));
+    all = false;
+  }
+  return all;
+}
 
 bool RootDataModel::Save(const std::string& fileName) {
   if (!CheckWritableFileName(fileName)) return false;
@@ -366,6 +478,7 @@ void RootDataModel::ResetAllData() {
   _cachedForeignObjectListDict.clear();
   _pendingScenes.clear();
   collectionSerializer.Clear();
+  ForgetObjectIndex();
 }
 
 std::optional<std::string> RootDataModel::EncodeItem(const Sandbox::RootDataT& item) {
@@ -381,16 +494,47 @@ std::shared_ptr<Sandbox::RootDataT> RootDataModel::DecodeItem(std::string_view b
 void RootDataModel::AddObject(engine::Ref<Sandbox::SandboxObject> obj) { _objects.push_back(std::move(obj)); }
 
 void RootDataModel::RemoveObject(const engine::Ref<Sandbox::SandboxObject>& obj) {
-  if (auto it = std::find(_objects.begin(), _objects.end(), obj); it != _objects.end()) _objects.erase(it);
+  if (auto it = std::find(_objects.begin(), _objects.end(), obj); it != _objects.end()) {
+    _objects.erase(it);
+    ForgetObjectIndex();
+  }
+}
+
+void RootDataModel::ForgetObjectIndex() {
+  _objectIndex.clear();
+  _objectsWithoutId.clear();
+  _indexedObjects = 0;
+}
+
+// An object is indexed under its id at the first lookup after it was added, not when it is added:
+// a new object gets its record (and so its id) after it woke. One that has no id yet waits.
+void RootDataModel::IndexNewObjects() {
+  const Sandbox::SandboxObjectAccess& access = Sandbox::SandboxObjectAccess::Get();
+  auto place = [&](const engine::Ref<Sandbox::SandboxObject>& obj) {
+    Sandbox::SandboxObject* live = obj.Get();
+    if (live == nullptr) return true;
+    std::string id = Extensions::UpdateObjectId(access.record(*live).get()).value_or("");
+    if (id.empty()) return false;
+    // The first object of an id keeps it, as a walk of the list in order would find it.
+    _objectIndex.emplace(std::move(id), obj);
+    return true;
+  };
+  std::erase_if(_objectsWithoutId, place);
+  for (; _indexedObjects < _objects.size(); ++_indexedObjects)
+    if (!place(_objects[_indexedObjects])) _objectsWithoutId.push_back(_objects[_indexedObjects]);
 }
 
 engine::Ref<Sandbox::SandboxObject> RootDataModel::FindObject(const std::string& objID) {
   const Sandbox::SandboxObjectAccess& access = Sandbox::SandboxObjectAccess::Get();
   if (!access.record) return {};
-  for (const engine::Ref<Sandbox::SandboxObject>& obj : _objects) {
-    Sandbox::SandboxObject* live = obj.Get();
-    if (live == nullptr) continue;
-    if (Extensions::UpdateObjectId(access.record(*live).get()) == objID) return obj;
+  for (int pass = 0; pass < 2; ++pass) {
+    IndexNewObjects();
+    auto it = _objectIndex.find(objID);
+    if (it == _objectIndex.end()) return {};
+    Sandbox::SandboxObject* live = it->second.Get();
+    if (live != nullptr && access.record(*live)->ObjectId == objID) return it->second;
+    // The object went or took another id since it was indexed: index the list again.
+    ForgetObjectIndex();
   }
   return {};
 }
@@ -405,7 +549,10 @@ engine::Ref<Sandbox::SandboxObject> RootDataModel::CreateObject(const std::strin
   }
   const auto* original = Utilities::LoadByRelativePath<engine::GameObject>(path, "");
   if (original == nullptr) {
-    engine::Log::Warning("CreateObject failed:" + path);
+    if (createFailureIsError)
+      engine::Log::Error("CreateObject failed:" + path);
+    else
+      engine::Log::Warning("CreateObject failed:" + path);
     return {};
   }
   engine::GameObject* made = engine::Object::Instantiate(original, parent);
@@ -427,7 +574,7 @@ RootDataModel::RecordPtr RootDataModel::GetRootObjectSerializeData(const std::st
   std::string id = objID;
   for (bool first = true;; first = false) {
     if (!visited.insert(id).second) {
-      engine::Log::Error("GetSandboxObjectData循环引用:" + id);
+      engine::Log::Error(rootLoopMessage + id);
       break;
     }
     if (!first && belongObjList != nullptr) belongObjList->push_back(id);
@@ -440,6 +587,33 @@ RootDataModel::RecordPtr RootDataModel::GetRootObjectSerializeData(const std::st
     id = holder;
   }
   return result;
+}
+
+RootDataModel::RecordPtr RootDataModel::GetRootObjectSerializeData(const std::string& objID, RootCache& roots) {
+  std::vector<std::string> path;
+  std::unordered_set<std::string> onPath;
+  RecordPtr root;
+  std::string id = objID;
+  while (true) {
+    if (auto known = roots.find(id); known != roots.end()) {
+      root = known->second;
+      break;
+    }
+    if (!onPath.insert(id).second) {
+      engine::Log::Error(rootLoopMessage + id);
+      break;
+    }
+    path.push_back(id);
+    RecordPtr record = GetSandboxObjectDataById(id, false);
+    if (!record) break;
+    root = record;
+    if (Extensions::IsEmptyBelongSlotInfo(*record)) break;
+    const std::string& holder = *record->BelongSlotInfo->ObjId;
+    if (holder == id) break;
+    id = holder;
+  }
+  for (const std::string& walked : path) roots.emplace(walked, root);
+  return root;
 }
 
 bool RootDataModel::IsInNpcHand(const std::string& objID) {

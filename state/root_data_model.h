@@ -40,6 +40,25 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   using RecordPtr = Sandbox::SandboxObjectDataPtr;
   using RecordList = Sandbox::List<RecordPtr>;
   using RecordMap = std::unordered_map<std::string, RecordPtr>;
+  // Object id to the root record of its holder chain, filled by the walks that share it.
+  using RootCache = std::unordered_map<std::string, RecordPtr>;
+
+  // The ids a restore has handled, in the order it met them, with a set for the membership test.
+  class RestoredIds {
+   public:
+    // False when the id was handled before.
+    bool Add(const std::string& id) {
+      if (!seen_.insert(id).second) return false;
+      order_.push_back(id);
+      return true;
+    }
+    bool Contains(const std::string& id) const { return seen_.contains(id); }
+    const std::vector<std::string>& ids() const { return order_; }
+
+   private:
+    std::unordered_set<std::string> seen_;
+    std::vector<std::string> order_;
+  };
 
   const std::string humanSceneID = "Human";
   const std::string petSceneID = "Pet";
@@ -52,6 +71,11 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   std::vector<RecordPtr> _dirtyObjectSerializeDatas;
   std::vector<std::pair<RecordPtr, bool>> _resetObjectDataDict;
   std::vector<engine::Ref<Sandbox::SandboxObject>> _objects;
+  // The live objects by id: those of _objects before _indexedObjects, but the ones still without
+  // an id, which are looked at again on every lookup.
+  std::unordered_map<std::string, engine::Ref<Sandbox::SandboxObject>> _objectIndex;
+  std::vector<engine::Ref<Sandbox::SandboxObject>> _objectsWithoutId;
+  size_t _indexedObjects = 0;
   PageNumber currentScene = PageNumber::None;
   std::vector<std::string> _pendingScenes;
   // Scenes whose foreign list gained (lost) an id in the write under way: written first (last).
@@ -70,6 +94,13 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   std::string GetDesignerFileNameFromObjectId(const std::string& objectId, std::string& sceneId) const;
   // True for the name of a page or "Human" or "Pet": the ids that may name a file.
   static bool IsSceneId(const std::string& sceneId);
+  // True for the variety itself and its kinds ("Adult", "Adult:Mum").
+  static bool IsVarietyOf(const Sandbox::Text& variety, std::string_view kind);
+  // Copies the designer file of the content over a scene's user file and designer copy: the user
+  // file first, as the designer copy marks the scene visited. A damaged or missing designer file is
+  // not copied (logged "拷贝物品序列化数据失败：" and the scene id); false then.
+  static bool CopyDesignerFile(const std::string& contentPath, const std::string& sceneID,
+                               const std::string& userPath, const std::string& designerPath);
   // True for a user or designer file name of a scene id.
   bool IsSceneFileName(const std::string& fileName) const;
   std::string GetSaveFolder() override;
@@ -86,9 +117,11 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   bool TryGetSceneRawData(const std::string& fileName, Sandbox::RootDataPtr& rootData);
   RecordList GetSceneSerializeData(const std::string& fileName);
   RecordList GetSceneSerializeData(const std::string& fileName, const std::string& sceneID);
-  RecordList GetSceneObjectDataList(const std::string& sceneId, bool isDesignerData);
-  RecordPtr GetSandboxObjectDataById(const std::string& objID, bool isDesignerData,
-                                     RecordMap** dataSet = nullptr);
+  // The record lookups the record operations below go through; an older store of the records
+  // replaces them with its own.
+  virtual RecordList GetSceneObjectDataList(const std::string& sceneId, bool isDesignerData);
+  virtual RecordPtr GetSandboxObjectDataById(const std::string& objID, bool isDesignerData,
+                                             RecordMap** dataSet = nullptr);
   void TryGetSceneRawDataAndCacheData(const std::string& sceneID);
   std::vector<RecordPtr> LoadHumanSerializeDatas();
   std::vector<RecordPtr> LoadPetSerializeDatas();
@@ -96,9 +129,9 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   Sandbox::TextList GetForeignObjectList(const std::string& sceneID);
   void UpdateForeignObjectList(const std::string& sceneID, const std::vector<std::string>& updateList);
 
-  // Changing and writing. The writes return false at the first file that could not be written or
-  // was refused; files written before it stay written.
-  void DeleteObjectSerializeData(const std::string& objID);
+  // Changing and writing. Every file is tried: a file that cannot be written or is refused is
+  // logged and the write goes on with the next; the result is false when any failed.
+  virtual void DeleteObjectSerializeData(const std::string& objID);
   bool Save() override;
   bool Save(const std::string& fileName) override;
   bool SaveDirtyObjects(const std::vector<std::string>* objs);
@@ -112,6 +145,7 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   std::vector<engine::Ref<Sandbox::SandboxObject>>& objects() { return _objects; }
   void AddObject(engine::Ref<Sandbox::SandboxObject> obj);
   void RemoveObject(const engine::Ref<Sandbox::SandboxObject>& obj);
+  // Through an index by id, built as objects are added and checked on every hit.
   engine::Ref<Sandbox::SandboxObject> FindObject(const std::string& objID);
   engine::Ref<Sandbox::SandboxObject> CreateObject(const std::string& path, engine::Transform* parent);
 
@@ -129,6 +163,8 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   // The cached record the record was copied into, or none (then nothing was cached).
   RecordPtr CheckAndUpdateCachedSandboxObjectData(const RecordPtr& objInfo);
   RecordPtr UpdateCachedSandboxObjectData(const RecordPtr& objInfo);
+  // Files a new record (a copy of an object's own) under its birth scene and id.
+  virtual void AddCachedRecord(const std::string& sceneID, const std::string& objID, const RecordPtr& record);
   // Gives an object made during play its record identity (Preset or New only).
   void MarkObjectCreatedType(Sandbox::SandboxObject& obj, Sandbox::CreatedType createdType);
   // Writes every scene file the dirty records changed and returns their scene ids: the scenes
@@ -145,24 +181,51 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   void ResetData(const RecordPtr& objInfo, bool resetToProjectData);
 
   // Restoring objects. A record whose CurrentPlace names another page than the current one is not
-  // rebuilt: it is a foreign entry left behind by an interrupted write.
+  // rebuilt: it is a foreign entry left behind by an interrupted write. The holders of an object
+  // are rebuilt first, top down, without recursion, so a chain of any length restores in time
+  // linear in its records.
   engine::Ref<Sandbox::SandboxObject> DeserializeObjectAndBehaviour(const std::string& objID,
                                                                     Sandbox::SandboxObject* belongObj);
-  void DeserializeObjectAndBehaviourFromChildToParent(const std::string& objID,
-                                                      std::vector<std::string>& deserializedList);
+  // The object of objID when this call rebuilt it, else none.
+  engine::Ref<Sandbox::SandboxObject> DeserializeObjectAndBehaviourFromChildToParent(const std::string& objID,
+                                                                                     RestoredIds& deserializedList);
   void DeserializeObjectAndBehaviourFromParentToChild(Sandbox::SandboxObject* parentObj,
-                                                      std::vector<std::string>& deserializedList);
+                                                      RestoredIds& deserializedList);
 
   // Walks of the holder graph, on user records; each ends at an id met before.
   RecordPtr GetRootObjectSerializeData(const std::string& objID, std::vector<std::string>* belongObjList);
+  // The same root, remembered for every id of the walk, so that walks over many records of one
+  // chain take each link once.
+  RecordPtr GetRootObjectSerializeData(const std::string& objID, RootCache& roots);
   bool IsInNpcHand(const std::string& objID);
   bool HasNpcInSlots(const std::string& objID);
 
  protected:
+  // Where the older store's record operations differ from these: it leaves LastPlace alone when it
+  // records an object's place, lets a failure of an object's own restore reach the caller, and
+  // words two log lines its own way.
+  bool recordsLastPlace = true;
+  bool catchesOwnRestoreFailure = true;
+  std::string rootLoopMessage = "GetSandboxObjectData循环引用:";
+  bool createFailureIsError = false;
+
   std::optional<std::string> EncodeItem(const Sandbox::RootDataT& item) override;
   std::shared_ptr<Sandbox::RootDataT> DecodeItem(std::string_view bytes) override;
 
  private:
+  // What a file read from disk may hold that a restore must not take as it is: a second record of
+  // one id (the first is kept), a number that is not finite (the record goes back to its design
+  // place, an entry with one is dropped). Logged; a user file so mended is written again with the
+  // next save.
+  void MendDecodedFile(const std::string& fileName, Sandbox::RootDataT& root);
+  // A user file that does not decode: a copy is kept beside it ("<file>.damaged") and the scene
+  // starts again from its designer copy, written whole with the next save.
+  Sandbox::RootDataPtr ReplaceDamagedUserFile(const std::string& fileName, const std::string& bytes);
+  std::optional<Sandbox::Vec2T> DesignPlace(const std::string& fileName, const std::string& objID);
+  std::string SceneIdOfFileName(const std::string& fileName) const;
+  void IndexNewObjects();
+  void ForgetObjectIndex();
+
   // The first-visit rule: copies the scene's designer file from the content while its designer
   // copy is missing from the save folder.
   void CheckFirstVisit(const std::string& sceneID);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <unordered_set>
 
 #include "engine/core/log.h"
@@ -131,9 +132,11 @@ RootDataModel::RecordPtr RootDataModel::UpdateObjectBelongData(SandboxObject& ob
     else
       own->CurrentPlace = CurrentPageName();
   }
-  if (own->CurrentPlace != oldPlace) own->LastPlace = oldPlace;
   engine::Log::Message("UpdateObjectBelongData CurrentPlace:" + IdText(own->CurrentPlace));
-  engine::Log::Message("UpdateObjectBelongData LastPlace:" + IdText(own->LastPlace));
+  if (recordsLastPlace) {
+    if (own->CurrentPlace != oldPlace) own->LastPlace = oldPlace;
+    engine::Log::Message("UpdateObjectBelongData LastPlace:" + IdText(own->LastPlace));
+  }
   return own;
 }
 
@@ -242,9 +245,13 @@ RootDataModel::RecordPtr RootDataModel::UpdateCachedSandboxObjectData(const Reco
   }
   auto made = std::make_shared<Sandbox::SandboxObjectDataT>();
   Extensions::CopyFrom(*made, *objInfo, true);
-  if (RecordList list = GetSceneObjectDataList(*objInfo->BirthPlace, false)) list->push_back(made);
-  sandboxObjectDataDict_User[id] = made;
+  AddCachedRecord(*objInfo->BirthPlace, id, made);
   return made;
+}
+
+void RootDataModel::AddCachedRecord(const std::string& sceneID, const std::string& objID, const RecordPtr& record) {
+  if (RecordList list = GetSceneObjectDataList(sceneID, false)) list->push_back(record);
+  sandboxObjectDataDict_User[objID] = record;
 }
 
 void RootDataModel::MarkObjectCreatedType(SandboxObject& obj, CreatedType createdType) {
@@ -264,13 +271,27 @@ void RootDataModel::MarkObjectCreatedType(SandboxObject& obj, CreatedType create
   own->CurrentPlace = page;
   int32_t number = 0;
   bool any = false;
+  std::unordered_set<int32_t> taken;
   if (RecordList list = GetSceneObjectDataList(page, false))
     for (const RecordPtr& record : *list)
-      if (record->Path == own->Path && (!any || record->Number >= number)) {
-        number = record->Number;
+      if (record->Path == own->Path) {
+        taken.insert(record->Number);
+        if (!any || record->Number >= number) number = record->Number;
         any = true;
       }
-  own->Number = any ? number + 1 : 0;
+  if (any && number == std::numeric_limits<int32_t>::max()) {
+    // A saved number that leaves no room above it is refused: the new object takes the lowest
+    // number of its kind that is free instead of one that overflows.
+    engine::Log::Error(engine::Tagged(kTag, "the saved number " + std::to_string(number) + " of " +
+                                                IdText(own->Path) + " leaves no room; the lowest free one is taken"));
+    int32_t free = 0;
+    while (taken.contains(free)) ++free;
+    own->Number = free;
+  } else {
+    own->Number = any ? number + 1 : 0;
+  }
+  // The object's id changes: it is indexed again at the next lookup.
+  ForgetObjectIndex();
   // The id is formed anew from path, page and number.
   own->ObjectId.reset();
   SetObjectDirty(obj);
@@ -429,10 +450,14 @@ engine::Ref<SandboxObject> RootDataModel::DeserializeObjectAndBehaviour(const st
   }
   if (!obj) return {};
 
-  try {
+  if (!catchesOwnRestoreFailure) {
     access.deserialize(*obj);
-  } catch (const std::exception& e) {
-    engine::Log::Error(engine::Tagged(kTag, "restoring " + objID + " failed: " + e.what()));
+  } else {
+    try {
+      access.deserialize(*obj);
+    } catch (const std::exception& e) {
+      engine::Log::Error(engine::Tagged(kTag, "restoring " + objID + " failed: " + e.what()));
+    }
   }
 
   if (belongObj == nullptr) {
@@ -469,49 +494,62 @@ engine::Ref<SandboxObject> RootDataModel::DeserializeObjectAndBehaviour(const st
   return obj;
 }
 
-void RootDataModel::DeserializeObjectAndBehaviourFromChildToParent(const std::string& objID,
-                                                                   std::vector<std::string>& deserializedList) {
-  if (std::find(deserializedList.begin(), deserializedList.end(), objID) != deserializedList.end()) return;
-  deserializedList.push_back(objID);
-  RecordPtr record = GetSandboxObjectDataById(objID, false);
-  if (!record) {
-    engine::Log::Error("下载物品序列化数据失败：" + objID);
-    return;
-  }
-  bool dollOrPetPage = currentScene == PageNumber::Human || currentScene == PageNumber::Pet;
-  if (!record->Deserializable && !dollOrPetPage) {
-    engine::Log::Message("物品不可反序列化：\n" + objID);
-    return;
-  }
-  // One record per object: an object is rebuilt only on the page its record names. A foreign id
-  // whose record still names another page was left by a write that did not finish.
-  if (!dollOrPetPage && currentScene != PageNumber::None && !IsEmpty(record->CurrentPlace) &&
-      *record->CurrentPlace != CurrentPageName()) {
-    engine::Log::Message(engine::Tagged(kTag, "not on this page: " + objID));
-    return;
-  }
-  engine::Ref<SandboxObject> holder;
-  if (!Extensions::IsEmptyBelongSlotInfo(*record)) {
+engine::Ref<SandboxObject> RootDataModel::DeserializeObjectAndBehaviourFromChildToParent(
+    const std::string& objID, RestoredIds& deserializedList) {
+  const bool dollOrPetPage = currentScene == PageNumber::Human || currentScene == PageNumber::Pet;
+  // Up the chain of holders to the first one that is live or needs none; every object on the way
+  // waits for its holder, and they are rebuilt from the top down.
+  std::vector<std::pair<std::string, std::string>> waiting;  // object id, holder id
+  for (std::string id = objID;;) {
+    if (!deserializedList.Add(id)) break;
+    RecordPtr record = GetSandboxObjectDataById(id, false);
+    if (!record) {
+      engine::Log::Error("下载物品序列化数据失败：" + id);
+      break;
+    }
+    if (!record->Deserializable && !dollOrPetPage) {
+      engine::Log::Message("物品不可反序列化：\n" + id);
+      break;
+    }
+    // One record per object: an object is rebuilt only on the page its record names. A foreign id
+    // whose record still names another page was left by a write that did not finish.
+    if (!dollOrPetPage && currentScene != PageNumber::None && !IsEmpty(record->CurrentPlace) &&
+        *record->CurrentPlace != CurrentPageName()) {
+      engine::Log::Message(engine::Tagged(kTag, "not on this page: " + id));
+      break;
+    }
+    if (Extensions::IsEmptyBelongSlotInfo(*record)) {
+      engine::Ref<SandboxObject> made = DeserializeObjectAndBehaviour(id, nullptr);
+      if (id == objID) return made;
+      break;
+    }
     const std::string holderId = *record->BelongSlotInfo->ObjId;
     if (!GetSandboxObjectDataById(holderId, false)) {
-      engine::Log::Warning("所属物品不可反序列化：\n" + objID);
+      engine::Log::Warning("所属物品不可反序列化：\n" + id);
       engine::Log::Warning("所属物品：\n" + holderId);
       record->IsDestroyed = true;
       SetDirty(record);
-      return;
+      break;
     }
-    holder = FindObject(holderId);
-    if (!holder) {
-      DeserializeObjectAndBehaviourFromChildToParent(holderId, deserializedList);
-      holder = FindObject(holderId);
+    if (engine::Ref<SandboxObject> holder = FindObject(holderId)) {
+      engine::Ref<SandboxObject> made = DeserializeObjectAndBehaviour(id, holder.Get());
+      if (id == objID) return made;
+      break;
     }
-    if (!holder) return;
+    waiting.emplace_back(id, holderId);
+    id = holderId;
   }
-  DeserializeObjectAndBehaviour(objID, holder.Get());
+  engine::Ref<SandboxObject> made;
+  for (auto it = waiting.rbegin(); it != waiting.rend(); ++it) {
+    engine::Ref<SandboxObject> holder = FindObject(it->second);
+    engine::Ref<SandboxObject> rebuilt = holder ? DeserializeObjectAndBehaviour(it->first, holder.Get()) : nullptr;
+    if (it->first == objID) made = rebuilt;
+  }
+  return made;
 }
 
 void RootDataModel::DeserializeObjectAndBehaviourFromParentToChild(SandboxObject* parentObj,
-                                                                   std::vector<std::string>& deserializedList) {
+                                                                   RestoredIds& deserializedList) {
   if (parentObj == nullptr) return;
   RecordPtr parent = OwnRecord(*parentObj);
   if (!parent) return;
@@ -522,12 +560,11 @@ void RootDataModel::DeserializeObjectAndBehaviourFromParentToChild(SandboxObject
     if (!record || !record->Deserializable || Extensions::IsEmptyBelongSlotInfo(*record) ||
         *record->BelongSlotInfo->ObjId != parentId)
       continue;
-    if (std::find(deserializedList.begin(), deserializedList.end(), id) != deserializedList.end()) {
+    if (!deserializedList.Add(id)) {
       engine::Log::Warning("循环引用：" + id);
       engine::Log::Warning(parentId);
       continue;
     }
-    deserializedList.push_back(id);
     engine::Ref<SandboxObject> rebuilt = DeserializeObjectAndBehaviour(id, parentObj);
     if (rebuilt) DeserializeObjectAndBehaviourFromParentToChild(rebuilt.Get(), deserializedList);
   }

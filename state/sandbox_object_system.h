@@ -41,6 +41,9 @@ class SandboxObjectSystem : public engine::arch::AbstractSystem {
   RecordPtr GetRootObjectSerializeData(const std::string& objID, std::vector<std::string>* belongObjList) {
     return RootDataModel()->GetRootObjectSerializeData(objID, belongObjList);
   }
+  RecordPtr GetRootObjectSerializeData(const std::string& objID, ::RootDataModel::RootCache& roots) {
+    return RootDataModel()->GetRootObjectSerializeData(objID, roots);
+  }
   bool IsInNpcHand(const std::string& objId) { return RootDataModel()->IsInNpcHand(objId); }
   bool HasNpcInSlots(const std::string& objID) { return RootDataModel()->HasNpcInSlots(objID); }
   Sandbox::TextList GetForeignObjectList(const std::string& sceneID) {
@@ -75,11 +78,11 @@ class SandboxObjectSystem : public engine::arch::AbstractSystem {
     return RootDataModel()->DeserializeObjectAndBehaviour(objID, belongObj);
   }
   void DeserializeObjectAndBehaviourFromChildToParent(const std::string& objID,
-                                                      std::vector<std::string>& deserializedList) {
+                                                      ::RootDataModel::RestoredIds& deserializedList) {
     RootDataModel()->DeserializeObjectAndBehaviourFromChildToParent(objID, deserializedList);
   }
   void DeserializeObjectAndBehaviourFromParentToChild(Sandbox::SandboxObject* parentObj,
-                                                      std::vector<std::string>& deserializedList) {
+                                                      ::RootDataModel::RestoredIds& deserializedList) {
     RootDataModel()->DeserializeObjectAndBehaviourFromParentToChild(parentObj, deserializedList);
   }
 

@@ -175,11 +175,13 @@ void Truncate(const fs::path& file) {
 }
 
 // Save files cut short by a crash of some other writer: the page logs them, starts from its
-// designer state and plays on; the other files of the data folder stay.
+// designer state and plays on, and its next save writes a whole new file, the damaged one kept
+// beside it; the other files of the data folder stay.
 TEST_F(MainJobTest, TruncatedSaveFilesAreLoggedAndThePageStartsFromItsDesign) {
   ASSERT_EQ(RunGame(kMossfold, home_, home_ / "shots1").status, 0);
   const fs::path saves = home_ / "data/Mossfold/game/ObjectSerializeDatas";
   Truncate(saves / "ObjectSerializeDatas_P102.bytes");
+  const std::string damaged = engine::ReadFile(saves / "ObjectSerializeDatas_P102.bytes").value_or("");
   Truncate(saves / "ProjectObjectSerializeDatas_P102.bytes");
   const std::map<std::string, uintmax_t> before = Files(home_ / "data");
 
@@ -188,6 +190,10 @@ TEST_F(MainJobTest, TruncatedSaveFilesAreLoggedAndThePageStartsFromItsDesign) {
   EXPECT_NE(run.log.find("[Launcher]   page flow: P100 -> P101 -> P102 -> P101\n"), std::string::npos) << run.log;
   EXPECT_NE(run.log.find("cannot decode ObjectSerializeDatas_P102.bytes"), std::string::npos) << "logged";
   for (const auto& [file, size] : before) EXPECT_TRUE(fs::exists(home_ / "data" / file)) << file << " was lost";
+  EXPECT_EQ(engine::ReadFile(saves / "ObjectSerializeDatas_P102.bytes.damaged"), damaged) << "kept for inspection";
+  EXPECT_NE(engine::ReadFile(saves / "ObjectSerializeDatas_P102.bytes"), damaged) << "written anew";
+  const std::string summary = "saved records in " + (saves / "ObjectSerializeDatas_P102.bytes").string();
+  EXPECT_NE(run.log.find(summary + "\n"), std::string::npos) << "the new file reads whole: " << run.log;
 }
 
 // An install of its own beside the build, a copy of the launcher and its data folder: the launcher
@@ -200,9 +206,18 @@ fs::path CopyInstall(const fs::path& home) {
   return install;
 }
 
-// A packaged bundle whose bytes do not match its checksum: the start-up logs it and asks to fetch
-// it again (there is no server here); nothing crashes and the saved games stay.
-TEST_F(MainJobTest, APackagedBundleWithABadChecksumIsLoggedAndNothingIsLost) {
+// The run's last line.
+std::string LastLine(const std::string& log) {
+  std::string text = log;
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  const size_t start = text.rfind('\n');
+  return start == std::string::npos ? text : text.substr(start + 1);
+}
+
+// A packaged bundle whose bytes do not match its checksum, with no cached copy and no server to
+// fetch it from (there is none here): the start-up shows the damaged-content box once, not a
+// network error to retry, and the run ends, failed, saying why last; the saved games stay.
+TEST_F(MainJobTest, APackagedBundleWithABadChecksumIsDamagedContentAndTheRunEnds) {
   ASSERT_EQ(RunGame(kMossfold, home_, home_ / "shots1").status, 0);
   const std::map<std::string, uintmax_t> saved = Files(home_ / "data/Mossfold/game");
   ASSERT_FALSE(saved.empty());
@@ -221,11 +236,21 @@ TEST_F(MainJobTest, APackagedBundleWithABadChecksumIsLoggedAndNothingIsLost) {
   for (const auto& entry : fs::recursive_directory_iterator(home_ / "data/Mossfold/AddressableAssetBundles", ec))
     if (entry.path().filename() == bundle.filename()) fs::remove(entry.path(), ec);
 
-  // Frames run at most sixty a second: 15 s are many retries.
+  // Frames run at most sixty a second: 15 s would be many retries.
   const GameRun run = RunGame(install / "mossfold", home_, home_ / "shots2", 900);
-  EXPECT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("differs from the expected"), std::string::npos) << run.log;
-  EXPECT_NE(run.log.find("GameLaunch_ErrorCode:NetProblem"), std::string::npos) << "asked to fetch it again";
+  EXPECT_EQ(run.log.find("GameLaunch_ErrorCode:NetProblem"), std::string::npos) << "not a network fault";
+  EXPECT_NE(run.log.find("GameLaunch_ErrorCode:BeforeGameAssetBundleLost"), std::string::npos) << run.log;
+  size_t boxes = 0;
+  for (size_t at = run.log.find("[Native] message box"); at != std::string::npos;
+       at = run.log.find("[Native] message box", at + 1))
+    ++boxes;
+  EXPECT_EQ(boxes, 1u) << "one box, and the run ends";
+  EXPECT_EQ(run.log.find("ran 900 frames"), std::string::npos) << "the run ended before its frames ran out";
+  EXPECT_TRUE(LastLine(run.log).starts_with("[Launcher] failed: the start-up stopped on an error: "
+                                            "BeforeGameAssetBundleLost: The app file is damaged"))
+      << LastLine(run.log);
   for (const auto& [file, size] : saved)
     EXPECT_EQ(Files(home_ / "data/Mossfold/game")[file], size) << file << " changed or was lost";
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "assets/addressable_helper.h"
 #include "assets/asset_bundle_utility.h"
 #include "assets/multiple_asset_bundle_load_task.h"
@@ -286,6 +288,51 @@ TEST_F(LoadSystemTest, MainManifestLoadsShareTheirKey) {
   EXPECT_TRUE(missing->isFaulted);
   EXPECT_EQ(missing->errorCode, EErrorCode::FileLost);
   EXPECT_TRUE(loader_->_loadTaskMap.empty());
+}
+
+
+// A packaged bundle that fails its checksum, with no cached copy and no server to fetch it from,
+// is damaged content: the load ends once as FileLost instead of a network fault retried for ever.
+TEST_F(LoadSystemTest, ADamagedPackagedBundleWithNoDownloadSourceIsFileLost) {
+  struct Case {
+    const char* name;
+    bool serverConfigured;
+    EErrorCode expected;
+  };
+  const Case cases[] = {
+      {"no update service", false, EErrorCode::FileLost},
+      {"an update service to ask", true, EErrorCode::NetProblem},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseManifest({MakeBundle("ui_assets", {{"assets/a.txt", "a"}})});
+    std::string damaged = built.files.at(FileOf("ui_assets"));
+    damaged[damaged.size() / 2] ^= 0x20;
+    Write(fs::path(Constants::PackFolderPath()) / FileOf("ui_assets"), damaged);
+    std::string host = Constants::Setting()->updateServiceHost;
+    if (!c.serverConfigured) Constants::Setting()->updateServiceHost.clear();
+    AnswerResource(R"({"data": {"resourcesVersion": "1", "timeout": 10}})");
+    events.clear();
+    auto task = Load({"ui_assets"});
+    ASSERT_TRUE(Complete(task));
+    Constants::Setting()->updateServiceHost = host;
+    EXPECT_EQ(task->errorCode, c.expected);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "failed " + FileOf("ui_assets")), 1);
+  }
+  EXPECT_TRUE(log_.Contains("[Addressable]AB包已损坏且无法下载替换：" + FileOf("ui_assets")));
+}
+
+TEST_F(LoadSystemTest, InLocalModeADamagedOutputBundleIsFileLost) {
+  Constants::Setting()->mode = EMode::Local;
+  UseManifest({MakeBundle("ui_assets", {{"assets/a.txt", "a"}})});
+  std::string damaged = built.files.at(FileOf("ui_assets"));
+  damaged[damaged.size() / 2] ^= 0x20;
+  Write(fs::path(Constants::OutputFolderPath()) / Constants::FolderAddress() / "1" / FileOf("ui_assets"), damaged);
+  auto task = Load({"ui_assets"});
+  ASSERT_TRUE(Complete(task));
+  Constants::Setting()->mode = EMode::PrivateServer;
+  EXPECT_EQ(task->errorCode, EErrorCode::FileLost);
+  EXPECT_TRUE(log_.Contains("[Addressable]下载下来的AB包和CRC不匹配：" + FileOf("ui_assets")));
 }
 
 }  // namespace

@@ -256,7 +256,10 @@ engine::Routine UnityGameLauncher::Preload() {
   engine::Ref<UnityGameLauncher> self = this;
   engine::Routine step = services().preload(
       [self](EErrorCode code) {
-        if (code == EErrorCode::None) return;
+        if (code == EErrorCode::None) {
+          lastErrorCode = EErrorCode::None;
+          return;
+        }
         errorStatus = EErrorStatus::Caused;
         OnError(code, [self] {
           if (UnityGameLauncher* launcher = self.Get()) launcher->StartCoroutine(launcher->Preload());
@@ -285,6 +288,7 @@ engine::Routine UnityGameLauncher::LoadDHEDlls(std::string keyStr) {
         if (code == EErrorCode::None) {
           engine::Log::Message("重试LoadDHEDlls成功");
           errorStatus = EErrorStatus::Fixed;
+          lastErrorCode = EErrorCode::None;
           return;
         }
         errorStatus = EErrorStatus::Caused;
@@ -306,6 +310,7 @@ engine::Routine UnityGameLauncher::Process() {
         if (code == EErrorCode::None) {
           engine::Log::Message("重试Process成功");
           errorStatus = EErrorStatus::Fixed;
+          lastErrorCode = EErrorCode::None;
           return;
         }
         errorStatus = EErrorStatus::Caused;
@@ -323,11 +328,44 @@ engine::Routine UnityGameLauncher::WaitErrorFixed() {
   while (errorStatus == EErrorStatus::Caused) co_await engine::NextFrame{};
 }
 
+namespace {
+
+struct TextRow {
+  const char* key;
+  const char* zh;
+  const char* en;
+};
+
+const TextRow* FindText(const std::string& key) {
+  static constexpr TextRow kTexts[] = {
+      {"Note", "注意", "Note"},
+      {"Confirm", "确定", "Confirm"},
+      {"Retry", "重试", "Retry"},
+      {"NetworkError", "网络故障，请检查网络。", "Network error. Please check your connection."},
+      {"DiskFull", "设备空间不足啦，请清理空间后重试。",
+       "There is not enough space on your device, please clear the space and try again."},
+      {"FileCorruption", "诶呀，安装包文件不小心损坏了，请从应用商店重新下载再安装。",
+       "The app file is damaged, please download it again from the app store and install it again."},
+  };
+  for (const TextRow& row : kTexts)
+    if (key == row.key) return &row;
+  return nullptr;
+}
+
+std::string EnglishText(const std::string& key) {
+  const TextRow* row = FindText(key);
+  return row ? row->en : std::string();
+}
+
+}  // namespace
+
 void UnityGameLauncher::OnError(EErrorCode errorCode, std::function<void()> retryAction) {
   engine::Log::Error("GameLaunch_ErrorCode:" + std::string(OSTREL::Addressable::ToString(errorCode)));
   const char* message = errorCode == EErrorCode::DiskFull     ? "DiskFull"
                         : errorCode == EErrorCode::NetProblem ? "NetworkError"
                                                               : "FileCorruption";
+  lastErrorCode = errorCode;
+  lastErrorMessage = std::string(OSTREL::Addressable::ToString(errorCode)) + ": " + EnglishText(message);
   nlohmann::json request = {{"title", GetText("Note")},
                             {"message", GetText(message)},
                             {"yesBtnText", GetText(errorCode == EErrorCode::NetProblem ? "Retry" : "Confirm")}};
@@ -345,23 +383,7 @@ void UnityGameLauncher::OnError(EErrorCode errorCode, std::function<void()> retr
 }
 
 std::string UnityGameLauncher::GetText(const std::string& key) {
-  struct Row {
-    const char* key;
-    const char* zh;
-    const char* en;
-  };
-  static constexpr Row kTexts[] = {
-      {"Note", "注意", "Note"},
-      {"Confirm", "确定", "Confirm"},
-      {"Retry", "重试", "Retry"},
-      {"NetworkError", "网络故障，请检查网络。", "Network error. Please check your connection."},
-      {"DiskFull", "设备空间不足啦，请清理空间后重试。",
-       "There is not enough space on your device, please clear the space and try again."},
-      {"FileCorruption", "诶呀，安装包文件不小心损坏了，请从应用商店重新下载再安装。",
-       "The app file is damaged, please download it again from the app store and install it again."},
-  };
-  bool chinese = IsChineseSetting();
-  for (const Row& row : kTexts)
-    if (key == row.key) return chinese ? row.zh : row.en;
-  return {};
+  const TextRow* row = FindText(key);
+  if (row == nullptr) return {};
+  return IsChineseSetting() ? row->zh : row->en;
 }

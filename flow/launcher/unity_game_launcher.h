@@ -59,6 +59,10 @@ class UnityGameLauncher : public engine::Behaviour {
   static constexpr const char* kGameLauncherPath = "Contents/GameLaunch/GameLauncher.prefab";
 
   static inline EErrorStatus errorStatus = EErrorStatus::None;
+  // The error of the last error box the start-up showed, and its message in English; None while
+  // no error was shown. A run that ends with one set failed to start.
+  static inline EErrorCode lastErrorCode = EErrorCode::None;
+  static inline std::string lastErrorMessage;
 
   engine::Ref<engine::GameObject> facebook;
   engine::Ref<engine::Text> version;

@@ -231,26 +231,30 @@ engine::Routine SandboxScene::InitSandboxScrollListNpc() {
   co_await engine::NextFrame{};
 }
 
-void SandboxScene::CollectObjectId(const std::string& objId, std::vector<std::string>& ids) {
-  if (std::find(ids.begin(), ids.end(), objId) != ids.end()) {
-    engine::Log::Error("初始化从其它场景转移过来的物品 重复数据：" + objId);
-    return;
+void SandboxScene::CollectObjectId(const std::string& objId, CollectedIds& ids) {
+  // Depth first through the saved slots, with a stack of its own: a saved chain may be long.
+  std::vector<std::string> stack{objId};
+  while (!stack.empty()) {
+    const std::string id = std::move(stack.back());
+    stack.pop_back();
+    if (!ids.seen.insert(id).second) {
+      engine::Log::Error("初始化从其它场景转移过来的物品 重复数据：" + id);
+      continue;
+    }
+    ids.order.push_back(id);
+    RecordPtr saved = Objects()->DownloadData(id, false);
+    if (!saved || !saved->SlotObjects) continue;
+    stack.insert(stack.end(), saved->SlotObjects->rbegin(), saved->SlotObjects->rend());
   }
-  ids.push_back(objId);
-  RecordPtr saved = Objects()->DownloadData(objId, false);
-  if (!saved || !saved->SlotObjects) return;
-  // A copy: restoring may change the holder's list while it is walked.
-  const std::vector<std::string> held = *saved->SlotObjects;
-  for (const std::string& heldId : held) CollectObjectId(heldId, ids);
 }
 
-void SandboxScene::CollectIfHeldHere(const std::string& objId, std::vector<std::string>& ids) {
-  if (std::find(ids.begin(), ids.end(), objId) != ids.end()) return;
-  RecordPtr root = Objects()->GetRootObjectSerializeData(objId, nullptr);
+void SandboxScene::CollectIfHeldHere(const std::string& objId, CollectedIds& ids) {
+  if (ids.seen.contains(objId)) return;
+  RecordPtr root = Objects()->GetRootObjectSerializeData(objId, ids.roots);
   if (root && root->CurrentPlace == currentSceneID()) CollectObjectId(objId, ids);
 }
 
-engine::Routine SandboxScene::CollectSavedObjectIds(std::vector<std::string>& ids) {
+engine::Routine SandboxScene::CollectSavedObjectIds(CollectedIds& ids) {
   SandboxObjectSystem* system = Objects();
   if (system == nullptr) co_return;
   const std::string sceneId = currentSceneID();
@@ -272,10 +276,11 @@ engine::Routine SandboxScene::CollectSavedObjectIds(std::vector<std::string>& id
 engine::Routine SandboxScene::InitSavedObjects() {
   SandboxObjectSystem* system = Objects();
   if (system == nullptr) co_return;
-  std::vector<std::string> ids;
-  co_await CollectSavedObjectIds(ids);
+  CollectedIds collected;
+  co_await CollectSavedObjectIds(collected);
 
-  std::vector<std::string> restored;
+  RootDataModel::RestoredIds restored;
+  const std::vector<std::string>& ids = collected.order;
   const float share = ids.empty() ? 0.0f : (1.0f - Progress()) / static_cast<float>(ids.size());
   for (const std::string& objId : ids) {
     if (system->DownloadData(objId, false)) {

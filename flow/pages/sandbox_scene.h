@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -16,6 +17,7 @@
 #include "flow/pages/i_scene_required_assets.h"
 #include "flow/pages/p_base.h"
 #include "state/page_number.h"
+#include "state/root_data_model.h"
 
 namespace engine {
 class GameObject;
@@ -69,10 +71,17 @@ class SandboxScene : public PBase, public ISceneRequiredAssets {
   engine::Routine InitSceneObjects();
   engine::Routine InitSandboxScrollListNpc();
   engine::Routine InitSavedObjects();
+  // The ids a restore collects, in order, with a set for the membership test.
+  struct CollectedIds {
+    std::vector<std::string> order;
+    std::unordered_set<std::string> seen;
+    // The outermost holder of every id met so far, so that a chain of holders is walked once.
+    RootDataModel::RootCache roots;
+  };
   // The ids InitSavedObjects restores, in order: the page's own records whose outermost holder
   // stands in the page, then its foreign list, each followed depth first by the ids in its saved
   // slots. Records of placed objects the scene no longer holds are reset on the way.
-  engine::Routine CollectSavedObjectIds(std::vector<std::string>& ids);
+  engine::Routine CollectSavedObjectIds(CollectedIds& ids);
   // The last step of StartGame.
   void CheckShowDiyCloth(std::function<void()> onDone);
 
@@ -99,9 +108,9 @@ class SandboxScene : public PBase, public ISceneRequiredAssets {
 
  private:
   // Appends the id and, depth first, the ids in its saved slots; a repeat is logged and kept once.
-  void CollectObjectId(const std::string& objId, std::vector<std::string>& ids);
+  void CollectObjectId(const std::string& objId, CollectedIds& ids);
   // Collects the id when its outermost holder stands in this page.
-  void CollectIfHeldHere(const std::string& objId, std::vector<std::string>& ids);
+  void CollectIfHeldHere(const std::string& objId, CollectedIds& ids);
   void ShowRatingPrompt();
   bool DesignerCommandRefused() const;
 

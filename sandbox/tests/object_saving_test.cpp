@@ -306,7 +306,7 @@ TEST_F(SavingTest, ATemplateThatCannotBeHadNowKeepsItsRecord) {
   Leave();
   missingTemplates = true;
   engine::LogCapture log;
-  std::vector<std::string> handled;
+  RootDataModel::RestoredIds handled;
   System()->DeserializeObjectAndBehaviourFromChildToParent(id, handled);
   EXPECT_TRUE(log.Contains("反序列化物品失败：\n" + id));
   EXPECT_FALSE(System()->FindObject(id));
@@ -342,10 +342,10 @@ TEST_F(SavingTest, HoldersAreRebuiltFirstAndOnlyOnce) {
   std::string boxId = Id(box), ballId = Id(ball);
   Leave();
 
-  std::vector<std::string> handled;
+  RootDataModel::RestoredIds handled;
   System()->DeserializeObjectAndBehaviourFromChildToParent(ballId, handled);
   System()->DeserializeObjectAndBehaviourFromChildToParent(boxId, handled);
-  EXPECT_EQ(handled, (Strings{ballId, boxId}));
+  EXPECT_EQ(handled.ids(), (Strings{ballId, boxId}));
   EXPECT_EQ(LiveIds(), (Strings{boxId, ballId}));
   EXPECT_EQ(System()->FindObject(ballId)->belongSlot(), System()->FindObject(boxId)->FindSlot("Inside"));
 }

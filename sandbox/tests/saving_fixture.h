@@ -206,7 +206,7 @@ class SavingTest : public SandboxTest {
       if (root && root->CurrentPlace == page) ids.push_back(*record->ObjectId);
     }
     for (const std::string& id : *System()->GetForeignObjectList(page)) ids.push_back(id);
-    std::vector<std::string> handled;
+    RootDataModel::RestoredIds handled;
     for (const std::string& id : ids) System()->DeserializeObjectAndBehaviourFromChildToParent(id, handled);
   }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <map>
 
 #include "engine/core/asset_store.h"
@@ -15,14 +16,9 @@
 #include "foundation/utilities.h"
 #include "state/sandbox_extensions.h"
 #include "state/sandbox_save_format.h"
+#include "state/save_failures.h"
 
-namespace Sandbox {
-// Stands in for the sandbox object of the scene folders: a component holding its own record.
-class SandboxObject : public engine::Behaviour {
- public:
-  SandboxObjectDataPtr record = std::make_shared<SandboxObjectDataT>();
-};
-}  // namespace Sandbox
+#include "state/tests/sandbox_object_stand_in.h"
 
 namespace fs = std::filesystem;
 using namespace Sandbox;
@@ -65,18 +61,7 @@ class RootDataModelTest : public ::testing::Test {
     host.WriteResource("SettingAsset.json", R"({"GameName": "Mossfold"})");
     ArchiveManager::ResetRootPath();
     model.OnInit();
-    Utilities::SetAssetAccess(
-        {[this](std::string_view name, std::string_view, std::type_index) -> engine::Object* {
-           auto it = content.find(std::string(name));
-           return it == content.end() ? nullptr : it->second;
-         },
-         [this](std::string_view name) { return content.contains(std::string(name)); }});
-    SandboxObjectAccess access;
-    access.record = [](SandboxObject& o) { return o.record; };
-    access.component = [](engine::GameObject& go) {
-      return engine::Ref<SandboxObject>(go.GetComponent<SandboxObject>());
-    };
-    SandboxObjectAccess::Set(std::move(access));
+    InstallStandIns(content);
   }
   ~RootDataModelTest() override {
     Utilities::SetAssetAccess({});
@@ -202,16 +187,141 @@ TEST_F(RootDataModelTest, ADamagedDesignerFileIsNotCopied) {
   EXPECT_FALSE(OnDisk(User("P102")));
 }
 
-TEST_F(RootDataModelTest, ADamagedUserFileIsRefusedAndNotCached) {
-  std::string bytes = SceneBytes({Rec("Toys/ball.prefab", "P102", 0)});
-  Visited("P102", bytes.substr(0, bytes.size() - 8));
+// A damaged user file is logged and kept beside itself; the scene starts again from its designer
+// copy, and its next write replaces the damaged file whole, whatever the child changed or not.
+TEST_F(RootDataModelTest, ADamagedUserFileIsKeptBesideItAndTheNextWriteReplacesIt) {
+  struct Case {
+    const char* name;
+    bool designerCopyReads;
+    std::vector<std::string> expectedIds;
+  };
+  const Case cases[] = {
+      {"from the designer copy", true, {"Toys/kite.prefab_P102_0"}},
+      {"from nothing when the designer copy is damaged too", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model.ResetAllData();
+    const std::string design = SceneBytes({Rec("Toys/kite.prefab", "P102", 0)});
+    const std::string bytes = SceneBytes({Rec("Toys/ball.prefab", "P102", 0)});
+    const std::string damaged = bytes.substr(0, bytes.size() - 8);
+    PutSaveFile(Designer("P102"), c.designerCopyReads ? design : design.substr(0, design.size() / 2));
+    PutSaveFile(User("P102"), damaged);
+    engine::LogCapture log;
+    RootDataModel::RecordList list = model.GetSceneObjectDataList("P102", false);
+    ASSERT_NE(list, nullptr) << "the scene has a record list to save into";
+    EXPECT_EQ(Ids(*list), c.expectedIds);
+    EXPECT_TRUE(log.Contains("cannot decode ObjectSerializeDatas_P102.bytes"));
+    EXPECT_EQ(engine::ReadFile(model.GetSavePath(User("P102")) + ".damaged"), damaged);
+    EXPECT_EQ(model.pendingScenes(), std::vector<std::string>{"P102"}) << "written with the next save";
+
+    list->push_back(Rec("Toys/cup.prefab", "P102", 0));
+    std::vector<std::string> pending = model.pendingScenes();
+    ASSERT_TRUE(model.SaveDirtyObjects(&pending));
+    std::vector<std::string> written = c.expectedIds;
+    written.push_back("Toys/cup.prefab_P102_0");
+    EXPECT_EQ(Ids(*ReadBack(User("P102")).SandboxObjectDataList->at(0)->SandboxObjects), written);
+  }
+}
+
+// Several records of one id in one file: the first is kept, the others are logged and dropped, and
+// the next write holds one.
+TEST_F(RootDataModelTest, RecordsOfOneIdInAFileKeepTheFirst) {
+  std::vector<SandboxObjectDataPtr> records;
+  for (const char* colour : {"red", "green", "blue"}) {
+    records.push_back(Rec("Toys/ball.prefab", "P102", 0));
+    records.back()->Subvariety = colour;
+  }
+  records.push_back(Rec("Toys/ball.prefab", "P102", 1));
+  Visited("P102", SceneBytes(records));
   engine::LogCapture log;
-  RootDataPtr root;
-  EXPECT_FALSE(model.TryGetSceneRawData(User("P102"), root));
-  EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
-  EXPECT_FALSE(model.collectionSerializer.Contains(User("P102")));
-  PutSaveFile(User("P102"), bytes);
-  EXPECT_TRUE(model.TryGetSceneRawData(User("P102"), root)) << "read again once the file is whole";
+  RootDataModel::RecordList list = model.GetSceneObjectDataList("P102", false);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Ids(*list), (std::vector<std::string>{"Toys/ball.prefab_P102_0", "Toys/ball.prefab_P102_1"}));
+  EXPECT_EQ(list->front()->Subvariety, "red");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+  std::vector<std::string> pending = model.pendingScenes();
+  ASSERT_EQ(pending, std::vector<std::string>{"P102"});
+  ASSERT_TRUE(model.SaveDirtyObjects(&pending));
+  EXPECT_EQ(ReadBack(User("P102")).SandboxObjectDataList->at(0)->SandboxObjects->size(), 2u);
+}
+
+// A number that is not finite would hide the object for good: the record goes back to its design
+// place (the designer copy's, else the origin), an entry holding one is dropped; all logged.
+TEST_F(RootDataModelTest, ANonFiniteNumberInARecordIsLoggedAndTheRecordGoesToItsDesignPlace) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    Vec2T saved;
+    bool designed;
+    Vec2T expected;
+  };
+  const Case cases[] = {
+      {"NaN x, designed", {nan, 1.0f}, true, {3.0f, 4.0f}},
+      {"infinite y, designed", {1.0f, inf}, true, {3.0f, 4.0f}},
+      {"minus infinity, not designed", {-inf, 2.0f}, false, {0.0f, 0.0f}},
+      {"finite", {1.5f, 2.5f}, true, {1.5f, 2.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model.ResetAllData();
+    SandboxObjectDataPtr design = Rec("Toys/ball.prefab", "P102", 0);
+    design->LocalPosition = Vec2T{3.0f, 4.0f};
+    PutSaveFile(Designer("P102"), SceneBytes(c.designed ? std::vector{design} : std::vector<SandboxObjectDataPtr>{}));
+    SandboxObjectDataPtr saved = Rec("Toys/ball.prefab", "P102", 0);
+    saved->LocalPosition = c.saved;
+    saved->ExtraDatas = MakeList<ExtraDataPtr>();
+    Extensions::UpdateExtraData(*saved, "ball_size", 2.0f);
+    PutSaveFile(User("P102"), SceneBytes({saved}));
+    SandboxObjectDataPtr read = model.GetSandboxObjectDataById("Toys/ball.prefab_P102_0", false);
+    ASSERT_NE(read, nullptr);
+    ASSERT_TRUE(read->LocalPosition);
+    EXPECT_EQ(*read->LocalPosition, c.expected);
+    EXPECT_EQ(read->ExtraDatas->size(), 1u);
+  }
+
+  model.ResetAllData();
+  SandboxObjectDataPtr saved = Rec("Toys/ball.prefab", "P102", 0);
+  saved->ExtraDatas = MakeList<ExtraDataPtr>();
+  Extensions::UpdateExtraData(*saved, "ball_size", nan);
+  Extensions::UpdateExtraData(*saved, "ball_colour", std::string("red"));
+  saved->ListPriority = std::numeric_limits<double>::infinity();
+  Visited("P102", SceneBytes({saved}));
+  engine::LogCapture log;
+  SandboxObjectDataPtr read = model.GetSandboxObjectDataById("Toys/ball.prefab_P102_0", false);
+  ASSERT_NE(read, nullptr);
+  ASSERT_EQ(read->ExtraDatas->size(), 1u);
+  EXPECT_EQ(read->ExtraDatas->front()->Key, "ball_colour");
+  EXPECT_EQ(read->ListPriority, 0.0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+  EXPECT_EQ(model.pendingScenes(), std::vector<std::string>{"P102"}) << "written back mended";
+}
+
+// Every cached file is tried: one that cannot be written is logged and listed, the others are
+// written all the same.
+TEST_F(RootDataModelTest, SavingWritesEveryFileAndReportsEachFailure) {
+  SaveFailures::Clear();
+  Visited("P102", SceneBytes({Rec("a", "P102", 0)}));
+  Visited("P103", SceneBytes({Rec("b", "P103", 0)}));
+  Visited("P104", SceneBytes({Rec("c", "P104", 0)}));
+  for (const char* scene : {"P102", "P103", "P104"}) ASSERT_NE(model.GetSceneObjectDataList(scene, false), nullptr);
+  // Records without an id cannot be encoded: the first and the last file fail.
+  model.GetSceneObjectDataList("P102", false)->push_back(std::make_shared<SandboxObjectDataT>());
+  model.GetSceneObjectDataList("P104", false)->push_back(std::make_shared<SandboxObjectDataT>());
+  model.GetSceneObjectDataList("P103", false)->push_back(Rec("d", "P103", 0));
+  engine::LogCapture log;
+  EXPECT_FALSE(model.Save());
+  EXPECT_EQ(ReadBack(User("P103")).SandboxObjectDataList->at(0)->SandboxObjects->size(), 2u) << "written";
+  EXPECT_TRUE(log.Contains("cannot write " + User("P102")));
+  EXPECT_TRUE(log.Contains("cannot write " + User("P104")));
+  std::vector<std::string> failed;
+  for (const SaveFailures::Failure& f : SaveFailures::List()) failed.push_back(f.path);
+  EXPECT_EQ(failed, (std::vector<std::string>{model.GetSavePath(User("P102")), model.GetSavePath(User("P104"))}));
+  model.GetSceneObjectDataList("P102", false)->pop_back();
+  EXPECT_TRUE(model.Save(User("P102")));
+  EXPECT_EQ(SaveFailures::List().size(), 1u) << "a file written later leaves the list";
+  SaveFailures::Clear();
 }
 
 TEST_F(RootDataModelTest, AFileIsReadOnceAndItsListsAreTheCachedOnes) {
@@ -455,4 +565,102 @@ TEST_F(RootDataModelTest, ObjectsAreMadeFromTemplatesByContentPath) {
   EXPECT_TRUE(log.Contains("Path error:Toys/ball.png"));
   EXPECT_FALSE(model.CreateObject("Toys/missing.prefab", parent->transform()));
   EXPECT_TRUE(log.Contains("CreateObject failed:Toys/missing.prefab"));
+}
+
+// An object is found under the id it has when asked for: one added before it had an id is found
+// once it has one, and one whose id changed is no longer found under the old one.
+TEST_F(RootDataModelTest, LiveObjectsAreFoundUnderTheIdTheyHaveNow) {
+  auto* late = engine::GameObject::Create("late")->AddComponent<SandboxObject>();
+  late->record->Path = "Toys/ball.prefab";
+  model.AddObject(late);
+  EXPECT_FALSE(model.FindObject("Toys/ball.prefab_P102_0")) << "no id yet";
+  late->record->BirthPlace = "P102";
+  EXPECT_EQ(model.FindObject("Toys/ball.prefab_P102_0").Get(), late);
+
+  late->record->ObjectId = "Toys/ball.prefab_P102_5";
+  EXPECT_FALSE(model.FindObject("Toys/ball.prefab_P102_0")) << "not under its old id";
+  EXPECT_EQ(model.FindObject("Toys/ball.prefab_P102_5").Get(), late);
+}
+
+// A new object takes the number after the highest of its kind on the page; a saved number that
+// leaves no room above it is refused (logged), and the lowest free number is taken instead.
+TEST_F(RootDataModelTest, ANewObjectsNumberNeverOverflows) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> saved;
+    int32_t expected;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"none saved", {}, 0, false},
+      {"after the highest", {0, 4, 2}, 5, false},
+      {"the highest leaves no room", {0, std::numeric_limits<int32_t>::max(), 1, 3}, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model.ResetAllData();
+    std::vector<SandboxObjectDataPtr> records;
+    for (int32_t number : c.saved) records.push_back(Rec("Toys/ball.prefab", "P102", number));
+    Visited("P102", SceneBytes(records));
+    model.currentScene = PageNumber::P102;
+    auto* ball = engine::GameObject::Create("ball")->AddComponent<SandboxObject>();
+    ball->record->Path = "Toys/ball.prefab";
+    ball->record->Serializable = true;
+    engine::LogCapture log;
+    model.MarkObjectCreatedType(*ball, CreatedType::New);
+    EXPECT_EQ(ball->record->Number, c.expected);
+    EXPECT_EQ(log.Contains("leaves no room"), c.refused);
+    EXPECT_NE(model.GetSandboxObjectDataById("Toys/ball.prefab_P102_" + std::to_string(c.expected), false), nullptr)
+        << "filed under its number";
+  }
+}
+
+// A saved chain of holders, each record held by the next: the walks to its root and the restore
+// take each link once and rebuild the chain from its outermost holder down, without recursion.
+TEST_F(RootDataModelTest, ALongChainOfHoldersRestoresFromItsRootDown) {
+  constexpr int kChain = 20000;
+  engine::GameObject* templ = engine::ObjectTemplate::Create("Link");
+  templ->AddComponent<SandboxObject>();
+  content["Toys/link.prefab"] = templ;
+  auto id = [](int i) { return "Toys/link.prefab_P102_" + std::to_string(i); };
+  std::vector<SandboxObjectDataPtr> records;
+  for (int i = 0; i < kChain; ++i) {
+    SandboxObjectDataPtr r = Rec("Toys/link.prefab", "P102", i, "", i + 1 < kChain ? id(i + 1) : "");
+    r->CreatedType = CreatedType::New;
+    r->Serializable = true;
+    if (r->BelongSlotInfo) r->BelongSlotInfo->BehaviourType = "Sandbox.SandboxBehaviourHold";
+    if (i > 0) r->SlotObjects->push_back(id(i - 1));
+    records.push_back(r);
+  }
+  Visited("P102", SceneBytes(records));
+  model.currentScene = PageNumber::P102;
+
+  std::vector<std::string> rebuilt;
+  SandboxObjectAccess access = SandboxObjectAccess::Get();
+  access.updateSerializeInfo = [this](SandboxObject& o, SandboxObjectDataT& r) {
+    Extensions::CopyFrom(*o.record, r, true);
+    model.AddObject(&o);
+  };
+  access.deserialize = [](SandboxObject&) {};
+  access.placeAt = [&](SandboxObject& o, engine::Vector2, bool sortByY) {
+    if (sortByY) rebuilt.push_back(*o.record->ObjectId);
+  };
+  access.restoreInSlot = [&](SandboxObject& holder, SandboxObject& o, const std::string&, const std::string&) {
+    EXPECT_EQ(holder.record->ObjectId, o.record->BelongSlotInfo->ObjId);
+    rebuilt.push_back(*o.record->ObjectId);
+    return true;
+  };
+  SandboxObjectAccess::Set(access);
+
+  RootDataModel::RootCache roots;
+  for (int i = 0; i < kChain; i += 997) EXPECT_EQ(model.GetRootObjectSerializeData(id(i), roots)->ObjectId, id(kChain - 1));
+  EXPECT_EQ(roots.size(), static_cast<size_t>(kChain)) << "every id of the chain remembered";
+
+  RootDataModel::RestoredIds restored;
+  for (int i = 0; i < kChain; ++i) model.DeserializeObjectAndBehaviourFromChildToParent(id(i), restored);
+  ASSERT_EQ(rebuilt.size(), static_cast<size_t>(kChain)) << "each link once";
+  EXPECT_EQ(rebuilt.front(), id(kChain - 1));
+  EXPECT_EQ(rebuilt[1], id(kChain - 2));
+  EXPECT_EQ(rebuilt.back(), id(0));
+  EXPECT_EQ(model.objects().size(), static_cast<size_t>(kChain));
 }

@@ -109,15 +109,15 @@ class SandboxSceneTest : public saving_test::SavingTest {
     auto* scene = go->AddComponent<SandboxScene>();
     scene->SetCurrentScene(page);
     auto* runner = engine::GameObject::Create("Runner")->AddComponent<RoutineHost>();
-    std::vector<std::string> ids;
+    SandboxScene::CollectedIds ids;
     bool done = false;
-    runner->StartCoroutine([](SandboxScene* s, std::vector<std::string>* out, bool* end) -> engine::Routine {
+    runner->StartCoroutine([](SandboxScene* s, SandboxScene::CollectedIds* out, bool* end) -> engine::Routine {
       co_await s->CollectSavedObjectIds(*out);
       *end = true;
     }(scene, &ids, &done));
     for (int i = 0; i < 20 && !done; ++i) host.Step();
     EXPECT_TRUE(done);
-    return ids;
+    return ids.order;
   }
 
   static std::string IdOf(const char* path, const std::string& scene, int number) {
