@@ -24,6 +24,7 @@
 #include "scene/sandbox_scroll_list_item.h"
 #include "scene/sandbox_scroll_list_npc.h"
 #include "scene/sandbox_scroll_list_serializable.h"
+#include "scene/sandbox_skeleton_animation.h"
 #include "scene/sky.h"
 #include "scene/sun_and_moon.h"
 #include "scene/water_wave.h"
@@ -53,6 +54,7 @@ void SceneStartUp::Run() {
   engine::ComponentRegistry::Register<SandboxScrollListSerializable>("SandboxScrollListSerializable");
   engine::ComponentRegistry::Register<AutoScroll>("AutoScroll");
   engine::ComponentRegistry::Register<SandboxScrollListNpc>("SandboxScrollListNpc");
+  engine::ComponentRegistry::Register<SandboxSkeletonAnimation>("SandboxSkeletonAnimation");
 }
 
 }  // namespace Sandbox

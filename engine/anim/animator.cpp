@@ -432,6 +432,42 @@ bool Animator::IsInTransition(int layerIndex) const {
   return runtime_->layers[static_cast<size_t>(layerIndex)].next >= 0;
 }
 
+std::string Animator::ClipName(int layer, int state) const {
+  const AnimatorController* controller = controller_.Get();
+  if (state < 0 || !controller) return {};
+  const StateRun& s = runtime_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
+  if (s.clip < 0 || s.clip >= static_cast<int>(controller->animationClips.size())) return {};
+  return controller->animationClips[static_cast<size_t>(s.clip)].name;
+}
+
+std::string Animator::GetCurrentClipName(int layerIndex) const {
+  if (layerIndex < 0 || layerIndex >= layerCount()) return {};
+  return ClipName(layerIndex, runtime_->layers[static_cast<size_t>(layerIndex)].current);
+}
+
+std::string Animator::GetNextClipName(int layerIndex) const {
+  if (layerIndex < 0 || layerIndex >= layerCount()) return {};
+  return ClipName(layerIndex, runtime_->layers[static_cast<size_t>(layerIndex)].next);
+}
+
+float Animator::GetCurrentStateTime(int layerIndex) const {
+  if (layerIndex < 0 || layerIndex >= layerCount()) return 0.0f;
+  return runtime_->layers[static_cast<size_t>(layerIndex)].time;
+}
+
+float Animator::GetNextStateTime(int layerIndex) const {
+  if (layerIndex < 0 || layerIndex >= layerCount()) return 0.0f;
+  const LayerRun& l = runtime_->layers[static_cast<size_t>(layerIndex)];
+  return l.next >= 0 ? l.nextTime : 0.0f;
+}
+
+float Animator::GetTransitionProgress(int layerIndex) const {
+  if (layerIndex < 0 || layerIndex >= layerCount()) return 0.0f;
+  const LayerRun& l = runtime_->layers[static_cast<size_t>(layerIndex)];
+  if (l.next < 0) return 0.0f;
+  return l.fadeDuration > 0.0f ? std::clamp(l.fadeElapsed / l.fadeDuration, 0.0f, 1.0f) : 1.0f;
+}
+
 // ---- Enabling ---------------------------------------------------------------------------------
 
 void Animator::OnEnable() {

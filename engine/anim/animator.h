@@ -106,6 +106,15 @@ class Animator : public Behaviour {
   // The state being faded to; an empty record when there is no cross-fade.
   AnimatorStateInfo GetNextAnimatorStateInfo(int layerIndex) const;
   bool IsInTransition(int layerIndex) const;
+  // The name of the clip the layer's playing state plays (during a cross-fade, the one faded from)
+  // and of the state faded to; empty without a state or clip.
+  std::string GetCurrentClipName(int layerIndex) const;
+  std::string GetNextClipName(int layerIndex) const;
+  // Seconds the layer's playing state (or the one faded to) has played.
+  float GetCurrentStateTime(int layerIndex) const;
+  float GetNextStateTime(int layerIndex) const;
+  // How far the layer's cross-fade has gone, from 0 to 1; 0 without one.
+  float GetTransitionProgress(int layerIndex) const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -137,6 +146,7 @@ class Animator : public Behaviour {
   // (logged) otherwise.
   ParameterValue* Parameter(int id, AnimatorControllerParameterType type, bool forReading) const;
   float StateLength(int layer, int state) const;
+  std::string ClipName(int layer, int state) const;
   bool Holds(const Condition& condition) const;
 
   void Play(int hash, int layer, float normalizedTime, std::string_view name);

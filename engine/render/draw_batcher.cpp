@@ -4,6 +4,7 @@
 
 #include "engine/render/gpu_resources.h"
 #include "engine/render/material.h"
+#include "engine/render/material_property_block.h"
 
 namespace engine {
 
@@ -15,7 +16,35 @@ constexpr GLenum kCompare[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_
 constexpr GLenum kOperation[] = {GL_KEEP, GL_ZERO,   GL_REPLACE,   GL_INCR,
                                  GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
 
+// The blend factors by their engine numbers.
+constexpr GLenum kBlendFactor[] = {GL_ZERO,
+                                   GL_ONE,
+                                   GL_DST_COLOR,
+                                   GL_SRC_COLOR,
+                                   GL_ONE_MINUS_DST_COLOR,
+                                   GL_SRC_ALPHA,
+                                   GL_ONE_MINUS_SRC_COLOR,
+                                   GL_DST_ALPHA,
+                                   GL_ONE_MINUS_DST_ALPHA,
+                                   GL_SRC_ALPHA_SATURATE,
+                                   GL_ONE_MINUS_SRC_ALPHA};
+
 }  // namespace
+
+BlendState BlendState::FromMaterial(const Material* material) {
+  BlendState b;
+  if (!material) return b;
+  static const int src = Shader::PropertyToID("_SrcBlend");
+  static const int dst = Shader::PropertyToID("_DstBlend");
+  auto factor = [material](int id, GLenum fallback) {
+    if (!material->HasProperty(id)) return fallback;
+    int n = material->GetInt(id);
+    return n >= 0 && n <= 10 ? kBlendFactor[n] : fallback;
+  };
+  b.src = factor(src, b.src);
+  b.dst = factor(dst, b.dst);
+  return b;
+}
 
 StencilState StencilState::FromMaterial(const Material* material) {
   StencilState s;
@@ -120,6 +149,28 @@ void DrawBatcher::BindProperties(GpuResources& gpu, const ShaderLibrary::Program
   }
 }
 
+void DrawBatcher::ApplyPropertyBlock(const ShaderLibrary::Program& program, const MaterialPropertyBlock& block) {
+  for (const ShaderLibrary::Property& p : program.properties) {
+    if (p.location < 0) continue;
+    switch (p.type) {
+      case ShaderLibrary::PropertyType::Texture:
+        if (block.HasTexture(p.id)) gpu_.BindTexture(block.GetTexture(p.id), p.textureUnit);
+        break;
+      case ShaderLibrary::PropertyType::Color:
+      case ShaderLibrary::PropertyType::Vector:
+        if (block.HasVector(p.id)) {
+          const Vector4 v = block.GetVector(p.id);
+          glUniform4f(p.location, v.x, v.y, v.z, v.w);
+        }
+        break;
+      case ShaderLibrary::PropertyType::Float:
+      case ShaderLibrary::PropertyType::Int:
+        if (block.HasFloat(p.id)) glUniform1f(p.location, block.GetFloat(p.id));
+        break;
+    }
+  }
+}
+
 void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) {
   const ShaderLibrary::Program& program = *state.program;
   bool programChanged = !previous || previous->program != state.program;
@@ -127,8 +178,15 @@ void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) 
   if (programChanged || previous->matrix != state.matrix)
     glUniformMatrix4fv(program.matrixLocation, 1, GL_FALSE,
                        &matrices_[static_cast<size_t>(state.matrix)].m00);
-  if (programChanged || previous->material != state.material || previous->mainTexture != state.mainTexture)
+  const bool propertiesChanged = previous && previous->properties != state.properties;
+  if (programChanged || previous->material != state.material || previous->mainTexture != state.mainTexture ||
+      propertiesChanged) {
     BindProperties(gpu_, program, state.material, state.mainTexture);
+    // A renderer's property block wins over its material.
+    if (state.properties) ApplyPropertyBlock(program, *state.properties);
+  }
+  if (!previous || !(previous->blendFunc == state.blendFunc))
+    glBlendFuncSeparate(state.blendFunc.src, state.blendFunc.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const StencilState& s = state.stencil;
   if (!previous || !(previous->stencil == s)) {
     if (s.test) {

@@ -43,11 +43,28 @@ struct StencilState {
   static StencilState FromMaterial(const Material* material);
 };
 
+// The blend of a piece over what is drawn: "_SrcBlend" and "_DstBlend" of its material, as the
+// engine's blend-factor numbers (0 zero, 1 one, 2 dst colour, 3 src colour, 4 one minus dst
+// colour, 5 src alpha, 6 one minus src colour, 7 dst alpha, 8 one minus dst alpha, 9 src alpha
+// saturate, 10 one minus src alpha). Without them: source alpha over.
+struct BlendState {
+  GLenum src = GL_SRC_ALPHA;
+  GLenum dst = GL_ONE_MINUS_SRC_ALPHA;
+  bool operator==(const BlendState&) const = default;
+
+  static BlendState FromMaterial(const Material* material);
+};
+
+class MaterialPropertyBlock;
+
 struct DrawState {
   const ShaderLibrary::Program* program = nullptr;
   const Material* material = nullptr;    // property values; nullptr: the program's defaults
   const Texture* mainTexture = nullptr;  // "_MainTex"; nullptr: white
   StencilState stencil;
+  BlendState blendFunc;
+  // Overrides of the material's values for this renderer; nullptr: none.
+  const MaterialPropertyBlock* properties = nullptr;
   int matrix = 0;  // index from DrawBatcher::PushMatrix
   bool operator==(const DrawState&) const = default;
 };
@@ -88,6 +105,8 @@ class DrawBatcher {
   };
   Command& Append(const DrawState& state, uint32_t indexCount);
   void ApplyState(const DrawState& state, const DrawState* previous);
+  // Sets the program's properties that the block holds, over the material's.
+  void ApplyPropertyBlock(const ShaderLibrary::Program& program, const MaterialPropertyBlock& block);
 
   GpuResources& gpu_;
   std::vector<DrawVertex> vertices_;

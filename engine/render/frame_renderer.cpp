@@ -144,6 +144,8 @@ class CameraPass {
     if (!state.program) return;
     state.material = material;
     state.mainTexture = sprite->texture();
+    state.blendFunc = BlendState::FromMaterial(material);
+    state.properties = r.PropertyBlockFor(0);
     state.matrix = matrix_;
     state.stencil = StencilFor(r, r.MaskInteraction(), material);
     Rect local = SimpleRect(*sprite);
@@ -177,12 +179,13 @@ class CameraPass {
     }
     std::vector<Material*> materials = r.SharedMaterials();
     for (int sub = 0; sub < mesh->SubMeshCount(); ++sub) {
-      const Material* material =
-          materials.empty() ? nullptr : materials[std::min(static_cast<size_t>(sub), materials.size() - 1)];
+      const int slot = materials.empty() ? 0 : std::min(sub, static_cast<int>(materials.size()) - 1);
+      const Material* material = materials.empty() ? nullptr : materials[static_cast<size_t>(slot)];
       DrawState state = MaterialState(material);
       if (!state.program) continue;
       state.stencil = MaterialStencil(material);
-      std::vector<int> triangles = mesh->GetTriangles(sub);
+      state.properties = r.PropertyBlockFor(slot);
+      const std::vector<int>& triangles = mesh->SubMeshTriangles(sub);
       indices_.assign(triangles.begin(), triangles.end());
       batcher_.AddTriangles(state, vertices_, indices_);
     }
@@ -195,6 +198,7 @@ class CameraPass {
     state.program = ProgramOf(material);
     state.material = material;
     state.mainTexture = material ? material->MainTexture() : nullptr;
+    state.blendFunc = BlendState::FromMaterial(material);
     state.matrix = matrix_;
     return state;
   }

@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -18,7 +20,7 @@ auto Lookup(const Map& map, int id, typename Map::mapped_type fallback) {
 Material::Material(Shader* shader) : shader_(shader) { colors_[kColor] = Color::White(); }
 
 Material::Material(const Material& source)
-    : Object(), shader_(source.shader_), renderQueue_(source.renderQueue_) {
+    : Object(), shader_(source.shader_), renderQueue_(source.renderQueue_), keywords_(source.keywords_) {
   SetName(source.Name());
   CopyPropertiesFromMaterial(source);
 }
@@ -45,6 +47,18 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
   floats_ = other.floats_;
   vectors_ = other.vectors_;
   floatArrays_ = other.floatArrays_;
+}
+
+void Material::EnableKeyword(std::string_view keyword) {
+  if (!IsKeywordEnabled(keyword)) keywords_.emplace_back(keyword);
+}
+
+void Material::DisableKeyword(std::string_view keyword) {
+  std::erase_if(keywords_, [keyword](const std::string& k) { return k == keyword; });
+}
+
+bool Material::IsKeywordEnabled(std::string_view keyword) const {
+  return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();
 }
 
 const std::vector<float>& Material::GetFloatArray(int id) const {

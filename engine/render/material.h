@@ -3,8 +3,9 @@
 // (or by Shader::PropertyToID). Renderers share a material; copy it to change one alone.
 
 #include <span>
-#include <vector>
+#include <string>
 #include <string_view>
+#include <vector>
 #include <unordered_map>
 
 #include "engine/core/object.h"
@@ -20,7 +21,7 @@ class Material : public Object {
  public:
   // "_Color" starts opaque white, as the colour of most shaders does.
   explicit Material(Shader* shader);
-  // A copy with the source's shader, name and property values.
+  // A copy with the source's shader, name, property values, render queue and keywords.
   Material(const Material& source);
 
   Shader* GetShader() const { return shader_.Get(); }
@@ -81,8 +82,16 @@ class Material : public Object {
   bool HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
   bool HasProperty(int id) const;
 
-  // Takes every property value of `other`; the shader stays.
+  // Takes every property value of `other`; the shader and the keywords stay.
   void CopyPropertiesFromMaterial(const Material& other);
+
+  // Shader keywords: named switches of the shader's variants ("_ALPHAPREMULTIPLY_ON"), kept in the
+  // order first enabled.
+  void EnableKeyword(std::string_view keyword);
+  void DisableKeyword(std::string_view keyword);
+  bool IsKeywordEnabled(std::string_view keyword) const;
+  const std::vector<std::string>& shaderKeywords() const { return keywords_; }
+  void SetShaderKeywords(std::vector<std::string> keywords) { keywords_ = std::move(keywords); }
 
  private:
   Ref<Shader> shader_;
@@ -92,6 +101,7 @@ class Material : public Object {
   std::unordered_map<int, float> floats_;
   std::unordered_map<int, Vector4> vectors_;
   std::unordered_map<int, std::vector<float>> floatArrays_;
+  std::vector<std::string> keywords_;
 };
 
 }  // namespace engine

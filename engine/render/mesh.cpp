@@ -16,6 +16,7 @@ Mesh::Mesh(const Mesh& source)
     : Object(),
       vertices_(source.vertices_),
       uv_(source.uv_),
+      extraUVs_(source.extraUVs_),
       colors_(source.colors_),
       normals_(source.normals_),
       subMeshes_(source.subMeshes_),
@@ -89,9 +90,44 @@ void Mesh::RecalculateNormals() {
   for (Vector3& n : normals_) n = n.Normalized();
 }
 
+const std::vector<Vector2>& Mesh::GetUVs(int channel) const {
+  static const std::vector<Vector2> kNone;
+  if (channel == 0) return uv_;
+  if (channel < 0 || channel > 7) {
+    Log::Error(Tagged(kTag, "no texture-coordinate channel " + std::to_string(channel)));
+    return kNone;
+  }
+  return extraUVs_[static_cast<size_t>(channel - 1)];
+}
+
+void Mesh::SetUVs(int channel, std::vector<Vector2> uvs) {
+  if (channel == 0) {
+    uv_ = std::move(uvs);
+    return;
+  }
+  ENGINE_FAIL_COND_MSG(channel < 0 || channel > 7, kTag, "no texture-coordinate channel " + std::to_string(channel));
+  extraUVs_[static_cast<size_t>(channel - 1)] = std::move(uvs);
+}
+
+const std::vector<int>& Mesh::SubMeshTriangles(int subMesh) const {
+  static const std::vector<int> kNone;
+  return subMesh < 0 || subMesh >= SubMeshCount() ? kNone : subMeshes_[static_cast<size_t>(subMesh)];
+}
+
+void Mesh::SwapGeometry(std::vector<Vector3>& vertices, std::vector<Vector2>& uv, std::vector<Color>& colors,
+                        std::vector<std::vector<int>>& subMeshes) {
+  vertices_.swap(vertices);
+  uv_.swap(uv);
+  colors_.swap(colors);
+  subMeshes_.swap(subMeshes);
+  if (subMeshes_.empty()) subMeshes_.resize(1);
+  RecalculateBounds();
+}
+
 void Mesh::Clear() {
   vertices_.clear();
   uv_.clear();
+  for (std::vector<Vector2>& channel : extraUVs_) channel.clear();
   colors_.clear();
   normals_.clear();
   subMeshes_.assign(1, {});

@@ -24,6 +24,10 @@ class Mesh : public Object {
   void SetVertices(std::vector<Vector3> vertices);
   const std::vector<Vector2>& UV() const { return uv_; }
   void SetUV(std::vector<Vector2> uv) { uv_ = std::move(uv); }
+  // Texture-coordinate channels 0 to 7; channel 0 is UV. An unset channel reads as empty; an
+  // index outside 0 to 7 is logged and ignored.
+  const std::vector<Vector2>& GetUVs(int channel) const;
+  void SetUVs(int channel, std::vector<Vector2> uvs);
   const std::vector<Color>& Colors() const { return colors_; }
   void SetColors(std::vector<Color> colors) { colors_ = std::move(colors); }
   const std::vector<Vector3>& Normals() const { return normals_; }
@@ -40,6 +44,13 @@ class Mesh : public Object {
   // multiple of three, an index names no vertex, or the submesh does not exist.
   bool SetTriangles(std::vector<int> triangles, int subMesh);
   std::vector<int> GetTriangles(int subMesh) const;
+  // The triangles of a submesh without a copy; empty for a submesh that does not exist.
+  const std::vector<int>& SubMeshTriangles(int subMesh) const;
+  // Swaps whole geometry in (positions, UV, colours, one triangle list per submesh) and gives the
+  // old buffers back, so code that rebuilds a mesh every frame reuses its memory. The caller
+  // guarantees the triangles name existing vertices; the bounds are recalculated.
+  void SwapGeometry(std::vector<Vector3>& vertices, std::vector<Vector2>& uv, std::vector<Color>& colors,
+                    std::vector<std::vector<int>>& subMeshes);
 
   const Bounds& bounds() const { return bounds_; }
   void RecalculateBounds();
@@ -51,6 +62,7 @@ class Mesh : public Object {
  private:
   std::vector<Vector3> vertices_;
   std::vector<Vector2> uv_;
+  std::vector<std::vector<Vector2>> extraUVs_ = std::vector<std::vector<Vector2>>(7);
   std::vector<Color> colors_;
   std::vector<Vector3> normals_;
   std::vector<std::vector<int>> subMeshes_ = std::vector<std::vector<int>>(1);

@@ -47,6 +47,30 @@ std::vector<Material*> Renderer::Materials() {
   return out;
 }
 
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) { rendererBlock_ = block; }
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex) {
+  if (block.isEmpty())
+    slotBlocks_.erase(materialIndex);
+  else
+    slotBlocks_[materialIndex] = block;
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const { block = rendererBlock_; }
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& block, int materialIndex) const {
+  auto it = slotBlocks_.find(materialIndex);
+  if (it == slotBlocks_.end())
+    block.Clear();
+  else
+    block = it->second;
+}
+
+const MaterialPropertyBlock* Renderer::PropertyBlockFor(int materialIndex) const {
+  if (auto it = slotBlocks_.find(materialIndex); it != slotBlocks_.end()) return &it->second;
+  return rendererBlock_.isEmpty() ? nullptr : &rendererBlock_;
+}
+
 std::string Renderer::SortingLayerName() const {
   std::string name = SortingLayer::IDToName(sortingLayerID_);
   return name.empty() ? "Default" : name;

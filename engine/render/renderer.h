@@ -4,12 +4,14 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/bounds.h"
 #include "engine/render/material.h"
+#include "engine/render/material_property_block.h"
 
 namespace engine {
 
@@ -30,6 +32,18 @@ class Renderer : public Component {
   Material* material();
   // Own copies of every slot, made as `material()` makes one.
   std::vector<Material*> Materials();
+
+  // Property overrides drawn over the shared materials, which stay as they are. Without an index
+  // the block serves every material slot that has no block of its own; with one, only that slot.
+  // An empty block removes the override.
+  void SetPropertyBlock(const MaterialPropertyBlock& block);
+  void SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex);
+  // Copies the override of the slot (of all slots without an index) into `block`; empty without one.
+  void GetPropertyBlock(MaterialPropertyBlock& block) const;
+  void GetPropertyBlock(MaterialPropertyBlock& block, int materialIndex) const;
+  bool HasPropertyBlock() const { return !rendererBlock_.isEmpty() || !slotBlocks_.empty(); }
+  // The block slot `materialIndex` draws with: its own, else the renderer's; nullptr without one.
+  const MaterialPropertyBlock* PropertyBlockFor(int materialIndex) const;
 
   int SortingLayerID() const { return sortingLayerID_; }
   void SetSortingLayerID(int id) { sortingLayerID_ = id; }
@@ -64,6 +78,8 @@ class Renderer : public Component {
   int sortingOrder_ = 0;
   // Which slots hold a copy this renderer made (not copied with the component).
   std::vector<Ref<Material>> ownCopies_;
+  MaterialPropertyBlock rendererBlock_;
+  std::unordered_map<int, MaterialPropertyBlock> slotBlocks_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_components.h"
 #include "flow/button_clickable.h"
 #include "flow/page_change_services.h"
 #include "flow/touch_event_trigger.h"
@@ -68,6 +69,5 @@ void PagesStartUp::Run() {
   engine::ComponentRegistry::Register<UIButtonMap>("UIButtonMap");
   engine::ComponentRegistry::Register<UIButtonMapItem>("UIButtonMapItem");
   engine::ComponentRegistry::Register<Homebtn>("Homebtn");
-  if (!engine::ComponentRegistry::Find("SkeletonAnimation"))
-    engine::ComponentRegistry::Register<engine::SkeletonAnimation>("SkeletonAnimation");
+  engine::RegisterSkeletonComponents();
 }

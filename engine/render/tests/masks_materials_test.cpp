@@ -165,4 +165,18 @@ TEST_F(MaskTest, MaterialChangeBreaksTheBatch) {
   EXPECT_EQ(Draw().drawCalls, 2);
 }
 
+TEST_F(MaskTest, ASpritesPropertyBlockTintsItAloneOverTheSharedMaterial) {
+  auto* shared = engine::AssetStore::Create<Material>(Shader::Register("Sprites/Default", nullptr));
+  SpriteRenderer* tinted = AddSprite("Tinted", SolidSprite(kRed), Vector3(-0.5f, 0, 0));
+  SpriteRenderer* plain = AddSprite("Plain", SolidSprite(kRed), Vector3(0.5f, 0, 0));
+  tinted->SetSharedMaterial(shared);
+  plain->SetSharedMaterial(shared);
+  engine::MaterialPropertyBlock block;
+  block.SetColor("_Color", Color(0, 0, 0, 1));
+  tinted->SetPropertyBlock(block);
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(-0.5f, 0.0f), kBlack));
+  EXPECT_TRUE(Near(PixelAt(0.5f, 0.0f), kRed)) << "the other renderer of the material is untouched";
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/render/material.h"
 
+#include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
+
 #include "engine/render/tests/render_fixture.h"
 
 namespace {
@@ -74,6 +77,39 @@ TEST_F(MaterialTest, ShadersAreFoundByTheirRegisteredName) {
   Shader* second = Shader::Register("Painter/Canvas Clip Shader",
                                     [](const engine::FragmentInput&) { return Color::Red(); });
   EXPECT_EQ(Shader::Find("Painter/Canvas Clip Shader"), second);
+}
+
+TEST_F(MaterialTest, ACopyKeepsTheKeywordsAndTheyChangeAlone) {
+  Material source(nullptr);
+  source.EnableKeyword("_ALPHABLEND_ON");
+  source.EnableKeyword("_ALPHABLEND_ON");
+  EXPECT_EQ(source.shaderKeywords().size(), 1u) << "a keyword is on once";
+  Material copy(source);
+  EXPECT_TRUE(copy.IsKeywordEnabled("_ALPHABLEND_ON"));
+  copy.DisableKeyword("_ALPHABLEND_ON");
+  copy.EnableKeyword("_ALPHAPREMULTIPLY_ON");
+  EXPECT_TRUE(source.IsKeywordEnabled("_ALPHABLEND_ON"));
+  EXPECT_FALSE(source.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON"));
+  // Taking another's properties leaves the keywords.
+  copy.CopyPropertiesFromMaterial(source);
+  EXPECT_FALSE(copy.IsKeywordEnabled("_ALPHABLEND_ON"));
+}
+
+TEST_F(MaterialTest, PropertyBlocksServeOneMaterialSlotOrAll) {
+  engine::MeshRenderer* r = engine::GameObject::Create("Quad")->AddComponent<engine::MeshRenderer>();
+  EXPECT_EQ(r->PropertyBlockFor(0), nullptr);
+  engine::MaterialPropertyBlock all, second;
+  all.SetFloat("_HSVRange", 1);
+  second.SetFloat("_HSVRange", 2);
+  r->SetPropertyBlock(all);
+  r->SetPropertyBlock(second, 1);
+  EXPECT_EQ(r->PropertyBlockFor(0)->GetFloat("_HSVRange"), 1.0f);
+  EXPECT_EQ(r->PropertyBlockFor(1)->GetFloat("_HSVRange"), 2.0f);
+  engine::MaterialPropertyBlock read;
+  r->GetPropertyBlock(read, 1);
+  EXPECT_TRUE(read == second);
+  r->SetPropertyBlock(engine::MaterialPropertyBlock(), 1);
+  EXPECT_EQ(r->PropertyBlockFor(1)->GetFloat("_HSVRange"), 1.0f) << "back to the renderer's block";
 }
 
 }  // namespace

@@ -68,4 +68,36 @@ TEST_F(MeshTest, TheFiltersOwnMeshIsACopy) {
   EXPECT_EQ(quad->VertexCount(), 4);
 }
 
+TEST(MeshChannelsTest, TextureCoordinateChannelsAreKeptApartAndCopied) {
+  engine::Mesh mesh;
+  mesh.SetUVs(0, {{0.5f, 0.5f}});
+  mesh.SetUVs(7, {{1, 2}, {3, 4}});
+  EXPECT_EQ(mesh.UV().size(), 1u) << "channel 0 is UV";
+  EXPECT_EQ(mesh.GetUVs(7).size(), 2u);
+  EXPECT_TRUE(mesh.GetUVs(3).empty());
+  engine::Mesh copy(mesh);
+  EXPECT_EQ(copy.GetUVs(7)[1].y, 4.0f);
+  engine::LogCapture log;
+  mesh.SetUVs(8, {{0, 0}});
+  EXPECT_TRUE(mesh.GetUVs(8).empty());
+  mesh.Clear();
+  EXPECT_TRUE(mesh.GetUVs(7).empty());
+}
+
+TEST(MeshChannelsTest, SwappedGeometryGivesTheOldBuffersBack) {
+  engine::Mesh mesh;
+  std::vector<engine::Vector3> vertices = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}};
+  std::vector<engine::Vector2> uv(3);
+  std::vector<engine::Color> colors(3, engine::Color::White());
+  std::vector<std::vector<int>> subMeshes = {{0, 1, 2}, {}};
+  mesh.SwapGeometry(vertices, uv, colors, subMeshes);
+  EXPECT_EQ(mesh.VertexCount(), 3);
+  EXPECT_EQ(mesh.SubMeshCount(), 2);
+  EXPECT_EQ(mesh.SubMeshTriangles(0).size(), 3u);
+  EXPECT_TRUE(mesh.SubMeshTriangles(5).empty());
+  EXPECT_NEAR(mesh.bounds().Size().y, 2.0f, 1e-6f);
+  EXPECT_TRUE(vertices.empty()) << "the mesh's old (empty) buffers came back";
+  ASSERT_EQ(subMeshes.size(), 1u);
+}
+
 }  // namespace
