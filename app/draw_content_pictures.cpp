@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "tools/content_dolls.h"
 #include "tools/content_pictures.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <content folder>\n", argv[0]);
     return 2;
   }
-  return ContentPictures::DrawAll(argv[1]) ? 0 : 1;
+  const bool pictures = ContentPictures::DrawAll(argv[1]);
+  const bool dolls = ContentDolls::DrawAll(argv[1]);
+  return pictures && dolls ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 
 #include "app/game_page_changes.h"
 #include "config/content_table_byte_source.h"
+#include "dolls/dolls_start_up.h"
 #include "flow/input_components.h"
 #include "flow/pages/pages_start_up.h"
 #include "flow/view_framework_setup.h"
@@ -47,6 +48,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   Sandbox::SandboxStartUp::Run();
   Sandbox::SceneStartUp::Run();
   SkeletonPainter::PaintingStartUp::Run();
+  DollsStartUp::Run();
   RegisterPendingBehaviourKinds();
   PagesStartUp::Run();
   return 0;

@@ -17,6 +17,7 @@
 
 #include "assets/asset_bundle.h"
 #include "assets/main_manifest.h"
+#include "app/tests/game_run.h"
 #include "engine/core/file_io.h"
 #include "engine/render/png_codec.h"
 
@@ -34,48 +35,13 @@ constexpr const char* kTable = "Contents/P102Snow/Scenes/P102Snow.scene/Bu_P102_
 // The run summary's line of the ball's saved record in the table's slot.
 std::string BallOnTable() { return std::string(kBall) + " in " + kTable + " / Slot_Top"; }
 
-struct GameRun {
-  int status = -1;
-  std::string log;
-};
+using game_run::At;
+using game_run::GameRun;
+using game_run::Near;
+using game_run::Picture;
 
-// Runs the executable with the data and cache folders below `home`; its output is the log. The code
-// image carries copies of launcher objects it links statically, whose places the launcher's exported
-// definitions take at run time: the address sanitizer's ODR check would report each of them.
 GameRun RunGame(const fs::path& executable, const fs::path& home, const fs::path& shots, int frames = 20000) {
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  const std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_odr_violation=0' " +
-                              "XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" +
-                              (home / "cache").string() + "' '" + executable.string() + "' --headless --frames " +
-                              std::to_string(frames) + " --script '" + kDemo.string() + "' --screenshot-dir '" +
-                              shots.string() + "' --screenshot '" + (shots / "last_frame.png").string() + "' 2>&1";
-  GameRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer;
-  for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.log.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  engine::WriteFileAtomic(shots.string() + ".log", run.log);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-std::optional<engine::PngCodec::Image> Picture(const fs::path& file) {
-  std::optional<std::string> bytes = engine::ReadFile(file);
-  return bytes ? engine::PngCodec::Decode(*bytes) : std::nullopt;
-}
-
-// The colour at a world point of the snow village as drawn (the camera shows 3.6 units high); the
-// decoded rows run from the bottom up.
-engine::Color32 At(const engine::PngCodec::Image& image, float x, float y) {
-  const float pixelsPerUnit = static_cast<float>(image.height) / 3.6f;
-  const int px = static_cast<int>(image.width / 2.0f + x * pixelsPerUnit);
-  const int row = static_cast<int>(image.height / 2.0f + y * pixelsPerUnit);
-  return image.pixels[static_cast<size_t>(row) * image.width + px];
-}
-
-bool Near(engine::Color32 a, engine::Color32 b) {
-  return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+  return game_run::RunScript(executable, home, shots, kDemo, frames);
 }
 
 class MainJobTest : public ::testing::Test {

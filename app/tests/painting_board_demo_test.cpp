@@ -65,10 +65,10 @@ TEST(PaintingBoardDemoTest, TheBoardShowsTheSecondStrokeInsideTheBodyOnly) {
   std::optional<engine::PngCodec::Image> image = engine::PngCodec::Decode(*bytes);
   ASSERT_TRUE(image);
   // The second stroke, on the body.
-  engine::Color32 body = At(*image, 2.75f, -1.35f);
+  engine::Color32 body = At(*image, -0.46f, 0.85f);
   EXPECT_TRUE(Painted(body)) << int{body.r} << "," << int{body.g} << "," << int{body.b};
   // The first stroke's start on the head was undone; the second stroke did not reach the head.
-  for (auto [x, y] : {std::pair{2.6f, -1.125f}, std::pair{2.8f, -1.075f}}) {
+  for (auto [x, y] : {std::pair{-0.61f, 1.075f}, std::pair{-0.41f, 1.125f}}) {
     engine::Color32 head = At(*image, x, y);
     EXPECT_TRUE(Paper(head)) << x << "," << y << ": " << int{head.r} << "," << int{head.g} << "," << int{head.b};
   }

@@ -83,23 +83,35 @@ class CameraPass {
   // the masks that cover its sorting; else what its material asks for.
   StencilState StencilFor(const Renderer& r, SpriteMaskInteraction interaction, const Material* material) {
     if (interaction == SpriteMaskInteraction::None) return MaterialStencil(material);
-    std::vector<SpriteMask*> wanted;
-    for (SpriteMask* m : masks_)
-      if (m->CoversSortingOf(r)) wanted.push_back(m);
-    if (wanted != activeMasks_) {
-      // The camera starts with a clear stencil buffer; a clear is only needed after writes.
-      if (stencilDirty_) batcher_.ClearStencil();
-      for (SpriteMask* m : wanted) QueueMask(*m);
-      stencilDirty_ = !wanted.empty();
-      activeMasks_ = std::move(wanted);
-      ++stats_.maskPasses;
-    }
+    FillMasksFor(r);
     StencilState s;
     s.test = true;
     s.ref = 1;
     s.writeMask = 0;
     // Inside: at least one mask covers the pixel (1 <= count); outside: none does (1 > count).
     s.func = interaction == SpriteMaskInteraction::VisibleInsideMask ? GL_LEQUAL : GL_GREATER;
+    return s;
+  }
+
+  // Fills the stencil buffer with the masks that cover the renderer's sorting, unless it holds them.
+  void FillMasksFor(const Renderer& r) {
+    std::vector<SpriteMask*> wanted;
+    for (SpriteMask* m : masks_)
+      if (m->CoversSortingOf(r)) wanted.push_back(m);
+    if (wanted == activeMasks_) return;
+    // The camera starts with a clear stencil buffer; a clear is only needed after writes.
+    if (stencilDirty_) batcher_.ClearStencil();
+    for (SpriteMask* m : wanted) QueueMask(*m);
+    stencilDirty_ = !wanted.empty();
+    activeMasks_ = std::move(wanted);
+    ++stats_.maskPasses;
+  }
+
+  // A mesh material's own stencil test; one that only reads the buffer (a doll's slot material
+  // set to show inside or outside the masks) reads the masks over the renderer.
+  StencilState MeshStencil(const Renderer& r, const Material* material) {
+    StencilState s = MaterialStencil(material);
+    if (s.test && s.func != GL_ALWAYS && (s.passOp == GL_KEEP || s.writeMask == 0)) FillMasksFor(r);
     return s;
   }
 
@@ -183,7 +195,7 @@ class CameraPass {
       const Material* material = materials.empty() ? nullptr : materials[static_cast<size_t>(slot)];
       DrawState state = MaterialState(material);
       if (!state.program) continue;
-      state.stencil = MaterialStencil(material);
+      state.stencil = MeshStencil(r, material);
       state.properties = r.PropertyBlockFor(slot);
       const std::vector<int>& triangles = mesh->SubMeshTriangles(sub);
       indices_.assign(triangles.begin(), triangles.end());

@@ -15,10 +15,12 @@
 #include "assets/asset_bundle_assets.h"
 #include "assets/dynamic_texture.h"
 #include "assets/main_manifest.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/file_io.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
+#include "engine/skeleton/skeleton_data_asset.h"
 #include "foundation/invariant.h"
 #include "tools/content_builder.h"
 
@@ -73,6 +75,10 @@ class BuiltGameContent {
     if (type == typeid(engine::GameObject)) return AssetBundleAssets::LoadAsset<engine::GameObject>(bundle, stored);
     if (type == typeid(QVLibraryUnityDynamicTexture::DynamicTexture))
       return AssetBundleAssets::LoadAsset<QVLibraryUnityDynamicTexture::DynamicTexture>(bundle, stored);
+    if (type == typeid(engine::SkeletonDataAsset))
+      return AssetBundleAssets::LoadAsset<engine::SkeletonDataAsset>(bundle, stored);
+    if (type == typeid(engine::AnimatorController))
+      return AssetBundleAssets::LoadAsset<engine::AnimatorController>(bundle, stored);
     return nullptr;
   }
 

@@ -43,6 +43,7 @@
 #include "flow/clickable.h"
 #include "flow/pages/p100_welcome.h"
 #include "flow/pages/ui_popup_reset_data.h"
+#include "dolls/dolls_start_up.h"
 #include "flow/pages/pages_start_up.h"
 #include "flow/pages/references_loading_curtain.h"
 #include "foundation/function.h"
@@ -107,6 +108,7 @@ void RegisterGameComponents() {
   Sandbox::SceneStartUp::Run();
   SkeletonPainter::PaintingStartUp::Run();
   PagesStartUp::Run();
+  DollsStartUp::Run();
 }
 
 TEST(GameContentTest, TheCommittedPicturesAreWhatTheDrawingProgramDraws) {

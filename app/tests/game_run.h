@@ -1,0 +1,66 @@
+#pragma once
+// The launcher as the app tests run it: headless on the built content, replaying a demo script,
+// with its data and cache folders below a home of the test's own; and the pictures it keeps.
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/file_io.h"
+#include "engine/render/png_codec.h"
+
+namespace game_run {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+  int status = -1;
+  std::string log;
+};
+
+// Runs the executable with the data and cache folders below `home`; its output is the log. The code
+// image carries copies of launcher objects it links statically, whose places the launcher's exported
+// definitions take at run time: the address sanitizer's ODR check would report each of them.
+inline GameRun RunScript(const fs::path& executable, const fs::path& home, const fs::path& shots,
+                         const fs::path& script, int frames = 20000) {
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_odr_violation=0' " +
+                              "XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" +
+                              (home / "cache").string() + "' '" + executable.string() + "' --headless --frames " +
+                              std::to_string(frames) + " --script '" + script.string() + "' --screenshot-dir '" +
+                              shots.string() + "' --screenshot '" + (shots / "last_frame.png").string() + "' 2>&1";
+  GameRun run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer;
+  for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.log.append(buffer.data(), n);
+  const int status = ::pclose(pipe);
+  engine::WriteFileAtomic(shots.string() + ".log", run.log);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+inline std::optional<engine::PngCodec::Image> Picture(const fs::path& file) {
+  std::optional<std::string> bytes = engine::ReadFile(file);
+  return bytes ? engine::PngCodec::Decode(*bytes) : std::nullopt;
+}
+
+// The colour at a world point of the snow village as drawn (the camera shows 3.6 units high); the
+// decoded rows run from the bottom up.
+inline engine::Color32 At(const engine::PngCodec::Image& image, float x, float y) {
+  const float pixelsPerUnit = static_cast<float>(image.height) / 3.6f;
+  const int px = static_cast<int>(image.width / 2.0f + x * pixelsPerUnit);
+  const int row = static_cast<int>(image.height / 2.0f + y * pixelsPerUnit);
+  return image.pixels[static_cast<size_t>(row) * image.width + px];
+}
+
+inline bool Near(engine::Color32 a, engine::Color32 b) {
+  return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+}
+
+}  // namespace game_run

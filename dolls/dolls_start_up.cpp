@@ -1,0 +1,36 @@
+#include "dolls/dolls_start_up.h"
+
+#include "assets/addressable_helper.h"
+#include "dolls/cloth_manager.h"
+#include "dolls/deployer.h"
+#include "dolls/deployers_generator.h"
+#include "dolls/npc_tf_mgr.h"
+#include "dolls/spine_attachment_switch_ex.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/core/component_registry.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "engine/skeleton/skeleton_components.h"
+#include "sandbox/skeleton_renderer_clipper.h"
+
+void DollsStartUp::Run() {
+  engine::RegisterSkeletonComponents();
+  // The doll's animator names its controller by content path.
+  OSTREL::Addressable::AddressableHelper::RegisterAssetType<engine::AnimatorController>();
+  DeployersGenerator::RegisterDollKinds();
+  if (engine::Shader::Find(SpineAttachmentSwitchEx::kDefaultShaderName) == nullptr) {
+    // Off the GPU the picture is drawn tinted by the material's colour; the GLSL program of the
+    // same name adds the colour shift.
+    engine::Shader::Register(SpineAttachmentSwitchEx::kDefaultShaderName, [](const engine::FragmentInput& in) {
+      return in.SampleMain() * in.material->GetColor();
+    });
+  }
+  if (!engine::ComponentRegistry::Find("Animator")) engine::ComponentRegistry::Register<engine::Animator>("Animator");
+  if (engine::ComponentRegistry::Find("DeployersGenerator")) return;
+  engine::ComponentRegistry::Register<DeployersGenerator>("DeployersGenerator");
+  engine::ComponentRegistry::Register<SpineAttachmentSwitchEx>("SpineAttachmentSwitchEx");
+  engine::ComponentRegistry::Register<NpcTFMgr>("NpcTFMgr");
+  engine::ComponentRegistry::Register<ClothManager>("ClothManager");
+  engine::ComponentRegistry::Register<Sandbox::SkeletonRendererClipper>("SkeletonRendererClipper");
+}

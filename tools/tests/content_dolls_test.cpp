@@ -1,0 +1,53 @@
+// The committed doll content is what the drawing program makes, and its skeletons name every slot
+// the dressing puts pictures into, each with a picture at set-up.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/core/file_io.h"
+#include "tools/content_dolls.h"
+
+namespace {
+
+const std::filesystem::path kContent = MOSSFOLD_CONTENT_DIR;
+
+TEST(ContentDollsTest, TheCommittedDollFilesAreWhatTheDrawingProgramMakes) {
+  for (const auto& [path, bytes] : ContentDolls::Files()) {
+    std::optional<std::string> committed = engine::ReadFile(kContent / path);
+    ASSERT_TRUE(committed) << path << " is missing: run draw_content_pictures";
+    EXPECT_TRUE(*committed == bytes) << path << " is out of date: run draw_content_pictures";
+  }
+}
+
+TEST(ContentDollsTest, BothSkeletonsHaveEveryDressedSlotWithASetupPictureMeshesAndArmIk) {
+  for (bool mermaid : {false, true}) {
+    SCOPED_TRACE(mermaid ? "mermaid" : "child");
+    const nlohmann::json asset = nlohmann::json::parse(ContentDolls::SkeletonAsset(mermaid));
+    const nlohmann::json& doc = asset["skeletonJson"];
+    std::set<std::string> slots;
+    for (const nlohmann::json& slot : doc["slots"]) {
+      const std::string name = slot["name"];
+      slots.insert(name);
+      ASSERT_TRUE(slot.contains("attachment")) << name;
+      EXPECT_TRUE(doc["skins"][0]["attachments"][name].contains(slot["attachment"].get<std::string>())) << name;
+    }
+    for (const char* needed : {"TSarmL", "armSSLX", "skirtTH", "faH", "fasR", "hatH", "shoeRC", "eyeballL", "nose",
+                               "mouthX", "tearsR", "tail"})
+      EXPECT_TRUE(slots.count(needed)) << needed;
+    std::set<std::string> meshes;
+    for (const auto& [slot, entries] : doc["skins"][0]["attachments"].items())
+      for (const auto& [name, attachment] : entries.items())
+        if (attachment.value("type", "") == "mesh") meshes.insert(slot);
+    EXPECT_TRUE(meshes.count("body") && meshes.count("faH"));
+    EXPECT_EQ(meshes.count("skirt"), mermaid ? 0u : 1u);
+    EXPECT_EQ(meshes.count("tail"), mermaid ? 1u : 0u);
+    std::set<std::string> ik;
+    for (const nlohmann::json& c : doc["ik"]) ik.insert(c["name"].get<std::string>());
+    EXPECT_EQ(ik, (std::set<std::string>{"ikL", "ikR"}));
+    for (const char* animation : {"aniIdle", "aniShow001", "faceIdle"}) EXPECT_TRUE(doc["animations"].contains(animation));
+  }
+}
+
+}  // namespace
