@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/qv_capture_helper.h"
 #include "app/game_page_changes.h"
 #include "config/content_table_byte_source.h"
 #include "dolls/dolls_start_up.h"
@@ -12,6 +13,7 @@
 #include "flow/pages/pages_start_up.h"
 #include "flow/view_framework_setup.h"
 #include "painting/painting_start_up.h"
+#include "panels/panels_start_up.h"
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_behaviour_types.h"
 #include "sandbox/sandbox_start_up.h"
@@ -51,5 +53,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   DollsStartUp::Run();
   RegisterPendingBehaviourKinds();
   PagesStartUp::Run();
+  PanelsStartUp::Run();
+  QVCaptureHelper::InstallNativeHooks();
   return 0;
 }

@@ -99,6 +99,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     } else if (action == "shot") {
       if (words.size() != 2) return fail("shot takes nothing more");
       event.action = Action::Shot;
+    } else if (action == "answer") {
+      if (words.size() != 3 || (words[2] != "Y" && words[2] != "N")) return fail("answer takes Y or N");
+      event.action = Action::Answer;
+      event.answer = words[2];
     } else if (action == "quit") {
       if (words.size() != 2) return fail("quit takes nothing more");
       event.action = Action::Quit;
@@ -158,6 +162,9 @@ void InputScript::Feed(double now, const std::string& shownPage, int screenWidth
       case Action::Shot:
         shotAsked_ = true;
         return;
+      case Action::Answer:
+        answers_.push_back(event.answer);
+        continue;
       case Action::Quit:
         quitAsked_ = true;
         return;

@@ -12,6 +12,8 @@
 //                            arrows as Up/Down/Left/Right, Menu, F1)
 //   2 shot                   writes the screenshot of the page on show again, now (with
 //                            --screenshot-dir), once the page's entrance has played
+//   0 answer Y               the next message box of the host is answered yes (N: no), when
+//                            no window shows it
 //   2 quit                   asks the application to quit
 //
 // Delays count from the moment the line before happened; a press, move or release is fed before
@@ -27,7 +29,7 @@
 
 class InputScript {
  public:
-  enum class Action { Page, Press, Move, Release, Key, Shot, Quit };
+  enum class Action { Page, Press, Move, Release, Key, Shot, Answer, Quit };
   struct Event {
     int line = 0;
     Action action = Action::Quit;
@@ -36,6 +38,7 @@ class InputScript {
     int key = 0;            // engine::KeyCode value
     std::vector<std::string> pages;  // Page: the pages waited for
     std::string onPage;              // replayed only while this page is shown, when set
+    std::string answer;              // Answer: "Y" or "N"
   };
 
   // The script, or none with `error` naming the line at fault.
@@ -48,6 +51,8 @@ class InputScript {
   bool QuitAsked() const { return quitAsked_; }
   // Whether a shot is due since the last call; the ask is taken.
   bool TakeShot() { return std::exchange(shotAsked_, false); }
+  // The box answers that came due since the last call, in order; they are taken.
+  std::vector<std::string> TakeAnswers() { return std::exchange(answers_, {}); }
   bool Finished() const { return next_ >= events_.size(); }
   // The line the script is waiting at, for the run's summary when it ends early.
   std::string Waiting() const;
@@ -62,4 +67,5 @@ class InputScript {
   int heldKey_ = 0;
   bool quitAsked_ = false;
   bool shotAsked_ = false;
+  std::vector<std::string> answers_;
 };

@@ -45,8 +45,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/window/window.h"
 #include "flow/launcher/launch_scene.h"
+#include "engine/native/desktop_native_host.h"
 #include "flow/launcher/qv_native.h"
 #include "flow/launcher/unity_game_launcher.h"
+#include "flow/launcher/zk_application.h"
 #include "sound/sound_enter_script.h"
 #include "state/load_scene_system.h"
 #include "state/mossfold_dhe.h"
@@ -254,11 +256,22 @@ int main(int argc, char** argv) {
                : windowed || script ? kMaxFrames
                                     : kDefaultFrames;
 
-  auto native = std::make_shared<TerminalNativeHost>();
-  if (!engine::Application::Version().empty()) native->versionName = engine::Application::Version();
+  if (engine::Application::Version().empty()) engine::Application::SetVersion("1.0.0");
+  engine::DesktopNativeHost::Settings nativeSettings;
+  nativeSettings.dataFolder = engine::Application::PersistentDataPath();
   // The store channel of a desktop build is the one its content was built for.
-  if (auto* settings = OSTREL::Addressable::AddressableSettings::Instance()) native->channelName = settings->channel;
-  QVNative::SetHost(native);
+  if (auto* settings = OSTREL::Addressable::AddressableSettings::Instance()) nativeSettings.channel = settings->channel;
+  if (const char* opener = std::getenv("MOSSFOLD_OPENER"); opener && *opener) nativeSettings.opener = {opener};
+  if (const char* pictures = std::getenv("MOSSFOLD_PICTURES"); pictures && *pictures)
+    nativeSettings.picturesFolder = pictures;
+  nativeSettings.printCalls = true;
+  auto native = std::make_shared<engine::DesktopNativeHost>(nativeSettings);
+  // The window shows the host's boxes; without one the script or the setting answers them.
+  native->SetBoxPresenter([&window](const engine::DesktopNativeHost::MessageBox& box) {
+    return window.ShowMessageBox(box.title, box.message, box.yesText, box.noText);
+  });
+  QVNative::SetTransport(native);
+  ZKApplication::Register();
 
   // The sound library's host object comes up with the first scene, as the engine starts.
   QVLibraryUnitySound::SoundEnterScript::RegisterRunOnLoad();
@@ -297,6 +310,7 @@ int main(int argc, char** argv) {
     if (script) {
       script->Feed(clock ? clock->RealSeconds() : secondsSinceStart(), shownPage, engine::Screen::Width(),
                    engine::Screen::Height());
+      for (const std::string& answer : script->TakeAnswers()) native->AnswerNextBox(answer);
       if (script->QuitAsked()) {
         writeLastFrame(true);
         engine::Application::Quit();

@@ -9,7 +9,9 @@
 //   pack_code_image update <image> <key file> <content source folder>
 //                                                          the signed image staged as the
 //                                                          "[dheassemblies]" content of an update
-// The release key is a file kept outside the repository; nothing of it is printed.
+// The image given is the one that ships: without debug information (the build keeps that in a
+// separate file), or it is refused. The release key is a file kept outside the repository;
+// nothing of it is printed.
 
 #include <cstdio>
 #include <optional>

@@ -12,6 +12,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/hotload/binary_file_encrypt_helper.h"
+#include "engine/net/http_client.h"
 #include "engine/net/web_request.h"
 #include "foundation/crypt_utils.h"
 #include "foundation/invariant.h"
@@ -56,6 +57,29 @@ std::string FileStem(const std::string& path) {
   return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
+// The update bundle's text assets by name; the bytes stay in the bundle.
+using UpdateAssets = std::map<std::string, const std::string*>;
+
+UpdateAssets UpdateAssetsOf(const AssetBundle& bundle) {
+  UpdateAssets table;
+  for (const std::string& path : bundle.GetAllAssetNames())
+    if (const std::string* bytes = bundle.LoadAsset(path)) table.emplace(TextAssetName(path), bytes);
+  return table;
+}
+
+// Runs `work` on a loading thread; the routine ends on the frame after it returned.
+engine::Routine OnLoadingThread(std::function<void()> work) {
+  auto done = std::make_shared<bool>(false);
+  engine::HttpClient::Default().RunJob([work = std::move(work)](const engine::CancelToken&) { work(); },
+                                       [done] { *done = true; });
+  // A named wait: this compiler destroys a capturing lambda in a temporary co_await operand twice.
+  engine::WaitUntil finished{[done] {
+    engine::HttpClient::Default().Poll();
+    return *done;
+  }};
+  co_await finished;
+}
+
 }  // namespace
 
 engine::Routine HotAssemblyLoader::LoadDHEDll(std::function<void(EErrorCode)> onFinished,
@@ -72,14 +96,29 @@ engine::Routine HotAssemblyLoader::LoadDHEDll(std::function<void(EErrorCode)> on
   Info("assemblies in the settings: " + std::to_string(names.size()));
 
   AssemblyList list;
+  // Package folders behind a URL are read through the web request; plain folders straight.
+  const bool packageIsUrl = Constants::StreamingAssetsPath().find("://") != std::string::npos;
+  std::optional<std::array<uint8_t, 32>> keys;
   for (const std::string& name : names) {
     Info(name);
+    // A key of the wrong length ends the routine here, at the first read.
+    if (!keys) keys = engine::BinaryFileEncryptHelper::GenerateKey(keyStr);
     std::string path = Constants::StreamingAssetsPath() + std::string(kPackedFolder) + name + ".dll";
+    if (!packageIsUrl) {
+      engine::Routine read =
+          ReadPackagedImage(path, *keys, [&list](const std::string& fullPath, PackagedImage image) {
+            list.emplace_back(FileStem(fullPath), std::move(image));
+          });
+      co_await std::move(read);
+      continue;
+    }
     engine::Routine read = ReadFileBytesFromStreamingAssets(
         path, [&list, &keyStr](const std::string& fullPath, std::optional<std::string> bytes) {
-          std::optional<std::string> plain;
-          if (bytes && !bytes->empty()) plain = engine::BinaryFileEncryptHelper::DecryptData(*bytes, keyStr);
-          list.emplace_back(FileStem(fullPath), std::move(plain));
+          PackagedImage image;
+          if (bytes && !bytes->empty())
+            image = std::make_shared<const engine::CodeImage>(
+                engine::BinaryFileEncryptHelper::DecryptData(*bytes, keyStr));
+          list.emplace_back(FileStem(fullPath), std::move(image));
         });
     co_await std::move(read);
   }
@@ -93,29 +132,43 @@ engine::Routine HotAssemblyLoader::LoadDHEDll(std::function<void(EErrorCode)> on
   const GroupManifest* scenes = nullptr;
   std::string group(Constants::DHE_ASSEMBLIES_GROUP_NAME);
   if (AddressableHelper::TryGetManifestByName(group, assets, scenes)) {
+    // The handler only keeps the bundle: its images are copied and checked on a loading thread
+    // once the load has ended, and then opened here.
+    EErrorCode received = EErrorCode::None;
+    std::shared_ptr<AssetBundle> updateBundle;
+    bool bundleLoaded = false;
     engine::Routine load = AddressableHelper::LoadAssetBundle(
         true, group,
-        [&](EErrorCode received, const AddressableHelper::Bundles& bundles) {
-          if (received == EErrorCode::None && bundles.size() == 1) {
-            if (LoadDifferentialHybridAssembly(list, bundles.front()) != 0)
-              code = EErrorCode::DHEToAssemblyFailed;
-            return;
-          }
-          if (received != EErrorCode::None)
-            engine::Log::Warning(std::string(kTag) + "加载DHE程序集AB包出错，错误为" + ToString(received));
-          if (LoadDifferentialHybridAssembly(list, nullptr) != 0) {
-            code = received == EErrorCode::NetProblem || received == EErrorCode::DiskFull
-                       ? received
-                       : EErrorCode::DHEToAssemblyFailed;
-          } else {
-            code = EErrorCode::None;
-          }
+        [&](EErrorCode answer, const AddressableHelper::Bundles& bundles) {
+          received = answer;
+          bundleLoaded = answer == EErrorCode::None && bundles.size() == 1;
+          if (bundleLoaded) updateBundle = bundles.front();
         },
         [&onProgress](const std::string&, int64_t loaded, int64_t total) {
           if (onProgress)
             onProgress(total > 0 ? static_cast<float>(loaded) / static_cast<float>(total) : 1.0f);
         });
     co_await std::move(load);
+    if (bundleLoaded) {
+      auto checked = std::make_shared<CheckedUpdates>();
+      Runtime();  // made here, not on the loading thread
+      // The job holds its own list and bundle: this routine may be stopped while it runs.
+      engine::Routine check =
+          OnLoadingThread([checked, list, updateBundle] { *checked = CheckUpdates(list, updateBundle); });
+      co_await std::move(check);
+      if (LoadDifferentialHybridAssembly(list, updateBundle, *checked) != 0)
+        code = EErrorCode::DHEToAssemblyFailed;
+    } else {
+      if (received != EErrorCode::None)
+        engine::Log::Warning(std::string(kTag) + "加载DHE程序集AB包出错，错误为" + ToString(received));
+      if (LoadDifferentialHybridAssembly(list, nullptr) != 0) {
+        code = received == EErrorCode::NetProblem || received == EErrorCode::DiskFull
+                   ? received
+                   : EErrorCode::DHEToAssemblyFailed;
+      } else {
+        code = EErrorCode::None;
+      }
+    }
   } else {
     engine::Log::Warning(std::string(kTag) + "未在资源清单中找到DHE程序集AB包，请检查AB包是否存在");
     code = LoadDifferentialHybridAssembly(list, nullptr) != 0 ? EErrorCode::DHEToAssemblyFailed
@@ -147,6 +200,20 @@ bool HotAssemblyLoader::ApplyPublicKeyFromSettings(const AddressableSettings& se
   return SetPublicKey(std::span<const uint8_t>(bytes, raw->size()));
 }
 
+engine::Routine HotAssemblyLoader::ReadPackagedImage(
+    std::string fullPath, std::array<uint8_t, 32> keys,
+    std::function<void(const std::string&, PackagedImage)> onFinished) {
+  auto image = std::make_shared<PackagedImage>();
+  auto error = std::make_shared<std::string>();
+  engine::Routine read = OnLoadingThread([fullPath, keys, image, error] {
+    std::optional<engine::CodeImage> read = engine::CodeImage::ReadPackaged(fullPath, keys, *error);
+    if (read && !read->empty()) *image = std::make_shared<const engine::CodeImage>(std::move(*read));
+  });
+  co_await std::move(read);
+  if (!*image) engine::Log::Error(std::string(kTag) + (error->empty() ? fullPath + " is empty" : *error));
+  if (onFinished) onFinished(fullPath, std::move(*image));
+}
+
 engine::Routine HotAssemblyLoader::ReadFileBytesFromStreamingAssets(
     std::string fullPath, std::function<void(const std::string&, std::optional<std::string>)> onFinished) {
   auto request = std::make_shared<engine::WebRequest>(Extensions::ToURL(fullPath));
@@ -158,26 +225,49 @@ engine::Routine HotAssemblyLoader::ReadFileBytesFromStreamingAssets(
   if (onFinished) onFinished(fullPath, std::move(bytes));
 }
 
+HotAssemblyLoader::CheckedUpdates HotAssemblyLoader::CheckUpdates(
+    const AssemblyList& list, const std::shared_ptr<AssetBundle>& updateBundle) {
+  CheckedUpdates checked;
+  if (!updateBundle) return checked;
+  UpdateAssets table = UpdateAssetsOf(*updateBundle);
+  const engine::CodeRuntime& runtime = Runtime();
+  for (const auto& entry : list) {
+    const std::string key = Invariant::ToLower(entry.first);
+    auto options = table.find(key + std::string(kOptionsExtension));
+    auto image = table.find(key + ".dll");
+    if (options == table.end() || image == table.end() || checked.contains(key)) continue;
+    checked.emplace(key, runtime.CheckDownloaded(*image->second, std::string_view(*options->second)));
+  }
+  return checked;
+}
+
 int HotAssemblyLoader::LoadDifferentialHybridAssembly(const AssemblyList& list,
                                                       const std::shared_ptr<AssetBundle>& updateBundle) {
-  std::map<std::string, const std::string*> table;
-  if (updateBundle) {
-    for (const std::string& path : updateBundle->GetAllAssetNames())
-      if (const std::string* bytes = updateBundle->LoadAsset(path)) table.emplace(TextAssetName(path), bytes);
-  }
+  return LoadDifferentialHybridAssembly(list, updateBundle, CheckUpdates(list, updateBundle));
+}
+
+int HotAssemblyLoader::LoadDifferentialHybridAssembly(const AssemblyList& list,
+                                                      const std::shared_ptr<AssetBundle>& updateBundle,
+                                                      const CheckedUpdates& checked) {
+  UpdateAssets table;
+  if (updateBundle) table = UpdateAssetsOf(*updateBundle);
   Info("assemblies to load: " + std::to_string(list.size()));
   engine::CodeRuntime& runtime = Runtime();
+  const engine::CodeImage none;
   for (const auto& [name, packed] : list) {
-    std::string_view packedImage = packed ? std::string_view(*packed) : std::string_view();
+    const engine::CodeImage& packedImage = packed ? *packed : none;
     int result = 0;
     const std::string key = Invariant::ToLower(name);
     auto options = table.find(key + std::string(kOptionsExtension));
     auto image = table.find(key + ".dll");
+    auto check = checked.find(key);
     if (!updateBundle || options == table.end()) {
       result = runtime.LoadDifferentialAssembly(packedImage, std::nullopt, false);
       Info(name + " without dhao");
     } else if (image != table.end()) {
-      result = runtime.LoadDifferentialAssembly(*image->second, std::string_view(*options->second), true);
+      result = check != checked.end() ? runtime.LoadChecked(check->second)
+                                      : runtime.LoadDifferentialAssembly(
+                                            *image->second, std::string_view(*options->second), true);
       Info(name + " " + image->first + " " + std::to_string(image->second->size()));
       if (RefusedBeforeOpening(result)) {
         // A damaged or forged download must not stop a sound install: the packaged image runs.

@@ -50,6 +50,8 @@ struct HttpRequestDownloader::Attempt {
   bool badRangeStart = false;
   int64_t answeredRangeStart = -1;
   int writeErrno = 0;
+  // Received bytes not yet written: the file is written in large blocks, not per read block.
+  std::string pending;
   // Bytes the sampler counted since the main thread last sent them, and how many samples.
   std::atomic<int64_t> sampledBytes{0};
   std::atomic<int> samples{0};
@@ -61,6 +63,17 @@ struct HttpRequestDownloader::Attempt {
   void WaitForTransferEnd() {
     std::unique_lock lock(mutex);
     ended.wait(lock, [&] { return transferEnded; });
+  }
+
+  // Writes the pending bytes; false (errno kept) when the write fails. Transfer thread only.
+  bool Flush() {
+    if (pending.empty() || writeErrno != 0) return writeErrno == 0;
+    if (!engine::WriteAllToDescriptor(fd, pending)) {
+      writeErrno = errno;
+      return false;
+    }
+    pending.clear();
+    return true;
   }
 
   ~Attempt() {
@@ -208,10 +221,9 @@ engine::HttpHandlers HttpRequestDownloader::TransferHandlers(const std::shared_p
       if (running > 0) rate /= running;
       int pauseMs = maxRate == 0 ? INT_MAX : static_cast<int>(1000.0 / rate * static_cast<double>(n));
       if (pauseMs > 0 && !a->cancel.WaitFor(pauseMs / 1000.0)) return false;
-      if (!engine::WriteAllToDescriptor(a->fd, std::string_view(data.data() + at, n))) {
-        a->writeErrno = errno;
-        return false;
-      }
+      if (a->pending.capacity() < kWriteBlockBytes) a->pending.reserve(kWriteBlockBytes);
+      a->pending.append(data.data() + at, n);
+      if (a->pending.size() >= kWriteBlockBytes && !a->Flush()) return false;
       *counter += static_cast<int64_t>(n);
     }
     return true;
@@ -220,6 +232,8 @@ engine::HttpHandlers HttpRequestDownloader::TransferHandlers(const std::shared_p
   // Runs on the transfer thread; the outcome reaches the request routine through the client's
   // main-thread queue.
   handlers.onComplete = [attempt, queue, &client](const engine::HttpResult& result) {
+    // Whatever arrived is kept, also after a failure: a later attempt resumes behind it.
+    if (attempt->fd >= 0) attempt->Flush();
     attempt->stopSampler.Cancel();
     if (attempt->sampler.joinable()) attempt->sampler.join();
     queue->EndTransfer();  // the last touch of the queue from this thread

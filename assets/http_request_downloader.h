@@ -1,7 +1,7 @@
 #pragma once
 // Downloads one file from the server domains in turn: a GET with an open Range from the bytes
-// already in "<localPath>.qv", the body written block by block to that file on a transfer thread
-// under the shared byte-rate limit, the file moved to localPath once complete.
+// already in "<localPath>.qv", the body paced block by block under the shared byte-rate limit and
+// written to that file in large blocks on a transfer thread, the file moved to localPath once complete.
 
 #include <memory>
 #include <string>
@@ -13,7 +13,10 @@ namespace OSTREL::Addressable {
 
 class HttpRequestDownloader : public Downloader {
  public:
+  // The throttle's step: the pause is taken per block of this size.
   static constexpr size_t kBlockBytes = 4096;
+  // The received bytes are written to the file in blocks of this size (and once at the end).
+  static constexpr size_t kWriteBlockBytes = 1 << 20;
   static constexpr std::string_view kTempSuffix = ".qv";
 
   ~HttpRequestDownloader() override;

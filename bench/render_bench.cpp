@@ -1,12 +1,14 @@
 // A frame of the renderer against the limit: 2,000 sprites cut from 4 atlases, 50 sprite masks,
 // drawn offscreen at 1920 x 1080, and a minimal hand-written OpenGL ES 3 loop drawing the same
-// quads with the same textures and masks in the same run. Both end on one pixel read back, so
+// quads with the same textures, masks and GLSL programs in the same run. Both end on one pixel read back, so
 // each iteration waits for the drawing to finish. The engine's draw calls are reported; at most
 // one per texture, material and mask change in sorted order.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/asset_store.h"
@@ -16,6 +18,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
+#include "engine/render/shader_library.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -114,39 +117,22 @@ class EngineScene {
   engine::testing::TestHost host_;
 };
 
-const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aTexCoord;
-uniform vec2 uScreen;
-out vec2 vTexCoord;
-void main() {
-  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
-  vTexCoord = aTexCoord;
-})";
-const char* kFragment = R"(#version 300 es
-precision mediump float;
-in vec2 vTexCoord;
-uniform sampler2D uTexture;
-uniform float uCutoff;
-out vec4 fragColor;
-void main() {
-  vec4 c = texture(uTexture, vTexCoord);
-  if (c.a < uCutoff) discard;
-  fragColor = c;
-})";
+// The engine's own GLSL, so that both loops pay for the same per-pixel work: the sprite program
+// (matrix, texture, vertex tint and the material's "_Color") and the mask program (the cutoff in
+// the vertex alpha).
+std::string EngineSource(std::string_view name) {
+  for (const engine::ShaderLibrary::SourceFile& f : engine::ShaderLibrary::EmbeddedFiles())
+    if (name == f.name) return f.text;
+  return {};
+}
 
 // The limit: the same quads, pre-sorted and pre-placed, streamed and drawn with the fewest state
 // changes by hand.
 class HandLoop {
  public:
   explicit HandLoop(const Layout& layout) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    program_ = Link("sprites_default.frag");
+    maskProgram_ = Link("sprite_mask.frag");
     for (int a = 0; a < kAtlases; ++a) {
       GLuint t = 0;
       glGenTextures(1, &t);
@@ -172,15 +158,16 @@ class HandLoop {
     glGenBuffers(2, buffers_);
 
     // Masks, then the sprites atlas by atlas.
-    Append(layout.masks, [](const Quad&) { return true; });
+    Append(layout.masks, [](const Quad&) { return true; }, engine::Color32(255, 255, 255, 51));
     batches_.push_back(static_cast<int>(indices_.size()));
     for (int a = 0; a < kAtlases; ++a) {
-      Append(layout.sprites, [a](const Quad& q) { return q.atlas == a; });
+      Append(layout.sprites, [a](const Quad& q) { return q.atlas == a; }, engine::Color32(255, 255, 255, 255));
       batches_.push_back(static_cast<int>(indices_.size()));
     }
   }
   ~HandLoop() {
     glDeleteProgram(program_);
+    glDeleteProgram(maskProgram_);
     glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(2, renderbuffers_);
@@ -194,35 +181,37 @@ class HandLoop {
     glClearColor(0.2f, 0.3f, 0.5f, 1.0f);
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glUseProgram(program_);
-    glUniform2f(glGetUniformLocation(program_, "uScreen"), kWidth, kHeight);
-    GLint cutoff = glGetUniformLocation(program_, "uCutoff");
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)),
                  indices_.data(), GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
-                          reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
 
+    glUseProgram(maskProgram_);
+    SetMatrix(maskProgram_);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glUniform1f(cutoff, 0.2f);
     glBindTexture(GL_TEXTURE_2D, textures_[0]);
     Draw(0, batches_[0]);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0);
-    glUniform1f(cutoff, -1.0f);
+    glUseProgram(program_);
+    SetMatrix(program_);
+    glUniform4f(glGetUniformLocation(program_, "_Color"), 1, 1, 1, 1);
     for (int a = 0; a < kAtlases; ++a) {
       if (a < 2) {
         glEnable(GL_STENCIL_TEST);
@@ -241,22 +230,44 @@ class HandLoop {
   }
 
  private:
-  static GLuint Compile(GLenum stage, const char* source) {
+  struct Vertex {
+    float x, y, z, u, v;
+    engine::Color32 color;
+  };
+  static GLuint Compile(GLenum stage, const std::string& source) {
     GLuint s = glCreateShader(stage);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
     glCompileShader(s);
     return s;
   }
+  static GLuint Link(std::string_view fragment) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, EngineSource("sprite.vert"));
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, EngineSource(fragment));
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glBindAttribLocation(program, 0, "aPosition");
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    return program;
+  }
+  // Screen pixels to clip space, as the engine's camera matrix takes its world there.
+  static void SetMatrix(GLuint program) {
+    const float m[16] = {2.0f / kWidth, 0, 0, 0, 0, 2.0f / kHeight, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
+    glUniformMatrix4fv(glGetUniformLocation(program, "uMatrix"), 1, GL_FALSE, m);
+  }
+  // Masks carry the engine's default cutoff (0.2) in their vertex alpha; sprites are untinted.
   template <class Keep>
-  void Append(const std::vector<Quad>& quads, Keep keep) {
+  void Append(const std::vector<Quad>& quads, Keep keep, engine::Color32 color) {
     for (const Quad& q : quads) {
       if (!keep(q)) continue;
-      auto base = static_cast<uint32_t>(vertices_.size() / 4);
-      const float corners[4][4] = {{q.x, q.y, q.u0, q.v0},
-                                   {q.x, q.y + kCell, q.u0, q.v1},
-                                   {q.x + kCell, q.y + kCell, q.u1, q.v1},
-                                   {q.x + kCell, q.y, q.u1, q.v0}};
-      for (const auto& c : corners) vertices_.insert(vertices_.end(), c, c + 4);
+      auto base = static_cast<uint32_t>(vertices_.size());
+      vertices_.push_back({q.x, q.y, 0, q.u0, q.v0, color});
+      vertices_.push_back({q.x, q.y + kCell, 0, q.u0, q.v1, color});
+      vertices_.push_back({q.x + kCell, q.y + kCell, 0, q.u1, q.v1, color});
+      vertices_.push_back({q.x + kCell, q.y, 0, q.u1, q.v0, color});
       for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
     }
   }
@@ -265,10 +276,10 @@ class HandLoop {
                    reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
   }
 
-  GLuint program_ = 0, framebuffer_ = 0, vao_ = 0;
+  GLuint program_ = 0, maskProgram_ = 0, framebuffer_ = 0, vao_ = 0;
   GLuint renderbuffers_[2] = {}, buffers_[2] = {};
   std::vector<GLuint> textures_;
-  std::vector<float> vertices_;
+  std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<int> batches_ = {0};
 };
@@ -282,6 +293,8 @@ void BM_EngineFrame(benchmark::State& state) {
   EngineScene scene(layout);
   engine::FrameStats stats;
   for (auto _ : state) {
+    // Every frame drawn, as though something in it had changed.
+    engine::FrameRenderer::Invalidate();
     stats = engine::FrameRenderer::Render();
     benchmark::DoNotOptimize(engine::FrameRenderer::ReadScreenPixels(0, 0, 1, 1));
   }
@@ -290,6 +303,21 @@ void BM_EngineFrame(benchmark::State& state) {
   state.counters["sprites"] = stats.drawnItems;
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same scene standing still: each frame is queued and found equal to the one shown.
+void BM_EngineUnchangedFrame(benchmark::State& state) {
+  if (!engine::RenderDevice::StartHeadless()) {
+    state.SkipWithError("no offscreen OpenGL ES 3 context");
+    return;
+  }
+  Layout layout;
+  EngineScene scene(layout);
+  engine::FrameRenderer::Render();
+  engine::FrameStats stats;
+  for (auto _ : state) stats = engine::FrameRenderer::Render();
+  state.counters["redrawn"] = stats.redrawn;
+}
+BENCHMARK(BM_EngineUnchangedFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HandWrittenLoop(benchmark::State& state) {
   if (!engine::RenderDevice::StartHeadless()) {

@@ -10,6 +10,11 @@
 //                "<assembly>.dhao.bytes", which the content build turns into the
 //                "[dheassemblies]" bundle of that version.
 //
+// Both refuse an image that still carries debug information (ship the stripped image; its debug
+// information stays beside the build in a separate file), and both read back what they wrote: the
+// packaged file must unscramble to the image, the staged update must pass its signature check
+// under the release key's public half.
+//
 // The assembly is the one name of the settings' "differentialHybridAssemblies". The release key is
 // the raw 32-byte Ed25519 private key in a file kept outside the repository; GenerateReleaseKey
 // makes a test key. Nothing of a private key is ever printed or logged. The same image, settings

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/file_io.h"
+#include "engine/core/json_fields.h"
 #include "engine/core/log.h"
 #include "tools/painting_board_pictures.h"
 
@@ -82,23 +83,14 @@ void StartButton(PictureCanvas& c) {
   c.Triangle(62, 44, 62, 112, 118, 78, kWhite);
 }
 
-// A thick straight stroke from (x0, y0) to (x1, y1), as two triangles.
-void Stroke(PictureCanvas& c, float x0, float y0, float x1, float y1, float width, Color32 colour) {
-  const float dx = x1 - x0;
-  const float dy = y1 - y0;
-  const float length = std::sqrt(dx * dx + dy * dy);
-  const float nx = -dy / length * width / 2;
-  const float ny = dx / length * width / 2;
-  c.Triangle(x0 + nx, y0 + ny, x1 + nx, y1 + ny, x1 - nx, y1 - ny, colour);
-  c.Triangle(x0 + nx, y0 + ny, x1 - nx, y1 - ny, x0 - nx, y0 - ny, colour);
-}
-
 // A round arrow turning clockwise around the centre, its head at the top.
 void TurnArrow(PictureCanvas& c, float cx, float cy, float radius, float width, Color32 colour, Color32 inside) {
   c.Ellipse(cx, cy, radius + width / 2, radius + width / 2, colour);
   c.Ellipse(cx, cy, radius - width / 2, radius - width / 2, inside);
-  c.Triangle(cx - radius * 0.9f, cy - radius * 1.05f, cx, cy - radius * 1.05f, cx - radius * 0.9f, cy + radius * 0.05f,
-             inside);
+  // The ring's upper left quarter is cut away by a triangle whose long side passes outside it, so no
+  // sliver of the ring is left beside the cut.
+  const float reach = (radius + width / 2) * 1.45f;
+  c.Triangle(cx, cy, cx, cy - reach, cx - reach, cy, inside);
   c.Triangle(cx - radius * 0.2f, cy - radius - width * 1.3f, cx - radius * 0.2f, cy - radius + width * 1.3f,
              cx + radius * 0.5f, cy - radius, colour);
 }
@@ -126,8 +118,8 @@ void ResetPopupClock(PictureCanvas& c) {
     const float a = static_cast<float>(i) * 3.14159265f / 6.0f;
     c.Ellipse(50 + 33 * std::sin(a), 50 - 33 * std::cos(a), 3, 3, kDark);
   }
-  Stroke(c, 50, 50, 50, 22, 6, kDark);
-  Stroke(c, 50, 50, 70, 60, 6, kDark);
+  c.Bar(50, 50, 50, 22, 6, kDark);
+  c.Bar(50, 50, 70, 60, 6, kDark);
   c.Ellipse(50, 50, 6, 6, kRed);
 }
 
@@ -140,8 +132,8 @@ void PopupResetButton(PictureCanvas& c) {
 void PopupCloseButton(PictureCanvas& c) {
   c.Ellipse(36, 39, 34, 34, kShadow);
   c.Ellipse(36, 36, 34, 34, kBlue);
-  Stroke(c, 22, 22, 50, 50, 9, kWhite);
-  Stroke(c, 50, 22, 22, 50, 9, kWhite);
+  c.Bar(22, 22, 50, 50, 9, kWhite);
+  c.Bar(50, 22, 22, 50, 9, kWhite);
 }
 
 // ---- the map ---------------------------------------------------------------------------------
@@ -165,8 +157,10 @@ void SnowBackground(PictureCanvas& c) {
   c.Fill(kSky);
   Snowflakes(c, 260);
   SnowHills(c, 250);
-  House(c, 40, 190, 90, 80, kBlue);
-  House(c, 520, 180, 100, 90, kWood);
+  // The houses stand on the far snow, their feet just behind the ground's top edge (200 down), in
+  // the sky left free between the shelf, the table and the picture's right edge.
+  House(c, 198, 130, 76, 75, kBlue);
+  House(c, 556, 143, 60, 62, kWood);
 }
 
 void SnowGround(PictureCanvas& c) {
@@ -211,6 +205,9 @@ void ToyBear(PictureCanvas& c) {
 }
 
 void ToySnowman(PictureCanvas& c) {
+  // A shaded rim, so that the snowman stands out from the snow he is put on.
+  c.Ellipse(32, 46, 19.5f, 18.5f, kSnowShade);
+  c.Ellipse(32, 20, 14.5f, 14.5f, kSnowShade);
   c.Ellipse(32, 46, 18, 17, kSnow);
   c.Ellipse(32, 20, 13, 13, kSnow);
   c.Rect(20, 2, 44, 10, kDark);
@@ -283,10 +280,8 @@ void MapButtonClosed(PictureCanvas& c) {
 // The scene map, unfolded: a cross that folds it away.
 void MapButtonOpen(PictureCanvas& c) {
   ButtonBadge(c);
-  c.Triangle(40, 34, 34, 40, 86, 86, kRed);
-  c.Triangle(40, 34, 86, 86, 80, 92, kRed);
-  c.Triangle(80, 34, 86, 40, 34, 86, kRed);
-  c.Triangle(80, 34, 34, 86, 40, 92, kRed);
+  c.Bar(37, 37, 83, 89, 8.5f, kRed);
+  c.Bar(83, 37, 37, 89, 8.5f, kRed);
 }
 
 // The board behind the unfolded row, drawn sliced: its rounded ends keep their size.
@@ -338,8 +333,7 @@ void LoadingSnowflake(PictureCanvas& c) {
   for (int i = 0; i < 3; ++i) {
     const float dx = i == 0 ? 0 : (i == 1 ? 26 : -26);
     const float dy = i == 0 ? 30 : 15;
-    c.Triangle(50 - dx - 3, 50 - dy, 50 - dx + 3, 50 - dy, 50 + dx + 3, 50 + dy, kWhite);
-    c.Triangle(50 - dx - 3, 50 - dy, 50 + dx + 3, 50 + dy, 50 + dx - 3, 50 + dy, kWhite);
+    c.Bar(50 - dx, 50 - dy, 50 + dx, 50 + dy, 6, kWhite);
   }
   c.Ellipse(50, 50, 8, 8, kWhite);
 }
@@ -373,57 +367,85 @@ void LoadingSnowman(PictureCanvas& c) {
   c.Ellipse(54, 33, 2, 2, kDark);
 }
 
+// A picture that shows as drawn has no sprite list; one left from an earlier drawing goes.
+bool RemoveStale(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  return !ec;
+}
+
+// Pixels a drawing unit, as the pictures show on a 1920 x 1080 screen: the pages' cameras show
+// 3.6 units of 100 drawing units each over the screen's 1080 rows, the interface canvases are laid
+// out for 720 rows.
+constexpr float kWorld = 3.0f;
+constexpr float kInterface = 1.5f;
+
 }  // namespace
 
 const std::vector<ContentPictures::Picture>& ContentPictures::All() {
   static const std::vector<Picture> pictures = {
-      {"Contents/P100Welcome/Textures/Bg_P100_001.png", 640, 360, WelcomeBackground},
-      {"Contents/P100Welcome/Textures/Logo_P100_001.png", 320, 120, WelcomeLogo},
-      {"Contents/P100Welcome/Textures/Btn_P100_Start.png", 160, 160, StartButton},
-      {"Contents/P101Main/Textures/Bg_P101_001.png", 640, 360, MapBackground},
-      {"Contents/P101Main/Textures/Buildings/Bu_P101_P102Building.png", 160, 160, MapSnowVillageEntrance},
-      {"Contents/P102Snow/Textures/Bg_P102_001.png", 640, 360, SnowBackground},
-      {"Contents/P102Snow/Textures/Buildings/Ground_P102_001.png", 640, 160, SnowGround},
-      {"Contents/P102Snow/Textures/Buildings/Bu_P102_Table.png", 200, 120, Table},
-      {"Contents/P102Snow/Textures/Buildings/Bu_P102_Shelf.png", 160, 200, Shelf},
-      {"Contents/P102Snow/Textures/Buildings/SandboxScrollList_P102_002.png", 180, 120, ToyBox},
-      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy001.png", 64, 64, ToyBall},
-      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy002.png", 64, 64, ToyBear},
-      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy003.png", 64, 64, ToySnowman},
-      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy004.png", 64, 64, ToySled},
-      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy005.png", 64, 64, ToyMittens},
-      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy006.png", 64, 64, ToyHat},
-      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy007.png", 64, 64, ToyDrum},
-      {"Contents/P102Snow/Textures/Buildings/SandboxScrollList_P102_002_Mask.png", 180, 80, ToyListMask},
-      {"Contents/P100Welcome/Textures/Btn_P100_Reset.png", 96, 96, ResetButton},
-      {"Contents/P100Welcome/Textures/Popup_P100_Shade.png", 16, 16, PopupShade},
-      {"Contents/P100Welcome/Textures/Popup_P100_ResetData.png", 360, 240, ResetPopupPanel},
-      {"Contents/P100Welcome/Textures/Popup_P100_Clock.png", 100, 100, ResetPopupClock},
-      {"Contents/P100Welcome/Textures/Btn_P100_PopupReset.png", 160, 80, PopupResetButton},
-      {"Contents/P100Welcome/Textures/Btn_P100_PopupClose.png", 72, 72, PopupCloseButton},
+      {"Contents/P100Welcome/Textures/Bg_P100_001.png", 640, 360, WelcomeBackground, kWorld},
+      {"Contents/P100Welcome/Textures/Logo_P100_001.png", 320, 120, WelcomeLogo, kWorld},
+      {"Contents/P100Welcome/Textures/Btn_P100_Start.png", 160, 160, StartButton, kWorld},
+      {"Contents/P101Main/Textures/Bg_P101_001.png", 640, 360, MapBackground, kWorld},
+      {"Contents/P101Main/Textures/Buildings/Bu_P101_P102Building.png", 160, 160, MapSnowVillageEntrance, kWorld},
+      {"Contents/P102Snow/Textures/Bg_P102_001.png", 640, 360, SnowBackground, kWorld},
+      {"Contents/P102Snow/Textures/Buildings/Ground_P102_001.png", 640, 160, SnowGround, kWorld},
+      {"Contents/P102Snow/Textures/Buildings/Bu_P102_Table.png", 200, 120, Table, kWorld},
+      {"Contents/P102Snow/Textures/Buildings/Bu_P102_Shelf.png", 160, 200, Shelf, kWorld},
+      {"Contents/P102Snow/Textures/Buildings/SandboxScrollList_P102_002.png", 180, 120, ToyBox, kWorld},
+      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy001.png", 64, 64, ToyBall, kWorld},
+      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy002.png", 64, 64, ToyBear, kWorld},
+      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy003.png", 64, 64, ToySnowman, kWorld},
+      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy004.png", 64, 64, ToySled, kWorld},
+      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy005.png", 64, 64, ToyMittens, kWorld},
+      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy006.png", 64, 64, ToyHat, kWorld},
+      {"Contents/P102Snow/Textures/Objects/Obj_P102_Toy007.png", 64, 64, ToyDrum, kWorld},
+      {"Contents/P102Snow/Textures/Buildings/SandboxScrollList_P102_002_Mask.png", 180, 80, ToyListMask, kWorld},
+      {"Contents/P100Welcome/Textures/Btn_P100_Reset.png", 96, 96, ResetButton, kWorld},
+      {"Contents/P100Welcome/Textures/Popup_P100_Shade.png", 16, 16, PopupShade, 1.0f},
+      {"Contents/P100Welcome/Textures/Popup_P100_ResetData.png", 360, 240, ResetPopupPanel, kWorld},
+      {"Contents/P100Welcome/Textures/Popup_P100_Clock.png", 100, 100, ResetPopupClock, kWorld},
+      {"Contents/P100Welcome/Textures/Btn_P100_PopupReset.png", 160, 80, PopupResetButton, kWorld},
+      {"Contents/P100Welcome/Textures/Btn_P100_PopupClose.png", 72, 72, PopupCloseButton, kWorld},
 
-      {"Contents/Common/Textures/UI/FreeMap/UI_FreeMapBtn_Closed.png", 120, 120, MapButtonClosed},
-      {"Contents/Common/Textures/UI/FreeMap/UI_FreeMapBtn_Open.png", 120, 120, MapButtonOpen},
-      {"Contents/Common/Textures/UI/FreeMap/UI_FreeMapBoard.png", 112, 112, MapBoard},
-      {"Contents/Common/Textures/UI/FreeMap/UI_FreeMapListIcon_Home.png", 100, 100, MapHomeEntry},
-      {"Contents/Common/Textures/UI/Btn/HomeBtn.png", 120, 120, HomeButton},
-      {"Contents/Loading/Textures/Loading_BarBack.png", 640, 36, LoadingBarBack},
-      {"Contents/Loading/Textures/Loading_BarFill.png", 640, 36, LoadingBarFill},
-      {"Contents/Loading/Textures/Icons/Loading_Handle.png", 64, 48, LoadingHandle},
-      {"Contents/Loading/Textures/Icons/Loading_Place.png", 100, 100, LoadingIconPlace},
-      {"Contents/Loading/Textures/Icons/Loading_Snowflake.png", 100, 100, LoadingSnowflake},
-      {"Contents/Loading/Textures/Icons/Loading_Star.png", 100, 100, LoadingStar},
-      {"Contents/Loading/Textures/Icons/Loading_Heart.png", 100, 100, LoadingHeart},
-      {"Contents/Loading/Textures/Icons/Loading_Tree.png", 100, 100, LoadingTree},
-      {"Contents/Loading/Textures/Icons/Loading_Snowman.png", 100, 100, LoadingSnowman},
+      {"Contents/Common/Textures/UI/FreeMap/UI_FreeMapBtn_Closed.png", 120, 120, MapButtonClosed, kInterface},
+      {"Contents/Common/Textures/UI/FreeMap/UI_FreeMapBtn_Open.png", 120, 120, MapButtonOpen, kInterface},
+      {"Contents/Common/Textures/UI/FreeMap/UI_FreeMapBoard.png", 112, 112, MapBoard, kInterface, {54, 54, 54, 54}},
+      {"Contents/Common/Textures/UI/FreeMap/UI_FreeMapListIcon_Home.png", 100, 100, MapHomeEntry, kInterface},
+      {"Contents/Common/Textures/UI/Btn/HomeBtn.png", 120, 120, HomeButton, kInterface},
+      {"Contents/Loading/Textures/Loading_BarBack.png", 640, 36, LoadingBarBack, kInterface},
+      {"Contents/Loading/Textures/Loading_BarFill.png", 640, 36, LoadingBarFill, kInterface},
+      {"Contents/Loading/Textures/Icons/Loading_Handle.png", 64, 48, LoadingHandle, kInterface},
+      {"Contents/Loading/Textures/Icons/Loading_Place.png", 100, 100, LoadingIconPlace, kInterface},
+      {"Contents/Loading/Textures/Icons/Loading_Snowflake.png", 100, 100, LoadingSnowflake, kInterface},
+      {"Contents/Loading/Textures/Icons/Loading_Star.png", 100, 100, LoadingStar, kInterface},
+      {"Contents/Loading/Textures/Icons/Loading_Heart.png", 100, 100, LoadingHeart, kInterface},
+      {"Contents/Loading/Textures/Icons/Loading_Tree.png", 100, 100, LoadingTree, kInterface},
+      {"Contents/Loading/Textures/Icons/Loading_Snowman.png", 100, 100, LoadingSnowman, kInterface},
   };
   return pictures;
 }
 
 std::string ContentPictures::Draw(const Picture& picture) {
-  PictureCanvas canvas(picture.width, picture.height);
+  PictureCanvas canvas(picture.width, picture.height, picture.scale);
   picture.draw(canvas);
   return canvas.ToPng();
+}
+
+std::string ContentPictures::SpriteList(const Picture& picture) {
+  const engine::Vector4& b = picture.border;
+  const bool sliced = b.x != 0 || b.y != 0 || b.z != 0 || b.w != 0;
+  if (picture.scale == 1.0f && !sliced) return {};
+  const PictureCanvas size(picture.width, picture.height, picture.scale);
+  const float s = picture.scale;
+  engine::Json sprite = {
+      {"name", std::filesystem::path(picture.contentPath).stem().string()},
+      {"rect", {{"x", 0}, {"y", 0}, {"width", size.PixelWidth()}, {"height", size.PixelHeight()}}},
+      {"pixelsPerUnit", static_cast<int>(std::lround(100 * s))},
+  };
+  if (sliced) sprite["border"] = {{"x", b.x * s}, {"y", b.y * s}, {"z", b.z * s}, {"w", b.w * s}};
+  return engine::Json{{"sprites", engine::Json::array({sprite})}}.dump() + "\n";
 }
 
 bool ContentPictures::DrawAll(const std::filesystem::path& contentFolder) {
@@ -436,7 +458,10 @@ bool ContentPictures::DrawAll(const std::filesystem::path& contentFolder) {
     const std::filesystem::path path = contentFolder / picture.contentPath;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    if (png.empty() || ec || !engine::WriteFileAtomic(path, png)) {
+    const std::string sprites = SpriteList(picture);
+    const std::filesystem::path spritesPath = path.string() + ".meta";
+    if (png.empty() || ec || !engine::WriteFileAtomic(path, png) ||
+        !(sprites.empty() ? RemoveStale(spritesPath) : engine::WriteFileAtomic(spritesPath, sprites))) {
       engine::Log::Error(engine::Tagged(kTag, "cannot write " + path.string()));
       allWritten = false;
       continue;

@@ -40,8 +40,9 @@ using game_run::GameRun;
 using game_run::Near;
 using game_run::Picture;
 
-GameRun RunGame(const fs::path& executable, const fs::path& home, const fs::path& shots, int frames = 20000) {
-  return game_run::RunScript(executable, home, shots, kDemo, frames);
+GameRun RunGame(const fs::path& executable, const fs::path& home, const fs::path& shots, int frames = 20000,
+                const fs::path& script = kDemo) {
+  return game_run::RunScript(executable, home, shots, script, frames);
 }
 
 class MainJobTest : public ::testing::Test {
@@ -209,8 +210,8 @@ TEST_F(MainJobTest, APackagedBundleWithABadChecksumIsDamagedContentAndTheRunEnds
   EXPECT_EQ(run.log.find("GameLaunch_ErrorCode:NetProblem"), std::string::npos) << "not a network fault";
   EXPECT_NE(run.log.find("GameLaunch_ErrorCode:BeforeGameAssetBundleLost"), std::string::npos) << run.log;
   size_t boxes = 0;
-  for (size_t at = run.log.find("[Native] message box"); at != std::string::npos;
-       at = run.log.find("[Native] message box", at + 1))
+  for (size_t at = run.log.find("[Native] box "); at != std::string::npos;
+       at = run.log.find("[Native] box ", at + 1))
     ++boxes;
   EXPECT_EQ(boxes, 1u) << "one box, and the run ends";
   EXPECT_EQ(run.log.find("ran 900 frames"), std::string::npos) << "the run ended before its frames ran out";
@@ -292,6 +293,23 @@ TEST_F(MainJobTest, AContentTableWithABadRowIsLoggedAndThePackagedTableAnswers) 
   for (const auto& [file, size] : saved)
     EXPECT_TRUE(fs::exists(home_ / "data/Mossfold/game" / file)) << file << " was lost";
   EXPECT_NE(run.log.find(BallOnTable()), std::string::npos) << "the ball stays in the table's slot";
+}
+
+// The back key on the map asks the host whether to leave; answered yes, the host replies 16 and
+// the game ends through that reply, its saves written, before the script or the frames run out.
+TEST_F(MainJobTest, TheBackKeyOnTheMapQuitsThroughTheHostsReplyAndSaves) {
+  const GameRun run = RunGame(kMossfold, home_, home_ / "shots", 20000, kDemo.parent_path() / "back_key_quit.script");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("[Launcher]   page flow: P100 -> P102 -> P101\n"), std::string::npos) << run.log;
+  const size_t asked = run.log.find("[Native] void 16 \"\"\n");
+  ASSERT_NE(asked, std::string::npos) << "the back key's quit request";
+  EXPECT_NE(run.log.find("answered yes", asked), std::string::npos) << "the quit box, answered by the script";
+  EXPECT_EQ(run.log.find("the script stopped at"), std::string::npos);
+  const size_t ran = run.log.find("ran ");
+  ASSERT_NE(ran, std::string::npos);
+  EXPECT_LT(std::stol(run.log.substr(ran + 4)), 20000) << "the game quit before the frames ran out";
+  EXPECT_TRUE(fs::exists(home_ / "data/Mossfold/prefs.json")) << "the preferences were saved on the way out";
+  EXPECT_FALSE(Files(home_ / "data/Mossfold/game").empty()) << "the snow village's save";
 }
 
 }  // namespace

@@ -175,6 +175,26 @@ TEST_F(DownloaderTest, CutTransferResumesToTheRightChecksum) {
   EXPECT_EQ(AssetBundle::Crc32(*engine::ReadFile(again.localPath)), AssetBundle::Crc32(content_));
 }
 
+// The body is written in large blocks: a file of several blocks lands whole, and a cut inside a
+// block keeps every byte received before it, for the next attempt to resume behind.
+TEST_F(DownloaderTest, BodiesLongerThanAWriteBlockLandWholeAndACutKeepsEveryByte) {
+  const size_t size = HttpRequestDownloader::kWriteBlockBytes * 5 / 2;
+  const size_t cut = HttpRequestDownloader::kWriteBlockBytes * 3 / 2 + 7;
+  content_ = Content(size);
+  ASSERT_TRUE(engine::WriteFileAtomic(dir_ / "www" / "1.0" / "ui_42", content_));
+  a_->SetFault("/1.0/ui_42", {.cutAtByte = static_cast<int64_t>(cut), .times = 1});
+  {
+    FakeLoadTask& t = MakeTask({a_->BaseUrl()}, static_cast<int64_t>(size));
+    RunToEnd(t);
+    EXPECT_EQ(t.errorCode, EErrorCode::NetProblem);
+    EXPECT_EQ(engine::ReadFile(Qv()), std::optional<std::string>(content_.substr(0, cut)));
+  }
+  FakeLoadTask& again = MakeTask({a_->BaseUrl()}, static_cast<int64_t>(size));
+  RunToEnd(again);
+  ASSERT_TRUE(again.downloader->isCompletedSuccessfully);
+  EXPECT_EQ(engine::ReadFile(again.localPath), std::optional<std::string>(content_));
+}
+
 TEST_F(DownloaderTest, StalledTransferIsCancelledByTheQueueAndKeepsItsBytes) {
   a_->SetFault("/1.0/ui_42", {.stallAtByte = 20000});
   FakeLoadTask& t = MakeTask({a_->BaseUrl(), b_->BaseUrl()});

@@ -20,6 +20,10 @@ using OSTREL::Addressable::test::TestImage;
 
 class Host : public engine::Behaviour {};
 
+HotAssemblyLoader::PackagedImage Packed(std::string_view bytes) {
+  return std::make_shared<const engine::CodeImage>(bytes);
+}
+
 class HotAssemblyLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,7 +47,8 @@ class HotAssemblyLoaderTest : public ::testing::Test {
 };
 
 TEST_F(HotAssemblyLoaderTest, PackagedImagesLoadWithoutAnUpdateBundle) {
-  EXPECT_EQ(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"Game", image}, {"Scenes", image}}, nullptr),
+  EXPECT_EQ(HotAssemblyLoader::LoadDifferentialHybridAssembly(
+                {{"Game", Packed(image)}, {"Scenes", Packed(image)}}, nullptr),
             0);
   EXPECT_EQ(EntryCalls(), 2);
   EXPECT_EQ(HotAssemblyLoader::Runtime().LoadedCount(), 2);
@@ -57,7 +62,9 @@ TEST_F(HotAssemblyLoaderTest, ASignedUpdateReplacesThePackagedImageWhereBothFile
                                                 {"assets/dhe/A.dhao.bytes", release.OptionsFor(image)},
                                                 {"assets/dhe/B.dhao.bytes", release.OptionsFor(image)}});
   ASSERT_NE(bundle, nullptr);
-  EXPECT_EQ(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", "broken"}, {"B", image}}, bundle), 0);
+  EXPECT_EQ(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", Packed("broken")}, {"B", Packed(image)}},
+                                                              bundle),
+            0);
   EXPECT_EQ(EntryCalls(), 2);
   EXPECT_TRUE(log.Contains("A a.dll " + std::to_string(image.size())));
   EXPECT_TRUE(log.Contains("B without new dlls"));
@@ -81,7 +88,9 @@ TEST_F(HotAssemblyLoaderTest, ARefusedUpdateGivesWayToThePackagedImage) {
     unsetenv("HOTLOAD_TEST_IMAGE_CALLS");
     engine::LogCapture caseLog;
     std::shared_ptr<AssetBundle> bundle = Bundle({{"A.dll", c.dll}, {"A.dhao", c.options}});
-    EXPECT_EQ(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", image}, {"B", image}}, bundle), 0)
+    EXPECT_EQ(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", Packed(image)}, {"B", Packed(image)}},
+                                                                bundle),
+              0)
         << c.name;
     EXPECT_EQ(EntryCalls(), 2) << c.name << ": A's packaged image and B ran";
     EXPECT_TRUE(caseLog.Contains("[HotAssemblyLoader]the downloaded image of A was refused")) << c.name;
@@ -93,7 +102,8 @@ TEST_F(HotAssemblyLoaderTest, ARefusedUpdateOverABrokenPackagedImageStopsTheLoad
   std::string tampered = image;
   tampered[tampered.size() / 2] ^= 0x01;
   std::shared_ptr<AssetBundle> bundle = Bundle({{"A.dll", tampered}, {"A.dhao", release.OptionsFor(image)}});
-  int result = HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", "broken"}, {"B", image}}, bundle);
+  int result = HotAssemblyLoader::LoadDifferentialHybridAssembly(
+      {{"A", Packed("broken")}, {"B", Packed(image)}}, bundle);
   EXPECT_EQ(result, static_cast<int>(engine::CodeImageError::OpenFailed));
   EXPECT_EQ(EntryCalls(), 0) << "nothing of the tampered image runs, and B is not handed over";
   EXPECT_TRUE(log.Contains("loading A failed with"));
@@ -101,10 +111,10 @@ TEST_F(HotAssemblyLoaderTest, ARefusedUpdateOverABrokenPackagedImageStopsTheLoad
 
 TEST_F(HotAssemblyLoaderTest, UpdateAssetsAreFoundWhateverTheirLetterCase) {
   // Bundles built by the content tools store their paths in lower case.
-  std::shared_ptr<AssetBundle> bundle = Bundle({{"assets/game/contents/[dheassemblies]/game.dll.bytes", image},
-                                                {"assets/game/contents/[dheassemblies]/game.dhao.bytes",
-                                                 release.OptionsFor(image)}});
-  EXPECT_EQ(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"Game", "broken"}}, bundle), 0);
+  std::shared_ptr<AssetBundle> bundle =
+      Bundle({{"assets/game/contents/[dheassemblies]/game.dll.bytes", image},
+              {"assets/game/contents/[dheassemblies]/game.dhao.bytes", release.OptionsFor(image)}});
+  EXPECT_EQ(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"Game", Packed("broken")}}, bundle), 0);
   EXPECT_EQ(EntryCalls(), 1);
   EXPECT_TRUE(log.Contains("Game game.dll " + std::to_string(image.size())));
 }
@@ -139,15 +149,14 @@ TEST_F(HotAssemblyLoaderTest, APackagedFileIsReadThroughTheWebRequest) {
 
 TEST_F(HotAssemblyLoaderTest, TheReleaseKeyComesFromTheSettings) {
   using OSTREL::Addressable::AddressableSettings;
-  std::shared_ptr<AssetBundle> bundle =
-      Bundle({{"A.dll", image}, {"A.dhao", release.OptionsFor(image)}});
+  std::shared_ptr<AssetBundle> bundle = Bundle({{"A.dll", image}, {"A.dhao", release.OptionsFor(image)}});
   ASSERT_NE(bundle, nullptr);
   std::string rawKey(release.publicKey.begin(), release.publicKey.end());
 
   // A runtime without a key refuses the update until the settings' key is installed; the
   // packaged image (here none) would take its place.
   HotAssemblyLoader::SetRuntime(std::make_unique<engine::CodeRuntime>());
-  EXPECT_NE(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", "broken"}}, bundle), 0);
+  EXPECT_NE(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", Packed("broken")}}, bundle), 0);
 
   struct Case {
     std::string key;
@@ -164,6 +173,6 @@ TEST_F(HotAssemblyLoaderTest, TheReleaseKeyComesFromTheSettings) {
     settings.codeImagePublicKey = c.key;
     EXPECT_EQ(HotAssemblyLoader::ApplyPublicKeyFromSettings(settings), c.accepted) << c.key;
   }
-  EXPECT_EQ(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", "broken"}}, bundle), 0);
+  EXPECT_EQ(HotAssemblyLoader::LoadDifferentialHybridAssembly({{"A", Packed("broken")}}, bundle), 0);
   EXPECT_TRUE(log.Contains("codeImagePublicKey is not a Base64 text of a 32-byte key"));
 }

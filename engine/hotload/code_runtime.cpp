@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,7 +21,6 @@ constexpr std::string_view kTag = "CodeRuntime";
 constexpr int kOpenFlags = RTLD_NOW | RTLD_GLOBAL;
 
 int Code(CodeImageError e) { return static_cast<int>(e); }
-
 
 std::string LoaderError() {
   const char* e = ::dlerror();
@@ -46,15 +44,45 @@ int CodeRuntime::LoadDifferentialAssembly(std::string_view image, std::optional<
                                           bool verify) {
   ENGINE_FAIL_COND_V_MSG(image.empty(), Code(CodeImageError::EmptyImage),
                          Tagged(kTag, "the code image is empty"));
-  if (verify && !SignatureMatches(image, options)) return Code(CodeImageError::Refused);
+  if (verify) return LoadChecked(CheckDownloaded(image, options));
+  return Start(CodeImage(image), false);
+}
 
+int CodeRuntime::LoadDifferentialAssembly(const CodeImage& image, std::optional<std::string_view> options,
+                                          bool verify) {
+  ENGINE_FAIL_COND_V_MSG(image.empty(), Code(CodeImageError::EmptyImage),
+                         Tagged(kTag, "the code image is empty"));
+  if (verify && !SignatureMatches(image.Bytes(), options)) return Code(CodeImageError::Refused);
+  return Start(image, verify);
+}
+
+// The signature is checked on the sealed copy, so the bytes checked are the bytes later mapped.
+CodeRuntime::CheckedImage CodeRuntime::CheckDownloaded(std::string_view image,
+                                                       std::optional<std::string_view> options) const {
+  CheckedImage checked;
+  if (image.empty()) {
+    Log::Error(Tagged(kTag, "the code image is empty"));
+    checked.result = Code(CodeImageError::EmptyImage);
+    return checked;
+  }
+  checked.image = CodeImage(image);
+  if (!SignatureMatches(checked.image.Bytes(), options)) checked.result = Code(CodeImageError::Refused);
+  return checked;
+}
+
+int CodeRuntime::LoadChecked(const CheckedImage& checked) {
+  if (checked.result != 0) return checked.result;
+  return Start(checked.image, true);
+}
+
+int CodeRuntime::Start(const CodeImage& image, bool verified) {
   void* handle = nullptr;
   int memoryFd = -1;
   if (CodeImageError error = OpenImage(image, handle, memoryFd); error != CodeImageError::None)
     return Code(error);
   auto entry = reinterpret_cast<int (*)()>(::dlsym(handle, options_.entryPoint.c_str()));
   if (!entry) {
-    // None of the image's code has run but its constructors: it goes again, with its memory file.
+    // None of the image's code has run but its constructors: it goes again, with its descriptor.
     Log::Error(Tagged(kTag, "the code image has no entry point " + options_.entryPoint));
     ::dlclose(handle);
     if (memoryFd >= 0) ::close(memoryFd);
@@ -65,7 +93,7 @@ int CodeRuntime::LoadDifferentialAssembly(std::string_view image, std::optional<
                          Tagged(kTag, "the code image's entry point failed with " + std::to_string(result)));
   ++loadedCount_;
   Log::Message(Tagged(kTag, "code image loaded (" + std::to_string(image.size()) + " bytes" +
-                                (verify ? ", signature verified)" : ", packaged)")));
+                                (verified ? ", signature verified)" : ", packaged)")));
   return 0;
 }
 
@@ -80,29 +108,21 @@ bool CodeRuntime::SignatureMatches(std::string_view image, std::optional<std::st
   return true;
 }
 
-CodeImageError CodeRuntime::OpenImage(std::string_view image, void*& handle, int& memoryFd) const {
+CodeImageError CodeRuntime::OpenImage(const CodeImage& image, void*& handle, int& memoryFd) const {
+  if (options_.useMemoryFile && image.Descriptor() >= 0) return OpenFromMemoryFile(image, handle, memoryFd);
   if (options_.useMemoryFile)
-    if (std::optional<CodeImageError> error = OpenFromMemoryFile(image, handle, memoryFd)) return *error;
-  return OpenFromPrivateFolder(image, handle);
+    Log::Warning(Tagged(kTag, "the code image has no memory file, using a private folder"));
+  return OpenFromPrivateFolder(image.Bytes(), handle);
 }
 
-// The memory file is sealed before it is opened, so the bytes that were verified are the bytes
-// that get mapped. Its descriptor stays open on success: the loader knows the image by the name
+// The image's memory file is sealed, so the bytes that were checked are the bytes that get
+// mapped. A descriptor of its own stays open on success: the loader knows the image by the name
 // "/proc/self/fd/N" and would hand back this image for a later one opened under the same number.
-std::optional<CodeImageError> CodeRuntime::OpenFromMemoryFile(std::string_view image, void*& handle,
-                                                              int& memoryFd) const {
-  int fd = ::memfd_create("mossfold-code-image", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+CodeImageError CodeRuntime::OpenFromMemoryFile(const CodeImage& image, void*& handle, int& memoryFd) const {
+  int fd = ::fcntl(image.Descriptor(), F_DUPFD_CLOEXEC, 0);
   if (fd < 0) {
-    Log::Warning(Tagged(kTag, std::string("no memory file for the code image (") + std::strerror(errno) +
-                                  "), using a private folder"));
-    return std::nullopt;
-  }
-  bool written = engine::WriteAllToDescriptor(fd, image) &&
-                 ::fcntl(fd, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) == 0;
-  if (!written) {
-    Log::Error(Tagged(
-        kTag, std::string("could not write the code image to a memory file: ") + std::strerror(errno)));
-    ::close(fd);
+    Log::Error(
+        Tagged(kTag, std::string("could not keep the code image's memory file: ") + std::strerror(errno)));
     return CodeImageError::PrivateFileFailed;
   }
   std::string path = "/proc/self/fd/" + std::to_string(fd);

@@ -6,6 +6,10 @@
 //   engine::CodeRuntime runtime;
 //   runtime.SetPublicKey(keyFromSettings);
 //   int rc = runtime.LoadDifferentialAssembly(image, dhao, /*verify=*/true);  // 0 on success
+//
+// The check of a downloaded image can run on a loading thread apart from the load:
+//   CodeRuntime::CheckedImage checked = runtime.CheckDownloaded(image, dhao);  // any thread
+//   int rc = runtime.LoadChecked(checked);                                    // main thread
 
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/hotload/code_image.h"
 
 namespace engine {
 
@@ -55,18 +61,31 @@ class CodeRuntime {
   // CodeImageError. Loaded images stay loaded for the life of the process: code they registered
   // must not vanish under its users.
   int LoadDifferentialAssembly(std::string_view image, std::optional<std::string_view> options, bool verify);
+  // The same for an image already in a memory file; it is mapped as it is, without a copy.
+  int LoadDifferentialAssembly(const CodeImage& image, std::optional<std::string_view> options, bool verify);
+
+  // A downloaded image copied into a sealed memory file, and the outcome of checking that copy's
+  // signature: 0, or the error the load answers without opening anything.
+  struct CheckedImage {
+    CodeImage image;
+    int result = 0;
+  };
+  // Copies and checks a downloaded image; thread-safe (the public key must not change meanwhile).
+  CheckedImage CheckDownloaded(std::string_view image, std::optional<std::string_view> options) const;
+  // Opens a checked image and calls its entry point; a refused one answers its refusal.
+  int LoadChecked(const CheckedImage& checked);
 
   // How many images this runtime has loaded and started.
   int LoadedCount() const { return loadedCount_; }
 
  private:
   bool SignatureMatches(std::string_view image, std::optional<std::string_view> options) const;
-  // Writes the image to a private file and opens it; sets `handle` on success, else logs.
-  // `memoryFd` is the memory file that stays open under the image, or -1.
-  CodeImageError OpenImage(std::string_view image, void*& handle, int& memoryFd) const;
-  // Answers nothing (no error) with `handle` unset when the system has no memory files.
-  std::optional<CodeImageError> OpenFromMemoryFile(std::string_view image, void*& handle,
-                                                   int& memoryFd) const;
+  // Opens the image and calls its entry point; `verified` only words the log line.
+  int Start(const CodeImage& image, bool verified);
+  // Opens the image from its memory file, or from a private file when it has none; sets `handle`
+  // on success, else logs. `memoryFd` is the descriptor that stays open under the image, or -1.
+  CodeImageError OpenImage(const CodeImage& image, void*& handle, int& memoryFd) const;
+  CodeImageError OpenFromMemoryFile(const CodeImage& image, void*& handle, int& memoryFd) const;
   CodeImageError OpenFromPrivateFolder(std::string_view image, void*& handle) const;
 
   Options options_;

@@ -1,10 +1,13 @@
 #include "engine/render/draw_batcher.h"
 
 #include <cstddef>
+#include <cstring>
+#include <iterator>
 
 #include "engine/render/gpu_resources.h"
 #include "engine/render/material.h"
 #include "engine/render/material_property_block.h"
+#include "engine/render/texture_2d.h"
 
 namespace engine {
 
@@ -31,15 +34,17 @@ constexpr GLenum kBlendFactor[] = {GL_ZERO,
 
 }  // namespace
 
+GLenum BlendState::Factor(int number, GLenum fallback) {
+  return number >= 0 && number < static_cast<int>(std::size(kBlendFactor)) ? kBlendFactor[number] : fallback;
+}
+
 BlendState BlendState::FromMaterial(const Material* material) {
   BlendState b;
   if (!material) return b;
   static const int src = Shader::PropertyToID("_SrcBlend");
   static const int dst = Shader::PropertyToID("_DstBlend");
   auto factor = [material](int id, GLenum fallback) {
-    if (!material->HasProperty(id)) return fallback;
-    int n = material->GetInt(id);
-    return n >= 0 && n <= 10 ? kBlendFactor[n] : fallback;
+    return material->HasProperty(id) ? Factor(material->GetInt(id), fallback) : fallback;
   };
   b.src = factor(src, b.src);
   b.dst = factor(dst, b.dst);
@@ -113,59 +118,69 @@ void DrawBatcher::ClearStencil() {
   commands_.push_back(c);
 }
 
-void DrawBatcher::BindProperties(GpuResources& gpu, const ShaderLibrary::Program& program, const Material* m,
-                                 const Texture* mainTexture) {
+DrawBatcher::Uniform DrawBatcher::Resolve(const ShaderLibrary::Property& p, const DrawState& state) {
   static const int mainTex = Shader::PropertyToID("_MainTex");
-  for (const ShaderLibrary::Property& p : program.properties) {
-    if (p.location < 0) continue;
-    bool set = m && m->HasProperty(p.id);
-    switch (p.type) {
-      case ShaderLibrary::PropertyType::Texture:
-        gpu.BindTexture(p.id == mainTex ? mainTexture : (m ? m->GetTexture(p.id) : nullptr), p.textureUnit);
-        break;
-      case ShaderLibrary::PropertyType::Color: {
-        Color c = set ? m->GetColor(p.id)
-                      : Color(p.defaultValue.x, p.defaultValue.y, p.defaultValue.z, p.defaultValue.w);
-        glUniform4f(p.location, c.r, c.g, c.b, c.a);
-        break;
-      }
-      case ShaderLibrary::PropertyType::Vector: {
-        Vector4 v = set ? m->GetVector(p.id) : p.defaultValue;
-        if (!set && p.texelSizeOf >= 0) {
-          const Texture* t = p.texelSizeOf == mainTex ? mainTexture : (m ? m->GetTexture(p.texelSizeOf) : nullptr);
-          v = t && t->Width() > 0 && t->Height() > 0
-                  ? Vector4(1.0f / static_cast<float>(t->Width()), 1.0f / static_cast<float>(t->Height()),
-                            static_cast<float>(t->Width()), static_cast<float>(t->Height()))
-                  : Vector4(0, 0, 0, 0);
-        }
-        glUniform4f(p.location, v.x, v.y, v.z, v.w);
-        break;
-      }
-      case ShaderLibrary::PropertyType::Float:
-      case ShaderLibrary::PropertyType::Int:
-        glUniform1f(p.location, set ? m->GetFloat(p.id) : p.defaultValue.x);
-        break;
+  const Material* m = state.material;
+  // A renderer's property block wins over its material.
+  const MaterialPropertyBlock* block = state.properties;
+  const bool set = m && m->HasProperty(p.id);
+  auto textureOf = [&](int id) -> const Texture* {
+    if (block && block->HasTexture(id)) return block->GetTexture(id);
+    return id == mainTex ? state.mainTexture : (m ? m->GetTexture(id) : nullptr);
+  };
+  Uniform u;
+  switch (p.type) {
+    case ShaderLibrary::PropertyType::Texture:
+      u.texture = textureOf(p.id);
+      break;
+    case ShaderLibrary::PropertyType::Color: {
+      const Color c = set ? m->GetColor(p.id)
+                          : Color(p.defaultValue.x, p.defaultValue.y, p.defaultValue.z, p.defaultValue.w);
+      u.value = block && block->HasVector(p.id) ? block->GetVector(p.id) : Vector4(c.r, c.g, c.b, c.a);
+      break;
     }
+    case ShaderLibrary::PropertyType::Vector:
+      if (block && block->HasVector(p.id)) {
+        u.value = block->GetVector(p.id);
+      } else if (set) {
+        u.value = m->GetVector(p.id);
+      } else if (p.texelSizeOf >= 0) {
+        // A texture's texel size: 1/width, 1/height, width, height.
+        const Texture* t = textureOf(p.texelSizeOf);
+        u.value = t && t->Width() > 0 && t->Height() > 0
+                      ? Vector4(1.0f / static_cast<float>(t->Width()), 1.0f / static_cast<float>(t->Height()),
+                                static_cast<float>(t->Width()), static_cast<float>(t->Height()))
+                      : Vector4(0, 0, 0, 0);
+      } else {
+        u.value = p.defaultValue;
+      }
+      break;
+    case ShaderLibrary::PropertyType::Float:
+    case ShaderLibrary::PropertyType::Int:
+      u.value = Vector4(block && block->HasFloat(p.id) ? block->GetFloat(p.id)
+                        : set                          ? m->GetFloat(p.id)
+                                                       : p.defaultValue.x,
+                        0, 0, 0);
+      break;
   }
+  return u;
 }
 
-void DrawBatcher::ApplyPropertyBlock(const ShaderLibrary::Program& program, const MaterialPropertyBlock& block) {
+void DrawBatcher::BindProperties(GpuResources& gpu, const ShaderLibrary::Program& program, const DrawState& state) {
   for (const ShaderLibrary::Property& p : program.properties) {
     if (p.location < 0) continue;
+    const Uniform u = Resolve(p, state);
     switch (p.type) {
       case ShaderLibrary::PropertyType::Texture:
-        if (block.HasTexture(p.id)) gpu_.BindTexture(block.GetTexture(p.id), p.textureUnit);
+        gpu.BindTexture(u.texture, p.textureUnit);
         break;
       case ShaderLibrary::PropertyType::Color:
       case ShaderLibrary::PropertyType::Vector:
-        if (block.HasVector(p.id)) {
-          const Vector4 v = block.GetVector(p.id);
-          glUniform4f(p.location, v.x, v.y, v.z, v.w);
-        }
+        glUniform4f(p.location, u.value.x, u.value.y, u.value.z, u.value.w);
         break;
       case ShaderLibrary::PropertyType::Float:
       case ShaderLibrary::PropertyType::Int:
-        if (block.HasFloat(p.id)) glUniform1f(p.location, block.GetFloat(p.id));
+        glUniform1f(p.location, u.value.x);
         break;
     }
   }
@@ -180,10 +195,13 @@ void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) 
                        &matrices_[static_cast<size_t>(state.matrix)].m00);
   const bool propertiesChanged = previous && previous->properties != state.properties;
   if (programChanged || previous->material != state.material || previous->mainTexture != state.mainTexture ||
-      propertiesChanged) {
-    BindProperties(gpu_, program, state.material, state.mainTexture);
-    // A renderer's property block wins over its material.
-    if (state.properties) ApplyPropertyBlock(program, *state.properties);
+      propertiesChanged)
+    BindProperties(gpu_, program, state);
+  if (!previous || previous->blend != state.blend) {
+    if (state.blend)
+      glEnable(GL_BLEND);
+    else
+      glDisable(GL_BLEND);
   }
   if (!previous || !(previous->blendFunc == state.blendFunc))
     glBlendFuncSeparate(state.blendFunc.src, state.blendFunc.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -222,6 +240,79 @@ void DrawBatcher::StreamGeometry(GpuResources& gpu, std::span<const DrawVertex> 
                         reinterpret_cast<const void*>(offsetof(DrawVertex, color)));
 }
 
+namespace {
+
+// FNV-1a over 64-bit words: fast enough for a frame's vertices, and any change of a byte shows.
+class Hasher {
+ public:
+  void Bytes(const void* data, size_t size) {
+    if (size == 0) return Word(0);  // an empty list's data may be null
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+      uint64_t word;
+      std::memcpy(&word, bytes + i, 8);
+      Word(word);
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, bytes + i, size - i);
+    Word(tail ^ (static_cast<uint64_t>(size - i) << 56));
+  }
+  template <class T>
+  void Value(const T& value) {
+    Bytes(&value, sizeof(value));
+  }
+  void Word(uint64_t word) {
+    hash_ ^= word;
+    hash_ *= 0x100000001b3ull;
+    hash_ ^= hash_ >> 29;
+  }
+  uint64_t Hash() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+}  // namespace
+
+std::optional<uint64_t> DrawBatcher::Signature() const {
+  Hasher h;
+  h.Bytes(vertices_.data(), vertices_.size() * sizeof(DrawVertex));
+  h.Bytes(indices_.data(), indices_.size() * sizeof(uint32_t));
+  h.Bytes(matrices_.data(), matrices_.size() * sizeof(Matrix4x4));
+  for (const Command& c : commands_) {
+    h.Value(c.clearStencil);
+    h.Value(c.firstIndex);
+    h.Value(c.indexCount);
+    if (c.clearStencil) continue;
+    const DrawState& s = c.state;
+    h.Value(s.program);
+    h.Value(s.matrix);
+    h.Value(s.blend);
+    h.Value(s.blendFunc.src);
+    h.Value(s.blendFunc.dst);
+    const StencilState& st = s.stencil;
+    for (uint64_t v : {uint64_t{st.test}, uint64_t{st.func}, static_cast<uint64_t>(st.ref), uint64_t{st.readMask},
+                       uint64_t{st.writeMask}, uint64_t{st.passOp}, uint64_t{st.writeColor}})
+      h.Word(v);
+    for (const ShaderLibrary::Property& p : s.program->properties) {
+      if (p.location < 0) continue;
+      const Uniform u = Resolve(p, s);
+      h.Value(u.value);
+      if (p.type != ShaderLibrary::PropertyType::Texture) continue;
+      h.Value(u.texture);
+      if (!u.texture) continue;
+      if (!dynamic_cast<const Texture2D*>(u.texture)) return std::nullopt;
+      h.Value(u.texture->PixelsRevision());
+      h.Value(u.texture->Width());
+      h.Value(u.texture->Height());
+      h.Value(u.texture->GetFilterMode());
+      h.Value(u.texture->GetWrapMode());
+    }
+  }
+  return h.Hash();
+}
+
 int DrawBatcher::Submit() {
   int drawCalls = 0;
   if (!commands_.empty()) {
@@ -247,6 +338,7 @@ int DrawBatcher::Submit() {
       ++drawCalls;
     }
     glDisable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
     glBindVertexArray(0);

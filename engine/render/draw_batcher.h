@@ -6,6 +6,7 @@
 // differs from the batch before. Internal to the renderer.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct BlendState {
   bool operator==(const BlendState&) const = default;
 
   static BlendState FromMaterial(const Material* material);
+  // The GL factor of an engine blend factor number; `fallback` for a number out of range.
+  static GLenum Factor(int number, GLenum fallback);
 };
 
 class MaterialPropertyBlock;
@@ -66,6 +69,9 @@ struct DrawState {
   // Overrides of the material's values for this renderer; nullptr: none.
   const MaterialPropertyBlock* properties = nullptr;
   int matrix = 0;  // index from DrawBatcher::PushMatrix
+  // Off for a piece that covers what is behind it wholly (an opaque picture, untinted): its pixels
+  // are written without reading those under them.
+  bool blend = true;
   bool operator==(const DrawState&) const = default;
 };
 
@@ -88,10 +94,23 @@ class DrawBatcher {
   // calls issued.
   int Submit();
 
-  // Sets the program's uniforms and textures from the material (its defaults where the material
-  // has no value), "_MainTex" from `mainTexture`. The program must be in use.
-  static void BindProperties(GpuResources& gpu, const ShaderLibrary::Program& program, const Material* material,
-                             const Texture* mainTexture);
+  // A hash of everything the queue would hand the GPU: geometry, programs, matrices, uniform
+  // values, textures with their pixels' revisions and sampling, stencil and blending. Equal
+  // signatures draw equal pixels. None when a texture's pixels live only on the GPU (a render
+  // texture), which no revision follows.
+  std::optional<uint64_t> Signature() const;
+
+  // What a program property is set to for the state: the renderer's property block's value, else
+  // the material's, else the default; or the texture it binds.
+  struct Uniform {
+    Vector4 value;
+    const Texture* texture = nullptr;
+  };
+  static Uniform Resolve(const ShaderLibrary::Property& p, const DrawState& state);
+
+  // Sets the program's uniforms and textures to what `Resolve` answers for the state. The program
+  // must be in use.
+  static void BindProperties(GpuResources& gpu, const ShaderLibrary::Program& program, const DrawState& state);
   // Uploads the vertices and indices to the streamed buffers and binds them with the vertex layout.
   static void StreamGeometry(GpuResources& gpu, std::span<const DrawVertex> vertices,
                              std::span<const uint32_t> indices);
@@ -105,8 +124,6 @@ class DrawBatcher {
   };
   Command& Append(const DrawState& state, uint32_t indexCount);
   void ApplyState(const DrawState& state, const DrawState* previous);
-  // Sets the program's properties that the block holds, over the material's.
-  void ApplyPropertyBlock(const ShaderLibrary::Program& program, const MaterialPropertyBlock& block);
 
   GpuResources& gpu_;
   std::vector<DrawVertex> vertices_;

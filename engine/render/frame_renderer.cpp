@@ -1,8 +1,10 @@
 #include "engine/render/frame_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "engine/core/file_io.h"
 #include "engine/core/game_object.h"
@@ -23,6 +25,7 @@
 #include "engine/render/sprite_geometry.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_2d.h"
 
 namespace engine {
 
@@ -170,8 +173,30 @@ class CameraPass {
     AppendSpriteQuads(sprite, local, stretched, 1.0f / sprite->PixelsPerUnit(), quads_);
     Matrix4x4 toWorld = r.transform()->LocalToWorldMatrix();
     Color32 color(r.color());
+    state.blend = !CoversWhatIsBehind(state, color);
+    if (!state.blend) ++stats_.opaqueItems;
     for (const SpriteQuad& q : quads_) QueueQuad(batcher_, state, toWorld, q, color, r.FlipX(), r.FlipY());
     ++stats_.drawnItems;
+  }
+
+  // A picture every pixel of which is opaque, drawn by the default program and blend untinted in
+  // alpha (by the renderer, its material or its property block), hides what is behind it: blending
+  // it would only read pixels it overwrites. Only a picture's pixels are known here; a render
+  // texture's live on the GPU.
+  bool CoversWhatIsBehind(const DrawState& state, Color32 color) {
+    if (color.a != 255 || state.program != shaders_.Default() || !state.stencil.writeColor ||
+        !(state.blendFunc == BlendState{}))
+      return false;
+    for (const ShaderLibrary::Property& p : state.program->properties) {
+      const DrawBatcher::Uniform u = DrawBatcher::Resolve(p, state);
+      if (p.type == ShaderLibrary::PropertyType::Texture) {
+        const auto* picture = dynamic_cast<const Texture2D*>(u.texture);
+        if (!picture || !picture->IsOpaque()) return false;
+      } else if (p.type == ShaderLibrary::PropertyType::Color && u.value.w < 1.0f) {
+        return false;
+      }
+    }
+    return true;
   }
 
   void QueueMesh(const MeshRenderer& r) {
@@ -248,7 +273,10 @@ class CameraPass {
 
 struct RendererState {
   const GpuResources* gpu = nullptr;
-  std::unique_ptr<DrawBatcher> batcher;
+  // One queue per camera of the frame, and one for the overlay canvases after them.
+  std::vector<std::unique_ptr<DrawBatcher>> batchers;
+  // The signature of what the screen shows, while it shows the last frame drawn.
+  std::optional<uint64_t> shown;
   FrameStats last;
   bool warnedNoDevice = false;
 };
@@ -297,26 +325,59 @@ void ClearViewport(const Camera& camera, const PixelBox& box, int targetWidth, i
   glDisable(GL_SCISSOR_TEST);
 }
 
-void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers, GpuResources& gpu,
-                DrawBatcher& batcher, FrameStats& stats) {
-  RenderTexture* target = camera.TargetTexture();
-  int width = 0, height = 0;
-  gpu.BindTarget(target, width, height);
-  PixelBox box = ToPixels(camera.PixelRect());
-  if (box.width <= 0 || box.height <= 0) return;
-  glViewport(box.x, box.y, box.width, box.height);
-  ClearViewport(camera, box, width, height);
+// One camera's share of the frame: where it draws and what, queued before anything is drawn.
+struct CameraWork {
+  Camera* camera;
+  PixelBox box;
+  DrawBatcher* batcher;
+};
 
+void QueueCamera(Camera& camera, const std::vector<Renderer*>& renderers, ShaderLibrary& shaders,
+                 DrawBatcher& batcher, FrameStats& stats) {
   std::vector<Renderer*> visible;
   for (Renderer* r : renderers)
     if (InCullingMask(camera, *r->gameObject())) visible.push_back(r);
   int matrix = batcher.PushMatrix(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
-  CameraPass pass(batcher, gpu.Shaders(), stats);
+  CameraPass pass(batcher, shaders, stats);
   pass.Queue(SortingGroup::SortForDrawing(visible), matrix);
-  CanvasRenderer::QueueCameraCanvases(camera, matrix, batcher, gpu.Shaders(), stats);
-  stats.drawCalls += batcher.Submit();
+  CanvasRenderer::QueueCameraCanvases(camera, matrix, batcher, shaders, stats);
+}
+
+void DrawCamera(const CameraWork& work, GpuResources& gpu, FrameStats& stats) {
+  RenderTexture* target = work.camera->TargetTexture();
+  int width = 0, height = 0;
+  gpu.BindTarget(target, width, height);
+  glViewport(work.box.x, work.box.y, work.box.width, work.box.height);
+  ClearViewport(*work.camera, work.box, width, height);
+  stats.drawCalls += work.batcher->Submit();
   if (target) gpu.MarkDrawn(target);
   ++stats.cameras;
+}
+
+// What the frame would put on the screen, as one number: the screen's size and, camera by camera,
+// where it draws, how it clears and what it queued. None when some of it cannot be told from here
+// (a camera drawing into a render texture, a render texture drawn).
+std::optional<uint64_t> FrameSignature(const std::vector<CameraWork>& works, const DrawBatcher& overlay,
+                                       int width, int height) {
+  uint64_t hash = static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height);
+  auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 0x9e3779b97f4a7c15ull + (hash >> 31); };
+  auto mixBatcher = [&mix](const DrawBatcher& batcher) {
+    std::optional<uint64_t> signature = batcher.Signature();
+    if (signature) mix(*signature);
+    return signature.has_value();
+  };
+  for (const CameraWork& w : works) {
+    if (w.camera->TargetTexture()) return std::nullopt;
+    mix(static_cast<uint64_t>(w.box.x) << 32 | static_cast<uint32_t>(w.box.y));
+    mix(static_cast<uint64_t>(w.box.width) << 32 | static_cast<uint32_t>(w.box.height));
+    mix(static_cast<uint64_t>(w.camera->ClearFlags()));
+    const Color background = w.camera->BackgroundColor();
+    for (float channel : {background.r, background.g, background.b, background.a})
+      mix(std::bit_cast<uint32_t>(channel));
+    if (!mixBatcher(*w.batcher)) return std::nullopt;
+  }
+  if (!mixBatcher(overlay)) return std::nullopt;
+  return hash;
 }
 
 }  // namespace
@@ -329,48 +390,88 @@ FrameStats FrameRenderer::Render() {
     s.warnedNoDevice = true;
     return {};
   }
-  if (s.gpu != gpu || !s.batcher) {
-    s.batcher = std::make_unique<DrawBatcher>(*gpu);
+  if (s.gpu != gpu) {
+    s.batchers.clear();
     s.gpu = gpu;
+    s.shown.reset();
   }
-  DrawBatcher& batcher = *s.batcher;
-  batcher.Reset();
+  gpu->ForgetBoundFramebuffer();
   FrameStats stats;
 
   std::vector<Camera*> cameras = Camera::AllCameras();
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+  std::vector<Renderer*> renderers;
+  for (Renderer* r : Object::FindObjectsOfType<Renderer>())
+    if (r->Enabled()) renderers.push_back(r);
+
+  // Everything is queued first, camera by camera, then the overlay canvases.
+  auto batcherAt = [&](size_t i) -> DrawBatcher& {
+    while (s.batchers.size() <= i) s.batchers.push_back(std::make_unique<DrawBatcher>(*gpu));
+    s.batchers[i]->Reset();
+    return *s.batchers[i];
+  };
+  std::vector<CameraWork> works;
+  for (Camera* camera : cameras) {
+    if (RenderTexture* target = camera->TargetTexture()) target->Create();
+    PixelBox box = ToPixels(camera->PixelRect());
+    if (box.width <= 0 || box.height <= 0) continue;
+    DrawBatcher& batcher = batcherAt(works.size());
+    QueueCamera(*camera, renderers, gpu->Shaders(), batcher, stats);
+    works.push_back({camera, box, &batcher});
+  }
+  const int width = Screen::Width(), height = Screen::Height();
+  DrawBatcher& overlay = batcherAt(works.size());
+  CanvasRenderer::QueueOverlayCanvases(width, height, overlay, gpu->Shaders(), stats);
+
+  // A frame that would draw just what the screen shows is not drawn again: the idle page costs
+  // the queueing, not the drawing of every pixel. Every frame starts from a cleared screen, so
+  // equal queues give equal pixels.
+  const std::optional<uint64_t> signature = FrameSignature(works, overlay, width, height);
+  if (signature && s.shown == signature) {
+    for (const CameraWork& w : works) w.batcher->Reset();
+    overlay.Reset();
+    gpu->Sweep();
+    s.last.redrawn = false;
+    return s.last;
+  }
+
   // The screen starts black where no camera drawn first clears all of it.
-  int width = 0, height = 0;
-  gpu->BindTarget(nullptr, width, height);
-  glViewport(0, 0, width, height);
+  int screenWidth = 0, screenHeight = 0;
+  gpu->BindTarget(nullptr, screenWidth, screenHeight);
+  glViewport(0, 0, screenWidth, screenHeight);
   auto firstOnScreen =
       std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->TargetTexture(); });
-  if (firstOnScreen == cameras.end() || !CoversScreen(**firstOnScreen, width, height)) {
+  if (firstOnScreen == cameras.end() || !CoversScreen(**firstOnScreen, screenWidth, screenHeight)) {
     glClearColor(0, 0, 0, 1);
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
-  std::vector<Renderer*> renderers;
-  for (Renderer* r : Object::FindObjectsOfType<Renderer>())
-    if (r->Enabled()) renderers.push_back(r);
-  for (Camera* camera : cameras) DrawCamera(*camera, renderers, *gpu, batcher, stats);
+  for (const CameraWork& w : works) DrawCamera(w, *gpu, stats);
 
-  gpu->BindTarget(nullptr, width, height);
-  glViewport(0, 0, width, height);
-  CanvasRenderer::QueueOverlayCanvases(width, height, batcher, gpu->Shaders(), stats);
-  stats.drawCalls += batcher.Submit();
+  gpu->BindTarget(nullptr, screenWidth, screenHeight);
+  glViewport(0, 0, screenWidth, screenHeight);
+  stats.drawCalls += overlay.Submit();
 
   gpu->Sweep();
+  s.shown = signature;
   s.last = stats;
   return stats;
 }
+
+void FrameRenderer::Invalidate() { State().shown.reset(); }
 
 const FrameStats& FrameRenderer::LastFrame() { return State().last; }
 
 std::vector<Color32> FrameRenderer::ReadScreenPixels(int x, int y, int width, int height) {
   GpuResources* gpu = RenderDevice::Resources();
   if (!gpu) return {};
+  // A window's back buffer holds nothing certain after a present: a frame not drawn again is
+  // drawn for the reading.
+  if (!gpu->OwnsScreen() && !State().last.redrawn) {
+    Invalidate();
+    Render();
+  }
   int screenWidth = 0, screenHeight = 0;
   gpu->BindTarget(nullptr, screenWidth, screenHeight);
   return GpuResources::ReadPixels(x, y, width, height);

@@ -6,7 +6,10 @@
 // their pixels on the GPU; reading them (RawPixels, Texture2D::ReadPixels) fetches them then.
 //
 // Each piece of geometry keeps its place in the sort; consecutive pieces that share a program,
-// material, texture and stencil test are drawn in one call.
+// material, texture and stencil test are drawn in one call. Opaque untinted pictures are drawn
+// without blending, and each target's framebuffer is bound once however many cameras draw into it.
+// Everything is queued before anything is drawn; a frame whose queues equal those of the frame the
+// screen shows is not drawn again.
 
 #include <string>
 #include <vector>
@@ -23,6 +26,11 @@ struct FrameStats {
   // Sprites, meshes and UI graphics queued, and the times the stencil buffer was filled with masks.
   int drawnItems = 0;
   int maskPasses = 0;
+  // Of the sprites, those drawn without blending: opaque pictures that hide what is behind them.
+  int opaqueItems = 0;
+  // False for a frame that would have drawn just what the screen shows from the frame before: it
+  // was not drawn again (the counts are that frame's), and a window need not present it.
+  bool redrawn = true;
 };
 
 class FrameRenderer {
@@ -30,6 +38,8 @@ class FrameRenderer {
   // Draws the frame; nothing (logged once) before the render device has started.
   static FrameStats Render();
   static const FrameStats& LastFrame();
+  // The next frame is drawn whatever it holds: for a screen that lost what it showed.
+  static void Invalidate();
 
   // The screen's pixels in the block (origin lower left), rows bottom-up, as the last frame left
   // them; empty before the device has started.

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture_2d.h"
 
 namespace engine {
 
@@ -105,6 +106,10 @@ GpuResources::TextureEntry& GpuResources::Upload(const Texture& texture) {
     entry.width = w;
     entry.height = h;
     entry.revision = texture.PixelsRevision();
+    // A picture drawn smaller than its pixels reads its smaller levels, made from the new pixels.
+    const auto* picture = dynamic_cast<const Texture2D*>(&texture);
+    entry.mipmapped = whole && picture && picture->MipmapCount() > 1;
+    if (entry.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     ApplySampling(entry, texture);
     entry.fresh = false;
   } else if (entry.filter != texture.GetFilterMode() || entry.wrap != texture.GetWrapMode()) {
@@ -113,10 +118,15 @@ GpuResources::TextureEntry& GpuResources::Upload(const Texture& texture) {
   return entry;
 }
 
-// Pictures have no mip levels here, so the trilinear filter samples as the bilinear one does.
+// Scaled pictures are sampled linearly; a mipmapped one shrunk takes the nearest level (bilinear) or
+// blends the two nearest (trilinear).
 void GpuResources::ApplySampling(TextureEntry& entry, const Texture& texture) {
-  GLint filter = texture.GetFilterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  const FilterMode mode = texture.GetFilterMode();
+  const GLint filter = mode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+  GLint shrink = filter;
+  if (entry.mipmapped && mode == FilterMode::Bilinear) shrink = GL_LINEAR_MIPMAP_NEAREST;
+  if (entry.mipmapped && mode == FilterMode::Trilinear) shrink = GL_LINEAR_MIPMAP_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrink);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapOf(texture.GetWrapMode()));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapOf(texture.GetWrapMode()));
@@ -137,11 +147,12 @@ void GpuResources::BindScreen(int& width, int& height) {
   width = Screen::Width();
   height = Screen::Height();
   if (!ownScreen_) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    BindFramebuffer(0);
     return;
   }
   if (!screenFramebuffer_ || screenWidth_ != width || screenHeight_ != height) {
     if (screenFramebuffer_) {
+      ForgetBoundFramebuffer();  // GL binds 0 in place of a deleted bound one
       glDeleteFramebuffers(1, &screenFramebuffer_);
       glDeleteRenderbuffers(1, &screenColor_);
       glDeleteRenderbuffers(1, &screenStencil_);
@@ -151,14 +162,21 @@ void GpuResources::BindScreen(int& width, int& height) {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
     screenStencil_ = MakeStencilBuffer(width, height);
     glGenFramebuffers(1, &screenFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    BindFramebuffer(screenFramebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, screenColor_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, screenStencil_);
     CheckFramebuffer("the screen");
     screenWidth_ = width;
     screenHeight_ = height;
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+  BindFramebuffer(screenFramebuffer_);
+}
+
+void GpuResources::BindFramebuffer(GLuint framebuffer) {
+  if (boundKnown_ && bound_ == framebuffer) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  bound_ = framebuffer;
+  boundKnown_ = true;
 }
 
 void GpuResources::BindTarget(RenderTexture* target, int& width, int& height, bool withStencil) {
@@ -171,6 +189,7 @@ void GpuResources::BindTarget(RenderTexture* target, int& width, int& height, bo
   auto it = targets_.find(target);
   if (it != targets_.end() && (it->second.texture.Get() != target || it->second.width != texture.width ||
                                it->second.height != texture.height)) {
+    ForgetBoundFramebuffer();  // GL binds 0 in place of a deleted bound one
     glDeleteFramebuffers(1, &it->second.framebuffer);
     glDeleteRenderbuffers(1, &it->second.stencil);
     targets_.erase(it);
@@ -182,12 +201,12 @@ void GpuResources::BindTarget(RenderTexture* target, int& width, int& height, bo
     entry.width = texture.width;
     entry.height = texture.height;
     glGenFramebuffers(1, &entry.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
+    BindFramebuffer(entry.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
     it = targets_.emplace(target, entry).first;
   }
   TargetEntry& entry = it->second;
-  glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
+  BindFramebuffer(entry.framebuffer);
   // The stencil buffer (for sprite masks) is attached the first time a pass needs it: copies and
   // stamps into a canvas never do, and a rasteriser then keeps no depth tiles for them.
   if (withStencil && !entry.stencil) {
@@ -214,11 +233,11 @@ void GpuResources::ReadBackTarget(RenderTexture* target) {
   }
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  glBindFramebuffer(GL_FRAMEBUFFER, it->second.framebuffer);
+  BindFramebuffer(it->second.framebuffer);
   target->pixels_.resize(static_cast<size_t>(target->Width()) * static_cast<size_t>(target->Height()));
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, target->Width(), target->Height(), GL_RGBA, GL_UNSIGNED_BYTE, target->pixels_.data());
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  BindFramebuffer(static_cast<GLuint>(previous));
   target->MarkSyncedFromDevice();
 }
 
@@ -227,7 +246,7 @@ GLuint GpuResources::TargetFramebuffer(RenderTexture* target) {
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   BindTarget(target, width, height, false);
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  BindFramebuffer(static_cast<GLuint>(previous));
   return targets_.at(target).framebuffer;
 }
 
@@ -246,6 +265,7 @@ void GpuResources::Sweep() {
       ++it;
       continue;
     }
+    ForgetBoundFramebuffer();  // GL binds 0 in place of a deleted bound one
     glDeleteFramebuffers(1, &it->second.framebuffer);
     glDeleteRenderbuffers(1, &it->second.stencil);
     it = targets_.erase(it);

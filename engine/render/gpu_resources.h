@@ -35,6 +35,8 @@ class GpuResources {
   void BindTarget(RenderTexture* target, int& width, int& height, bool withStencil = true);
   // Notes that the GPU drew into the render texture: its pixels are read back only when asked.
   void MarkDrawn(RenderTexture* target);
+  // Forgets which framebuffer is bound, for code that bound one by itself; the frame starts so.
+  void ForgetBoundFramebuffer() { boundKnown_ = false; }
   // Copies what was drawn into the render texture back into its pixels; the framebuffer bound
   // before stays bound.
   void ReadBackTarget(RenderTexture* target);
@@ -44,6 +46,8 @@ class GpuResources {
   static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
 
   ShaderLibrary& Shaders() { return shaders_; }
+  // Whether the screen is a framebuffer made here, which keeps its pixels between frames.
+  bool OwnsScreen() const { return ownScreen_; }
   GLuint VertexArray() const { return vertexArray_; }
   GLuint VertexBuffer() const { return vertexBuffer_; }
   GLuint IndexBuffer() const { return indexBuffer_; }
@@ -59,6 +63,7 @@ class GpuResources {
     int width = 0, height = 0;
     FilterMode filter = FilterMode::Bilinear;
     TextureWrapMode wrap = TextureWrapMode::Repeat;
+    bool mipmapped = false;
     bool fresh = true;
   };
   struct TargetEntry {
@@ -70,10 +75,14 @@ class GpuResources {
   TextureEntry& Upload(const Texture& texture);
   void ApplySampling(TextureEntry& entry, const Texture& texture);
   void BindScreen(int& width, int& height);
+  // Binds the framebuffer unless it is the bound one: a frame binds each of its targets once.
+  void BindFramebuffer(GLuint framebuffer);
 
   bool ownScreen_;
   GLuint screenFramebuffer_ = 0, screenColor_ = 0, screenStencil_ = 0;
   int screenWidth_ = 0, screenHeight_ = 0;
+  GLuint bound_ = 0;
+  bool boundKnown_ = false;
   GLuint white_ = 0;
   GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   std::unordered_map<const Texture*, TextureEntry> textures_;

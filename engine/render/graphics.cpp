@@ -24,22 +24,6 @@ GpuResources* Device() {
   return RenderDevice::Resources();
 }
 
-// The engine's blend factor numbers.
-GLenum BlendFactor(int factor) {
-  static constexpr GLenum kFactors[] = {GL_ZERO,
-                                        GL_ONE,
-                                        GL_DST_COLOR,
-                                        GL_SRC_COLOR,
-                                        GL_ONE_MINUS_DST_COLOR,
-                                        GL_SRC_ALPHA,
-                                        GL_ONE_MINUS_SRC_COLOR,
-                                        GL_DST_ALPHA,
-                                        GL_ONE_MINUS_DST_ALPHA,
-                                        GL_SRC_ALPHA_SATURATE,
-                                        GL_ONE_MINUS_SRC_ALPHA};
-  return factor >= 0 && factor < 11 ? kFactors[factor] : GL_ONE;
-}
-
 const ShaderLibrary::Program* ProgramFor(GpuResources& gpu, const Material* mat, std::string_view fallback) {
   if (!mat || !mat->GetShader()) return gpu.Shaders().Find(fallback);
   const ShaderLibrary::Program* program = gpu.Shaders().Find(mat->GetShader()->Name());
@@ -63,9 +47,9 @@ void ApplyBlending(Blending blending, const Material* mat) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     return;
   }
-  GLenum d = mat->HasProperty(dst) ? BlendFactor(mat->GetInt(dst)) : GL_ONE_MINUS_SRC_ALPHA;
-  glBlendFuncSeparate(mat->HasProperty(src) ? BlendFactor(mat->GetInt(src)) : GL_SRC_ALPHA, d,
-                      mat->HasProperty(srcAlpha) ? BlendFactor(mat->GetInt(srcAlpha)) : GL_ONE, d);
+  GLenum d = mat->HasProperty(dst) ? BlendState::Factor(mat->GetInt(dst), GL_ONE) : GL_ONE_MINUS_SRC_ALPHA;
+  glBlendFuncSeparate(mat->HasProperty(src) ? BlendState::Factor(mat->GetInt(src), GL_ONE) : GL_SRC_ALPHA, d,
+                      mat->HasProperty(srcAlpha) ? BlendState::Factor(mat->GetInt(srcAlpha), GL_ONE) : GL_ONE, d);
 }
 
 // Draws the quads (corners in target pixels, texture coordinates per corner) into `target`.
@@ -89,7 +73,11 @@ void DrawQuads(RenderTexture* target, const ShaderLibrary::Program& program, con
   glUseProgram(program.id);
   Matrix4x4 identity = Matrix4x4::Identity();
   glUniformMatrix4fv(program.matrixLocation, 1, GL_FALSE, &identity.m00);
-  DrawBatcher::BindProperties(gpu, program, mat, mainTexture);
+  DrawState state;
+  state.program = &program;
+  state.material = mat;
+  state.mainTexture = mainTexture;
+  DrawBatcher::BindProperties(gpu, program, state);
   DrawBatcher::StreamGeometry(gpu, vertices, indices);
   ApplyBlending(blending, mat);
   glDisable(GL_DEPTH_TEST);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/egl_offscreen_context.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/render/gles.h"
 #include "engine/render/gpu_resources.h"
 
@@ -43,6 +44,8 @@ bool RenderDevice::Start(std::unique_ptr<GraphicsContext> context) {
   s.rendererName = renderer ? renderer : "";
   Log::Message(kTag, context->Kind() + ": " + s.rendererName + ", " + (version ? version : ""));
   s.gpu = std::make_unique<GpuResources>(!context->HasScreenFramebuffer());
+  // A new screen shows nothing yet, whatever the frame before showed.
+  FrameRenderer::Invalidate();
   s.context = std::move(context);
   return true;
 }

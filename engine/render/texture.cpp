@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
@@ -65,6 +66,21 @@ Color Texture::Sample(Vector2 uv, FilterMode filter) const {
   Color top =
       Color::LerpUnclamped(WrappedTexel(x0, y0 + 1).ToColor(), WrappedTexel(x0 + 1, y0 + 1).ToColor(), tx);
   return Color::LerpUnclamped(bottom, top, ty);
+}
+
+void Texture::MarkPixelsChanged() {
+  static std::atomic<uint64_t> revisions{0};
+  pixelsRevision_ = ++revisions;
+}
+
+bool Texture::IsOpaque() const {
+  if (!opaqueKnown_ || opaqueRevision_ != pixelsRevision_) {
+    opaque_ = !pixels_.empty() &&
+              std::all_of(pixels_.begin(), pixels_.end(), [](const Color32& p) { return p.a == 255; });
+    opaqueRevision_ = pixelsRevision_;
+    opaqueKnown_ = true;
+  }
+  return opaque_;
 }
 
 }  // namespace engine

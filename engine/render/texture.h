@@ -40,6 +40,9 @@ class Texture : public Object {
   }
   // Counts up whenever the pixels may have changed, so that drawing knows when to upload them again.
   uint64_t PixelsRevision() const { return pixelsRevision_; }
+  // Whether every pixel is fully opaque, so that drawing it needs no blending; looked at again only
+  // after the pixels changed.
+  bool IsOpaque() const;
 
  protected:
   Texture(int width, int height);
@@ -50,13 +53,17 @@ class Texture : public Object {
   // nothing to do.
   virtual void SyncPixels() const {}
 
-  // Called by every write to `pixels_`.
-  void MarkPixelsChanged() { ++pixelsRevision_; }
+  // Called by every write to `pixels_`. Revisions are unique among all pictures, so that a picture
+  // made where a freed one was never passes for it.
+  void MarkPixelsChanged();
 
   std::vector<Color32> pixels_;
 
  private:
   uint64_t pixelsRevision_ = 0;
+  mutable uint64_t opaqueRevision_ = 0;
+  mutable bool opaqueKnown_ = false;
+  mutable bool opaque_ = false;
   int width_ = 0;
   int height_ = 0;
   FilterMode filterMode_ = FilterMode::Bilinear;

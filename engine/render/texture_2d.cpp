@@ -22,6 +22,7 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain,
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
     Log::Error(Tagged(kTag, "texture size " + std::to_string(width) + "x" + std::to_string(height) +
                                 " is outside 1.." + std::to_string(kMaxSide)));
+  mipChain_ = mipChain;
   mipmapCount_ = MipCount(Width(), Height(), mipChain);
   if (format_ == TextureFormat::RGB24) std::fill(pixels_.begin(), pixels_.end(), Color32(0, 0, 0, 255));
 }
@@ -129,7 +130,7 @@ void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
 }
 
 bool Texture2D::Reinitialize(int width, int height) {
-  return Reinitialize(width, height, format_, mipmapCount_ > 1);
+  return Reinitialize(width, height, format_, mipChain_);
 }
 
 bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool hasMipMap) {
@@ -139,13 +140,15 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool h
   format_ = format;
   ResetBuffer(width, height);
   if (format_ == TextureFormat::RGB24) std::fill(pixels_.begin(), pixels_.end(), Color32(0, 0, 0, 255));
+  mipChain_ = hasMipMap;
   mipmapCount_ = MipCount(width, height, hasMipMap);
   return true;
 }
 
 bool Texture2D::LoadImage(std::string_view data, bool markNonReadable) {
   std::optional<PngCodec::Image> image = PngCodec::Decode(data);
-  bool hasMip = mipmapCount_ > 1;
+  // A picture made with a mip chain keeps one at its new size, even one made 1 x 1 to be loaded.
+  const bool hasMip = mipChain_;
   format_ = TextureFormat::RGBA32;
   readable_ = true;
   if (!image) {

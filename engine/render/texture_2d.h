@@ -76,6 +76,7 @@ class Texture2D : public Texture {
 
   TextureFormat format_;
   bool readable_ = true;
+  bool mipChain_ = true;
   int mipmapCount_ = 1;
 };
 

@@ -5,14 +5,17 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/render/graphics_context.h"
 #include "engine/render/render_device.h"
 #include "engine/render/screen.h"
 #include "engine/ui/input.h"
+#include "engine/window/x11_lost_window.h"
 #include "engine/window/x11_window_id.h"
 
 namespace engine {
@@ -21,17 +24,24 @@ namespace {
 
 constexpr std::string_view kTag = "Window";
 
+// Set once the window's X window is gone: SDL would wait for ever on its destruction (it waits for
+// the window's unmap), so a lost window and its context are left to the end of the process.
+bool g_windowLost = false;
+
 class SdlWindowContext final : public GraphicsContext {
  public:
   SdlWindowContext(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
   ~SdlWindowContext() override {
+    if (g_windowLost) return;
     SDL_GL_MakeCurrent(window_, nullptr);
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
-  bool MakeCurrent() override { return SDL_GL_MakeCurrent(window_, context_) == 0; }
-  void Present() override { SDL_GL_SwapWindow(window_); }
+  bool MakeCurrent() override { return !g_windowLost && SDL_GL_MakeCurrent(window_, context_) == 0; }
+  void Present() override {
+    if (!g_windowLost) SDL_GL_SwapWindow(window_);
+  }
   bool HasScreenFramebuffer() const override { return true; }
   std::string Kind() const override {
     return std::string("SDL2 window (") + SDL_GetCurrentVideoDriver() + ")";
@@ -143,6 +153,7 @@ bool Window::Open(const Options& options) {
   }
   Input::SetMousePresent(true);
   Resized();
+  X11LostWindow::Watch(X11WindowId(window));
   return true;
 }
 
@@ -152,12 +163,15 @@ void Window::Close() {
   if (!windowId_) return;
   // The device owns the window through its context.
   RenderDevice::Shutdown();
+  X11LostWindow::Stop();
   windowId_ = 0;
   mouseDown_ = false;
   fingers_.clear();
 }
 
+// A frame the renderer did not draw again leaves the window showing the one before.
 void Window::Present() {
+  if (!FrameRenderer::LastFrame().redrawn) return;
   if (IsOpen() && RenderDevice::Context()) RenderDevice::Context()->Present();
 }
 
@@ -198,17 +212,25 @@ int Window::TakeFinger() {
 void Window::PumpEvents() {
   if (!IsOpen()) return;
   SDL_Event e;
+  bool lost = false;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
         Engine::SetApplicationPause(true);
         Application::Quit();
         break;
+      case SDL_SYSWMEVENT:
+        lost = X11LostWindow::IsDestroyNotify(e) || lost;
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.windowID != windowId_) break;
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             Resized();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            // Uncovered, the window may have lost what it showed: the next frame draws it whole.
+            FrameRenderer::Invalidate();
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             Engine::SetApplicationFocus(true);
@@ -289,6 +311,35 @@ void Window::PumpEvents() {
         break;
     }
   }
+  if (lost || X11LostWindow::Take()) {
+    // A window gone without a close request quits as a closed one does, so that the saves are
+    // written. Nothing draws into it again.
+    Log::Error(kTag, "the window was destroyed: saving and quitting");
+    g_windowLost = true;
+    RenderDevice::Shutdown();
+    g_windowLost = false;
+    X11LostWindow::Stop();
+    windowId_ = 0;
+    mouseDown_ = false;
+    fingers_.clear();
+    Engine::SetApplicationPause(true);
+    Application::Quit();
+  }
+}
+
+std::optional<bool> Window::ShowMessageBox(const std::string& title, const std::string& message,
+                                           const std::string& yesText, const std::string& noText) {
+  if (!IsOpen()) return std::nullopt;
+  std::vector<SDL_MessageBoxButtonData> buttons;
+  buttons.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yesText.c_str()});
+  if (!noText.empty()) buttons.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, noText.c_str()});
+  SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, SDL_GetWindowFromID(windowId_), title.c_str(), message.c_str(),
+                         static_cast<int>(buttons.size()), buttons.data(), nullptr};
+  int pressed = -1;
+  ENGINE_FAIL_COND_V_MSG(SDL_ShowMessageBox(&box, &pressed) != 0, std::nullopt, kTag,
+                         std::string("the message box cannot be shown: ") + SDL_GetError());
+  // Closing the box without a button answers no.
+  return pressed == 1;
 }
 
 }  // namespace engine

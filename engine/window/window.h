@@ -3,7 +3,8 @@
 // device, and the bridge from its events into the engine. The mouse is the child's finger
 // (pointer 0: press, drag, release), touch-screen fingers are further touches, Escape (and the
 // back key) is the back key, a resize sets the screen size and safe area, and closing the window
-// pauses the application and asks it to quit, so that the quit hooks write the saves.
+// pauses the application and asks it to quit, so that the quit hooks write the saves; a window
+// destroyed from outside (or its display connection killed) is a quit that saves too.
 //
 //   engine::Window window;
 //   if (!window.Open({})) engine::RenderDevice::StartHeadless();  // no display
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/math/vector2.h"
@@ -46,6 +48,10 @@ class Window {
   void PumpEvents();
   // Shows the frame drawn since the last call.
   void Present();
+  // Shows a modal message box over the window with a yes button and, unless `noText` is empty, a
+  // no button: true for yes. None when the window is not open or the box cannot be shown.
+  std::optional<bool> ShowMessageBox(const std::string& title, const std::string& message,
+                                     const std::string& yesText, const std::string& noText);
   // The X11 window id, for tools that drive the window in tests; 0 elsewhere.
   uint64_t NativeHandle() const;
 

@@ -18,8 +18,8 @@ void AddClick(engine::GameObject* popup, const char* path, std::function<void()>
 }
 
 void OpenStore() {
-  std::string url = UpdateStoreSettings::StoreUrl(QVNative::GetChannelName());
-  if (!url.empty()) QVNative::OpenURL(url);
+  std::string url = UpdateStoreSettings::StoreUrl(QVNative::Instance().GetChannelName());
+  if (!url.empty()) QVNative::Instance().OpenURL(url);
 }
 
 }  // namespace

@@ -118,10 +118,10 @@ void UnityGameLauncher::ResetServices() {
   errorStatus = EErrorStatus::None;
 }
 
-std::string UnityGameLauncher::ClearCacheKey() { return "ClearCache_" + QVNative::GetThisAppVerName(); }
+std::string UnityGameLauncher::ClearCacheKey() { return "ClearCache_" + QVNative::Instance().GetThisAppVerName(); }
 
 std::string UnityGameLauncher::VersionLabel() {
-  return QVNative::GetThisAppVerName() + "(" + AddressableHelper::GetLastResourceVersion() + ")";
+  return QVNative::Instance().GetThisAppVerName() + "(" + AddressableHelper::GetLastResourceVersion() + ")";
 }
 
 void UnityGameLauncher::Awake() {
@@ -369,7 +369,7 @@ void UnityGameLauncher::OnError(EErrorCode errorCode, std::function<void()> retr
   nlohmann::json request = {{"title", GetText("Note")},
                             {"message", GetText(message)},
                             {"yesBtnText", GetText(errorCode == EErrorCode::NetProblem ? "Retry" : "Confirm")}};
-  QVNative::ShowMessageBoxCustomYes(
+  QVNative::Instance().ShowMessageBoxCustomYes(
       request.dump(), _ACTION_VOID_OUT_MEMORY_DIALOG,
       [errorCode, retryAction = std::move(retryAction)](int tag, const std::string& text) {
         engine::Log::Error("[ShowHotUpdateError] i = " + std::to_string(tag) + ", s = " + text);

@@ -173,7 +173,7 @@ engine::Routine GameLaunch::InitSingleCoroutine() {
   MossfoldDHE::Interface();
   co_await engine::NextFrame{};
 
-  const std::string channel = QVNative::GetChannelName();
+  const std::string channel = QVNative::Instance().GetChannelName();
   engine::Log::Message(kTag, "CHANNEL:" + channel);
   // A channel without a row is logged and answered with the "OPPO" row (or an empty one).
   const CommonTemplate& channelInfo = CommonTemplateByte::GetChannelInfo(channel);
@@ -188,8 +188,8 @@ engine::Routine GameLaunch::InitSingleCoroutine() {
   bool shouldCheckIP = channel == kGooglePlayChannel;
   if (engine::Application::IsDebugBuild() && shouldCheckIP) {
     auto answer = std::make_shared<std::optional<std::string>>();
-    QVNative::ShowMessageBoxYesNo(kCheckIpQuestion, kTag,
-                                  [answer](const std::string&, const std::string& text) { *answer = text; });
+    QVNative::Instance().ShowMessageBoxYesNo(kCheckIpQuestion, 0,
+                                             [answer](int, const std::string& text) { *answer = text; });
     engine::WaitUntil answered{[answer] { return answer->has_value(); }};
     co_await answered;
     shouldCheckIP = **answer == "Y";

@@ -69,7 +69,7 @@ float MasterVolume() { return engine::AudioSettings::Mixer().Master()->volume();
 }  // namespace
 
 std::string P100Welcome::VersionLabel() {
-  return QVNative::GetThisAppVerName() + "(" + OSTREL::Addressable::AddressableHelper::GetLastResourceVersion() + ")";
+  return QVNative::Instance().GetThisAppVerName() + "(" + OSTREL::Addressable::AddressableHelper::GetLastResourceVersion() + ")";
 }
 
 void P100Welcome::CheckVisionUpdate() {
@@ -103,7 +103,7 @@ engine::Routine P100Welcome::Preload() {
   co_await PBase::Preload();
   CheckVisionUpdate();
 
-  const std::string channel = QVNative::GetChannelName();
+  const std::string channel = QVNative::Instance().GetChannelName();
   if (engine::Transform* badge = ageAppropriate.Get())
     badge->gameObject()->SetActive(channel != kGooglePlay && channel != kAppStore);
   for (engine::Transform* button : {SettingBtn.Get(), ResetBtn.Get()})
@@ -125,10 +125,10 @@ engine::Routine P100Welcome::Preload() {
 }
 
 void P100Welcome::FillSettingConfig() {
-  const CommonTemplate& row = CommonTemplateByte::GetChannelInfo(QVNative::GetChannelName());
+  const CommonTemplate& row = CommonTemplateByte::GetChannelInfo(QVNative::Instance().GetChannelName());
   m_config.followUrl = row.URL_LIKE_US;
   m_config.rateUsUrl = row.RATE_URL;
-  m_config.contactUrl = row.EMAIL_FEEDBACK + QVNative::GetThisAppVerName();
+  m_config.contactUrl = row.EMAIL_FEEDBACK + QVNative::Instance().GetThisAppVerName();
   m_config.onClickedBtn = [](const std::string& button) {
     if (button != "music") return;
     engine::AudioSettings::Mixer().Master()->SetVolume(MasterVolume() == 0.0f ? 1.0f : 0.0f);
@@ -232,7 +232,7 @@ engine::Routine P100Welcome::GoIn() {
 void P100Welcome::OnSettingClicked() {
   engine::Transform* popupLayer = TransformUtility::Find("PopupUI");
   m_config.RenderCanvas = popupLayer ? popupLayer->gameObject()->GetComponent<engine::Canvas>() : nullptr;
-  const std::string channel = QVNative::GetChannelName();
+  const std::string channel = QVNative::Instance().GetChannelName();
   const bool adverts = ShowsPopupAdverts(channel);
   engine::GameObject* panel = GameSettingManager::Show(m_config, [adverts] {
     if (adverts) PlatformServices::ShowInterstitial(PlatformServices::kInterstitialCloseSettings);
@@ -258,6 +258,6 @@ void P100Welcome::OnResetClicked() {
   SoundManager::PlaySound("CommonUI_Popup");
   PlatformServices::host().Track("reset", {1});
   UIPopupResetData::instance()->Present(Framework::Transtion::UIPopupScaleIn);
-  if (ShowsPopupAdverts(QVNative::GetChannelName()))
+  if (ShowsPopupAdverts(QVNative::Instance().GetChannelName()))
     PlatformServices::ShowInterstitial(PlatformServices::kInterstitialOpenReset);
 }

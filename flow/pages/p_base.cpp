@@ -9,6 +9,7 @@
 #include "engine/ui/input.h"
 #include "flow/control_manager.h"
 #include "flow/control_object.h"
+#include "flow/launcher/zk_application.h"
 #include "flow/pages/init_debug_buttons.h"
 #include "flow/pages/platform_hooks.h"
 #include "foundation/transform_utility.h"
@@ -35,7 +36,7 @@ void PBase::Awake() {
 }
 
 void PBase::InitApplication() {
-  if (QVNative::host().HasNativeCallbackObject()) return;
+  if (ZKApplication::AppInstance()) return;
   engine::GameObject* original = engine::Resources::LoadTemplate(kNativeLibraryResource);
   ENGINE_FAIL_COND_MSG(original == nullptr, kTag, std::string("missing resource ") + kNativeLibraryResource);
   engine::GameObject* instance = engine::Object::Instantiate(original);
@@ -48,7 +49,7 @@ void PBase::Initialize() {
   _isLoading = true;
   if (!s_initializedMoreGame) {
     s_initializedMoreGame = true;
-    QVNative::InitPromote();
+    QVNative::Instance().InitPromote();
   }
 
   // An endless empty sequence runs its step callback once a frame until a page change stops
@@ -78,7 +79,7 @@ void PBase::OnDestroy() { Deinitialize(); }
 void PBase::WatchQuitKeys() {
   if (!engine::Input::GetKeyUp(engine::KeyCode::Menu) && !engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
   OnWillQuitApplication();
-  QVNative::CallAction_Void(QVNative::kActionQuit, "");
+  QVNative::Instance().CallAction_Void(QVNative::kActionQuit, "");
 }
 
 void PBase::OnLockChangedListener(bool) {

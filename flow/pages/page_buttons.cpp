@@ -3,6 +3,7 @@
 #include "assets/dynamic_texture.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/pages/platform_hooks.h"
 #include "foundation/utilities.h"
@@ -30,7 +31,7 @@ engine::Sprite* PageButtons::WholeSprite(const std::string& path) {
   engine::Texture2D* texture = dynamic ? dynamic->texture.Get() : nullptr;
   if (!texture) return nullptr;
   const engine::Rect whole(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
-  return engine::Sprite::Create(texture, whole, engine::Vector2(0.5f, 0.5f));
+  return engine::Sprite::Create(texture, whole, engine::Vector2(0.5f, 0.5f), dynamic->pixelsPerUnit);
 }
 
 bool PageButtons::ShowDynamicTexture(engine::Image* image, const std::string& path, bool resize) {
@@ -38,6 +39,12 @@ bool PageButtons::ShowDynamicTexture(engine::Image* image, const std::string& pa
   engine::Sprite* sprite = WholeSprite(path);
   if (!sprite) return false;
   image->SetSprite(sprite);
-  if (resize) image->rectTransform()->SetSizeDelta(engine::Vector2(sprite->rect().width, sprite->rect().height));
+  // The picture's own size in the canvas's units: a picture drawn at more pixels a unit than the
+  // canvas counts shows at the same size, only sharper.
+  const engine::Canvas* canvas = image->canvas();
+  const float unitsPerPixel = (canvas ? canvas->referencePixelsPerUnit : 100.0f) / sprite->PixelsPerUnit();
+  if (resize)
+    image->rectTransform()->SetSizeDelta(
+        engine::Vector2(sprite->rect().width * unitsPerPixel, sprite->rect().height * unitsPerPixel));
   return true;
 }

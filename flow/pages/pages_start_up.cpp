@@ -8,6 +8,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_components.h"
 #include "flow/button_clickable.h"
+#include "flow/launcher/zk_application.h"
 #include "flow/page_change_services.h"
 #include "flow/touch_event_trigger.h"
 #include "flow/pages/game_launch.h"
@@ -57,6 +58,8 @@ void PagesStartUp::Run() {
   Sandbox::NpcPickerHook::initHumanAndPetList = [] {
     if (Sandbox::SandboxScrollListNpc* picker = Sandbox::SandboxScrollListNpc::instance()) picker->InitHumanAndPetList();
   };
+  // The page base makes the host's receiver from its template when the launcher made none.
+  ZKApplication::Register();
   if (engine::ComponentRegistry::Find("SandboxScene")) return;
   engine::ComponentRegistry::Register<SandboxScene>("SandboxScene");
   engine::ComponentRegistry::Register<GameLaunch>("GameLaunch");

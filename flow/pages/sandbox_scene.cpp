@@ -302,23 +302,23 @@ void SandboxScene::StartGame() {
       } else if (_currentScene == PageNumber::P102) {
         engine::Prefs::SetInt(kFirstEntryP102Key, 1);
       }
-    } else if (QVNative::GetChannelName() == kAppStore && engine::Prefs::GetInt(kRegisterNotificationKey) == 0) {
+    } else if (QVNative::Instance().GetChannelName() == kAppStore && engine::Prefs::GetInt(kRegisterNotificationKey) == 0) {
       engine::Prefs::SetInt(kRegisterNotificationKey, 1);
-      QVNative::RegisterNotification();
+      QVNative::Instance().RegisterNotification();
     }
   }
   CheckShowDiyCloth({});
 }
 
 void SandboxScene::ShowRatingPrompt() {
-  const std::string channel = QVNative::GetChannelName();
+  const std::string channel = QVNative::Instance().GetChannelName();
   if (channel != kGooglePlay && channel != kAppStore) return;
   const CommonTemplate* row = CommonTemplateByte::Instance().Tem(channel);
   const std::string url = row ? row->RATE_URL : std::string();
   if (channel == kGooglePlay)
-    QVNative::PromptForRating("", "", url, false);
+    QVNative::Instance().PromptForRating("", "", url, false);
   else
-    QVNative::FirstTimeRating("", "", url);
+    QVNative::Instance().FirstTimeRating("", "", url);
 }
 
 void SandboxScene::CheckShowDiyCloth(std::function<void()> onDone) {

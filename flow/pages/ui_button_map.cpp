@@ -17,7 +17,7 @@ constexpr const char* kTag = "UIButtonMap";
 
 // The channels whose interstitials are told where the child came from.
 bool TellsInterstitialSource() {
-  const std::string channel = QVNative::GetChannelName();
+  const std::string channel = QVNative::Instance().GetChannelName();
   return channel == "XYX233" || channel == "HUAWEI_GAME";
 }
 

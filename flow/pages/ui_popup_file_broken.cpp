@@ -11,8 +11,8 @@ void UIPopupFileBroken::Initialize() {
   UIPopupBase::Initialize();
   CommonPopup::BindButton(target(), "Download", [] {
     // A channel without a row is logged and answered with the "OPPO" row.
-    const CommonTemplate& channelInfo = CommonTemplateByte::GetChannelInfo(QVNative::GetChannelName());
-    QVNative::OpenURL(channelInfo.THIS_APP_STORE_URL_LONG, false);
+    const CommonTemplate& channelInfo = CommonTemplateByte::GetChannelInfo(QVNative::Instance().GetChannelName());
+    QVNative::Instance().OpenURL(channelInfo.THIS_APP_STORE_URL_LONG, false);
   });
   CommonPopup::BindButton(target(), "Cancel", [] { engine::Application::Quit(); });
 }

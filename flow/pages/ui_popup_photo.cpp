@@ -48,7 +48,7 @@ void UIPopupPhoto::Initialize() {
 
 void UIPopupPhoto::UpdateSceneIcon() {
   engine::GameObject* root = target();
-  if (!root || !QVNative::IsPathExist(photoPath, false)) return;
+  if (!root || !QVNative::Instance().IsPathExist(photoPath, false)) return;
   engine::Texture2D* texture = LoadPhoto(photoPath);
   if (!texture) return;
   engine::Transform* photo = TransformUtility::GetChildByNameRecursively(root->transform(), "Photo");

@@ -46,7 +46,7 @@ void UIPopupResetData::Initialize() {
   CommonPopup::BindButton<UIPopupResetData>(this, "Close", [](UIPopupResetData& popup) {
     PlatformServices::host().Track("reset", {3});
     popup.Dismiss(Framework::Transtion::UIPopupScaleOut, false);
-    const std::string channel = QVNative::GetChannelName();
+    const std::string channel = QVNative::Instance().GetChannelName();
     if (channel == "XYX233" || channel == "HUAWEI_GAME")
       PlatformServices::ShowInterstitial(PlatformServices::kInterstitialCloseReset);
   });

@@ -14,8 +14,8 @@
 #include "engine/hotload/binary_file_encrypt_helper.h"
 #include "engine/hotload/code_image_options.h"
 #include "foundation/crypt_utils.h"
-#include "tools/content_publisher.h"
 #include "foundation/zip_helper.h"
+#include "tools/content_publisher.h"
 
 namespace fs = std::filesystem;
 using engine::CodeImageOptions;
@@ -23,7 +23,9 @@ using engine::CodeImageOptions;
 namespace {
 
 constexpr const char* kKey = "0123456789abcdefghijklmnopqrstuv";
-constexpr const char* kImage = "\x7f" "ELF pretend code image";
+constexpr const char* kImage =
+    "\x7f"
+    "ELF pretend code image";
 
 std::string Settings(const std::string& assemblies, const std::string& key = kKey) {
   return R"({"mode": 2, "bundleId": "com.mossfold.game", "platform": "Linux", "channel": "store",
@@ -31,21 +33,63 @@ std::string Settings(const std::string& assemblies, const std::string& key = kKe
          assemblies + R"(, "encryptKey": ")" + key + R"(", "codeImagePublicKey": ""})";
 }
 
+// A 64-bit ELF file with just a section table of the given names (and its name table).
+std::string ElfWithSections(const std::vector<std::string>& names) {
+  std::vector<std::string> all = names;
+  all.push_back(".shstrtab");
+  std::string strings(1, '\0');
+  std::vector<uint64_t> nameAt;
+  for (const std::string& name : all) {
+    nameAt.push_back(strings.size());
+    strings += name + '\0';
+  }
+  auto put = [](std::string& s, size_t at, uint64_t value, int bytes) {
+    for (int k = 0; k < bytes; ++k) s[at + k] = static_cast<char>(value >> (8 * k));
+  };
+  std::string elf(64, '\0');
+  elf.replace(0, 4,
+              "\x7f"
+              "ELF");
+  elf[4] = 2;  // 64-bit
+  elf[5] = 1;  // little-endian
+  const uint64_t stringsAt = elf.size();
+  elf += strings;
+  elf.resize((elf.size() + 7) / 8 * 8, '\0');
+  const auto count = static_cast<uint16_t>(all.size() + 1);
+  put(elf, 0x28, elf.size(), 8);
+  put(elf, 0x3A, 64, 2);
+  put(elf, 0x3C, count, 2);
+  put(elf, 0x3E, count - 1, 2);
+  elf += std::string(64, '\0');  // the null section
+  for (size_t i = 0; i < all.size(); ++i) {
+    std::string header(64, '\0');
+    put(header, 0, nameAt[i], 4);
+    if (i + 1 == all.size()) {
+      put(header, 0x18, stringsAt, 8);
+      put(header, 0x20, strings.size(), 8);
+    }
+    elf += header;
+  }
+  return elf;
+}
+
 std::map<std::string, std::string> FilesOf(const fs::path& folder) {
   std::map<std::string, std::string> files;
   if (!fs::exists(folder)) return files;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
     if (entry.is_regular_file())
-      files[fs::relative(entry.path(), folder).generic_string()] = engine::ReadFile(entry.path()).value_or("");
+      files[fs::relative(entry.path(), folder).generic_string()] =
+          engine::ReadFile(entry.path()).value_or("");
   return files;
 }
 
 class CodeImagePackerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("mossfold_packer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "_" + std::to_string(::getpid()));
+    root_ =
+        fs::temp_directory_path() /
+        ("mossfold_packer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "_" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_);
     key_ = root_ / "keys" / "release.key";
@@ -67,8 +111,8 @@ class CodeImagePackerTest : public ::testing::Test {
   }
   std::vector<uint8_t> PublicKey() const {
     std::string raw = engine::ReadFile(key_).value_or("");
-    auto key = CodeImageOptions::PublicKeyOf(std::span<const uint8_t>(
-        reinterpret_cast<const uint8_t*>(raw.data()), raw.size()));
+    auto key = CodeImageOptions::PublicKeyOf(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(raw.data()), raw.size()));
     return key ? std::vector<uint8_t>(key->begin(), key->end()) : std::vector<uint8_t>();
   }
 
@@ -133,9 +177,27 @@ TEST_F(CodeImagePackerTest, AStagedUpdateIsTheImageWithItsSignature) {
   EXPECT_TRUE(CodeImageOptions::Verify(kImage, *signature, PublicKey()));
 }
 
+// What ships carries no debug information; a stripped image naming its debug file is fine.
+TEST_F(CodeImagePackerTest, AnImageWithoutDebugInformationShipsAndIsSigned) {
+  const std::string stripped = ElfWithSections({".text", ".dynsym", ".gnu_debuglink"});
+  Write(image_, stripped);
+  fs::path data = Data("data", Settings(R"(["Game"])"));
+  ASSERT_TRUE(CodeImagePacker::Package(image_, key_, data));
+  EXPECT_EQ(engine::BinaryFileEncryptHelper::DecryptData(
+                engine::ReadFile(data / "StreamingAssets/dhedlls/Game.dll").value_or(""), kKey),
+            stripped);
+  ASSERT_TRUE(CodeImagePacker::StageUpdate(image_, key_, data));
+  EXPECT_EQ(engine::ReadFile(data / "Contents/[dheassemblies]/Game.dll.bytes"),
+            std::optional<std::string>(stripped));
+}
+
 TEST_F(CodeImagePackerTest, UnusableInputsLeaveTheFoldersAsTheyWere) {
   fs::path shortKey = root_ / "short.key";
   Write(shortKey, "not a key");
+  fs::path debugImage = root_ / "libgame_debug.so";
+  Write(debugImage, ElfWithSections({".text", ".debug_info", ".debug_line"}));
+  fs::path compressedDebugImage = root_ / "libgame_zdebug.so";
+  Write(compressedDebugImage, ElfWithSections({".text", ".zdebug_info"}));
   struct Case {
     const char* name;
     std::string settings;
@@ -146,12 +208,18 @@ TEST_F(CodeImagePackerTest, UnusableInputsLeaveTheFoldersAsTheyWere) {
   };
   const Case cases[] = {
       {"no assembly named", Settings("[]"), key_, image_, "must name the one code assembly"},
-      {"two assemblies named", Settings(R"(["Game", "More"])"), key_, image_, "must name the one code assembly"},
+      {"two assemblies named", Settings(R"(["Game", "More"])"), key_, image_,
+       "must name the one code assembly"},
       {"an assembly name that is a path", Settings(R"(["../Game"])"), key_, image_, "as a plain name"},
-      {"a short scramble key", Settings(R"(["Game"])", "short"), key_, image_, "\"encryptKey\" must have 32", false},
+      {"a short scramble key", Settings(R"(["Game"])", "short"), key_, image_, "\"encryptKey\" must have 32",
+       false},
       {"a key file of another size", Settings(R"(["Game"])"), shortKey, image_, "raw 32-byte Ed25519 key"},
       {"a missing key file", Settings(R"(["Game"])"), root_ / "none.key", image_, "cannot be read"},
       {"a missing image", Settings(R"(["Game"])"), key_, root_ / "none.so", "the code image cannot be read"},
+      {"an image with debug information", Settings(R"(["Game"])"), key_, debugImage,
+       "carries debug information (.debug_info)"},
+      {"an image with compressed debug information", Settings(R"(["Game"])"), key_, compressedDebugImage,
+       "carries debug information (.zdebug_info)"},
       {"settings that are no document", "{not json", key_, image_, "not a valid settings document"},
   };
   for (const Case& c : cases) {
@@ -191,8 +259,9 @@ TEST(ContentPublisherTest, AVersionLandsInTheServerFolderWithItsManifestZipped) 
   EXPECT_EQ((*unzipped)[0].data, "manifest bytes");
 
   engine::LogCapture log;
-  write(root / "data/Resources/AddressableSettings.json",
-        R"({"bundleId": "com.mossfold.game", "platform": "..", "channel": "store", "lastEditorBuildVersion": "8"})");
+  write(
+      root / "data/Resources/AddressableSettings.json",
+      R"({"bundleId": "com.mossfold.game", "platform": "..", "channel": "store", "lastEditorBuildVersion": "8"})");
   EXPECT_FALSE(ContentPublisher::Publish(root / "data", root / "server"));
   EXPECT_TRUE(log.Contains("is not a plain path"));
   fs::remove_all(root);

@@ -117,7 +117,54 @@ TEST(GameContentTest, TheCommittedPicturesAreWhatTheDrawingProgramDraws) {
     ASSERT_TRUE(committed) << picture.contentPath << " is missing: run draw_content_pictures";
     EXPECT_TRUE(*committed == ContentPictures::Draw(picture))
         << picture.contentPath << " is out of date: run draw_content_pictures";
+    const std::string sprites = ContentPictures::SpriteList(picture);
+    std::optional<std::string> committedSprites = engine::ReadFile(kContent / (picture.contentPath + ".meta"));
+    EXPECT_EQ(committedSprites.value_or(""), sprites)
+        << picture.contentPath << ".meta is out of date: run draw_content_pictures";
   }
+}
+
+// Drawn at more pixels, a picture still shows at the place and size it is laid out for: its sprite
+// spans as many units as its drawing has hundreds of drawing units, centred, and a sliced one keeps
+// its edges' size in those units.
+TEST(GameContentTest, EveryPictureShowsAtTheSizeItIsLaidOutFor) {
+  for (const ContentPictures::Picture& picture : ContentPictures::All()) {
+    std::optional<std::string> png = engine::ReadFile(kContent / picture.contentPath);
+    ASSERT_TRUE(png) << picture.contentPath;
+    std::optional<engine::PngCodec::Image> image = engine::PngCodec::Decode(*png);
+    ASSERT_TRUE(image) << picture.contentPath;
+    float pixelsPerUnit = 100, borderLeft = 0;
+    if (std::optional<std::string> meta = engine::ReadFile(kContent / (picture.contentPath + ".meta"))) {
+      engine::Json sprites = engine::Json::parse(*meta, nullptr, false);
+      ASSERT_TRUE(sprites.is_object()) << picture.contentPath;
+      const engine::Json& first = sprites["sprites"][0];
+      EXPECT_EQ(first["rect"]["width"].get<int>(), image->width) << picture.contentPath;
+      EXPECT_EQ(first["rect"]["height"].get<int>(), image->height) << picture.contentPath;
+      EXPECT_FALSE(first.contains("pivot")) << picture.contentPath << ": the pivot stays in the middle";
+      pixelsPerUnit = first.value("pixelsPerUnit", 100.0f);
+      if (first.contains("border")) borderLeft = first["border"]["x"].get<float>();
+    }
+    EXPECT_FLOAT_EQ(image->width / pixelsPerUnit, picture.width / 100.0f) << picture.contentPath;
+    EXPECT_FLOAT_EQ(image->height / pixelsPerUnit, picture.height / 100.0f) << picture.contentPath;
+    EXPECT_FLOAT_EQ(borderLeft / pixelsPerUnit, picture.border.x / 100.0f) << picture.contentPath;
+  }
+}
+
+// The start button's round face, read across its middle row: its rim passes through colours
+// between the button's green and the clear outside, not a staircase from one to the other.
+TEST(GameContentTest, ThePicturesEdgesAreSmooth) {
+  std::optional<std::string> png = engine::ReadFile(kContent / "Contents/P100Welcome/Textures/Btn_P100_Start.png");
+  ASSERT_TRUE(png);
+  std::optional<engine::PngCodec::Image> image = engine::PngCodec::Decode(*png);
+  ASSERT_TRUE(image);
+  const int row = image->height / 2;
+  int partial = 0;
+  for (int x = 0; x < image->width / 4; ++x) {
+    const engine::Color32 p = image->pixels[static_cast<size_t>(row) * image->width + x];
+    if (p.a > 0 && p.a < 255) ++partial;
+  }
+  EXPECT_GE(partial, 1);
+  EXPECT_LE(partial, 8);  // soft over a few pixels (the shadow's rim and the face's), not blurred
 }
 
 TEST(GameContentTest, TheCommittedSoundsAreWhatTheSynthesiserMakes) {
@@ -348,14 +395,18 @@ TEST_F(GameContentBuildTest, TheSnowVillageDrawsItsPicturesFromTheBuiltBundles) 
          entry.line.find("[Renderer]") != std::string::npos))
       ADD_FAILURE() << entry.line;
 
-  // The colour the picture has at a screen pixel when drawn 1:1 centred on (x, y) in units.
+  // The colour the picture has at a screen pixel's centre when drawn centred on (x, y) in units, at
+  // 100 screen pixels a unit (the picture has `scale` pixels for each of them).
   auto pictureAt = [](const char* contentPath, float x, float y, int sx, int sy) {
     std::optional<engine::PngCodec::Image> image =
         engine::PngCodec::Decode(engine::ReadFile(kContent / contentPath).value_or(""));
     EXPECT_TRUE(image) << contentPath;
     if (!image) return engine::Color32();
-    const int px = sx - static_cast<int>(std::lround(320 + x * 100 - image->width / 2.0));
-    const int py = sy - static_cast<int>(std::lround(180 + y * 100 - image->height / 2.0));
+    float scale = 1;
+    for (const ContentPictures::Picture& picture : ContentPictures::All())
+      if (picture.contentPath == contentPath) scale = picture.scale;
+    const int px = static_cast<int>(std::floor((sx + 0.5f - 320 - x * 100) * scale + image->width / 2.0f));
+    const int py = static_cast<int>(std::floor((sy + 0.5f - 180 - y * 100) * scale + image->height / 2.0f));
     EXPECT_TRUE(px >= 0 && py >= 0 && px < image->width && py < image->height) << contentPath;
     return image->pixels[static_cast<size_t>(py) * image->width + px];
   };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/launcher/zk_application.h"
 #include "assets/addressable_settings.h"
 #include "assets/asset_bundle.h"
 #include "assets/asset_bundle_assets.h"
@@ -119,12 +120,14 @@ TEST_F(GameUiContentTest, TheInterfaceGroupsAndTheCurtainAreInTheBundlesOfTheirG
       EXPECT_NE(picture->texture.Get(), nullptr) << name << " finds its texture in the bundle";
     }
   }
-  // The page base's packaged native-callback template, an empty object.
+  // The page base's packaged native-callback template: the receiver of the host's replies.
+  ZKApplication::Register();
   std::optional<std::string> bridge = engine::ReadFile(Data() / "Resources/Prefabs/_QVLibraryUnity_.prefab");
   ASSERT_TRUE(bridge);
   engine::GameObject* made = engine::ObjectTemplate::FromJsonText(*bridge, "_QVLibraryUnity_");
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->Name(), "_QVLibraryUnity_");
+  EXPECT_NE(made->GetComponent<ZKApplication>(), nullptr);
 }
 
 // The parts the sandbox page, the scene map and the map hub's home button work with.

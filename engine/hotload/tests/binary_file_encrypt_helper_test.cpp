@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +39,51 @@ TEST(BinaryFileEncryptHelper, KeyStreamIsPinned) {
   // Past the first stride the schedule index wraps: byte 40 uses stride 17 + 8 = 25, index 15.
   std::string longer = BinaryFileEncryptHelper::EncryptData(std::string(41, '\0'), kKey);
   EXPECT_EQ(static_cast<uint8_t>(longer[40]), (keys[15] + 40) % 253);
+}
+
+// The stream written out from its definition, one division per term.
+uint8_t ReferenceMask(const std::array<uint8_t, 32>& keys, uint64_t i) {
+  uint64_t stride = 17 + i % 16;
+  return static_cast<uint8_t>((keys[i % stride] + i) % 253);
+}
+
+// The stepped stream must give the defined bytes from any offset and in pieces of any size,
+// across the 253-byte wrap and long past every stride's period.
+TEST(BinaryFileEncryptHelper, KeyStreamMatchesItsDefinitionInAnyPieces) {
+  auto keys = BinaryFileEncryptHelper::GenerateKey(kKey);
+  struct Case {
+    uint64_t offset;
+    std::vector<size_t> pieces;
+  };
+  const Case cases[] = {
+      {0, {100000}},
+      {0, {1, 2, 3, 15, 16, 17, 252, 253, 254, 5000}},
+      {7, {9, 31, 64, 4096}},
+      {252, {1, 1, 1, 600}},
+      {(uint64_t{1} << 33) + 5, {3000}},  // an offset past 32 bits
+  };
+  for (const Case& c : cases) {
+    BinaryFileEncryptHelper::KeyStream stream(keys, c.offset);
+    uint64_t at = c.offset;
+    for (size_t size : c.pieces) {
+      std::vector<uint8_t> bytes(size, 0);
+      stream.Apply(bytes);
+      for (size_t k = 0; k < size; ++k, ++at)
+        ASSERT_EQ(bytes[k], ReferenceMask(keys, at)) << "offset " << c.offset << ", byte " << at;
+    }
+    EXPECT_EQ(stream.Offset(), at);
+  }
+}
+
+TEST(BinaryFileEncryptHelper, InPlaceUnscramblingGivesThePlainBytes) {
+  std::string plain(70000, '\0');
+  for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<char>(i * 31 + i / 7);
+  std::string scrambled = BinaryFileEncryptHelper::EncryptData(plain, kKey);
+  std::vector<uint8_t> bytes(scrambled.begin(), scrambled.end() - 3);
+  BinaryFileEncryptHelper::DecryptInPlace(bytes, kKey);
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), plain.begin(), plain.end(),
+                         [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); }));
+  EXPECT_THROW(BinaryFileEncryptHelper::DecryptInPlace(bytes, "short"), std::invalid_argument);
 }
 
 TEST(BinaryFileEncryptHelper, DataWithoutTheFlagIsReturnedUnchanged) {

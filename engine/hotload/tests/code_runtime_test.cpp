@@ -1,5 +1,6 @@
 #include "engine/hotload/code_runtime.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/file_io.h"
@@ -210,6 +212,98 @@ TEST(CodeImageOptions, SigningNeedsAThirtyTwoByteKey) {
   EXPECT_FALSE(CodeImageOptions::Sign("image", key));
   CodeImageOptions::Signature signature{};
   EXPECT_FALSE(CodeImageOptions::Verify("image", signature, key));
+}
+
+}  // namespace
+
+namespace {
+
+// Packaged image files as the install holds them: scrambled, or plain.
+class CodeImageFileTest : public CodeRuntimeTest {
+ protected:
+  void SetUp() override {
+    CodeRuntimeTest::SetUp();
+    folder = fs::temp_directory_path() / ("mossfold_code_image_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    fs::remove_all(folder);
+    CodeRuntimeTest::TearDown();
+  }
+  fs::path Write(const std::string& name, const std::string& bytes) {
+    EXPECT_TRUE(engine::WriteFileAtomic(folder / name, bytes));
+    return folder / name;
+  }
+
+  const std::string key = "0123456789abcdefghijklmnopqrstuv";
+  fs::path folder;
+};
+
+TEST_F(CodeImageFileTest, PackagedFilesReadStraightIntoASealedMemoryFile) {
+  auto keys = engine::BinaryFileEncryptHelper::GenerateKey(key);
+  struct Case {
+    std::string name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"scrambled", engine::BinaryFileEncryptHelper::EncryptData(image, key)},
+      {"plain", image},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    std::optional<engine::CodeImage> read =
+        engine::CodeImage::ReadPackaged(Write(c.name, c.bytes), keys, error);
+    ASSERT_TRUE(read) << c.name << ": " << error;
+    EXPECT_EQ(read->Bytes(), image) << c.name;
+    ASSERT_GE(read->Descriptor(), 0) << c.name;
+    int seals = ::fcntl(read->Descriptor(), F_GET_SEALS);
+    EXPECT_TRUE(seals & F_SEAL_WRITE) << c.name;
+    EXPECT_TRUE(seals & F_SEAL_SHRINK) << c.name;
+    EXPECT_LT(::pwrite(read->Descriptor(), "x", 1, 0), 0) << c.name << ": the image can still be changed";
+    EXPECT_EQ(runtime.LoadDifferentialAssembly(*read, std::nullopt, false), 0) << c.name;
+  }
+  EXPECT_EQ(EntryCalls(), 2);
+}
+
+TEST_F(CodeImageFileTest, UnreadablePackagedFilesSayWhy) {
+  auto keys = engine::BinaryFileEncryptHelper::GenerateKey(key);
+  std::string error;
+  EXPECT_FALSE(engine::CodeImage::ReadPackaged(folder / "missing.dll", keys, error));
+  EXPECT_NE(error.find("missing.dll"), std::string::npos) << error;
+  // The flag alone is a scrambled empty image, which the runtime refuses as empty.
+  std::string flag(engine::BinaryFileEncryptHelper::ENCRYPT_FLAG.begin(),
+                   engine::BinaryFileEncryptHelper::ENCRYPT_FLAG.end());
+  std::optional<engine::CodeImage> empty = engine::CodeImage::ReadPackaged(Write("flag", flag), keys, error);
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->empty());
+  EXPECT_EQ(runtime.LoadDifferentialAssembly(*empty, std::nullopt, false),
+            static_cast<int>(CodeImageError::EmptyImage));
+}
+
+// A loading thread checks the download; the frame thread only opens what was checked.
+TEST_F(CodeRuntimeTest, DownloadsAreCheckedApartFromTheLoad) {
+  KeyPair stranger;
+  struct Case {
+    std::string name;
+    std::string options;
+    int expected;
+    int calls;
+  };
+  const Case cases[] = {
+      {"signed", release.OptionsFor(image), 0, 1},
+      {"signed with another key", stranger.OptionsFor(image), static_cast<int>(CodeImageError::Refused), 0},
+  };
+  for (const Case& c : cases) {
+    unsetenv("HOTLOAD_TEST_IMAGE_CALLS");
+    CodeRuntime::CheckedImage checked;
+    std::thread loader([&] { checked = runtime.CheckDownloaded(image, std::string_view(c.options)); });
+    loader.join();
+    EXPECT_EQ(checked.result, c.expected) << c.name;
+    EXPECT_EQ(runtime.LoadChecked(checked), c.expected) << c.name;
+    EXPECT_EQ(EntryCalls(), c.calls) << c.name;
+  }
+  EXPECT_EQ(runtime.CheckDownloaded("", std::nullopt).result, static_cast<int>(CodeImageError::EmptyImage));
 }
 
 }  // namespace

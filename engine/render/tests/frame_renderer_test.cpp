@@ -1,9 +1,13 @@
 #include "engine/render/frame_renderer.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/file_io.h"
+#include "engine/render/gl.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
+#include "engine/render/material_property_block.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_codec.h"
@@ -266,3 +270,190 @@ TEST_F(FrameRendererTest, ScreenshotFailsWhereNoFileCanBeWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture of `side` pixels, each column `colours[x % count]`; smooth filtering, with mip levels.
+engine::Sprite* StripedSprite(int side, std::vector<Color32> colours, float pixelsPerUnit) {
+  auto* t = engine::AssetStore::Create<engine::Texture2D>(side, side);
+  std::vector<Color32> pixels;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) pixels.push_back(colours[static_cast<size_t>(x) % colours.size()]);
+  t->SetPixels32(pixels);
+  t->Apply();
+  return engine::Sprite::Create(t, engine::Rect(0, 0, static_cast<float>(side), static_cast<float>(side)),
+                                Vector2(0.5f, 0.5f), pixelsPerUnit);
+}
+
+}  // namespace
+
+// Only a picture that hides what is behind it skips blending; whatever lets the background show
+// through is blended over it.
+TEST_F(FrameRendererTest, OpaquePicturesAreDrawnWithoutBlendingAndTheRestBlended) {
+  struct Case {
+    const char* what;
+    Color32 pixel;
+    float alpha;  // the renderer's colour
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"an opaque picture", kRed, 1.0f, true},
+      {"a picture with clear pixels", Color32(255, 0, 0, 128), 1.0f, false},
+      {"an opaque picture faded by its colour", kRed, 0.5f, false},
+  };
+  for (const Case& c : cases) {
+    SpriteRenderer* r = AddSprite("Toy", SolidSprite(c.pixel));
+    r->SetColor(Color(1, 1, 1, c.alpha));
+    const engine::FrameStats stats = Draw();
+    EXPECT_EQ(stats.opaqueItems, c.opaque ? 1 : 0) << c.what;
+    // Over the black background either way the picture shows as it would blended.
+    const float shown = c.pixel.a / 255.0f * c.alpha;
+    EXPECT_TRUE(Near(PixelAt(0, 0), Color32(static_cast<uint8_t>(255 * shown), 0, 0, 255), 4)) << c.what;
+    GameObject::DestroyImmediate(r->gameObject());
+  }
+}
+
+TEST_F(FrameRendererTest, AnOpaquePictureOverAnotherHidesItAndATranslucentOneOnTopStillBlends) {
+  AddSprite("Back", SolidSprite(kGreen, 2.0f));
+  SpriteRenderer* front = AddSprite("Front", SolidSprite(kRed));
+  front->SetSortingOrder(1);
+  SpriteRenderer* glass = AddSprite("Glass", SolidSprite(Color32(0, 0, 255, 128), 0.5f));
+  glass->SetSortingOrder(2);
+  const engine::FrameStats stats = Draw();
+  EXPECT_EQ(stats.opaqueItems, 2);
+  EXPECT_TRUE(Near(PixelAt(0.4f, 0.4f), kRed));
+  EXPECT_TRUE(Near(PixelAt(0.8f, 0.8f), kGreen));
+  EXPECT_TRUE(Near(PixelAt(0, 0), Color32(127, 0, 128, 255), 4));
+}
+
+// A picture drawn at a quarter of its pixels shows the average of the pixels it shrinks, not a
+// pattern of whichever pixels the samples happen to hit; one drawn larger is smoothed between its
+// pixels.
+TEST_F(FrameRendererTest, ScaledPicturesAreSampledSmoothly) {
+  // Black and white columns a pixel wide, 96 pixels on 1 unit (32 screen pixels): each screen
+  // pixel's centre falls on the centre of one column, black or white, unless smaller levels serve.
+  AddSprite("Shrunk", StripedSprite(96, {kBlack, kWhite}, 96.0f), Vector3(-0.5f, 0, 0));
+  // Two columns, black and white, stretched over 1 unit.
+  AddSprite("Grown", StripedSprite(2, {kBlack, kWhite}, 2.0f), Vector3(0.5f, 0, 0));
+  Draw();
+  for (int x = 2; x < 30; ++x) {
+    const Color32 p = Pixel(x, 32);
+    EXPECT_NEAR(p.r, 128, 24) << "shrunk, column " << x;
+  }
+  int between = 0;
+  for (int x = 34; x < 62; ++x) {
+    const Color32 p = Pixel(x, 32);
+    if (p.r > 20 && p.r < 235) ++between;
+  }
+  EXPECT_GE(between, 8);  // a ramp from black to white, not two flat halves
+}
+
+TEST_F(FrameRendererTest, CamerasTakingTurnsOnTheScreenAndOnRenderTexturesDrawRight) {
+  engine::Camera* photo = MakeCamera("Photo", kGreen);
+  photo->SetTargetTexture(MakeTarget(16, 16));
+  photo->SetDepth(-1);
+  engine::Camera* over = MakeCamera("Over", kBlack);
+  over->SetDepth(1);
+  over->SetClearFlags(engine::CameraClearFlags::Nothing);
+  engine::Camera* last = MakeCamera("Last", kGreen);
+  last->SetDepth(2);
+  last->SetTargetTexture(MakeTarget(16, 16));
+  AddSprite("Toy", SolidSprite(kRed));
+  for (int frame = 0; frame < 3; ++frame) {
+    // A picture replaced by another of a new size: its framebuffer goes, a new one is made.
+    engine::RenderTexture* old = photo->TargetTexture();
+    photo->SetTargetTexture(MakeTarget(16 << frame, 16 << frame));
+    engine::Object::DestroyImmediate(old);
+    Draw();
+    const int side = 16 << frame;
+    engine::RenderTexture* target = photo->TargetTexture();
+    EXPECT_TRUE(Near(target->RawPixels()[static_cast<size_t>(side / 2) * side + side / 2], kRed)) << frame;
+    EXPECT_TRUE(Near(target->RawPixels()[static_cast<size_t>(1) * side + 1], kGreen)) << frame;
+    EXPECT_TRUE(Near(last->TargetTexture()->RawPixels()[8 * 16 + 8], kRed)) << frame;
+    EXPECT_TRUE(Near(PixelAt(0, 0), kRed)) << frame;
+    EXPECT_TRUE(Near(PixelAt(0.9f, 0.9f), kBlack)) << frame;
+  }
+}
+
+// The idle page: a frame that would draw just what the screen shows is not drawn again, and any
+// change to what it would draw draws it.
+TEST_F(FrameRendererTest, AFrameEqualToTheOneShownIsNotDrawnAgain) {
+  engine::Sprite* sprite = SolidSprite(kRed);
+  SpriteRenderer* toy = AddSprite("Toy", sprite);
+  const engine::FrameStats first = Draw();
+  EXPECT_TRUE(first.redrawn);
+  const engine::FrameStats again = Draw();
+  EXPECT_FALSE(again.redrawn);
+  EXPECT_EQ(again.drawCalls, first.drawCalls);  // the counts of the frame on show
+  EXPECT_TRUE(Near(PixelAt(0, 0), kRed));
+
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"a move", [&] { toy->transform()->SetPosition(Vector3(0.1f, 0, 0)); }},
+      {"a tint", [&] { toy->SetColor(Color(0, 1, 0, 1)); }},
+      {"new pixels", [&] {
+         sprite->texture()->SetPixels32(std::vector<Color32>(64, kBlue));
+         sprite->texture()->Apply();
+       }},
+      {"the background", [&] { camera->SetBackgroundColor(kWhite.ToColor()); }},
+      {"the screen's size", [&] { engine::Screen::SetResolution(kScreen, kScreen / 2); }},
+      {"a lost screen", [] { engine::FrameRenderer::Invalidate(); }},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    EXPECT_TRUE(Draw().redrawn) << c.change;
+    EXPECT_FALSE(Draw().redrawn) << c.change;
+  }
+  engine::Screen::SetResolution(kScreen, kScreen);
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(0.1f, 0), kBlack));  // blue pixels tinted green
+  EXPECT_TRUE(Near(PixelAt(0.9f, 0.9f), kWhite));
+}
+
+TEST_F(FrameRendererTest, FramesWithARenderTextureAreAlwaysDrawn) {
+  engine::Camera* photo = MakeCamera("Photo", kGreen);
+  photo->SetTargetTexture(MakeTarget(16, 16));
+  AddSprite("Toy", SolidSprite(kRed));
+  EXPECT_TRUE(Draw().redrawn);
+  EXPECT_TRUE(Draw().redrawn);
+}
+
+// A render texture painted between frames (a canvas) shows its new pixels on the very next frame,
+// however it was painted: the frame showing it is never taken for the one on show.
+TEST_F(FrameRendererTest, ARenderTexturePaintedSinceTheLastFrameIsDrawnAgain) {
+  struct Case {
+    const char* how;
+    std::function<void(engine::RenderTexture*, engine::Texture2D*)> paint;
+  };
+  const Case cases[] = {
+      {"a blit", [](engine::RenderTexture* rt, engine::Texture2D* paint) { engine::Graphics::Blit(paint, rt); }},
+      {"a drawn texture",
+       [](engine::RenderTexture* rt, engine::Texture2D* paint) {
+         engine::RenderTexture::SetActive(rt);
+         engine::GL::PushMatrix();
+         engine::GL::LoadPixelMatrix(0, 8, 8, 0);
+         engine::Graphics::DrawTexture(engine::Rect(0, 0, 8, 8), paint);
+         engine::GL::PopMatrix();
+         engine::RenderTexture::SetActive(nullptr);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    engine::RenderTexture* canvas = MakeTarget(8, 8);
+    engine::Graphics::Blit(MakeTexture(1, 1, {kBlue}), canvas);
+    SpriteRenderer* shown = AddSprite("Canvas", SolidSprite(kRed));
+    engine::MaterialPropertyBlock block;
+    block.SetTexture("_MainTex", canvas);
+    shown->SetPropertyBlock(block);
+    EXPECT_TRUE(Draw().redrawn);
+    EXPECT_TRUE(Near(PixelAt(0, 0), kBlue));
+
+    c.paint(canvas, MakeTexture(1, 1, {kGreen}));
+    EXPECT_TRUE(Draw().redrawn);
+    EXPECT_TRUE(Near(PixelAt(0, 0), kGreen));
+    GameObject::DestroyImmediate(shown->gameObject());
+  }
+}

@@ -140,4 +140,33 @@ TEST_F(Texture2DTest, MipChainCountsHalvings) {
   EXPECT_EQ(engine::AssetStore::Create<Texture2D>(1, 1)->MipmapCount(), 1);
 }
 
+// Pictures are made 1 x 1 and then loaded: the loaded size gets the chain the picture was made with.
+TEST_F(Texture2DTest, ALoadedPictureKeepsTheMipChainItWasMadeWith) {
+  Texture2D* source = engine::AssetStore::Create<Texture2D>(64, 16);
+  source->SetPixels32(std::vector<Color32>(64 * 16, kRed));
+  const std::string png = source->EncodeToPNG();
+  Texture2D* chained = engine::AssetStore::Create<Texture2D>(1, 1);
+  ASSERT_TRUE(chained->LoadImage(png));
+  EXPECT_EQ(chained->MipmapCount(), 7);
+  Texture2D* plain = engine::AssetStore::Create<Texture2D>(1, 1, TextureFormat::RGBA32, false);
+  ASSERT_TRUE(plain->LoadImage(png));
+  EXPECT_EQ(plain->MipmapCount(), 1);
+  ASSERT_TRUE(chained->Reinitialize(32, 32));
+  EXPECT_EQ(chained->MipmapCount(), 6);
+}
+
+TEST_F(Texture2DTest, OpaqueOnlyWhileEveryPixelIs) {
+  Texture2D* t = MakeTexture(2, 1, {kRed, kGreen});
+  EXPECT_TRUE(t->IsOpaque());
+  t->SetPixel(1, 0, Color(0, 1, 0, 0.5f));
+  t->Apply();
+  EXPECT_FALSE(t->IsOpaque());
+  t->SetPixels32(std::vector<Color32>{kBlue, kBlue});
+  t->Apply();
+  EXPECT_TRUE(t->IsOpaque());
+  // Without alpha every pixel reads as opaque.
+  EXPECT_TRUE(engine::AssetStore::Create<Texture2D>(4, 4, TextureFormat::RGB24)->IsOpaque());
+  EXPECT_FALSE(engine::AssetStore::Create<Texture2D>(4, 4)->IsOpaque());
+}
+
 }  // namespace

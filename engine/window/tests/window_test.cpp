@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -42,6 +43,9 @@
 #include "engine/ui/standalone_input_module.h"
 
 extern char** environ;
+
+// Another client of the display destroys the window (x11_destroy.cpp).
+bool DestroyWindowFromOutside(uint64_t xid);
 
 namespace {
 
@@ -341,6 +345,31 @@ TEST_F(WindowTest, ClosingTheWindowPausesAndQuits) {
   RunFrames([] { return !engine::Engine::IsRunning(); });
   std::vector<std::string> expected = {"pause", "quit"};
   EXPECT_EQ(Journal(), expected);
+}
+
+// Destroyed from outside without a close request (another client's XDestroyWindow), the window
+// quits as a closed one does: paused, then the quit hooks write the saves.
+TEST_F(WindowTest, AWindowDestroyedFromOutsidePausesAndQuits) {
+  ASSERT_TRUE(window.Open({"Mossfold Lost Test", 160, 120}));
+  struct PauseProbe : engine::Behaviour {
+    void OnApplicationPause(bool paused) override {
+      if (paused) Journal().push_back("pause");
+    }
+    void OnApplicationQuit() override { Journal().push_back("quit"); }
+  };
+  GameObject::Create("Saver")->AddComponent<PauseProbe>();
+  Journal().clear();
+  RunFrames([] { return true; }, 3);
+  const uint64_t xid = window.NativeHandle();
+  ASSERT_NE(xid, 0u);
+  ASSERT_TRUE(DestroyWindowFromOutside(xid));
+  RunFrames([] { return !engine::Engine::IsRunning(); });
+  EXPECT_FALSE(engine::Engine::IsRunning());
+  ASSERT_FALSE(Journal().empty());
+  EXPECT_EQ(Journal().front(), "pause") << "paused before the quit hooks";
+  EXPECT_EQ(Journal().back(), "quit");
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "quit"), 1);
+  EXPECT_FALSE(window.IsOpen());
 }
 
 }  // namespace

@@ -30,14 +30,15 @@ class LauncherDeliveryFixture : public DeliveryFixture {
     UnityGameLauncher::services().registerAddressableSystem = nullptr;
     UnityGameLauncher::services().createGameLauncher = [this] { ++gameLaunchers; };
     UnityGameLauncher::services().availableSpace = [] { return 4096; };
-    QVNative::SetHost(native);
+    engine::Application::SetVersion("1.2.0");
+    QVNative::SetTransport(native);
     HotAssemblyLoader::SetRuntime(std::make_unique<engine::CodeRuntime>());
     SettingReader::Release();
     host_.WriteResource("SettingAsset.json", R"({"IsLogEnabled": true})");
   }
   void TearDown() override {
     HotAssemblyLoader::SetRuntime(nullptr);
-    QVNative::SetHost(nullptr);
+    QVNative::ResetInstance();
     UnityGameLauncher::ResetServices();
     GameArchitecture::ResetForTests();
     ArchiveManager::ResetRootPath();

@@ -19,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "flow/controller_manager.h"
 #include "flow/launcher/aot_ui_popup_update.h"
+#include "engine/native/recording_native_transport.h"
 #include "flow/launcher/qv_native.h"
 #include "flow/launcher/unity_game_launcher.h"
 #include "foundation/foundation_host.h"
@@ -30,24 +31,36 @@
 
 namespace launcher_test {
 
+// A box the launcher showed; `callback` answers it as the host would, with a reply of its code.
 struct ShownBox {
   std::string json;
   int tag = 0;
-  INativeHost::MessageBoxCallback callback;
+  std::function<void(int tag, const std::string& value)> callback;
 };
 
-class RecordingNativeHost : public INativeHost {
+// The host layer of the launcher's tests: the channel, the opened addresses and the boxes, whose
+// replies go straight to the facade.
+class RecordingNativeHost : public engine::RecordingNativeTransport {
  public:
-  std::string versionName = "1.2.0";
   std::string channelName;
   std::vector<std::string> opened;
   std::vector<ShownBox> boxes;
 
-  std::string GetThisAppVerName() override { return versionName; }
-  std::string GetChannelName() override { return channelName; }
-  void OpenURL(const std::string& url, bool) override { opened.push_back(url); }
-  void ShowMessageBoxCustomYes(const std::string& json, int tag, MessageBoxCallback callback) override {
-    boxes.push_back({json, tag, std::move(callback)});
+  RecordingNativeHost() {
+    deliver = [](const std::string& message) { QVNative::Instance().Native_Callback(message); };
+  }
+  void CallAction_Void(int code, const std::string& parameter) override {
+    RecordingNativeTransport::CallAction_Void(code, parameter);
+    if (code == 1) opened.push_back(parameter);
+  }
+  void CallAction_Void_Callback(int code, int tag, const std::string& parameter) override {
+    RecordingNativeTransport::CallAction_Void_Callback(code, tag, parameter);
+    if (code == 10011)
+      boxes.push_back({parameter, tag, [this](int replyTag, const std::string& value) { Reply(replyTag, value, 10011); }});
+  }
+  std::string CallAction_Retstr(int code, const std::string& parameter) override {
+    answers[126] = channelName;
+    return RecordingNativeTransport::CallAction_Retstr(code, parameter);
   }
 };
 
@@ -56,7 +69,8 @@ class LauncherTest : public ::testing::Test {
   LauncherTest() {
     ResetWorld();
     native = std::make_shared<RecordingNativeHost>();
-    QVNative::SetHost(native);
+    engine::Application::SetVersion("1.2.0");
+    QVNative::SetTransport(native);
     FoundationHost::SetTextResourceLoader([this](std::string_view name) -> std::optional<std::string> {
       auto it = texts.find(std::string(name));
       if (it == texts.end()) return std::nullopt;
@@ -78,7 +92,7 @@ class LauncherTest : public ::testing::Test {
     host.Step(30);
     ResetWorld();
     engine::Log::SetEnabled(true);  // the launcher switches the log by its settings
-    QVNative::SetHost(nullptr);
+    QVNative::ResetInstance();
     FoundationHost::SetTextResourceLoader(nullptr);
   }
 

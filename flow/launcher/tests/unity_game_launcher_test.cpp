@@ -154,11 +154,15 @@ TEST_F(UnityGameLauncherTest, TheErrorBoxNamesTheCodeAndItsButtonRetriesOnlyANet
     EXPECT_EQ(json["yesBtnText"], c.button);
     EXPECT_EQ(box.tag, 11111111);
 
+    // The box's reply is taken once: a reply of another tag takes it and changes nothing.
     box.callback(12345, "other");
     EXPECT_EQ(retries, 0) << "another tag changes nothing";
     EXPECT_FALSE(engine::Application::QuitRequested());
 
-    box.callback(11111111, "");
+    native->boxes.clear();
+    UnityGameLauncher::OnError(c.code, [&retries] { ++retries; });
+    ASSERT_EQ(native->boxes.size(), 1u);
+    native->boxes[0].callback(11111111, "");
     EXPECT_EQ(retries, c.retries ? 1 : 0);
     EXPECT_EQ(engine::Application::QuitRequested(), !c.retries);
     EXPECT_TRUE(capture.Contains("[ShowHotUpdateError] i = 11111111, s = "));
@@ -219,7 +223,7 @@ TEST_F(UnityGameLauncherTest, AFullDiskWithBundlesHoldsTheStartAfterPreloadUntil
 TEST_F(UnityGameLauncherTest, TheBundleCacheIsClearedOncePerVersionName) {
   usingBundles = false;
   for (const char* versionName : {"1.2.0", "1.2.0", "1.3.0", "1.3.0"}) {
-    native->versionName = versionName;
+    engine::Application::SetVersion(versionName);
     engine::GameObject* go = Launch()->gameObject();
     host.Step(3);
     engine::Object::Destroy(go);

@@ -97,7 +97,7 @@ void InitDebugButtons::AddDebugButtons() {
   DebugButtons::AddButton("LowMemoryMode On", kYellow, [] { Sandbox::SandboxSettings::isLowMemoryMode = true; });
   DebugButtons::AddButton("LowMemoryMode Off", kYellow, [] { Sandbox::SandboxSettings::isLowMemoryMode = false; });
   DebugButtons::AddButton("拷贝设备UID", kBlack,
-                          [] { engine::Application::SetSystemCopyBuffer(QVNative::GetDeviceUID()); });
+                          [] { engine::Application::SetSystemCopyBuffer(QVNative::Instance().GetDeviceUID()); });
   for (const auto& [page, scene] : PageNumberSceneNameDict::dict()) {
     DebugButtons::AddButton(PageNumberName(page), kBlue, [page = page] {
       auto* pageChange = MossfoldDHE::Interface()->GetSystem<LoadSceneSystem>();

@@ -278,19 +278,17 @@ class PhotoTest : public PopupTest {
 TEST_F(PhotoTest, ShowsThePhotoFileOrKeepsTheTemplatesPicture) {
   engine::Texture2D source(6, 4, engine::TextureFormat::RGBA32, false);
   const std::string path = (std::filesystem::path(engine::Application::PersistentDataPath()) / "P004/photo1.png").string();
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  ASSERT_TRUE(engine::WriteFileAtomic(path, source.EncodeToPNG()));
 
   auto popup = UIPopupPhoto::Create();
   popup->photoPath = path;
   popup->Present(UIPopupPhoto::FadeIn);
   ASSERT_TRUE(StepUntil([&] { return Shown("UIPopupPhoto") && !ControlManager::isLocked(); }));
-  EXPECT_EQ(Picture()->sprite(), nullptr) << "the native host does not know the file";
+  EXPECT_EQ(Picture()->sprite(), nullptr) << "there is no file yet";
   Click(Shown("UIPopupPhoto"), "Close");
   EXPECT_EQ(sounds.played, std::vector<std::string>{"CommonUI_Close"});
   ASSERT_TRUE(StepUntil([&] { return Shown("UIPopupPhoto") == nullptr && !ControlManager::isLocked(); }));
 
-  native.existingPaths = {path};
+  ASSERT_TRUE(engine::WriteFileAtomic(path, source.EncodeToPNG()));
   popup->Present(UIPopupPhoto::FadeIn);
   ASSERT_TRUE(StepUntil([&] { return Shown("UIPopupPhoto") && !ControlManager::isLocked(); }));
   engine::Sprite* sprite = Picture()->sprite();

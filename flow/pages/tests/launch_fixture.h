@@ -131,7 +131,7 @@ class LaunchFixture : public OSTREL::Addressable::test::DeliveryFixture {
     loadScene_ = static_cast<RecordingLoadSceneSystem*>(Mossfold::Interface()->GetSystem<LoadSceneSystem>());
     launcher_.panel = &panel_;
     GameLauncherLink::SetHost(&launcher_);
-    QVNative::SetHost(&native_);
+    QVNative::SetTransport(&native_);
     PlatformServices::SetHost(&platform_);
     downloader_ = std::make_unique<BundleDownloader>(runner_);
     RequiredAssets::manager = downloader_.get();
@@ -141,7 +141,7 @@ class LaunchFixture : public OSTREL::Addressable::test::DeliveryFixture {
     RequiredAssets::manager = nullptr;
     RequiredAssets::downloader = nullptr;
     GameLauncherLink::SetHost(nullptr);
-    QVNative::SetHost(nullptr);
+    QVNative::ResetInstance();
     PlatformServices::SetHost(nullptr);
     ITableByteSource::Install(nullptr);
     InitConfigTables::ResetForTesting();

@@ -118,8 +118,8 @@ class MapTest : public saving_test::SavingTest {
     Framework::ControllerManager::Reset();
     InitConfigTables::ResetForTesting();
     engine::Input::Reset();
-    native.nativeCallbackObject = true;
-    QVNative::SetHost(&native);
+    MakeNativeReceiver();
+    QVNative::SetTransport(&native);
     Sandbox::NpcPickerHook::initHumanAndPetList = [] {};
     P101Main::Instance = {};
     templates[SandboxScene::kGameUIGroupPath] = engine::ObjectTemplate::Create("SandboxGameUIGroup");
@@ -136,7 +136,7 @@ class MapTest : public saving_test::SavingTest {
   }
   void TearDown() override {
     Sandbox::NpcPickerHook::initHumanAndPetList = nullptr;
-    QVNative::SetHost(nullptr);
+    QVNative::ResetInstance();
     ControlManager::Reset();
     InitConfigTables::ResetForTesting();
     engine::Input::Reset();

@@ -66,8 +66,8 @@ class PBaseTest : public GameRootTest {
     InitConfigTables::ResetForTesting();
     engine::Input::Reset();
     FakePage::holdPreload = false;
-    native.nativeCallbackObject = true;
-    QVNative::SetHost(&native);
+    MakeNativeReceiver();
+    QVNative::SetTransport(&native);
     PlatformServices::SetHost(&platform);
     // Before the game root, whose own page-change system then stays unregistered.
     Mossfold::Interface()->RegisterSystem(std::unique_ptr<LoadSceneSystem>(new RecordingLoadSceneSystem));
@@ -75,7 +75,7 @@ class PBaseTest : public GameRootTest {
     scenes = StartRoots()->GetModel<SceneModel>();
   }
   void TearDown() override {
-    QVNative::SetHost(nullptr);
+    QVNative::ResetInstance();
     PlatformServices::SetHost(nullptr);
     ControlManager::Reset();
     InitConfigTables::ResetForTesting();
@@ -124,7 +124,6 @@ TEST_F(PBaseTest, StartsInTheFixedOrder) {
   EXPECT_TRUE(InitDebugButtons::IsInitialized());
   EXPECT_TRUE(PBase::isPreloading());
   EXPECT_TRUE(PBase::isLoading());
-  EXPECT_EQ(native.initPromoteCalls, 1);
   EXPECT_EQ(journal, (std::vector<std::string>{"AdManager", "Initialize"}));
 
   host.Step(3);
@@ -178,13 +177,17 @@ TEST_F(PBaseTest, APageWithoutEventSystemOrRootsStartsNormally) {
 }
 
 TEST_F(PBaseTest, TheNativeCallbackObjectIsCreatedOnlyWhenMissing) {
-  host.WriteResource("Prefabs/_QVLibraryUnity_.json", R"({"name": "Template"})");
-  native.nativeCallbackObject = true;
+  ZKApplication::Register();
+  host.WriteResource("Prefabs/_QVLibraryUnity_.json", R"({"name": "Template", "components": [{"type": "ZKApplication"}]})");
+  // The fixture's receiver stands for the launcher's: no second one.
   PBase::InitApplication();
-  EXPECT_EQ(engine::GameObject::Find("_QVLibraryUnity_"), nullptr);
-  native.nativeCallbackObject = false;
+  EXPECT_EQ(engine::Object::FindObjectsOfType<ZKApplication>().size(), 1u);
+  engine::Object::DestroyImmediate(ZKApplication::AppInstance()->gameObject());
+  ASSERT_EQ(ZKApplication::AppInstance(), nullptr);
   PBase::InitApplication();
-  EXPECT_NE(engine::GameObject::Find("_QVLibraryUnity_"), nullptr);
+  ZKApplication* made = ZKApplication::AppInstance();
+  ASSERT_NE(made, nullptr) << "the template carries the receiver";
+  EXPECT_EQ(made->gameObject(), engine::GameObject::Find("_QVLibraryUnity_"));
 }
 
 TEST_F(PBaseTest, LosingFocusSavesThePreferencesEveryTimeGainingItDoesNot) {

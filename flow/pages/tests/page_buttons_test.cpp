@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/pages/homebtn.h"
+#include "flow/pages/page_buttons.h"
 #include "flow/pages/tests/popup_fixture.h"
 #include "flow/pages/ui_button_map.h"
 #include "flow/pages/ui_button_map_item.h"
@@ -305,6 +306,30 @@ TEST_F(PageButtonsTest, TheHomeButtonBouncesLockedThenGoesToTheWelcomePage) {
   EXPECT_EQ(pageChange->gotos[0].page, PageNumber::P100);
   EXPECT_EQ(pageChange->gotos[0].entryMode, 2);
   EXPECT_FALSE(Framework::ControlManager::isLocked());
+}
+
+// A picture drawn with more pixels than the canvas's units, as its packed picture says, is sized
+// to the place it is laid out for; one drawn a pixel a unit to its pixels.
+TEST_F(PageButtonsTest, APictureSizedToItselfTakesItsSizeInTheCanvasUnits) {
+  struct Case {
+    int pixels;
+    float pixelsPerUnit;
+    float size;
+  };
+  for (const Case& c : {Case{150, 150, 100}, Case{96, 100, 96}, Case{300, 300, 100}}) {
+    auto* dynamic = engine::AssetStore::Create<DynamicTexture>();
+    dynamic->texture =
+        engine::AssetStore::Create<engine::Texture2D>(c.pixels, c.pixels, engine::TextureFormat::RGBA32, false);
+    dynamic->pixelsPerUnit = c.pixelsPerUnit;
+    content["Contents/Loading/Textures/Icons/Icon.dyn"] = dynamic;
+    engine::GameObject* icon = engine::GameObject::Create("Icon");
+    icon->AddComponent<engine::RectTransform>();
+    auto* image = icon->AddComponent<engine::Image>();
+    ASSERT_TRUE(PageButtons::ShowDynamicTexture(image, "Contents/Loading/Textures/Icons/Icon.dyn", true));
+    EXPECT_FLOAT_EQ(image->rectTransform()->SizeDelta().x, c.size) << c.pixels;
+    EXPECT_FLOAT_EQ(image->rectTransform()->SizeDelta().y, c.size) << c.pixels;
+    EXPECT_FLOAT_EQ(image->sprite()->PixelsPerUnit(), c.pixelsPerUnit) << c.pixels;
+  }
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class PopupTest : public GameRootTest {
     Framework::ControlManager::Reset();
     Framework::ControllerManager::Reset();
     Framework::GameObjectAdaptableEventShortcuts::Reset();
-    QVNative::SetHost(&native);
+    QVNative::SetTransport(&native);
     Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index) -> engine::Object* {
                                  auto it = content.find(std::string(path));
                                  return it == content.end() ? nullptr : it->second;
@@ -57,7 +57,7 @@ class PopupTest : public GameRootTest {
     popupLayer = engine::GameObject::Create("PopupUI");
   }
   void TearDown() override {
-    QVNative::SetHost(nullptr);
+    QVNative::ResetInstance();
     SoundGate::Install({});
     Utilities::SetAssetAccess({});
     engine::Tweens::KillAll();

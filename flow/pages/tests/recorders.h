@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/native/recording_native_transport.h"
+#include "flow/launcher/qv_native.h"
+#include "flow/launcher/zk_application.h"
 #include "flow/pages/platform_hooks.h"
 #include "state/load_scene_system.h"
 
@@ -59,39 +63,60 @@ class RecordingLauncher : public GameLauncherLink::Host {
   ILaunchSceneScript* FindLaunchSceneScript() override { return panel; }
 };
 
-class RecordingNative : public QVNative::Host {
+// The host layer the pages talk to: keeps every call and, for the tests' reading, the quit and
+// other plain actions, the yes/no boxes (answered at once with `answer`), the opened addresses and
+// the store prompts ("PromptForRating <url>", "FirstTimeRating <url>", "RegisterNotification").
+class RecordingNative : public engine::RecordingNativeTransport {
  public:
   std::string channel = "GOOGLE_PLAY";
   std::string answer = "Y";
+  std::string deviceUid = "device-42";
   std::vector<std::string> messageBoxes;
   std::vector<std::pair<int, std::string>> actions;
   std::vector<std::string> openedUrls;
-  std::string deviceUid = "device-42";
-  std::set<std::string> existingPaths;
-  bool nativeCallbackObject = false;
-  int initPromoteCalls = 0;
-
-  std::string GetChannelName() override { return channel; }
-  void CallAction_Void(int action, const std::string& parameter) override { actions.emplace_back(action, parameter); }
-  void ShowMessageBoxYesNo(const std::string& text, const std::string& tag, QVNative::MessageBoxCallback cb) override {
-    messageBoxes.push_back(text);
-    cb(tag, answer);
-  }
-  void OpenURL(const std::string& url, bool inApp) override { openedUrls.push_back(url + (inApp ? "|||1" : "")); }
-  std::string GetDeviceUID() override { return deviceUid; }
-  bool IsPathExist(const std::string& path, bool) override { return existingPaths.contains(path); }
-  void InitPromote() override { ++initPromoteCalls; }
-  bool HasNativeCallbackObject() override { return nativeCallbackObject; }
-  // The store prompts, as "PromptForRating <url>", "FirstTimeRating <url>", "RegisterNotification".
   std::vector<std::string> prompts;
-  void PromptForRating(const std::string&, const std::string&, const std::string& url, bool) override {
-    prompts.push_back("PromptForRating " + url);
+
+  RecordingNative() {
+    deliver = [](const std::string& message) { QVNative::Instance().Native_Callback(message); };
   }
-  void FirstTimeRating(const std::string&, const std::string&, const std::string& url) override {
-    prompts.push_back("FirstTimeRating " + url);
+  void CallAction_Void(int code, const std::string& parameter) override {
+    RecordingNativeTransport::CallAction_Void(code, parameter);
+    actions.emplace_back(code, parameter);
+    if (code == 1) openedUrls.push_back(parameter);
+    if (code == 23) prompts.push_back("PromptForRating " + Field(parameter, 2));
+    if (code == 124) prompts.push_back("FirstTimeRating " + Field(parameter, 2));
+    if (code == 123) prompts.push_back("RegisterNotification");
   }
-  void RegisterNotification() override { prompts.push_back("RegisterNotification"); }
+  void CallAction_Void_Callback(int code, int tag, const std::string& parameter) override {
+    if (code == 3) messageBoxes.push_back(parameter);
+    replyValues[3] = answer;
+    RecordingNativeTransport::CallAction_Void_Callback(code, tag, parameter);
+  }
+  std::string CallAction_Retstr(int code, const std::string& parameter) override {
+    answers[126] = channel;
+    answers[105] = deviceUid;
+    return RecordingNativeTransport::CallAction_Retstr(code, parameter);
+  }
+
+ private:
+  // The n-th of the comma-separated values of a prompt's parameter.
+  static std::string Field(const std::string& parameter, int n) {
+    size_t start = 0;
+    for (int i = 0; i < n && start != std::string::npos; ++i) {
+      start = parameter.find(',', start);
+      if (start != std::string::npos) ++start;
+    }
+    if (start == std::string::npos) return {};
+    return parameter.substr(start, parameter.find(',', start) - start);
+  }
 };
+
+// The receiver of the host's replies, as the launcher makes it: the pages then make no other.
+inline engine::GameObject* MakeNativeReceiver() {
+  engine::GameObject* receiver = engine::GameObject::Create(ZKApplication::kObjectName);
+  receiver->AddComponent<ZKApplication>();
+  return receiver;
+}
 
 class RecordingPlatform : public PlatformServices::Host {
  public:

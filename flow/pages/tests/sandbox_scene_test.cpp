@@ -46,8 +46,8 @@ class SandboxSceneTest : public saving_test::SavingTest {
     Framework::ControllerManager::Reset();
     InitConfigTables::ResetForTesting();
     engine::Input::Reset();
-    native.nativeCallbackObject = true;
-    QVNative::SetHost(&native);
+    MakeNativeReceiver();
+    QVNative::SetTransport(&native);
     PlatformServices::SetHost(&platform);
     SandboxScene::HideSandboxUI = nullptr;
     SandboxScene::ShowSandboxUI = nullptr;
@@ -75,7 +75,7 @@ class SandboxSceneTest : public saving_test::SavingTest {
   void TearDown() override {
     Sandbox::NpcPickerHook::initHumanAndPetList = nullptr;
     MemoryWatchDog::onLowMemory = nullptr;
-    QVNative::SetHost(nullptr);
+    QVNative::ResetInstance();
     PlatformServices::SetHost(nullptr);
     Framework::ControlManager::Reset();
     InitConfigTables::ResetForTesting();

@@ -33,12 +33,6 @@ namespace {
 
 using Framework::ControlManager;
 
-class VersionedNative : public RecordingNative {
- public:
-  std::string versionName = "2.3.0";
-  std::string GetThisAppVerName() override { return versionName; }
-};
-
 // The settings panel: a root with the descendants "rateus", "music" and "Logout".
 class FakeSettingsPanel : public GameSettingManager::Host {
  public:
@@ -63,8 +57,9 @@ class WelcomeTest : public PopupTest {
   void SetUp() override {
     PopupTest::SetUp();
     PBase::ResetStaticsForTests();
-    native.nativeCallbackObject = true;
-    QVNative::SetHost(&native);
+    MakeNativeReceiver();
+    engine::Application::SetVersion("2.3.0");
+    QVNative::SetTransport(&native);
     PlatformServices::SetHost(&platform);
     GameSettingManager::SetHost(&settings);
     Framework::InstallViewFrameworkSceneServices();
@@ -144,7 +139,7 @@ class WelcomeTest : public PopupTest {
     return folder;
   }
 
-  VersionedNative native;
+  RecordingNative native;
   RecordingPlatform platform;
   FakeSettingsPanel settings;
   engine::SkeletonDataAsset* logo = nullptr;
@@ -172,7 +167,7 @@ TEST_F(WelcomeTest, AChangedVersionLabelErasesEverySaveButKeepsTheEnterCounts) {
       engine::Prefs::SetString(P100Welcome::kLastVersionNameKey, *c.stored);
     else
       engine::Prefs::DeleteKey(P100Welcome::kLastVersionNameKey);
-    native.versionName = c.versionName;
+    engine::Application::SetVersion(c.versionName);
     engine::Prefs::SetString("Addressble_ResourceVersion", c.resourceVersion);
     scenes->SetEnterSceneCount(PageNumber::P102, 3);
     const std::filesystem::path save = MakeSave();

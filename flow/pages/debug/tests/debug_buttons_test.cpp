@@ -53,7 +53,7 @@ class DebugButtonsTest : public GameRootTest {
     InitDebugButtons::ResetForTests();
     InitDebugButtons::testTextureSize = 4;
     DebugButtons::SetHost(&panel);
-    QVNative::SetHost(&native);
+    QVNative::SetTransport(&native);
     // Before the game root, whose own page-change system then stays unregistered.
     Mossfold::Interface()->RegisterSystem(std::unique_ptr<LoadSceneSystem>(new RecordingLoadSceneSystem));
     pageChange = static_cast<RecordingLoadSceneSystem*>(StartRoots()->GetSystem<LoadSceneSystem>());
@@ -61,7 +61,7 @@ class DebugButtonsTest : public GameRootTest {
   }
   void TearDown() override {
     DebugButtons::SetHost(nullptr);
-    QVNative::SetHost(nullptr);
+    QVNative::ResetInstance();
     InitDebugButtons::ResetForTests();
     engine::Input::Reset();
     Sandbox::SandboxSettings::isLowMemoryMode = false;

@@ -1,0 +1,22 @@
+#pragma once
+// What a 3D ray cast met: the point, the surface normal there, the distance along the ray and the
+// collider.
+
+#include "engine/core/ref.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+
+struct RaycastHit {
+  Vector3 point;
+  Vector3 normal;
+  float distance = 0.0f;
+  Ref<Collider> collider;
+
+  GameObject* gameObject() const;
+};
+
+}  // namespace engine
