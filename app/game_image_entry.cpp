@@ -12,6 +12,7 @@
 #include "flow/input_components.h"
 #include "flow/pages/pages_start_up.h"
 #include "flow/view_framework_setup.h"
+#include "painting/painting_start_up.h"
 #include "panels/panels_start_up.h"
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_behaviour_types.h"
@@ -48,6 +49,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   RegisterInputComponents();
   Sandbox::SandboxStartUp::Run();
   Sandbox::SceneStartUp::Run();
+  SkeletonPainter::PaintingStartUp::Run();
   DollsStartUp::Run();
   RegisterPendingBehaviourKinds();
   PagesStartUp::Run();

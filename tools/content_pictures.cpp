@@ -5,6 +5,7 @@
 #include "engine/core/file_io.h"
 #include "engine/core/json_fields.h"
 #include "engine/core/log.h"
+#include "tools/painting_board_pictures.h"
 
 namespace {
 
@@ -449,7 +450,10 @@ std::string ContentPictures::SpriteList(const Picture& picture) {
 
 bool ContentPictures::DrawAll(const std::filesystem::path& contentFolder) {
   bool allWritten = true;
-  for (const Picture& picture : All()) {
+  std::vector<Picture> pictures = All();
+  const std::vector<Picture>& board = PaintingBoardPictures::All();
+  pictures.insert(pictures.end(), board.begin(), board.end());
+  for (const Picture& picture : pictures) {
     const std::string png = Draw(picture);
     const std::filesystem::path path = contentFolder / picture.contentPath;
     std::error_code ec;

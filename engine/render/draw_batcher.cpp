@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "engine/render/gpu_resources.h"
 #include "engine/render/material.h"
@@ -33,15 +34,17 @@ constexpr GLenum kBlendFactor[] = {GL_ZERO,
 
 }  // namespace
 
+GLenum BlendState::Factor(int number, GLenum fallback) {
+  return number >= 0 && number < static_cast<int>(std::size(kBlendFactor)) ? kBlendFactor[number] : fallback;
+}
+
 BlendState BlendState::FromMaterial(const Material* material) {
   BlendState b;
   if (!material) return b;
   static const int src = Shader::PropertyToID("_SrcBlend");
   static const int dst = Shader::PropertyToID("_DstBlend");
   auto factor = [material](int id, GLenum fallback) {
-    if (!material->HasProperty(id)) return fallback;
-    int n = material->GetInt(id);
-    return n >= 0 && n <= 10 ? kBlendFactor[n] : fallback;
+    return material->HasProperty(id) ? Factor(material->GetInt(id), fallback) : fallback;
   };
   b.src = factor(src, b.src);
   b.dst = factor(dst, b.dst);
@@ -121,13 +124,14 @@ DrawBatcher::Uniform DrawBatcher::Resolve(const ShaderLibrary::Property& p, cons
   // A renderer's property block wins over its material.
   const MaterialPropertyBlock* block = state.properties;
   const bool set = m && m->HasProperty(p.id);
+  auto textureOf = [&](int id) -> const Texture* {
+    if (block && block->HasTexture(id)) return block->GetTexture(id);
+    return id == mainTex ? state.mainTexture : (m ? m->GetTexture(id) : nullptr);
+  };
   Uniform u;
   switch (p.type) {
     case ShaderLibrary::PropertyType::Texture:
-      if (block && block->HasTexture(p.id))
-        u.texture = block->GetTexture(p.id);
-      else
-        u.texture = p.id == mainTex ? state.mainTexture : (m ? m->GetTexture(p.id) : nullptr);
+      u.texture = textureOf(p.id);
       break;
     case ShaderLibrary::PropertyType::Color: {
       const Color c = set ? m->GetColor(p.id)
@@ -136,7 +140,20 @@ DrawBatcher::Uniform DrawBatcher::Resolve(const ShaderLibrary::Property& p, cons
       break;
     }
     case ShaderLibrary::PropertyType::Vector:
-      u.value = block && block->HasVector(p.id) ? block->GetVector(p.id) : set ? m->GetVector(p.id) : p.defaultValue;
+      if (block && block->HasVector(p.id)) {
+        u.value = block->GetVector(p.id);
+      } else if (set) {
+        u.value = m->GetVector(p.id);
+      } else if (p.texelSizeOf >= 0) {
+        // A texture's texel size: 1/width, 1/height, width, height.
+        const Texture* t = textureOf(p.texelSizeOf);
+        u.value = t && t->Width() > 0 && t->Height() > 0
+                      ? Vector4(1.0f / static_cast<float>(t->Width()), 1.0f / static_cast<float>(t->Height()),
+                                static_cast<float>(t->Width()), static_cast<float>(t->Height()))
+                      : Vector4(0, 0, 0, 0);
+      } else {
+        u.value = p.defaultValue;
+      }
       break;
     case ShaderLibrary::PropertyType::Float:
     case ShaderLibrary::PropertyType::Int:
@@ -149,6 +166,26 @@ DrawBatcher::Uniform DrawBatcher::Resolve(const ShaderLibrary::Property& p, cons
   return u;
 }
 
+void DrawBatcher::BindProperties(GpuResources& gpu, const ShaderLibrary::Program& program, const DrawState& state) {
+  for (const ShaderLibrary::Property& p : program.properties) {
+    if (p.location < 0) continue;
+    const Uniform u = Resolve(p, state);
+    switch (p.type) {
+      case ShaderLibrary::PropertyType::Texture:
+        gpu.BindTexture(u.texture, p.textureUnit);
+        break;
+      case ShaderLibrary::PropertyType::Color:
+      case ShaderLibrary::PropertyType::Vector:
+        glUniform4f(p.location, u.value.x, u.value.y, u.value.z, u.value.w);
+        break;
+      case ShaderLibrary::PropertyType::Float:
+      case ShaderLibrary::PropertyType::Int:
+        glUniform1f(p.location, u.value.x);
+        break;
+    }
+  }
+}
+
 void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) {
   const ShaderLibrary::Program& program = *state.program;
   bool programChanged = !previous || previous->program != state.program;
@@ -158,25 +195,8 @@ void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) 
                        &matrices_[static_cast<size_t>(state.matrix)].m00);
   const bool propertiesChanged = previous && previous->properties != state.properties;
   if (programChanged || previous->material != state.material || previous->mainTexture != state.mainTexture ||
-      propertiesChanged) {
-    for (const ShaderLibrary::Property& p : program.properties) {
-      if (p.location < 0) continue;
-      const Uniform u = Resolve(p, state);
-      switch (p.type) {
-        case ShaderLibrary::PropertyType::Texture:
-          gpu_.BindTexture(u.texture, p.textureUnit);
-          break;
-        case ShaderLibrary::PropertyType::Color:
-        case ShaderLibrary::PropertyType::Vector:
-          glUniform4f(p.location, u.value.x, u.value.y, u.value.z, u.value.w);
-          break;
-        case ShaderLibrary::PropertyType::Float:
-        case ShaderLibrary::PropertyType::Int:
-          glUniform1f(p.location, u.value.x);
-          break;
-      }
-    }
-  }
+      propertiesChanged)
+    BindProperties(gpu_, program, state);
   if (!previous || previous->blend != state.blend) {
     if (state.blend)
       glEnable(GL_BLEND);
@@ -198,6 +218,26 @@ void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) 
     GLboolean color = s.writeColor ? GL_TRUE : GL_FALSE;
     glColorMask(color, color, color, color);
   }
+}
+
+void DrawBatcher::StreamGeometry(GpuResources& gpu, std::span<const DrawVertex> vertices,
+                                 std::span<const uint32_t> indices) {
+  glBindVertexArray(gpu.VertexArray());
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.VertexBuffer());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)),
+               vertices.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.IndexBuffer());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+               indices.data(), GL_STREAM_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                        reinterpret_cast<const void*>(offsetof(DrawVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                        reinterpret_cast<const void*>(offsetof(DrawVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
+                        reinterpret_cast<const void*>(offsetof(DrawVertex, color)));
 }
 
 namespace {
@@ -276,22 +316,7 @@ std::optional<uint64_t> DrawBatcher::Signature() const {
 int DrawBatcher::Submit() {
   int drawCalls = 0;
   if (!commands_.empty()) {
-    glBindVertexArray(gpu_.VertexArray());
-    glBindBuffer(GL_ARRAY_BUFFER, gpu_.VertexBuffer());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(DrawVertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu_.IndexBuffer());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)),
-                 indices_.data(), GL_STREAM_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
-                          reinterpret_cast<const void*>(offsetof(DrawVertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
-                          reinterpret_cast<const void*>(offsetof(DrawVertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
-                          reinterpret_cast<const void*>(offsetof(DrawVertex, color)));
+    StreamGeometry(gpu_, vertices_, indices_);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);

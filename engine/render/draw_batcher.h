@@ -54,6 +54,8 @@ struct BlendState {
   bool operator==(const BlendState&) const = default;
 
   static BlendState FromMaterial(const Material* material);
+  // The GL factor of an engine blend factor number; `fallback` for a number out of range.
+  static GLenum Factor(int number, GLenum fallback);
 };
 
 class MaterialPropertyBlock;
@@ -105,6 +107,13 @@ class DrawBatcher {
     const Texture* texture = nullptr;
   };
   static Uniform Resolve(const ShaderLibrary::Property& p, const DrawState& state);
+
+  // Sets the program's uniforms and textures to what `Resolve` answers for the state. The program
+  // must be in use.
+  static void BindProperties(GpuResources& gpu, const ShaderLibrary::Program& program, const DrawState& state);
+  // Uploads the vertices and indices to the streamed buffers and binds them with the vertex layout.
+  static void StreamGeometry(GpuResources& gpu, std::span<const DrawVertex> vertices,
+                             std::span<const uint32_t> indices);
 
  private:
   struct Command {

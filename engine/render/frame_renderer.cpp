@@ -350,7 +350,7 @@ void DrawCamera(const CameraWork& work, GpuResources& gpu, FrameStats& stats) {
   glViewport(work.box.x, work.box.y, work.box.width, work.box.height);
   ClearViewport(*work.camera, work.box, width, height);
   stats.drawCalls += work.batcher->Submit();
-  if (target) gpu.ReadBackTarget(target);
+  if (target) gpu.MarkDrawn(target);
   ++stats.cameras;
 }
 

@@ -2,8 +2,8 @@
 // Draws a frame through the render device: every enabled camera by depth (each into its viewport
 // of the screen or of its render texture, cleared as its clear flags say), its 2D renderers in
 // sorting order with sprite masks through the stencil buffer, the canvases drawn through it, and
-// at last the overlay canvases over the whole screen. Render textures are read back into their
-// pixels after their cameras drew, so photos and painting read what was drawn.
+// at last the overlay canvases over the whole screen. Render textures that cameras drew keep
+// their pixels on the GPU; reading them (RawPixels, Texture2D::ReadPixels) fetches them then.
 //
 // Each piece of geometry keeps its place in the sort; consecutive pieces that share a program,
 // material, texture and stencil test are drawn in one call. Opaque untinted pictures are drawn

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/render/gpu_resources.h"
+#include "engine/render/render_device.h"
 #include "engine/render/render_texture.h"
 
 namespace engine {
@@ -67,8 +69,19 @@ void GL::Clear(bool clearDepth, bool clearColor, const Color& backgroundColor, f
   ENGINE_FAIL_COND_MSG(!target,
                        Tagged(kTag, "Clear: the screen is not drawn here; make a render texture active"));
   if (!clearColor) return;
-  std::vector<Color32>& pixels = target->MutablePixels();
-  std::fill(pixels.begin(), pixels.end(), Color32(backgroundColor));
+  if (!RenderDevice::IsStarted() && !RenderDevice::StartHeadless()) {
+    std::vector<Color32>& pixels = target->MutablePixels();
+    std::fill(pixels.begin(), pixels.end(), Color32(backgroundColor));
+    return;
+  }
+  GpuResources& gpu = *RenderDevice::Resources();
+  int width = 0, height = 0;
+  gpu.BindTarget(target, width, height, false);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(backgroundColor.r, backgroundColor.g, backgroundColor.b, backgroundColor.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  gpu.MarkDrawn(target);
 }
 
 }  // namespace engine

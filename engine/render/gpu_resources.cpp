@@ -57,6 +57,10 @@ GpuResources::GpuResources(bool ownScreen) : ownScreen_(ownScreen) {
 }
 
 GpuResources::~GpuResources() {
+  // Pictures drawn on the GPU keep their pixels when the device goes.
+  for (auto& [key, entry] : targets_)
+    if (auto* target = static_cast<RenderTexture*>(entry.texture.Get()); target && target->DrawnOnDevice())
+      ReadBackTarget(target);
   for (auto& [key, entry] : textures_) glDeleteTextures(1, &entry.name);
   for (auto& [key, entry] : targets_) {
     glDeleteFramebuffers(1, &entry.framebuffer);
@@ -175,7 +179,7 @@ void GpuResources::BindFramebuffer(GLuint framebuffer) {
   boundKnown_ = true;
 }
 
-void GpuResources::BindTarget(RenderTexture* target, int& width, int& height) {
+void GpuResources::BindTarget(RenderTexture* target, int& width, int& height, bool withStencil) {
   if (!target) {
     BindScreen(width, height);
     return;
@@ -196,26 +200,54 @@ void GpuResources::BindTarget(RenderTexture* target, int& width, int& height) {
     entry.texture = target;
     entry.width = texture.width;
     entry.height = texture.height;
-    entry.stencil = MakeStencilBuffer(entry.width, entry.height);
     glGenFramebuffers(1, &entry.framebuffer);
     BindFramebuffer(entry.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, entry.stencil);
-    CheckFramebuffer("a render texture's");
     it = targets_.emplace(target, entry).first;
   }
-  BindFramebuffer(it->second.framebuffer);
-  width = it->second.width;
-  height = it->second.height;
+  TargetEntry& entry = it->second;
+  BindFramebuffer(entry.framebuffer);
+  // The stencil buffer (for sprite masks) is attached the first time a pass needs it: copies and
+  // stamps into a canvas never do, and a rasteriser then keeps no depth tiles for them.
+  if (withStencil && !entry.stencil) {
+    entry.stencil = MakeStencilBuffer(entry.width, entry.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, entry.stencil);
+    CheckFramebuffer("a render texture's");
+  }
+  width = entry.width;
+  height = entry.height;
+}
+
+void GpuResources::MarkDrawn(RenderTexture* target) {
+  target->MarkDrawnOnDevice();
+  // The GL texture holds newer pixels than memory: nothing to upload until code writes some.
+  auto it = textures_.find(target);
+  if (it != textures_.end()) it->second.revision = target->PixelsRevision();
 }
 
 void GpuResources::ReadBackTarget(RenderTexture* target) {
-  std::vector<Color32>& pixels = target->MutablePixels();
+  auto it = targets_.find(target);
+  if (it == targets_.end() || it->second.texture.Get() != target) {
+    target->MarkSyncedFromDevice();
+    return;
+  }
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  BindFramebuffer(it->second.framebuffer);
+  target->pixels_.resize(static_cast<size_t>(target->Width()) * static_cast<size_t>(target->Height()));
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, target->Width(), target->Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  // The GL texture already holds these pixels: no upload for them.
-  auto it = textures_.find(target);
-  if (it != textures_.end()) it->second.revision = target->PixelsRevision();
+  glReadPixels(0, 0, target->Width(), target->Height(), GL_RGBA, GL_UNSIGNED_BYTE, target->pixels_.data());
+  BindFramebuffer(static_cast<GLuint>(previous));
+  target->MarkSyncedFromDevice();
+}
+
+GLuint GpuResources::TargetFramebuffer(RenderTexture* target) {
+  int width = 0, height = 0;
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  BindTarget(target, width, height, false);
+  BindFramebuffer(static_cast<GLuint>(previous));
+  return targets_.at(target).framebuffer;
 }
 
 std::vector<Color32> GpuResources::ReadPixels(int x, int y, int width, int height) {

@@ -30,13 +30,18 @@ class GpuResources {
   // missing texture binds the white one.
   void BindTexture(const Texture* texture, int unit);
 
-  // Makes `target` (nullptr: the screen) the framebuffer drawing goes to, with a stencil buffer;
-  // the render texture's current pixels are on it. Answers its size.
-  void BindTarget(RenderTexture* target, int& width, int& height);
+  // Makes `target` (nullptr: the screen) the framebuffer drawing goes to, with a stencil buffer
+  // unless `withStencil` is false; the render texture's current pixels are on it. Answers its size.
+  void BindTarget(RenderTexture* target, int& width, int& height, bool withStencil = true);
+  // Notes that the GPU drew into the render texture: its pixels are read back only when asked.
+  void MarkDrawn(RenderTexture* target);
   // Forgets which framebuffer is bound, for code that bound one by itself; the frame starts so.
   void ForgetBoundFramebuffer() { boundKnown_ = false; }
-  // Copies what was drawn into the render texture back into its pixels.
+  // Copies what was drawn into the render texture back into its pixels; the framebuffer bound
+  // before stays bound.
   void ReadBackTarget(RenderTexture* target);
+  // The render texture's framebuffer (made when missing), leaving the bound one bound.
+  GLuint TargetFramebuffer(RenderTexture* target);
   // The pixels of the bound framebuffer in the block, rows bottom-up.
   static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
 

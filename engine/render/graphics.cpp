@@ -1,11 +1,13 @@
 #include "engine/render/graphics.h"
 
-#include <algorithm>
-#include <cmath>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/draw_batcher.h"
 #include "engine/render/gl.h"
+#include "engine/render/gpu_resources.h"
 #include "engine/render/material.h"
+#include "engine/render/render_device.h"
 #include "engine/render/render_texture.h"
 
 namespace engine {
@@ -13,11 +15,88 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kTag = "Graphics";
+constexpr std::string_view kCopyShader = "Unlit/Texture";
+constexpr std::string_view kBlendShader = "Sprites/Default";
 
-Color AlphaBlend(const Color& src, const Color& dst) {
-  float a = src.a;
-  return {src.r * a + dst.r * (1 - a), src.g * a + dst.g * (1 - a), src.b * a + dst.b * (1 - a),
-          a + dst.a * (1 - a)};
+// Drawing needs a context; tools and tests that never opened a window get an offscreen one.
+GpuResources* Device() {
+  if (!RenderDevice::IsStarted() && !RenderDevice::StartHeadless()) return nullptr;
+  return RenderDevice::Resources();
+}
+
+const ShaderLibrary::Program* ProgramFor(GpuResources& gpu, const Material* mat, std::string_view fallback) {
+  if (!mat || !mat->GetShader()) return gpu.Shaders().Find(fallback);
+  const ShaderLibrary::Program* program = gpu.Shaders().Find(mat->GetShader()->Name());
+  if (!program)
+    Log::Error(kTag, "no GLSL program stands for the shader '" + mat->GetShader()->Name() + "'; nothing is drawn");
+  return program;
+}
+
+enum class Blending { None, Alpha, Material };
+
+void ApplyBlending(Blending blending, const Material* mat) {
+  if (blending == Blending::None) {
+    glDisable(GL_BLEND);
+    return;
+  }
+  glEnable(GL_BLEND);
+  static const int src = Shader::PropertyToID("_BlendSrc");
+  static const int dst = Shader::PropertyToID("_BlendDst");
+  static const int srcAlpha = Shader::PropertyToID("_BlendSrcAlpha");
+  if (blending == Blending::Alpha || !mat) {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    return;
+  }
+  GLenum d = mat->HasProperty(dst) ? BlendState::Factor(mat->GetInt(dst), GL_ONE) : GL_ONE_MINUS_SRC_ALPHA;
+  glBlendFuncSeparate(mat->HasProperty(src) ? BlendState::Factor(mat->GetInt(src), GL_ONE) : GL_SRC_ALPHA, d,
+                      mat->HasProperty(srcAlpha) ? BlendState::Factor(mat->GetInt(srcAlpha), GL_ONE) : GL_ONE, d);
+}
+
+// Draws the quads (corners in target pixels, texture coordinates per corner) into `target`.
+void DrawQuads(RenderTexture* target, const ShaderLibrary::Program& program, const Material* mat,
+               const Texture* mainTexture, Blending blending, std::span<const DrawVertex> corners) {
+  GpuResources& gpu = *RenderDevice::Resources();
+  int width = 0, height = 0;
+  gpu.BindTarget(target, width, height, false);
+  glViewport(0, 0, width, height);
+  // Kept across draws: a stroke draws many small batches.
+  static std::vector<DrawVertex> vertices;
+  static std::vector<uint32_t> indices;
+  vertices.assign(corners.begin(), corners.end());
+  indices.clear();
+  for (DrawVertex& v : vertices) {
+    v.x = v.x / static_cast<float>(width) * 2.0f - 1.0f;
+    v.y = v.y / static_cast<float>(height) * 2.0f - 1.0f;
+  }
+  for (uint32_t base = 0; base + 4 <= vertices.size(); base += 4)
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+  glUseProgram(program.id);
+  Matrix4x4 identity = Matrix4x4::Identity();
+  glUniformMatrix4fv(program.matrixLocation, 1, GL_FALSE, &identity.m00);
+  DrawState state;
+  state.program = &program;
+  state.material = mat;
+  state.mainTexture = mainTexture;
+  DrawBatcher::BindProperties(gpu, program, state);
+  DrawBatcher::StreamGeometry(gpu, vertices, indices);
+  ApplyBlending(blending, mat);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+  gpu.MarkDrawn(target);
+}
+
+void FullQuad(RenderTexture* dest, DrawVertex (&q)[4]) {
+  float w = static_cast<float>(dest->Width()), h = static_cast<float>(dest->Height());
+  Color32 white(255, 255, 255, 255);
+  q[0] = {0, 0, 0, 0, 0, white};
+  q[1] = {w, 0, 0, 1, 0, white};
+  q[2] = {w, h, 0, 1, 1, white};
+  q[3] = {0, h, 0, 0, 1, white};
 }
 
 }  // namespace
@@ -28,71 +107,57 @@ void Graphics::Blit(Texture* source, RenderTexture* dest, Material* mat, int pas
   (void)pass;
   ENGINE_FAIL_COND_MSG(!dest, Tagged(kTag, "Blit: the screen is not drawn here; pass a render texture"));
   ENGINE_FAIL_COND_MSG(!source && !mat, Tagged(kTag, "Blit: nothing to copy"));
-  std::vector<Color32>& out = dest->MutablePixels();
-  int w = dest->Width(), h = dest->Height();
-  if (!mat && source->Width() == w && source->Height() == h && source != dest) {
-    std::copy(source->RawPixels().begin(), source->RawPixels().end(), out.begin());
-  } else if (!mat) {
-    std::vector<Color32> copy(out.size());
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        copy[static_cast<size_t>(y) * w + x] = Color32(source->Sample({(x + 0.5f) / w, (y + 0.5f) / h}));
-    out = std::move(copy);
-  } else {
-    mat->SetMainTexture(source);
-    // Reading the source while writing the target must see the old pixels when they are one.
-    std::vector<Color32> result(out.size());
-    FragmentInput in;
-    in.material = mat;
-    Shader* shader = mat->GetShader();
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        size_t i = static_cast<size_t>(y) * w + x;
-        in.uv = {(x + 0.5f) / w, (y + 0.5f) / h};
-        in.pixel = {x + 0.5f, y + 0.5f};
-        in.destination = out[i].ToColor();
-        result[i] = Color32(shader ? shader->Shade(in) : in.SampleMain());
-      }
-    }
-    out = std::move(result);
+  GpuResources* gpu = Device();
+  ENGINE_FAIL_COND_MSG(!gpu, Tagged(kTag, "Blit: no render device"));
+  // A framebuffer cannot be sampled while it is drawn into: read a copy of it instead.
+  RenderTexture* copy = nullptr;
+  if (source == dest) {
+    copy = RenderTexture::GetTemporary(dest->Width(), dest->Height(), 0, dest->Format());
+    Blit(dest, copy);
+    copy->SetFilterMode(dest->GetFilterMode());
+    copy->SetWrapMode(dest->GetWrapMode());
+    source = copy;
   }
+  if (mat) mat->SetMainTexture(source);
+  if (const ShaderLibrary::Program* program = ProgramFor(*gpu, mat, kCopyShader)) {
+    DrawVertex quad[4];
+    FullQuad(dest, quad);
+    DrawQuads(dest, *program, mat, source, Blending::None, quad);
+  }
+  if (mat && copy) mat->SetMainTexture(dest);
+  RenderTexture::ReleaseTemporary(copy);
   RenderTexture::SetActive(dest);
 }
 
 void Graphics::DrawTexture(const Rect& screenRect, Texture* texture, Material* mat, int pass) {
   (void)pass;
+  DrawTextures(std::span<const Rect>(&screenRect, 1), texture, mat);
+}
+
+void Graphics::DrawTextures(std::span<const Rect> screenRects, Texture* texture, Material* mat) {
   RenderTexture* target = RenderTexture::Active();
   ENGINE_FAIL_COND_MSG(
       !target, Tagged(kTag, "DrawTexture: the screen is not drawn here; make a render texture active"));
   ENGINE_FAIL_COND_MSG(!texture && !mat, Tagged(kTag, "DrawTexture: nothing to draw"));
-  if (screenRect.width == 0 || screenRect.height == 0) return;
-  Vector2 a = GL::ToTargetPixels({screenRect.x, screenRect.y}, *target);
-  Vector2 b =
-      GL::ToTargetPixels({screenRect.x + screenRect.width, screenRect.y + screenRect.height}, *target);
-  // Pixels whose centres lie inside the rectangle.
-  int x0 = std::max(0, static_cast<int>(std::ceil(std::min(a.x, b.x) - 0.5f)));
-  int x1 = std::min(target->Width(), static_cast<int>(std::ceil(std::max(a.x, b.x) - 0.5f)));
-  int y0 = std::max(0, static_cast<int>(std::ceil(std::min(a.y, b.y) - 0.5f)));
-  int y1 = std::min(target->Height(), static_cast<int>(std::ceil(std::max(a.y, b.y) - 0.5f)));
-  if (x0 >= x1 || y0 >= y1) return;
-
-  if (mat) mat->SetMainTexture(texture);
-  Shader* shader = mat ? mat->GetShader() : nullptr;
-  std::vector<Color32>& out = target->MutablePixels();
-  FragmentInput in;
-  in.material = mat;
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      Vector2 p = GL::FromTargetPixels({x + 0.5f, y + 0.5f}, *target);
-      in.uv = {(p.x - screenRect.x) / screenRect.width, 1.0f - (p.y - screenRect.y) / screenRect.height};
-      in.pixel = {x + 0.5f, y + 0.5f};
-      size_t i = static_cast<size_t>(y) * target->Width() + x;
-      in.destination = out[i].ToColor();
-      Color c = mat ? (shader ? shader->Shade(in) : in.SampleMain())
-                    : AlphaBlend(texture->Sample(in.uv), in.destination);
-      out[i] = Color32(c);
-    }
+  GpuResources* gpu = Device();
+  ENGINE_FAIL_COND_MSG(!gpu, Tagged(kTag, "DrawTexture: no render device"));
+  std::vector<DrawVertex> corners;
+  corners.reserve(screenRects.size() * 4);
+  Color32 white(255, 255, 255, 255);
+  for (const Rect& r : screenRects) {
+    if (r.width == 0 || r.height == 0) continue;
+    // The rectangle's y edge is the picture's top row (v = 1).
+    Vector2 a = GL::ToTargetPixels({r.x, r.y}, *target);
+    Vector2 b = GL::ToTargetPixels({r.x + r.width, r.y + r.height}, *target);
+    corners.push_back({a.x, a.y, 0, 0, 1, white});
+    corners.push_back({b.x, a.y, 0, 1, 1, white});
+    corners.push_back({b.x, b.y, 0, 1, 0, white});
+    corners.push_back({a.x, b.y, 0, 0, 0, white});
   }
+  if (corners.empty()) return;
+  if (mat) mat->SetMainTexture(texture);
+  const ShaderLibrary::Program* program = ProgramFor(*gpu, mat, kBlendShader);
+  if (program) DrawQuads(target, *program, mat, texture, mat ? Blending::Material : Blending::Alpha, corners);
 }
 
 }  // namespace engine

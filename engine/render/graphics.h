@@ -1,6 +1,9 @@
 #pragma once
-// Drawing into render textures: whole-picture copies (plain or through a material's shader) and
-// textured rectangles under the GL projection, as brushes stamp into a canvas.
+// Drawing into render textures on the GPU: whole-picture copies (plain or through a material's
+// program) and textured rectangles under the GL projection, as brushes stamp into a canvas. The
+// target's pixels stay on the GPU; they are read back only when code asks for them.
+
+#include <span>
 
 #include "engine/math/rect.h"
 
@@ -13,19 +16,25 @@ class Texture;
 class Graphics {
  public:
   // Copies `source` over the whole of `dest`, scaled to its size through the source's filter and
-  // wrap modes. `dest` becomes the active render texture. A missing `dest` (the screen) is
-  // logged and ignored.
+  // wrap modes, without blending. `dest` becomes the active render texture. A missing `dest` (the
+  // screen) is logged and ignored.
   static void Blit(Texture* source, RenderTexture* dest);
-  // The same through the material: its "_MainTex" becomes `source` and its shader gives every
-  // pixel of `dest`. Shaders have one pass, so `pass` is not read.
+  // The same through the material: its "_MainTex" becomes `source` and the program of its shader
+  // gives every pixel of `dest` (pixels it discards keep what `dest` held). A source that is the
+  // target is copied first, so the program reads the old pixels. Programs have one pass, so `pass`
+  // is not read.
   static void Blit(Texture* source, RenderTexture* dest, Material* mat, int pass = -1);
 
   // Draws `texture` into `screenRect` (drawing coordinates of the GL projection) of the active
   // render texture. The rectangle's y edge holds the texture's top row, so under a projection
   // with the origin at the upper left the picture stands upright. Without a material the texture
-  // is blended over the target by its alpha; with one, its "_MainTex" becomes `texture` and its
-  // shader gives every covered pixel.
+  // is blended over the target by its alpha; with one, its "_MainTex" becomes `texture`, its
+  // program gives the colour and the material's "_BlendSrc" and "_BlendDst" (engine blend factor
+  // numbers; source alpha and one minus source alpha when unset) blend it over the target. The
+  // alpha channel blends with "_BlendSrcAlpha" (one when unset) and "_BlendDst".
   static void DrawTexture(const Rect& screenRect, Texture* texture, Material* mat = nullptr, int pass = -1);
+  // Every rectangle in one draw call, in order, as DrawTexture draws one.
+  static void DrawTextures(std::span<const Rect> screenRects, Texture* texture, Material* mat);
 };
 
 }  // namespace engine

@@ -73,11 +73,9 @@ std::string PngCodec::Encode(const std::vector<Color32>& pixels, int width, int 
     source = rgb.data();
   }
   auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
-  png_alloc_size_t size = 0;
-  if (!png_image_write_get_memory_size(image, size, 0, source, stride, nullptr)) {
-    Log::Error(Tagged(kTag, std::string("encoding failed: ") + image.message));
-    return std::string();
-  }
+  // One pass into a buffer of the largest size the picture can take; asking for the exact size
+  // first would encode it twice.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::string out(size, '\0');
   if (!png_image_write_to_memory(&image, out.data(), &size, 0, source, stride, nullptr)) {
     Log::Error(Tagged(kTag, std::string("encoding failed: ") + image.message));

@@ -6,7 +6,9 @@
 #include "engine/core/asset_store.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
+#include "engine/render/gpu_resources.h"
 #include "engine/render/png_codec.h"
+#include "engine/render/render_device.h"
 
 namespace engine {
 
@@ -38,6 +40,21 @@ RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureForm
   SetWrapMode(TextureWrapMode::Clamp);
 }
 
+RenderTexture::RenderTexture(const RenderTextureDescriptor& d)
+    : RenderTexture(d.width, d.height, d.depthBufferBits, d.colorFormat) {
+  SetFilterMode(d.filterMode);
+  useMipMap_ = d.useMipMap;
+  autoGenerateMips_ = d.autoGenerateMips;
+}
+
+RenderTextureDescriptor RenderTexture::Descriptor() const {
+  RenderTextureDescriptor d(Width(), Height(), format_, depth_);
+  d.filterMode = GetFilterMode();
+  d.useMipMap = useMipMap_;
+  d.autoGenerateMips = autoGenerateMips_;
+  return d;
+}
+
 RenderTexture::~RenderTexture() {
   if (ActiveRef().Get() == this) ActiveRef().Reset();
 }
@@ -51,12 +68,19 @@ bool RenderTexture::Create() {
 }
 
 void RenderTexture::Release() {
+  drawnOnDevice_ = false;
   std::fill(pixels_.begin(), pixels_.end(), Color32());
   MarkPixelsChanged();
   created_ = false;
 }
 
+void RenderTexture::SyncPixels() const {
+  if (!drawnOnDevice_) return;
+  if (GpuResources* gpu = RenderDevice::Resources()) gpu->ReadBackTarget(const_cast<RenderTexture*>(this));
+}
+
 std::vector<Color32>& RenderTexture::MutablePixels() {
+  SyncPixels();
   Create();
   MarkPixelsChanged();
   return pixels_;

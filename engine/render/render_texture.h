@@ -1,6 +1,8 @@
 #pragma once
-// A picture that drawing writes into: the target of Graphics::Blit and Graphics::DrawTexture, read
-// back into a Texture2D with ReadPixels while it is the active render texture.
+// A picture that drawing writes into: the target of Graphics::Blit, Graphics::DrawTexture and
+// cameras. Its pixels live on the GPU as a framebuffer while a render device runs; they come back
+// into memory only when code reads them (RawPixels, Texture2D::ReadPixels, an asynchronous
+// read-back), and pixels written from code go up again at the next draw.
 
 #include <vector>
 
@@ -10,11 +12,28 @@ namespace engine {
 
 enum class RenderTextureFormat { ARGB32 = 0, Default = 7 };
 
+// What a render texture is made from: size, format, depth bits, sampling and mip levels.
+struct RenderTextureDescriptor {
+  RenderTextureDescriptor() = default;
+  RenderTextureDescriptor(int w, int h, RenderTextureFormat format = RenderTextureFormat::ARGB32, int depth = 0)
+      : width(w), height(h), colorFormat(format), depthBufferBits(depth) {}
+  int width = 0;
+  int height = 0;
+  RenderTextureFormat colorFormat = RenderTextureFormat::ARGB32;
+  int depthBufferBits = 0;
+  FilterMode filterMode = FilterMode::Bilinear;
+  bool useMipMap = false;
+  bool autoGenerateMips = true;
+};
+
 class RenderTexture : public Texture {
  public:
   // Sizes are brought into 1..16384 (logged). Render textures clamp at their edges by default.
   RenderTexture(int width, int height, int depth, RenderTextureFormat format = RenderTextureFormat::Default);
+  explicit RenderTexture(const RenderTextureDescriptor& descriptor);
   ~RenderTexture() override;
+
+  RenderTextureDescriptor Descriptor() const;
 
   int Depth() const { return depth_; }
   RenderTextureFormat Format() const { return format_; }
@@ -30,8 +49,15 @@ class RenderTexture : public Texture {
   bool IsCreated() const { return created_; }
   void DiscardContents() {}
 
-  // The pixels, for the engine's drawing code; creates them when released.
+  // The pixels, for the engine's drawing code; creates them when released. Pixels the GPU drew
+  // are read back first, and what is written goes up at the next draw.
   std::vector<Color32>& MutablePixels();
+
+  // For the renderer: the GPU copy now holds newer pixels than memory (after a draw into it).
+  void MarkDrawnOnDevice() { drawnOnDevice_ = true; }
+  bool DrawnOnDevice() const { return drawnOnDevice_; }
+  // For the renderer: memory holds the GPU's pixels again.
+  void MarkSyncedFromDevice() { drawnOnDevice_ = false; }
 
   // The render texture drawing goes to; nullptr stands for the screen.
   static RenderTexture* Active();
@@ -56,6 +82,11 @@ class RenderTexture : public Texture {
   bool created_ = true;
   bool temporary_ = false;
   bool inPool_ = false;
+  bool drawnOnDevice_ = false;
+
+  friend class GpuResources;  // reads the GPU's pixels into `pixels_`
+
+  void SyncPixels() const override;
 };
 
 }  // namespace engine

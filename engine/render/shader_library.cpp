@@ -80,6 +80,10 @@ ShaderLibrary::ShaderLibrary() {
       property.id = Shader::PropertyToID(property.name);
       if (p.contains("default")) property.defaultValue = ParseDefault(p["default"]);
       if (property.type == PropertyType::Texture) property.textureUnit = unit++;
+      constexpr std::string_view kTexelSize = "_TexelSize";
+      if (property.type == PropertyType::Vector && property.name.ends_with(kTexelSize))
+        property.texelSizeOf =
+            Shader::PropertyToID(std::string_view(property.name).substr(0, property.name.size() - kTexelSize.size()));
       entry->program.properties.push_back(std::move(property));
     }
     if (!good) continue;

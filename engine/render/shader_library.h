@@ -33,6 +33,10 @@ class ShaderLibrary {
     Vector4 defaultValue;
     GLint location = -1;
     int textureUnit = 0;
+    // For a vector named after a texture with "_TexelSize" ("_MaskTex_TexelSize"): that texture's
+    // property id. Unless the material sets it, it holds (1 / width, 1 / height, width, height) of
+    // the texture bound there, or zeros when none is, so a program can tell a missing texture.
+    int texelSizeOf = -1;
   };
   struct Program {
     std::string file;

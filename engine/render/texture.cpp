@@ -40,6 +40,7 @@ Vector2 Texture::TexelSize() const {
 }
 
 Color32 Texture::WrappedTexel(int x, int y) const {
+  SyncPixels();
   if (pixels_.empty()) return Color32();
   x = WrapIndex(x, width_, wrapMode_);
   y = WrapIndex(y, height_, wrapMode_);
@@ -47,6 +48,7 @@ Color32 Texture::WrappedTexel(int x, int y) const {
 }
 
 Color Texture::Sample(Vector2 uv, FilterMode filter) const {
+  SyncPixels();
   if (pixels_.empty()) return Color::Clear();
   float fx = uv.x * width_;
   float fy = uv.y * height_;

@@ -32,8 +32,12 @@ class Texture : public Object {
   // The pixel at whole coordinates, which the wrap mode brings inside the picture.
   Color32 WrappedTexel(int x, int y) const;
 
-  // The pixels, row after row from the bottom; for the engine's drawing code.
-  const std::vector<Color32>& RawPixels() const { return pixels_; }
+  // The pixels, row after row from the bottom; for the engine's drawing code. A render texture
+  // drawn on the GPU reads its pixels back first.
+  const std::vector<Color32>& RawPixels() const {
+    SyncPixels();
+    return pixels_;
+  }
   // Counts up whenever the pixels may have changed, so that drawing knows when to upload them again.
   uint64_t PixelsRevision() const { return pixelsRevision_; }
   // Whether every pixel is fully opaque, so that drawing it needs no blending; looked at again only
@@ -44,6 +48,10 @@ class Texture : public Object {
   Texture(int width, int height);
   // A new size; every pixel becomes clear.
   void ResetBuffer(int width, int height);
+
+  // Brings `pixels_` up to date before they are read; pictures whose pixels live in memory have
+  // nothing to do.
+  virtual void SyncPixels() const {}
 
   // Called by every write to `pixels_`. Revisions are unique among all pictures, so that a picture
   // made where a freed one was never passes for it.

@@ -181,6 +181,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool recalc
   int sx = static_cast<int>(std::round(source.x)), sy = static_cast<int>(std::round(source.y));
   int w = static_cast<int>(std::round(source.width)), h = static_cast<int>(std::round(source.height));
   bool clipped = false;
+  const std::vector<Color32>& from = active->RawPixels();
   for (int row = 0; row < h; ++row) {
     for (int col = 0; col < w; ++col) {
       int fx = sx + col, fy = sy + row, tx = destX + col, ty = destY + row;
@@ -190,7 +191,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool recalc
         continue;
       }
       pixels_[static_cast<size_t>(ty) * Width() + tx] =
-          Stored(active->RawPixels()[static_cast<size_t>(fy) * active->Width() + fx]);
+          Stored(from[static_cast<size_t>(fy) * active->Width() + fx]);
     }
   }
   MarkPixelsChanged();

@@ -274,10 +274,10 @@ TEST(Extensions, ResizeStretchesThroughARenderTargetAndKeepsTheName) {
   EXPECT_EQ(At(big, 3, 5), Color32(0, 0, 255, 255));
   EXPECT_EQ(engine::RenderTexture::Active(), keep) << "the render target is restored";
 
-  // Through a material: its shader gives every pixel.
-  auto* green = engine::AssetStore::Create<engine::Shader>(
-      "Green", [](const engine::FragmentInput&) { return engine::Color(0, 1, 0, 1); });
-  auto* mat = engine::AssetStore::Create<engine::Material>(green);
+  // Through a material: its program gives every pixel.
+  auto* flat = engine::AssetStore::Create<engine::Shader>("Unlit/Color", nullptr);
+  auto* mat = engine::AssetStore::Create<engine::Material>(flat);
+  mat->SetColor(engine::Color(0, 1, 0, 1));
   Texture2D* shaded = Extensions::Resize(src, 1, 1, mat);
   ASSERT_NE(shaded, nullptr);
   EXPECT_EQ(At(shaded, 0, 0), Color32(0, 255, 0, 255));

@@ -57,6 +57,7 @@
 #include "state/sandbox_save_format.h"
 #include "tools/designer_save_builder.h"
 #include "sandbox/sandbox_start_up.h"
+#include "painting/painting_start_up.h"
 #include "scene/scene_start_up.h"
 #include "sound/container_tree_element.h"
 #include "sound/folder_sound_asset_loader.h"
@@ -105,6 +106,7 @@ void RegisterGameComponents() {
   RegisterInputComponents();
   Sandbox::SandboxStartUp::Run();
   Sandbox::SceneStartUp::Run();
+  SkeletonPainter::PaintingStartUp::Run();
   PagesStartUp::Run();
   DollsStartUp::Run();
 }

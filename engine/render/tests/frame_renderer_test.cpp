@@ -4,7 +4,10 @@
 #include <functional>
 
 #include "engine/core/file_io.h"
+#include "engine/render/gl.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
+#include "engine/render/material_property_block.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_codec.h"
@@ -416,4 +419,41 @@ TEST_F(FrameRendererTest, FramesWithARenderTextureAreAlwaysDrawn) {
   AddSprite("Toy", SolidSprite(kRed));
   EXPECT_TRUE(Draw().redrawn);
   EXPECT_TRUE(Draw().redrawn);
+}
+
+// A render texture painted between frames (a canvas) shows its new pixels on the very next frame,
+// however it was painted: the frame showing it is never taken for the one on show.
+TEST_F(FrameRendererTest, ARenderTexturePaintedSinceTheLastFrameIsDrawnAgain) {
+  struct Case {
+    const char* how;
+    std::function<void(engine::RenderTexture*, engine::Texture2D*)> paint;
+  };
+  const Case cases[] = {
+      {"a blit", [](engine::RenderTexture* rt, engine::Texture2D* paint) { engine::Graphics::Blit(paint, rt); }},
+      {"a drawn texture",
+       [](engine::RenderTexture* rt, engine::Texture2D* paint) {
+         engine::RenderTexture::SetActive(rt);
+         engine::GL::PushMatrix();
+         engine::GL::LoadPixelMatrix(0, 8, 8, 0);
+         engine::Graphics::DrawTexture(engine::Rect(0, 0, 8, 8), paint);
+         engine::GL::PopMatrix();
+         engine::RenderTexture::SetActive(nullptr);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    engine::RenderTexture* canvas = MakeTarget(8, 8);
+    engine::Graphics::Blit(MakeTexture(1, 1, {kBlue}), canvas);
+    SpriteRenderer* shown = AddSprite("Canvas", SolidSprite(kRed));
+    engine::MaterialPropertyBlock block;
+    block.SetTexture("_MainTex", canvas);
+    shown->SetPropertyBlock(block);
+    EXPECT_TRUE(Draw().redrawn);
+    EXPECT_TRUE(Near(PixelAt(0, 0), kBlue));
+
+    c.paint(canvas, MakeTexture(1, 1, {kGreen}));
+    EXPECT_TRUE(Draw().redrawn);
+    EXPECT_TRUE(Near(PixelAt(0, 0), kGreen));
+    GameObject::DestroyImmediate(shown->gameObject());
+  }
 }

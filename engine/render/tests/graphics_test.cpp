@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <cmath>
+
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/render/tests/render_fixture.h"
@@ -37,48 +39,96 @@ TEST_F(GraphicsTest, BlitScalesThroughTheSourceFilter) {
             (std::vector<Color32>{kBlack, kBlack, kWhite, kWhite, kBlack, kBlack, kWhite, kWhite}));
 }
 
-TEST_F(GraphicsTest, MaterialBlitRunsTheShaderOnEveryPixel) {
-  Shader* invert = Shader::Register("Test/Invert", [](const FragmentInput& in) {
-    Color c = in.SampleMain();
-    return Color(1 - c.r, 1 - c.g, 1 - c.b, c.a);
-  });
-  Texture2D* source = MakeTexture(2, 1, {kRed, kWhite});
-  RenderTexture* rt = MakeTarget(2, 1);
-  auto* mat = engine::AssetStore::Create<Material>(invert);
+// What a program computes, as a C++ fragment function run over every pixel of the target: the
+// GPU's pixels must match it within one 8-bit step.
+std::vector<Color32> ReferenceBlit(const engine::FragmentFunction& fragment, Material* mat, const RenderTexture& before) {
+  std::vector<Color32> out = before.RawPixels();
+  int w = before.Width(), h = before.Height();
+  FragmentInput in;
+  in.material = mat;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      size_t i = static_cast<size_t>(y) * w + x;
+      in.uv = {(x + 0.5f) / w, (y + 0.5f) / h};
+      in.pixel = {x + 0.5f, y + 0.5f};
+      in.destination = out[i].ToColor();
+      out[i] = Color32(fragment(in));
+    }
+  return out;
+}
+
+void ExpectWithinOneStep(const std::vector<Color32>& actual, const std::vector<Color32>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (size_t i = 0; i < actual.size(); ++i) {
+    const Color32 &a = actual[i], &e = expected[i];
+    EXPECT_TRUE(std::abs(a.r - e.r) <= 1 && std::abs(a.g - e.g) <= 1 && std::abs(a.b - e.b) <= 1 &&
+                std::abs(a.a - e.a) <= 1)
+        << "pixel " << i << ": " << int(a.r) << "," << int(a.g) << "," << int(a.b) << "," << int(a.a) << " for "
+        << int(e.r) << "," << int(e.g) << "," << int(e.b) << "," << int(e.a);
+  }
+}
+
+// The finished-picture program: the line art over the paint inside the mask's regions.
+TEST_F(GraphicsTest, MaterialBlitRunsTheProgramOnEveryPixel) {
+  auto reference = [](const FragmentInput& in) {
+    Color paint = in.Sample("_MaskTex").a > 0.1f ? in.SampleMain() : Color::Clear();
+    Color line = in.Sample("_LineTex");
+    return Color(line.r * line.a + paint.r * (1 - line.a), line.g * line.a + paint.g * (1 - line.a),
+                 line.b * line.a + paint.b * (1 - line.a), line.a + paint.a * (1 - line.a));
+  };
+  Texture2D* source = MakeTexture(3, 1, {kRed, kWhite, kGreen});
+  auto* mat = engine::AssetStore::Create<Material>(Shader::Register("Painter/Texture Clip Shader", nullptr));
+  Texture2D* mask = MakeTexture(3, 1, {kClear, kWhite, kWhite});
+  mask->SetFilterMode(engine::FilterMode::Point);
+  Texture2D* line = MakeTexture(3, 1, {kClear, kClear, Color32(0, 0, 255, 128)});
+  line->SetFilterMode(engine::FilterMode::Point);
+  source->SetFilterMode(engine::FilterMode::Point);
+  mat->SetTexture("_MaskTex", mask);
+  mat->SetTexture("_LineTex", line);
+  RenderTexture* rt = MakeTarget(3, 1);
+  mat->SetMainTexture(source);
+  std::vector<Color32> expected = ReferenceBlit(reference, mat, *rt);
   Graphics::Blit(source, rt, mat);
-  EXPECT_EQ(Pixels(*rt), (std::vector<Color32>{Color32(0, 255, 255, 255), kBlack}));
+  ExpectWithinOneStep(Pixels(*rt), expected);
+  EXPECT_EQ(Pixels(*rt)[1], kWhite);
   EXPECT_EQ(mat->MainTexture(), source);
   EXPECT_EQ(RenderTexture::Active(), rt);
 }
 
-// A clip pass: the shader blends the source over what the target holds, keeping only where the
-// material's mask allows.
-TEST_F(GraphicsTest, ShadersSeeTheTargetAndTheirProperties) {
-  Shader* clip = Shader::Register("Test/Clip", [](const FragmentInput& in) {
-    Color mask = in.Sample("_MaskTex");
-    return mask.a > 0.5f ? in.SampleMain() * in.material->GetColor() : in.destination;
-  });
-  Texture2D* paint = MakeTexture(2, 1, {kWhite, kWhite});
-  Texture2D* mask = MakeTexture(2, 1, {kClear, kWhite});
+// The clip pass: the scratch reaches the target only where the mask matches the reference
+// colour; elsewhere the target keeps what it held.
+TEST_F(GraphicsTest, ProgramsSeeTheirPropertiesAndDiscardedPixelsKeepTheTarget) {
+  auto reference = [](const FragmentInput& in) {
+    Color m = in.Sample("_MaskTex"), r = in.material->GetColor("_ReferenceColor");
+    bool matching = m.a > 0.1f && std::abs(m.r - r.r) <= 0.1f && std::abs(m.g - r.g) <= 0.1f &&
+                    std::abs(m.b - r.b) <= 0.1f && std::abs(m.a - r.a) <= 0.1f;
+    return matching ? in.SampleMain() : in.destination;
+  };
+  Texture2D* paint = MakeTexture(3, 1, {kGreen, kGreen, kGreen});
+  Texture2D* mask = MakeTexture(3, 1, {kClear, kRed, Color32(255, 64, 0, 255)});
   mask->SetFilterMode(engine::FilterMode::Point);
-  RenderTexture* rt = MakeTarget(2, 1);
+  RenderTexture* rt = MakeTarget(3, 1);
   RenderTexture::SetActive(rt);
   GL::Clear(false, true, Color::Blue());
-  auto* mat = engine::AssetStore::Create<Material>(clip);
+  auto* mat = engine::AssetStore::Create<Material>(Shader::Register("Painter/Canvas Clip Shader", nullptr));
   mat->SetTexture("_MaskTex", mask);
-  mat->SetColor(Color::Green());
+  mat->SetColor("_ReferenceColor", Color::Red());
+  mat->SetMainTexture(paint);
+  std::vector<Color32> expected = ReferenceBlit(reference, mat, *rt);
   Graphics::Blit(paint, rt, mat);
-  EXPECT_EQ(Pixels(*rt), (std::vector<Color32>{kBlue, kGreen}));
+  ExpectWithinOneStep(Pixels(*rt), expected);
+  EXPECT_EQ(Pixels(*rt), (std::vector<Color32>{kBlue, kGreen, kBlue}));
 }
 
 TEST_F(GraphicsTest, BlitOntoItselfReadsTheOldPixels) {
-  Shader* shift = Shader::Register("Test/ShiftLeft", [](const FragmentInput& in) {
-    return in.material->MainTexture()->WrappedTexel(static_cast<int>(in.pixel.x) + 1, 0).ToColor();
-  });
+  // The copy program with its texture offset by one texel: every pixel takes its right neighbour.
+  auto* shift = engine::AssetStore::Create<Material>(Shader::Register("Unlit/Texture", nullptr));
+  shift->SetVector("_MainTex_ST", engine::Vector4(1, 1, 1.0f / 3, 0));
   RenderTexture* rt = MakeTarget(3, 1);
   Graphics::Blit(MakeTexture(3, 1, {kRed, kGreen, kBlue}), rt);
   rt->SetWrapMode(engine::TextureWrapMode::Repeat);
-  Graphics::Blit(rt, rt, engine::AssetStore::Create<Material>(shift));
+  rt->SetFilterMode(engine::FilterMode::Point);
+  Graphics::Blit(rt, rt, shift);
   EXPECT_EQ(Pixels(*rt), (std::vector<Color32>{kGreen, kBlue, kRed}));
 }
 
@@ -126,34 +176,69 @@ TEST_F(GraphicsTest, DrawTextureBlendsByAlphaWithoutAMaterial) {
   EXPECT_EQ(Pixels(*rt)[0], Color32(128, 0, 127, 255));
 }
 
-// Stamps of a brush through its material land only on the pixels the stamp covers, and the
-// shader blends them over the canvas.
+// Stamps of a brush through the pen program land only on the pixels the stamp covers, blended
+// over the canvas by the material's blend factors.
 TEST_F(GraphicsTest, BrushStampsThroughAMaterial) {
-  Shader* pen = Shader::Register("Test/Pen", [](const FragmentInput& in) {
+  auto reference = [](const FragmentInput& in) {
     float a = in.SampleMain().a * in.material->GetColor().a;
     Color c = in.material->GetColor();
     return Color(c.r * a + in.destination.r * (1 - a), c.g * a + in.destination.g * (1 - a),
-                 c.b * a + in.destination.b * (1 - a), 1.0f);
-  });
+                 c.b * a + in.destination.b * (1 - a), a + in.destination.a * (1 - a));
+  };
   RenderTexture* canvas = MakeTarget(8, 8);
   RenderTexture::SetActive(canvas);
   GL::Clear(false, true, Color::White());
-  auto* mat = engine::AssetStore::Create<Material>(pen);
-  mat->SetColor(Color::Red());
+  auto* mat = engine::AssetStore::Create<Material>(Shader::Register("Painter/Draw Line Shader", nullptr));
+  mat->SetColor(Color(1, 0, 0, 0.5f));
+  mat->SetFloat("_BlendSrc", 5);
+  mat->SetFloat("_BlendDst", 10);
   Texture2D* brush = MakeTexture(2, 2, {kWhite, kWhite, kWhite, kWhite});
+  mat->SetMainTexture(brush);
+  // The reference over the covered pixels: canvas rows 1..2 from the top are rows 6..5 from the
+  // bottom, columns 0..1 and 3..4.
+  std::vector<Color32> covered = ReferenceBlit(reference, mat, *canvas);
+  std::vector<Color32> expected = Pixels(*canvas);
+  for (int row : {5, 6})
+    for (int col : {0, 1, 3, 4}) expected[static_cast<size_t>(row) * 8 + col] = covered[static_cast<size_t>(row) * 8 + col];
   GL::PushMatrix();
   GL::LoadPixelMatrix(0, 8, 8, 0);
   for (float x : {0.0f, 3.0f}) Graphics::DrawTexture(Rect(x, 1, 2, 2), brush, mat);
   GL::PopMatrix();
-  int red = 0;
-  for (const Color32& c : Pixels(*canvas)) red += c == kRed;
-  EXPECT_EQ(red, 8);
-  std::vector<Color32> p = Pixels(*canvas);
-  // Canvas rows 1..2 from the top are rows 6..5 from the bottom.
-  EXPECT_EQ(p[6 * 8 + 0], kRed);
-  EXPECT_EQ(p[5 * 8 + 4], kRed);
-  EXPECT_EQ(p[6 * 8 + 2], kWhite);
-  EXPECT_EQ(p[7 * 8 + 0], kWhite);
+  ExpectWithinOneStep(Pixels(*canvas), expected);
+}
+
+// Many stamps of one material in one draw give what drawing them one by one gives.
+TEST_F(GraphicsTest, BatchedStampsMatchSingleOnes) {
+  auto* mat = engine::AssetStore::Create<Material>(Shader::Register("Painter/Draw Line Shader", nullptr));
+  mat->SetColor(Color(0, 0, 1, 0.5f));
+  Texture2D* brush = MakeTexture(1, 1, {kWhite});
+  std::vector<Rect> stamps = {Rect(0, 0, 4, 4), Rect(2, 2, 4, 4), Rect(5, 1, 2, 6)};
+  RenderTexture* one = MakeTarget(8, 8);
+  RenderTexture* batched = MakeTarget(8, 8);
+  for (RenderTexture* rt : {one, batched}) {
+    RenderTexture::SetActive(rt);
+    GL::Clear(false, true, Color::White());
+  }
+  RenderTexture::SetActive(one);
+  for (const Rect& r : stamps) Graphics::DrawTexture(r, brush, mat);
+  RenderTexture::SetActive(batched);
+  Graphics::DrawTextures(stamps, brush, mat);
+  EXPECT_EQ(Pixels(*batched), Pixels(*one));
+}
+
+// A render texture drawn on the GPU is read back only when its pixels are asked for, and pixels
+// written from code reach the next draw.
+TEST_F(GraphicsTest, PixelsMoveBetweenMemoryAndTheGpuWhenNeeded) {
+  RenderTexture* rt = MakeTarget(2, 1);
+  RenderTexture::SetActive(rt);
+  GL::Clear(false, true, Color::Red());
+  EXPECT_TRUE(rt->DrawnOnDevice());
+  EXPECT_EQ(Pixels(*rt)[1], kRed);
+  EXPECT_FALSE(rt->DrawnOnDevice());
+  rt->MutablePixels()[1] = kBlue;
+  RenderTexture* copy = MakeTarget(2, 1);
+  Graphics::Blit(rt, copy);
+  EXPECT_EQ(Pixels(*copy), (std::vector<Color32>{kRed, kBlue}));
 }
 
 TEST_F(GraphicsTest, TheScreenIsNotATarget) {
