@@ -28,6 +28,7 @@
 #include "app/input_script.h"
 #include "app/run_report.h"
 #include "engine/core/application.h"
+#include "engine/core/background_work.h"
 #include "engine/core/file_io.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -76,6 +77,7 @@ struct Options {
   std::string screenshotDir;  // a picture per page shown
   std::string script;         // recorded input to replay
   std::string font;
+  bool fastClock = false;  // the fixed clock steps without waiting for the wall clock when idle
 };
 
 void PrintUsage() {
@@ -89,7 +91,9 @@ void PrintUsage() {
                "                        app/input_script.h); the run ends when the script quits\n"
                "  --screenshot PATH     after the last frame, write what the main camera shows as PNG\n"
                "  --screenshot-dir DIR  write a PNG of each page as it is shown\n"
-               "  --font PATH           the font file texts are drawn with (default: a CJK system font)\n";
+               "  --font PATH           the font file texts are drawn with (default: a CJK system font)\n"
+               "  --fast-clock          on the fixed clock, step frames as fast as they are made while no\n"
+               "                        loading thread is at work, at sixty a second while one is (tests)\n";
 }
 
 bool ParseCount(std::string_view value, int& out) {
@@ -118,6 +122,8 @@ bool ParseArguments(int argc, char** argv, Options& options) {
       options.screenshotDir = argv[++i];
     } else if (arg == "--script" && hasValue && *argv[i + 1]) {
       options.script = argv[++i];
+    } else if (arg == "--fast-clock") {
+      options.fastClock = true;
     } else if (arg == "--font" && hasValue && *argv[i + 1]) {
       options.font = argv[++i];
     } else {
@@ -354,9 +360,13 @@ int main(int argc, char** argv) {
     window.Present();
     // Sixty frames a second at most, in the window and on the fixed clock alike: the game's time
     // never runs ahead of the wall clock, so a start-up that waits for its loading threads waits
-    // as long as on a device, not for thousands of frames.
+    // as long as on a device, not for thousands of frames. A fast clock keeps that pace only while
+    // loading threads are at work; between them the next frame comes at once.
     next += frameTime;
-    std::this_thread::sleep_until(next);
+    if (clock && options.fastClock && engine::BackgroundWork::InFlight() == 0)
+      next = std::chrono::steady_clock::now();
+    else
+      std::this_thread::sleep_until(next);
   }
   writeLastFrame(!windowed);
   const bool shot = *lastFrameWritten;

@@ -1,5 +1,5 @@
-// The texture helpers of Utilities: they need the pictures of the render library and the disk
-// cache of asset delivery, which sit above the foundation library that declares them.
+#include "assets/utilities_textures.h"
+
 #include <filesystem>
 
 #include "assets/lru_manager.h"
@@ -8,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture_2d.h"
-#include "foundation/utilities.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ std::string WritableFolder(const std::string& directory) {
 
 }  // namespace
 
-engine::Texture2D* Utilities::CreateTexture2DByRenderTexture(engine::RenderTexture* rt) {
+engine::Texture2D* UtilitiesTextures::CreateTexture2DByRenderTexture(engine::RenderTexture* rt) {
   ENGINE_FAIL_COND_V_MSG(!rt, nullptr, engine::Tagged("Utilities", "no render texture to copy"));
   auto* texture = engine::AssetStore::Create<engine::Texture2D>(rt->Width(), rt->Height());
   engine::RenderTexture* previous = engine::RenderTexture::Active();
@@ -39,7 +38,7 @@ engine::Texture2D* Utilities::CreateTexture2DByRenderTexture(engine::RenderTextu
   return texture;
 }
 
-void Utilities::SaveTextureToDisk(const engine::Texture2D* tex, const std::string& directory,
+void UtilitiesTextures::SaveTextureToDisk(const engine::Texture2D* tex, const std::string& directory,
                                   const std::string& name) {
   ENGINE_FAIL_COND_MSG(!tex, engine::Tagged("Utilities", "no texture to save as " + name));
   std::string path = WritableFolder(directory) + name + ".png";
@@ -47,11 +46,11 @@ void Utilities::SaveTextureToDisk(const engine::Texture2D* tex, const std::strin
   engine::Log::Message("SaveTextureToDisk: " + path);
 }
 
-engine::Texture2D* Utilities::GetTextureFromDisk(const std::string& directory, const std::string& name) {
+engine::Texture2D* UtilitiesTextures::GetTextureFromDisk(const std::string& directory, const std::string& name) {
   return GetTextureFromDisk(WritableFolder(directory) + name + ".png");
 }
 
-engine::Texture2D* Utilities::GetTextureFromDisk(const std::string& path) {
+engine::Texture2D* UtilitiesTextures::GetTextureFromDisk(const std::string& path) {
   QVLibraryLRUCache::LRUManager* cache = QVLibraryLRUCache::LRUManager::Instance();
   if (!cache->HasKey(path)) {
     engine::Log::Message("GetTextureFromDisk: " + path);

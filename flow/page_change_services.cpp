@@ -6,6 +6,7 @@
 #include "flow/loading.h"
 #include "flow/operation.h"
 #include "flow/overlay_screen_effect.h"
+#include "state/sandbox_analytics.h"
 #include "sound/game_sound_manager.h"
 #include "state/load_scene_system.h"
 
@@ -21,6 +22,10 @@ void PageChangeServices::SetInputLocked(bool locked) {
 }
 
 void PageChangeServices::ClearClickLockers() { ButtonClickable::lockers.clear(); }
+
+void PageChangeServices::Track(const std::string& eventName, const std::vector<std::string>& values) {
+  Sandbox::SandboxAnalytics::Track(eventName, values);
+}
 
 engine::Wait PageChangeServices::Fade(bool fromStart, engine::Color start, engine::Color end, float seconds) {
   OverlayScreenEffect* overlay = OverlayScreenEffect::instance();

@@ -2,8 +2,8 @@
 // The page-change services as the view framework gives them: the global input lock, the click
 // locks, the overlay fades, the dismissal of every live view controller and the scene loader.
 // The loading curtain is a page view: the pages fill its present and dismiss hooks at start-up.
-// What this layer does not hold (the bundle downloader, advertisements, analytics) does nothing
-// here: no downloader, no advertisement playing.
+// What this layer does not hold (the bundle downloader, advertisements) does nothing here: no
+// downloader, no advertisement playing. The page changes' analytics go the game's one route.
 
 #include <functional>
 #include <memory>
@@ -43,7 +43,8 @@ class PageChangeServices : public IPageChangeServices {
   void SettlePagePlayTime() override {}
   int GetPagePlayTime(const std::string&) override { return 0; }
   void ResetPagePlayTime() override {}
-  void Track(const std::string&, const std::vector<std::string>&) override {}
+  // Through the game's one analytics route, Sandbox::SandboxAnalytics::Track.
+  void Track(const std::string& eventName, const std::vector<std::string>& values) override;
 
  private:
   std::shared_ptr<ControlObject> _lock;

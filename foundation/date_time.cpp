@@ -30,4 +30,13 @@ double DateTime::ToSeconds(UtcDateTime utc) {
   return std::chrono::duration<double>(utc - StandardUtcTime()).count();
 }
 
+std::string DateTime::FormatLocalNow(const char* format) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[64];
+  std::size_t length = std::strftime(text, sizeof(text), format, &local);
+  return std::string(text, length);
+}
+
 }  // namespace OSTREL::Time

@@ -3,6 +3,7 @@
 // the Unix epoch it stands for, with the date-time types the time module answers in.
 
 #include <chrono>
+#include <string>
 
 namespace OSTREL::Time {
 
@@ -22,6 +23,10 @@ class DateTime {
   static UtcDateTime FromSeconds(double seconds);
   static LocalDateTime ToLocal(UtcDateTime utc);
   static double ToSeconds(UtcDateTime utc);
+
+  // The device's own wall clock now, in its time zone, formatted as strftime does (file names,
+  // time stamps shown to the host).
+  static std::string FormatLocalNow(const char* format);
 };
 
 }  // namespace OSTREL::Time

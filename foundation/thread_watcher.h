@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "engine/core/background_work.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 
@@ -21,8 +22,9 @@ class ThreadWatcher : public engine::Behaviour {
     if (!body_) return;
     // The worker owns copies of everything it touches, so it may outlive this component.
     auto finished = finished_;
-    worker_ = std::thread([body = body_, arg = argument_, finished] {
+    worker_ = std::thread([body = body_, arg = argument_, finished, work = engine::BackgroundWork::Begin()]() mutable {
       body(arg);
+      work.reset();
       finished->store(true);
     });
   }

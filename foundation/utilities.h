@@ -1,11 +1,11 @@
 #pragma once
 // Stateless helpers the whole game calls: loading an asset by its content path, random samples,
-// number extraction from text, path resampling, Bezier curves, space conversion, a pre-order walk
-// over a transform tree, and textures kept in the disk cache.
+// number extraction from text, path resampling, Bezier curves, space conversion and a pre-order walk
+// over a transform tree. The helpers for textures kept in the disk cache live with asset delivery,
+// which owns that cache (assets/utilities_textures.h).
 //
 // Asset delivery sits above this library, so it installs how content paths are served
-// (SetAssetAccess) at start-up; until then loads answer none. The texture helpers are built with
-// asset delivery, which owns the disk cache (assets/utilities_textures.cpp).
+// (SetAssetAccess) at start-up; until then loads answer none.
 
 #include <cstdint>
 #include <functional>
@@ -23,8 +23,6 @@
 
 namespace engine {
 class GameObject;
-class RenderTexture;
-class Texture2D;
 class ScrollRect;
 class Transform;
 }  // namespace engine
@@ -120,15 +118,6 @@ class Utilities {
                                     std::function<void()> callback);
   static void ScrollScrollRectToBottom(engine::ScrollRect* scrollRect, float duration,
                                        std::function<void()> callback);
-
-  // Texture helpers on the disk cache, built with asset delivery.
-  static engine::Texture2D* CreateTexture2DByRenderTexture(engine::RenderTexture* rt);
-  // Writes the texture as PNG to "<writable folder of directory>/<name>.png" through the disk cache.
-  static void SaveTextureToDisk(const engine::Texture2D* tex, const std::string& directory,
-                                const std::string& name);
-  static engine::Texture2D* GetTextureFromDisk(const std::string& directory, const std::string& name);
-  // The cached picture, or none when it is not cached, unreadable, or 64 pixels or less on a side.
-  static engine::Texture2D* GetTextureFromDisk(const std::string& path);
 
  private:
   enum class ScrollEdge { Right, Left, Top, Bottom };

@@ -17,6 +17,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "foundation/date_time.h"
 #include "flow/launcher/click_debounce.h"
 
 namespace fs = std::filesystem;
@@ -36,15 +37,6 @@ float ReadFloat(const std::string& str, size_t from, size_t to) {
   if (end == begin) return 0.0f;
   while (*end == ' ' || *end == '\t') ++end;
   return *end == '\0' ? value : 0.0f;
-}
-
-std::string LocalTime(const char* format) {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof(text), format, &local);
-  return text;
 }
 
 float DpiScale() { return engine::Screen::Dpi() / 160.0f; }
@@ -106,8 +98,10 @@ engine::Routine QVUnityHelper::SendAndWaitAtMost(std::shared_ptr<engine::WebRequ
   }
 }
 
-std::string QVUnityHelper::GetSystemYMDHMS() { return LocalTime("%Y%m%d%H%M%S"); }
-std::string QVUnityHelper::GetSystemYMD() { return LocalTime("%Y%m%d"); }
+std::string QVUnityHelper::GetSystemYMDHMS() {
+  return OSTREL::Time::DateTime::FormatLocalNow("%Y%m%d%H%M%S");
+}
+std::string QVUnityHelper::GetSystemYMD() { return OSTREL::Time::DateTime::FormatLocalNow("%Y%m%d"); }
 int QVUnityHelper::RandomInt(int count) { return count <= 0 ? 0 : engine::Random::Range(0, count); }
 
 bool QVUnityHelper::CanClick(float t) { return CanClick("_default_", t); }

@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "sandbox/i_behaviour_hooks.h"
-#include "sandbox/sandbox_analytics.h"
+#include "state/sandbox_analytics.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_object_maskable.h"
 #include "sandbox/sandbox_slot.h"

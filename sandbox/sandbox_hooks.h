@@ -3,10 +3,12 @@
 // start-up by the part that owns it, and an empty hook does nothing.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 #include "state/sandbox_records.h"
 
 namespace Sandbox {
@@ -32,9 +34,12 @@ struct SandboxHooks {
   // The page's clipping manager: registers and unregisters a clipper.
   static inline std::function<void(IRendererClipper& clipper)> addClipper;
   static inline std::function<void(IRendererClipper& clipper)> removeClipper;
-  // The scene camera: a screen point to the world point at depth 0. Without it the drag input asks
-  // the main camera.
-  static inline std::function<engine::Vector2(engine::Vector2 screen)> screenToWorld;
+  // The scene camera: the world point under a screen point, unprojected at the depth of `atWorld`
+  // along the camera's forward direction, or at depth 0 when no point is given. The slot input and
+  // the drag both map the finger through ScreenToWorld, which asks the main camera while it is unset.
+  static inline std::function<engine::Vector2(engine::Vector2 screen, std::optional<engine::Vector3> atWorld)>
+      screenToWorld;
+  static engine::Vector2 ScreenToWorld(engine::Vector2 screen, std::optional<engine::Vector3> atWorld = std::nullopt);
 
   // The object system's record operations that come with saving and restoring objects: marking an
   // object's created type, resetting its record, marking a record dirty and re-creating a saved

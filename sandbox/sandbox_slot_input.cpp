@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "sandbox/i_behaviour_hooks.h"
-#include "sandbox/sandbox_analytics.h"
+#include "state/sandbox_analytics.h"
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_behaviour_manager.h"
 #include "sandbox/sandbox_click_trigger.h"
@@ -26,14 +26,6 @@ constexpr float kThiefKeepLength = 2.0f;
 // ...and gives it back earlier when the finger moves this far across the list's axis.
 constexpr float kThiefCrossMove = 0.5f;
 constexpr float kLongPressSeconds = 0.3f;
-
-engine::Vector2 ScreenToWorld(engine::Vector2 screen) {
-  if (SandboxHooks::screenToWorld) return SandboxHooks::screenToWorld(screen);
-  engine::Camera* camera = engine::Camera::main();
-  if (camera == nullptr) return screen;
-  const engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
-  return {world.x, world.y};
-}
 
 BehaviourArgs DragArgs(engine::PointerEventData& e) {
   BehaviourArgs args;
@@ -79,9 +71,9 @@ struct SandboxSlot::DragGesture {
   void Step(engine::PointerEventData& e) {
     slot->StopCoroutine(slot->_waitDragCoroutine);
     if (SandboxDragTrigger* thief = slot->_dragEventThief.Get()) {
-      const engine::Vector2 cur = ScreenToWorld(e.position);
-      const engine::Vector2 prev = ScreenToWorld(e.position - e.delta);
-      const engine::Vector2 down = ScreenToWorld(pointerDownPosition);
+      const engine::Vector2 cur = SandboxHooks::ScreenToWorld(e.position);
+      const engine::Vector2 prev = SandboxHooks::ScreenToWorld(e.position - e.delta);
+      const engine::Vector2 down = SandboxHooks::ScreenToWorld(pointerDownPosition);
       dragLength += (cur - prev).Magnitude();
       const float cross = slot->_isVerticalDragEventThief ? cur.x - down.x : cur.y - down.y;
       if (dragLength < kThiefKeepLength && std::fabs(cross) > kThiefCrossMove) {

@@ -30,26 +30,21 @@ void SandboxCamera::Awake() {
   canvas->worldCamera = engine::Ref<engine::IScreenCamera>(_camera.Get());
   _canvas = canvas;
 
-  SandboxDragView::screenToWorld = [](engine::Vector2 screen, engine::Vector3 at) {
-    SandboxCamera* self = instance();
-    return self ? self->ScreenToWorld(screen, at) : screen;
-  };
   SandboxDragView::focus = [](engine::GameObject* obj) {
     if (SandboxCamera* self = instance()) self->Focus(obj);
   };
   SandboxDragView::loseFocus = [] {
     if (SandboxCamera* self = instance()) self->LoseFocus();
   };
-  SandboxHooks::screenToWorld = [](engine::Vector2 screen) {
+  SandboxHooks::screenToWorld = [](engine::Vector2 screen, std::optional<engine::Vector3> at) {
     SandboxCamera* self = instance();
-    return self ? self->ScreenToWorld(screen, self->transform()->Position()) : screen;
+    return self ? self->ScreenToWorld(screen, at.value_or(self->transform()->Position())) : screen;
   };
 }
 
 void SandboxCamera::OnDestroy() {
   if (Instance().Get() != this) return;
   Instance().Reset();
-  SandboxDragView::screenToWorld = nullptr;
   SandboxDragView::focus = nullptr;
   SandboxDragView::loseFocus = nullptr;
   SandboxHooks::screenToWorld = nullptr;

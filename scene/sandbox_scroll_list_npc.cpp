@@ -18,7 +18,7 @@
 #include "foundation/number_rules.h"
 #include "foundation/utilities.h"
 #include "sandbox/behaviours/objects/scroll_list_hooks.h"
-#include "sandbox/sandbox_analytics.h"
+#include "state/sandbox_analytics.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
 #include "scene/sandbox_scroll_list_adaptor.h"
@@ -51,11 +51,8 @@ engine::Ref<SandboxScrollListNpc>& Instance() {
 }
 
 bool CanClick() { return !SandboxScrollListNpcHooks::canClick || SandboxScrollListNpcHooks::canClick(); }
-void LockClicks(const void* locker) {
-  if (SandboxScrollListNpcHooks::lockClicks) SandboxScrollListNpcHooks::lockClicks(locker);
-}
-void UnlockClicks(const void* locker) {
-  if (SandboxScrollListNpcHooks::unlockClicks) SandboxScrollListNpcHooks::unlockClicks(locker);
+std::shared_ptr<const void> LockClicks() {
+  return SandboxScrollListNpcHooks::lockClicks ? SandboxScrollListNpcHooks::lockClicks() : nullptr;
 }
 void AddTap(engine::GameObject* target, std::function<void()> onTap) {
   if (target != nullptr && SandboxScrollListNpcHooks::addTap) SandboxScrollListNpcHooks::addTap(target, std::move(onTap));
@@ -108,8 +105,8 @@ void SandboxScrollListNpc::OnDestroy() {
   _blankRegistration.UnRegister();
   _drive.Kill();
   _bounce.Kill();
-  UnlockClicks(this);
-  if (closeTrans) UnlockClicks(closeTrans.Get());
+  _driveLock.reset();
+  _closeLock.reset();
   s_isNpcListOpened = false;
   if (Instance().Get() != this) return;
   Instance().Reset();
@@ -280,8 +277,8 @@ void SandboxScrollListNpc::OnNpcListOpenChanged(const NpcListOpenChangedEvent& e
 
 void SandboxScrollListNpc::ScrollCarriagePerform(engine::Vector3 target, float seconds, std::function<void()> done) {
   engine::Transform* carriage = viewNode.Get();
-  LockClicks(this);
   _drive.Kill();
+  _driveLock = LockClicks();
   engine::Sequence drive = engine::Tweens::Sequence();
   if (carriage != nullptr) drive.Join(engine::DOLocalMove(carriage, target, seconds));
   for (engine::Transform* wheel : {Wheel1.Get(), Wheel2.Get()}) {
@@ -296,7 +293,7 @@ void SandboxScrollListNpc::ScrollCarriagePerform(engine::Vector3 target, float s
     if (!self) return;
     if (ISandboxSkeletonAnimation* anim = self->carriageAnimation()) anim->SetEmptyAnimations();
     if (engine::GameObject* close = self->closeButton()) close->SetActive(true);
-    UnlockClicks(self.Get());
+    self->_driveLock.reset();
     if (done) done();
   });
   _drive = drive;
@@ -307,12 +304,12 @@ void SandboxScrollListNpc::OnCloseTapped() {
   engine::Transform* holder = closeTrans.Get();
   engine::GameObject* close = closeButton();
   if (holder == nullptr || close == nullptr) return;
-  LockClicks(holder);
+  _closeLock = LockClicks();
   engine::Ref<SandboxScrollListNpc> self(this);
-  const void* locker = holder;
-  PlayQAni(close->transform(), [self, locker] {
-    UnlockClicks(locker);
-    if (self) self->SendCommand(NpcListOpenChangedCommand(false));
+  PlayQAni(close->transform(), [self] {
+    if (!self) return;
+    self->_closeLock.reset();
+    self->SendCommand(NpcListOpenChangedCommand(false));
   });
   SoundManager::PlaySound("UI_Button");
   SoundManager::PlaySound("UI_ListClose");

@@ -10,6 +10,7 @@
 // and ISandboxSkeletonAnimation.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,8 @@ struct SandboxScrollListNpcHooks {
   // Calls `onTap` whenever the object is tapped (a touch that ends as a click).
   static inline std::function<void(engine::GameObject* target, std::function<void()> onTap)> addTap;
   static inline std::function<bool()> canClick;
-  // Adds and removes one entry of a locker of all clicks.
-  static inline std::function<void(const void* locker)> lockClicks;
-  static inline std::function<void(const void* locker)> unlockClicks;
+  // A lock of all clicks, held while the answer lives: dropping it lets clicks through again.
+  static inline std::function<std::shared_ptr<const void>()> lockClicks;
 };
 
 class SandboxScrollListNpc : public SandboxMonoBehaviour, public IPrefabRequiredAssets {
@@ -160,6 +160,9 @@ class SandboxScrollListNpc : public SandboxMonoBehaviour, public IPrefabRequired
   engine::GameObject* FadeInPar = nullptr;
   std::string _currentListName;
   engine::Tween _drive;
+  // The click locks held while the carriage drives and while the close button bounces.
+  std::shared_ptr<const void> _driveLock;
+  std::shared_ptr<const void> _closeLock;
   engine::Tween _bounce;
 };
 

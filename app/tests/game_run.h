@@ -23,15 +23,17 @@ struct GameRun {
   std::string log;
 };
 
-// Runs the executable with the data and cache folders below `home`; its output is the log. The code
-// image carries copies of launcher objects it links statically, whose places the launcher's exported
-// definitions take at run time: the address sanitizer's ODR check would report each of them.
+// Runs the executable with the data and cache folders below `home`; its output is the log. Frames
+// come as fast as the loading threads allow (--fast-clock), so a run takes the time its work takes,
+// not the script's time of play. The code image carries copies of launcher objects it links
+// statically, whose places the launcher's exported definitions take at run time: the address
+// sanitizer's ODR check would report each of them.
 inline GameRun RunScript(const fs::path& executable, const fs::path& home, const fs::path& shots,
                          const fs::path& script, int frames = 20000) {
   const char* asan = std::getenv("ASAN_OPTIONS");
   const std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_odr_violation=0' " +
                               "XDG_DATA_HOME='" + (home / "data").string() + "' XDG_CACHE_HOME='" +
-                              (home / "cache").string() + "' '" + executable.string() + "' --headless --frames " +
+                              (home / "cache").string() + "' '" + executable.string() + "' --headless --fast-clock --frames " +
                               std::to_string(frames) + " --script '" + script.string() + "' --screenshot-dir '" +
                               shots.string() + "' --screenshot '" + (shots / "last_frame.png").string() + "' 2>&1";
   GameRun run;

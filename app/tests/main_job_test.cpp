@@ -65,8 +65,9 @@ TEST_F(MainJobTest, TheDemoPlaysAndTheSecondRunFindsTheToysWhereTheyWereLeft) {
   const GameRun first = RunGame(kMossfold, home_, home_ / "shots1");
   ASSERT_EQ(first.status, 0) << first.log;
   EXPECT_NE(first.log.find("[Launcher]   page flow: P100 -> P102 -> P101\n"), std::string::npos) << first.log;
-  // The game's time keeps to the wall clock: the start-up, a few seconds of loading, takes a few
-  // hundred frames, not the thousands a fixed clock running free would count while threads load.
+  // The game's time never runs ahead of the loading threads (the fast clock keeps the wall clock's
+  // pace while they work): the start-up, a few seconds of loading, takes a few hundred frames, not
+  // the thousands a fixed clock running free would count while threads load.
   const size_t at = first.log.find("[Launcher]   start to the welcome page: ");
   ASSERT_NE(at, std::string::npos);
   const size_t frame = first.log.find("(frame ", at);

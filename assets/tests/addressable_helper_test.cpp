@@ -12,6 +12,7 @@
 #include "engine/render/png_codec.h"
 #include "engine/skeleton/skeleton_data_asset.h"
 #include "foundation/animation_curve_asset.h"
+#include "assets/utilities_textures.h"
 #include "foundation/utilities.h"
 
 namespace OSTREL::Addressable::test {
@@ -252,14 +253,14 @@ TEST_F(AddressableHelperTest, DiskTexturesKeepOnlyPicturesLargerThanSixtyFourPix
   for (const Case& c : {Case{65, 65, true}, Case{64, 200, false}}) {
     auto* tex = engine::AssetStore::Create<engine::Texture2D>(c.width, c.height);
     std::string name = "shot" + std::to_string(c.width);
-    Utilities::SaveTextureToDisk(tex, "Photos", name);
-    engine::Texture2D* back = Utilities::GetTextureFromDisk("Photos", name);
+    UtilitiesTextures::SaveTextureToDisk(tex, "Photos", name);
+    engine::Texture2D* back = UtilitiesTextures::GetTextureFromDisk("Photos", name);
     EXPECT_EQ(back != nullptr, c.kept) << c.width << "x" << c.height;
     if (back) {
       EXPECT_EQ(back->Width(), c.width);
     }
   }
-  EXPECT_EQ(Utilities::GetTextureFromDisk("Photos", "missing"), nullptr);
+  EXPECT_EQ(UtilitiesTextures::GetTextureFromDisk("Photos", "missing"), nullptr);
   EXPECT_TRUE(log_.Contains("SaveTextureToDisk: " + host_.Paths().persistentDataPath + "/Photos/shot65.png"));
   QVLibraryLRUCache::LRUManager::Release();
 }

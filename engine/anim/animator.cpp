@@ -493,12 +493,18 @@ void Animator::OnDisable() {
 
 void Animator::UpdateAll() {
   if (Running().empty()) return;
-  std::vector<std::pair<Animator*, ObjectHandle>> animators;
+  // The snapshot's buffer is kept from frame to frame; a nested update (from user code) takes an
+  // empty one of its own.
+  static std::vector<std::pair<Animator*, ObjectHandle>> spare;
+  std::vector<std::pair<Animator*, ObjectHandle>> animators = std::move(spare);
+  animators.clear();
   for (Animator* a : Running()) animators.emplace_back(a, a->Handle());
   float dt = Time::DeltaTime();
   detail::UserCodeScope scope;
   for (auto [animator, handle] : animators)
     if (handle.IsAlive() && animator->running_) animator->Advance(dt * animator->speed_);
+  animators.clear();
+  if (animators.capacity() > spare.capacity()) spare = std::move(animators);
 }
 
 bool Animator::Still(uint64_t generation) const {

@@ -1,5 +1,7 @@
 #include "engine/net/worker_pool.h"
 
+#include "engine/core/background_work.h"
+
 namespace engine {
 
 WorkerPool::WorkerPool(int threadCount) {
@@ -21,7 +23,8 @@ void WorkerPool::Submit(std::function<void()> job) {
   {
     std::lock_guard lock(mutex_);
     if (stopping_) return;
-    jobs_.push_back(std::move(job));
+    // Counted as background work from now until the job has run (or is dropped unrun).
+    jobs_.push_back([job = std::move(job), work = BackgroundWork::Begin()] { job(); });
   }
   wake_.notify_one();
 }

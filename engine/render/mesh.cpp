@@ -70,12 +70,22 @@ void Mesh::RecalculateBounds() {
     bounds_ = Bounds();
     return;
   }
+  // Two independent running boxes (even and odd vertices), so neither waits on the other.
   Vector3 lo = vertices_.front(), hi = vertices_.front();
-  for (const Vector3& v : vertices_) {
-    lo = Vector3::Min(lo, v);
-    hi = Vector3::Max(hi, v);
+  Vector3 lo2 = lo, hi2 = hi;
+  const size_t n = vertices_.size();
+  size_t i = 1;
+  for (; i + 1 < n; i += 2) {
+    lo = Vector3::Min(lo, vertices_[i]);
+    hi = Vector3::Max(hi, vertices_[i]);
+    lo2 = Vector3::Min(lo2, vertices_[i + 1]);
+    hi2 = Vector3::Max(hi2, vertices_[i + 1]);
   }
-  bounds_.SetMinMax(lo, hi);
+  if (i < n) {
+    lo = Vector3::Min(lo, vertices_[i]);
+    hi = Vector3::Max(hi, vertices_[i]);
+  }
+  bounds_.SetMinMax(Vector3::Min(lo, lo2), Vector3::Max(hi, hi2));
 }
 
 void Mesh::RecalculateNormals() {

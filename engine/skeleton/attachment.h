@@ -23,18 +23,21 @@ enum class AttachmentType { Region, Mesh };
 // Always made with std::make_shared: skins, slots and linked meshes share them.
 class Attachment : public Object, public std::enable_shared_from_this<Attachment> {
  public:
-  virtual AttachmentType type() const = 0;
+  // Read for every drawn slot every frame, so kept as a field rather than asked of the subclass.
+  AttachmentType type() const { return type_; }
   // A copy with the same region and geometry (a mesh copy shares nothing with its source).
   virtual std::shared_ptr<Attachment> Copy() const = 0;
 
  protected:
-  explicit Attachment(std::string_view name) { SetName(name); }
+  Attachment(std::string_view name, AttachmentType type) : type_(type) { SetName(name); }
+
+ private:
+  AttachmentType type_;
 };
 
 class RegionAttachment final : public Attachment {
  public:
-  explicit RegionAttachment(std::string_view name) : Attachment(name) {}
-  AttachmentType type() const override { return AttachmentType::Region; }
+  explicit RegionAttachment(std::string_view name) : Attachment(name, AttachmentType::Region) {}
   std::shared_ptr<Attachment> Copy() const override;
 
   std::string path;
@@ -59,8 +62,7 @@ class RegionAttachment final : public Attachment {
 
 class MeshAttachment final : public Attachment {
  public:
-  explicit MeshAttachment(std::string_view name) : Attachment(name) {}
-  AttachmentType type() const override { return AttachmentType::Mesh; }
+  explicit MeshAttachment(std::string_view name) : Attachment(name, AttachmentType::Mesh) {}
   // An independent copy (a linked mesh's copy is linked to the same parent).
   std::shared_ptr<Attachment> Copy() const override;
   // A mesh sharing this one's geometry (or its parent's) with its own region and colour.

@@ -48,6 +48,9 @@ struct SkeletonMeshBuilder {
   std::vector<Vector2> uv;
   std::vector<Color> colors;
   std::vector<std::vector<int>> subMeshes;
+  // Every submesh's triangles, one after another, then copied out; where each submesh starts.
+  std::vector<int> indices;
+  std::vector<size_t> subStarts;
 };
 
 SkeletonRenderer::SkeletonRenderer() : builder_(std::make_unique<SkeletonMeshBuilder>()) {}
@@ -152,7 +155,8 @@ Material* SkeletonRenderer::MaterialOf(const Slot& slot) {
   const Attachment* a = slot.attachment();
   if (!a) return nullptr;
   Material* material = nullptr;
-  if (auto it = customSlotMaterials_.find(&slot); it != customSlotMaterials_.end()) material = it->second.Get();
+  if (!customSlotMaterials_.empty())
+    if (auto it = customSlotMaterials_.find(&slot); it != customSlotMaterials_.end()) material = it->second.Get();
   if (!material) {
     const AtlasRegion* region = RegionOf(*a);
     material = region && region->page ? region->page->material.Get() : nullptr;
@@ -220,16 +224,48 @@ void SkeletonRenderer::UpdateMesh() {
   OnMeshAndMaterialsUpdated.Invoke(*this);
 }
 
+namespace {
+
+size_t VertexCountOf(const Attachment& a) {
+  return a.type() == AttachmentType::Region ? 4
+                                            : static_cast<size_t>(static_cast<const MeshAttachment&>(a).VertexCount());
+}
+
+size_t IndexCountOf(const Attachment& a) {
+  return a.type() == AttachmentType::Region ? 6 : static_cast<const MeshAttachment&>(a).geometry().triangles.size();
+}
+
+// Makes `buffer` hold at least `size` elements; the buffers swapped back from the mesh hold last
+// frame's geometry, so this usually neither allocates nor initialises anything.
+template <typename T>
+void Hold(std::vector<T>& buffer, size_t size) {
+  if (buffer.size() < size) buffer.resize(size);
+}
+
+}  // namespace
+
 void SkeletonRenderer::BuildMesh(int start, int end, Mesh& mesh, std::vector<Material*>& materials) {
   SkeletonMeshBuilder& b = *builder_;
-  b.vertices.clear();
-  b.uv.clear();
-  b.colors.clear();
   materials.clear();
   size_t subCount = 0;
   const std::vector<Slot*>& order = skeleton_->drawOrder();
   end = std::min(end, static_cast<int>(order.size()));
-  for (int i = std::max(start, 0); i < end; ++i) {
+  start = std::max(start, 0);
+  // Room for every attachment in the range (hidden ones too); filled from the front.
+  size_t room = 0, indexRoom = 0;
+  for (int i = start; i < end; ++i) {
+    if (const Attachment* a = order[static_cast<size_t>(i)]->attachment()) {
+      room += VertexCountOf(*a);
+      indexRoom += IndexCountOf(*a);
+    }
+  }
+  Hold(b.vertices, room);
+  Hold(b.uv, room);
+  Hold(b.colors, room);
+  Hold(b.indices, indexRoom);
+  b.subStarts.clear();
+  size_t used = 0, usedIndices = 0;
+  for (int i = start; i < end; ++i) {
     const Slot& slot = *order[static_cast<size_t>(i)];
     const Attachment* a = slot.attachment();
     if (!a) continue;
@@ -242,55 +278,64 @@ void SkeletonRenderer::BuildMesh(int start, int end, Mesh& mesh, std::vector<Mat
     if (!material) continue;
     if (materials.empty() || materials.back() != material) {
       materials.push_back(material);
-      if (b.subMeshes.size() <= subCount) b.subMeshes.emplace_back();
-      b.subMeshes[subCount].clear();
+      b.subStarts.push_back(usedIndices);
       ++subCount;
     }
-    std::vector<int>& triangles = b.subMeshes[subCount - 1];
-    const int base = static_cast<int>(b.vertices.size());
+    int* to = &b.indices[usedIndices];
+    const int base = static_cast<int>(used);
     const float z = zSpacing * static_cast<float>(i);
     // Positions go straight into the vertex buffer, x and y of each Vector3 (z set after).
-    const size_t count = isRegion ? 4 : static_cast<size_t>(static_cast<const MeshAttachment*>(a)->VertexCount());
-    b.vertices.resize(b.vertices.size() + count);
-    float* out = &b.vertices[static_cast<size_t>(base)].x;
+    const size_t count = VertexCountOf(*a);
+    float* out = &b.vertices[used].x;
     const float* uvs = nullptr;
     if (isRegion) {
       const auto* region = static_cast<const RegionAttachment*>(a);
       region->ComputeWorldVertices(slot.bone(), out, 3);
       uvs = region->uvs();
-      for (int k : {0, 1, 2, 2, 3, 0}) triangles.push_back(base + k);
+      to[0] = base;
+      to[1] = base + 1;
+      to[2] = base + 2;
+      to[3] = base + 2;
+      to[4] = base + 3;
+      to[5] = base;
+      usedIndices += 6;
     } else {
       const auto* meshAttachment = static_cast<const MeshAttachment*>(a);
       meshAttachment->ComputeWorldVertices(slot, out, 3);
       const std::vector<float>& meshUVs = meshAttachment->uvs();
       uvs = meshUVs.size() >= count * 2 ? meshUVs.data() : nullptr;
       const std::vector<int>& source = meshAttachment->geometry().triangles;
-      const size_t first = triangles.size();
-      triangles.resize(first + source.size());
-      int* to = triangles.data() + first;
       for (size_t k = 0; k < source.size(); ++k) to[k] = base + source[k];
+      usedIndices += source.size();
     }
-    b.uv.resize(b.vertices.size());
-    b.colors.resize(b.vertices.size());
-    Vector3* position = &b.vertices[static_cast<size_t>(base)];
-    Vector2* uv = &b.uv[static_cast<size_t>(base)];
-    Color* tinted = &b.colors[static_cast<size_t>(base)];
-    for (size_t k = 0; k < count; ++k) {
-      position[k].z = z;
-      uv[k] = uvs ? Vector2(uvs[k * 2], uvs[k * 2 + 1]) : Vector2::Zero();
-      tinted[k] = color;
+    Vector3* position = &b.vertices[used];
+    Vector2* uv = &b.uv[used];
+    Color* tinted = &b.colors[used];
+    for (size_t k = 0; k < count; ++k) position[k].z = z;
+    if (uvs) {
+      for (size_t k = 0; k < count; ++k) uv[k] = Vector2(uvs[k * 2], uvs[k * 2 + 1]);
+    } else {
+      std::fill(uv, uv + count, Vector2::Zero());
     }
+    std::fill(tinted, tinted + count, color);
+    used += count;
   }
+  b.vertices.resize(used);
+  b.uv.resize(used);
+  b.colors.resize(used);
   // Keep at least one (empty) submesh, as every mesh has.
   b.subMeshes.resize(std::max<size_t>(subCount, 1));
   if (subCount == 0) b.subMeshes[0].clear();
+  b.subStarts.push_back(usedIndices);
+  for (size_t sub = 0; sub < subCount; ++sub)
+    b.subMeshes[sub].assign(b.indices.begin() + static_cast<std::ptrdiff_t>(b.subStarts[sub]),
+                            b.indices.begin() + static_cast<std::ptrdiff_t>(b.subStarts[sub + 1]));
   mesh.SwapGeometry(b.vertices, b.uv, b.colors, b.subMeshes);
   // The buffers handed back get room for this frame's geometry now, so the next frame (which
   // fills them) allocates nothing while the skeleton keeps its shape.
-  const size_t count = static_cast<size_t>(mesh.VertexCount());
-  b.vertices.reserve(count);
-  b.uv.reserve(count);
-  b.colors.reserve(count);
+  b.vertices.reserve(room);
+  b.uv.reserve(room);
+  b.colors.reserve(room);
   if (b.subMeshes.size() < static_cast<size_t>(mesh.SubMeshCount()))
     b.subMeshes.resize(static_cast<size_t>(mesh.SubMeshCount()));
   for (int sub = 0; sub < mesh.SubMeshCount(); ++sub)

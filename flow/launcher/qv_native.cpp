@@ -17,6 +17,7 @@
 #include "engine/core/transform.h"
 #include "engine/native/network_reachability.h"
 #include "engine/render/screen.h"
+#include "foundation/date_time.h"
 #include "flow/launcher/qv_native_variants.h"
 #include "foundation/invariant.h"
 #include "flow/launcher/zk_application.h"
@@ -63,15 +64,6 @@ const char* Flag(bool on) { return on ? "1" : "0"; }
 
 // "0.00" as the host reads it: culture-invariant, rounded half away from zero.
 std::string Fixed2(float value) { return Invariant::FormatFixed(value, 2); }
-
-std::string LocalTime(const char* format) {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof(text), format, &local);
-  return text;
-}
 
 std::vector<std::string> SplitKeepingEmpty(const std::string& text, const std::string& separator) {
   std::vector<std::string> parts;
@@ -621,7 +613,8 @@ void QVNative::DeleteFile(const std::string& path) {
 std::string QVNative::AlbumPicturePath(const std::string& folderName) {
   std::string folder = CallAction_Retstr(5, folderName);
   if (folder.empty()) return {};
-  return (std::filesystem::path(folder) / (LocalTime("%Y%m%d%H%M%S") + ".png")).string();
+  std::string name = OSTREL::Time::DateTime::FormatLocalNow("%Y%m%d%H%M%S") + ".png";
+  return (std::filesystem::path(folder) / name).string();
 }
 
 // ---------------------------------------------------------------- the phone variant

@@ -256,7 +256,7 @@ void P100Welcome::OnSettingClicked() {
 
 void P100Welcome::OnResetClicked() {
   SoundManager::PlaySound("CommonUI_Popup");
-  PlatformServices::host().Track("reset", {1});
+  PlatformServices::Track("reset", {1});
   UIPopupResetData::instance()->Present(Framework::Transtion::UIPopupScaleIn);
   if (ShowsPopupAdverts(QVNative::Instance().GetChannelName()))
     PlatformServices::ShowInterstitial(PlatformServices::kInterstitialOpenReset);

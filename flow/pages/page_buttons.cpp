@@ -17,7 +17,7 @@ PageNumber PageButtons::CurrentPage() {
 }
 
 void PageButtons::TrackClick(std::any clicked) {
-  PlatformServices::host().Track("clickButton", {PageNumberName(CurrentPage()), std::move(clicked)});
+  PlatformServices::Track("clickButton", {PageNumberName(CurrentPage()), std::move(clicked)});
 }
 
 void PageButtons::GotoScene(PageNumber page, int entryMode) {

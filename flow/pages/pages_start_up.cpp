@@ -21,6 +21,7 @@
 #include "flow/pages/p101_main.h"
 #include "flow/pages/p102_building.h"
 #include "flow/pages/p103_building.h"
+#include "flow/pages/platform_hooks.h"
 #include "flow/pages/sandbox_scene.h"
 #include "flow/pages/ui_button_map.h"
 #include "flow/pages/ui_button_map_item.h"
@@ -44,14 +45,14 @@ void FillPickerHooks() {
         [onTap = std::move(onTap)](engine::GameObject*, const std::shared_ptr<TouchEventData>&) { onTap(); });
   };
   Hooks::canClick = [] { return ButtonClickable::canClick(); };
-  Hooks::lockClicks = [](const void* locker) { ButtonClickable::Lock(locker); };
-  Hooks::unlockClicks = [](const void* locker) { ButtonClickable::Unlock(locker); };
+  Hooks::lockClicks = [] { return ButtonClickable::Lock(); };
   Sandbox::ScrollListHooks::npcMaxCount = [] { return InitDebugButtons::npcMaxCount; };
 }
 
 }  // namespace
 
 void PagesStartUp::Run() {
+  PlatformServices::InstallAnalytics();
   FillPickerHooks();
   Framework::PageChangeServices::presentCurtain = [] { return AsWait(LoadingCurtain::instance()->Present()); };
   Framework::PageChangeServices::dismissCurtain = [] { return AsWait(LoadingCurtain::instance()->Dismiss()); };

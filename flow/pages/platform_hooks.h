@@ -33,10 +33,6 @@ class PlatformServices {
     }
     // YQUtils.StartCheckMainlandIP4GooglePlay.
     virtual void StartCheckMainlandIP4GooglePlay() {}
-    // HelperBase.Track; the parameters are texts, numbers or scene objects, as each event has them.
-    virtual void Track(const std::string& eventName, const std::vector<std::any>& parameters) {
-      (void)eventName, (void)parameters;
-    }
     // Sets YQSource.interstitialSource.
     virtual void SetInterstitialSource(int source) { (void)source; }
     // AdManager.ShowInterstitial: an interstitial advert for the current source, when the advert
@@ -56,6 +52,17 @@ class PlatformServices {
 
   // The source set, then the advert shown.
   static void ShowInterstitial(int source);
+
+  // An analytics event of the pages, through the game's one analytics route
+  // (Sandbox::SandboxAnalytics::Track). The parameters are texts, numbers or scene objects, as each
+  // event has them; the route takes each as its text: texts as they are, numbers culture-invariant,
+  // "True"/"False", and a scene object as its name followed by " (GameObject)".
+  static void Track(const std::string& eventName, const std::vector<std::any>& parameters);
+  static std::string AnalyticsText(const std::any& parameter);
+  // Fills the route with this build's analytics, unless a client has filled it already: each event
+  // is logged as "[Analytics] <event> <values, comma-separated>". Asset delivery's "hotUpdate"
+  // events take the same route.
+  static void InstallAnalytics();
 
   static void SetHost(Host* host);
   static Host& host();

@@ -32,7 +32,7 @@ void UIPopupResetData::Initialize() {
   OnTapSounds(target(), "Reset", {"UI_ClickIcon", "P000Welcome_ResetClock"});
   OnTapSounds(target(), "Close", {"CommonUI_Close"});
   CommonPopup::BindButton<UIPopupResetData>(this, "Reset", [](UIPopupResetData& popup) {
-    PlatformServices::host().Track("reset", {2});
+    PlatformServices::Track("reset", {2});
     if (auto* objects = MossfoldDHE::Interface()->GetSystem<SandboxObjectSystem>()) objects->ResetAllData();
     engine::Transform* clock =
         popup.target() ? TransformUtility::GetChildByNameRecursively(popup.target()->transform(), "Clock") : nullptr;
@@ -44,7 +44,7 @@ void UIPopupResetData::Initialize() {
     });
   });
   CommonPopup::BindButton<UIPopupResetData>(this, "Close", [](UIPopupResetData& popup) {
-    PlatformServices::host().Track("reset", {3});
+    PlatformServices::Track("reset", {3});
     popup.Dismiss(Framework::Transtion::UIPopupScaleOut, false);
     const std::string channel = QVNative::Instance().GetChannelName();
     if (channel == "XYX233" || channel == "HUAWEI_GAME")

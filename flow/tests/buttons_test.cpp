@@ -306,16 +306,46 @@ TEST_F(ButtonBaseTest, AToggleClicksWhenTurnedOnWithoutASound) {
   EXPECT_EQ(Take(), Lines{});
 }
 
-TEST(ButtonClickable, AnyLockerClosesTheGate) {
-  int token = 0;
-  std::string other;
+TEST(ButtonClickable, AnyLiveLockClosesTheGate) {
+  ButtonClickable::lockers.clear();
   EXPECT_TRUE(ButtonClickable::canClick());
-  ButtonClickable::Lock(&token);
-  ButtonClickable::Lock(&other);
+  ButtonClickable::Locker first = ButtonClickable::Lock();
+  ButtonClickable::Locker second = ButtonClickable::Lock();
   EXPECT_FALSE(ButtonClickable::canClick());
-  ButtonClickable::Unlock(&token);
+  ButtonClickable::Unlock(first);
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(ButtonClickable::canClick()) << "the other lock still holds";
+  ButtonClickable::Unlock(first);  // a second unlock of the same handle frees nobody else's
   EXPECT_FALSE(ButtonClickable::canClick());
-  ButtonClickable::Unlock(&other);
+  ButtonClickable::Unlock(second);
+  EXPECT_TRUE(ButtonClickable::canClick());
+}
+
+// A holder that goes away without unlocking (destroyed mid-tween) takes its lock with it.
+TEST(ButtonClickable, ADroppedHandleReleasesItsLock) {
+  ButtonClickable::lockers.clear();
+  {
+    struct Holder {
+      ButtonClickable::Locker lock = ButtonClickable::Lock();
+    } holder;
+    EXPECT_FALSE(ButtonClickable::canClick());
+  }
+  EXPECT_TRUE(ButtonClickable::canClick());
+  // Dropped handles do not pile up in the gate.
+  for (int i = 0; i < 100; ++i) (void)ButtonClickable::Lock();
+  EXPECT_LE(ButtonClickable::lockers.size(), 1u);
+}
+
+// The page change empties the gate: clicks go through although a handle is still held, and that
+// handle's later release changes nothing.
+TEST(ButtonClickable, EmptyingTheListOpensTheGate) {
+  ButtonClickable::Locker kept = ButtonClickable::Lock();
+  ButtonClickable::lockers.clear();
+  EXPECT_TRUE(ButtonClickable::canClick());
+  ButtonClickable::Locker fresh = ButtonClickable::Lock();
+  kept.reset();
+  EXPECT_FALSE(ButtonClickable::canClick()) << "an old handle's release frees no newer lock";
+  fresh.reset();
   EXPECT_TRUE(ButtonClickable::canClick());
 }
 

@@ -18,7 +18,7 @@
 #include "engine/testing/test_host.h"
 #include "engine/tween/tweens.h"
 #include "sandbox/i_behaviour_hooks.h"
-#include "sandbox/sandbox_analytics.h"
+#include "state/sandbox_analytics.h"
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_behaviour_manager.h"
 #include "sandbox/sandbox_behaviour_types.h"

@@ -20,7 +20,7 @@ class InputTest : public BehaviourFixture {
  protected:
   InputTest() {
     // 100 screen pixels a world unit.
-    Sandbox::SandboxHooks::screenToWorld = [](Vector2 s) { return Vector2(s.x / 100.0f, s.y / 100.0f); };
+    Sandbox::SandboxHooks::screenToWorld = [](Vector2 s, std::optional<engine::Vector3>) { return Vector2(s.x / 100.0f, s.y / 100.0f); };
     GameArchitecture::Interface()->GetModel<SceneModel>()->EnterScene(PageNumber::P102);
     toy = MakeObject("Toy", {0, 0});
     drag = toy->mainSlot()->gameObject()->GetComponent<SandboxDragTrigger>();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "sandbox/sandbox_hooks.h"
 #include "scene/tests/scene_fixture.h"
 #include "state/game_commands.h"
 #include "state/game_events.h"
@@ -39,6 +40,9 @@ TEST_F(CameraTest, AScreenPointUnprojectsAtTheObjectsDepthAndTheCornersSpanTheVi
     const Vector2 back = sandboxCamera->ScreenToWorld(ScreenOf(p), {p.x, p.y, 0});
     EXPECT_NEAR(back.x, p.x, 1e-3f);
     EXPECT_NEAR(back.y, p.y, 1e-3f);
+    // The one hook the drag (at the toy's depth) and the slot input (at depth 0) map fingers by.
+    EXPECT_EQ(Sandbox::SandboxHooks::ScreenToWorld(ScreenOf(p), engine::Vector3(p.x, p.y, 0)), back);
+    EXPECT_EQ(Sandbox::SandboxHooks::ScreenToWorld(ScreenOf(p)), back);
   }
   const auto& c = sandboxCamera->cameraCorners();
   EXPECT_NEAR(c[0].x, -9.6f, 1e-3f);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,7 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "sandbox/sandbox_analytics.h"
+#include "state/sandbox_analytics.h"
 #include "sandbox/tests/sandbox_fixture.h"
 #include "scene/sandbox_scroll_list_adaptor.h"
 #include "scene/sandbox_scroll_list_item.h"
@@ -47,12 +48,12 @@ class PickerTest : public SandboxTest {
     SandboxScrollListNpcHooks::addTap = [this](GameObject* target, std::function<void()> onTap) {
       taps[target->Name()] = std::move(onTap);
     };
-    SandboxScrollListNpcHooks::lockClicks = [this](const void* l) { lockers.push_back(l); };
-    SandboxScrollListNpcHooks::unlockClicks = [this](const void* l) {
-      auto found = std::find(lockers.begin(), lockers.end(), l);
-      if (found != lockers.end()) lockers.erase(found);
+    SandboxScrollListNpcHooks::lockClicks = [this] {
+      auto lock = std::make_shared<int>();
+      lockers.push_back(lock);
+      return std::shared_ptr<const void>(lock);
     };
-    SandboxScrollListNpcHooks::canClick = [this] { return lockers.empty(); };
+    SandboxScrollListNpcHooks::canClick = [this] { return Locks() == 0; };
     Sandbox::SandboxAnalytics::SetTracker([this](const std::string& name, const std::vector<std::string>& values) {
       if (name == "clickButton") clickButtons.push_back(values);
     });
@@ -63,7 +64,6 @@ class PickerTest : public SandboxTest {
   ~PickerTest() override {
     SandboxScrollListNpcHooks::addTap = nullptr;
     SandboxScrollListNpcHooks::lockClicks = nullptr;
-    SandboxScrollListNpcHooks::unlockClicks = nullptr;
     SandboxScrollListNpcHooks::canClick = nullptr;
     Sandbox::SandboxAnalytics::SetTracker(nullptr);
     engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
@@ -150,7 +150,11 @@ class PickerTest : public SandboxTest {
   SandboxSlot* npcSlot;
   SandboxSlot* petSlot;
   std::map<std::string, std::function<void()>> taps;
-  std::vector<const void*> lockers;
+  // The click locks handed out, held weakly as the views' gate holds them.
+  std::vector<std::weak_ptr<int>> lockers;
+  size_t Locks() const {
+    return static_cast<size_t>(std::count_if(lockers.begin(), lockers.end(), [](const auto& l) { return !l.expired(); }));
+  }
   std::vector<std::vector<std::string>> clickButtons;
 };
 
@@ -225,15 +229,15 @@ TEST_F(PickerTest, OpeningAndClosingHappenOnceEach) {
   EXPECT_EQ(clickButtons, (std::vector<Ids>{{"P102", "NPCListBtn"}}));
   EXPECT_EQ(CarriageAt(), Vector3(24, 0, 0));
   EXPECT_TRUE(Shown(npc->BG));
-  EXPECT_EQ(lockers.size(), 1u);
+  EXPECT_EQ(Locks(), 1u);
   EXPECT_FALSE(SandboxScrollListNpc::isNpcListOpened());
   Send(false);  // during the drive: the picker is not open yet, so nothing happens
-  EXPECT_EQ(lockers.size(), 1u);
+  EXPECT_EQ(Locks(), 1u);
 
   host.StepSeconds(2.1f);
   EXPECT_TRUE(SandboxScrollListNpc::isNpcListOpened());
   EXPECT_NEAR(CarriageAt().x, 0.0f, 1e-4f);
-  EXPECT_TRUE(lockers.empty());
+  EXPECT_EQ(Locks(), 0u);
   EXPECT_EQ(skeleton->played, (Ids{"0:aniIn:loop", "empty"}));
   Send(true);
   EXPECT_EQ(clickButtons.size(), 1u);
@@ -247,7 +251,7 @@ TEST_F(PickerTest, OpeningAndClosingHappenOnceEach) {
   Send(false);
   host.StepSeconds(1.1f);
   EXPECT_EQ(CarriageAt(), away);
-  EXPECT_TRUE(lockers.empty());
+  EXPECT_EQ(Locks(), 0u);
 
   // A second opening starts from the side again.
   Send(true);
@@ -260,18 +264,36 @@ TEST_F(PickerTest, TheCloseButtonAndATapOnTheSceneCloseAnOpenPicker) {
   host.StepSeconds(2.1f);
   ASSERT_TRUE(taps.contains("CloseButton"));
   taps["CloseButton"]();
-  EXPECT_EQ(lockers.size(), 1u);  // the bounce blocks clicks
+  EXPECT_EQ(Locks(), 1u);  // the bounce blocks clicks
   taps["CloseButton"]();          // a second tap while blocked does nothing
   host.StepSeconds(0.25f);
   EXPECT_FALSE(SandboxScrollListNpc::isNpcListOpened());
   host.StepSeconds(1.1f);
-  EXPECT_TRUE(lockers.empty());
+  EXPECT_EQ(Locks(), 0u);
 
   MossfoldDHE::Interface()->SendCommand(ClickBlankCommand());  // closed: nothing
   Send(true);
   host.StepSeconds(2.1f);
   MossfoldDHE::Interface()->SendCommand(ClickBlankCommand());
   EXPECT_FALSE(SandboxScrollListNpc::isNpcListOpened());
+}
+
+// A picker that goes away mid-drive or mid-bounce takes its click lock with it: nothing is left
+// shutting the gate until the next page change.
+TEST_F(PickerTest, APickerDestroyedMidDriveLeavesNoClickLock) {
+  Send(true);
+  ASSERT_EQ(Locks(), 1u);
+  GameObject::DestroyImmediate(picker->gameObject());
+  EXPECT_EQ(Locks(), 0u);
+}
+
+TEST_F(PickerTest, APickerDestroyedMidBounceLeavesNoClickLock) {
+  Send(true);
+  host.StepSeconds(2.1f);
+  taps["CloseButton"]();
+  ASSERT_EQ(Locks(), 1u);
+  GameObject::DestroyImmediate(picker->gameObject());
+  EXPECT_EQ(Locks(), 0u);
 }
 
 TEST_F(PickerTest, TheListsOfferWhatIsNeitherOnThisPageNorInADollsHand) {

@@ -15,6 +15,7 @@
 #include "flow/pages/init_debug_buttons.h"
 #include "flow/pages/page_number_scene_name_dict.h"
 #include "flow/pages/platform_hooks.h"
+#include "flow/pages/sandbox_scene.h"
 #include "flow/pages/ui_popup_low_memory.h"
 #include "flow/transtion.h"
 #include "sandbox/sandbox_settings.h"
@@ -107,8 +108,8 @@ void InitDebugButtons::AddDebugButtons() {
   }
   DebugButtons::AddButton("关闭Npc表情动画", kWhite, [] { Run(DebugButtonActions::emojiAniOffAction); });
   DebugButtons::AddButton("打开Npc表情动画", kWhite, [] { Run(DebugButtonActions::emojiAniOnAction); });
-  DebugButtons::AddButton("隐藏所有UI", kYellow, [] { Run(DebugButtonActions::hideSandboxUI); });
-  DebugButtons::AddButton("显示所有UI", kYellow, [] { Run(DebugButtonActions::showSandboxUI); });
+  DebugButtons::AddButton("隐藏所有UI", kYellow, [] { Run(SandboxScene::HideSandboxUI); });
+  DebugButtons::AddButton("显示所有UI", kYellow, [] { Run(SandboxScene::ShowSandboxUI); });
   DebugButtons::AddButton("隐藏控制台", kYellow, [] {
     if (engine::GameObject* console = inGameDebugConsole.Get()) console->SetActive(false);
   });

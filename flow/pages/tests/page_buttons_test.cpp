@@ -121,16 +121,11 @@ class PageButtonsTest : public PopupTest {
   static float X(engine::Transform* item) {
     return item->gameObject()->GetComponent<engine::RectTransform>()->AnchoredPosition().x;
   }
-  static std::string Text(const std::any& value) {
-    if (const auto* s = std::any_cast<std::string>(&value)) return *s;
-    if (const auto* go = std::any_cast<engine::Ref<engine::GameObject>>(&value)) return "object " + (*go)->Name();
-    return "?";
-  }
   std::vector<std::string> Tracks() const {
     std::vector<std::string> lines;
     for (const auto& [name, parameters] : platform.tracks) {
       std::string line = name;
-      for (const std::any& p : parameters) line += " " + Text(p);
+      for (const std::string& p : parameters) line += " " + p;
       lines.push_back(line);
     }
     return lines;
@@ -237,7 +232,7 @@ TEST_F(PageButtonsTest, EntryClicksGoToTheirPageAndTellTheInterstitialSourceOnTw
     EXPECT_TRUE(pageChange->gotos[0].showLoadingCurtain);
     EXPECT_EQ(platform.interstitialSources, c.sources);
     ASSERT_EQ(Tracks().size(), 1u);
-    EXPECT_EQ(Tracks()[0], "clickButton None object " + std::string(c.entry)) << "the entry itself, not its name";
+    EXPECT_EQ(Tracks()[0], "clickButton None " + std::string(c.entry) + " (GameObject)") << "the entry itself, not its name";
     engine::Object::DestroyImmediate(items->transform()->Parent()->gameObject());
   }
 }

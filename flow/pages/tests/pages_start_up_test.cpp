@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "assets/addressable_helper.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -15,9 +21,11 @@
 #include "flow/page_change_services.h"
 #include "flow/pages/init_debug_buttons.h"
 #include "flow/pages/loading_curtain.h"
+#include "flow/pages/platform_hooks.h"
 #include "flow/touch_event_trigger.h"
 #include "foundation/transform_utility.h"
 #include "foundation/utilities.h"
+#include "state/sandbox_analytics.h"
 #include "sandbox/behaviours/objects/scroll_list_hooks.h"
 #include "sandbox/tests/sandbox_fixture.h"
 #include "scene/sandbox_scroll_list_npc.h"
@@ -32,6 +40,53 @@ TEST(PagesStartUpTest, NamesTheSandboxPageScriptForContentFiles) {
   PagesStartUp::Run();
   PagesStartUp::Run();
   EXPECT_NE(engine::ComponentRegistry::Find("SandboxScene"), nullptr);
+  Sandbox::SandboxAnalytics::SetTracker(nullptr);
+}
+
+// The one analytics route after the start-up: the sandbox's events, the pages' and asset delivery's
+// all arrive there and are logged; a client installed first is kept.
+TEST(PagesStartUpTest, FillsTheAnalyticsRouteThatEveryLayerSendsTo) {
+  Sandbox::SandboxAnalytics::SetTracker(nullptr);
+  engine::LogCapture log;
+  PagesStartUp::Run();
+  ASSERT_TRUE(Sandbox::SandboxAnalytics::HasTracker());
+  Sandbox::SandboxAnalytics::Track("interact", {"P102", "1", "Contents/Toy.prefab"});
+  PlatformServices::Track("reset", {1});
+  OSTREL::Addressable::AddressableHelper::Track(OSTREL::Addressable::EHotUpdateAction::DownloadFailed, "a.bundle",
+                                                "timeout", 42);
+  EXPECT_TRUE(log.Contains("[Analytics] interact P102,1,Contents/Toy.prefab"));
+  EXPECT_TRUE(log.Contains("[Analytics] reset 1"));
+  EXPECT_TRUE(log.Contains("[Analytics] hotUpdate " +
+                           std::to_string(static_cast<int>(OSTREL::Addressable::EHotUpdateAction::DownloadFailed)) +
+                           ",a.bundle,timeout,42"));
+
+  std::vector<std::string> seen;
+  Sandbox::SandboxAnalytics::SetTracker([&](const std::string& name, const std::vector<std::string>&) { seen.push_back(name); });
+  PagesStartUp::Run();
+  PlatformServices::Track("clickButton", {std::string("P101"), std::string("HomeBtn")});
+  EXPECT_EQ(seen, std::vector<std::string>{"clickButton"}) << "the client's tracker stays";
+  Sandbox::SandboxAnalytics::SetTracker(nullptr);
+  OSTREL::Addressable::AddressableHelper::SetTrack(nullptr);
+}
+
+// The pages' parameters as the route's texts.
+TEST(PagesStartUpTest, AnalyticsParametersBecomeTheirTexts) {
+  engine::GameObject* entry = engine::GameObject::Create("MapEntry");
+  struct Case {
+    std::any parameter;
+    std::string text;
+  };
+  const Case cases[] = {
+      {std::string("P101"), "P101"},
+      {3, "3"},
+      {int64_t{5000000000}, "5000000000"},
+      {1.5f, "1.5"},
+      {true, "True"},
+      {engine::Ref<engine::GameObject>(entry), "MapEntry (GameObject)"},
+      {engine::Ref<engine::GameObject>(), ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlatformServices::AnalyticsText(c.parameter), c.text) << c.text;
+  engine::Object::DestroyImmediate(entry);
 }
 
 // A doll and pet picker with the tabs "Npc" and "Pet" and their containers, its input reached only
@@ -59,6 +114,7 @@ class PickerHooksTest : public SandboxTest {
     host.Step();
   }
   ~PickerHooksTest() override {
+    Sandbox::SandboxAnalytics::SetTracker(nullptr);
     ButtonClickable::lockers.clear();
     InitDebugButtons::npcMaxCount = 21;
   }
@@ -73,12 +129,11 @@ TEST_F(PickerHooksTest, ATabTappedThroughTheTouchInputSwitchesTheListUnlessClick
   ASSERT_EQ(npc->currentListName(), "Npc");
   ASSERT_NE(petTab->GetComponent<TouchEventTrigger>(), nullptr) << "the tab's touch area takes taps";
 
-  const int locker = 0;
-  ButtonClickable::Lock(&locker);
+  ButtonClickable::Locker locker = ButtonClickable::Lock();
   Tap(petTab);
   EXPECT_EQ(npc->currentListName(), "Npc") << "the click gate of the views holds the tab";
 
-  ButtonClickable::Unlock(&locker);
+  ButtonClickable::Unlock(locker);
   Tap(petTab);
   EXPECT_EQ(npc->currentListName(), "Pet");
 }
@@ -107,6 +162,7 @@ class PageChangeCurtainTest : public GameRootTest {
     engine::SceneManager::RegisterScene("P103", [](engine::Scene) {});
   }
   void TearDown() override {
+    Sandbox::SandboxAnalytics::SetTracker(nullptr);
     Utilities::SetAssetAccess({});
     Framework::PageChangeServices::presentCurtain = nullptr;
     Framework::PageChangeServices::dismissCurtain = nullptr;
@@ -163,6 +219,7 @@ TEST_F(PageChangeCurtainTest, APageChangeShowsTheCurtainWithItsProgressAndTakesI
   EXPECT_EQ(last->operationType(), Framework::OperationType::Dismiss);
   EXPECT_TRUE(last->isCompleted());
   EXPECT_EQ(ShownPercent(), nullptr) << "the curtain is gone with the page change";
+  EXPECT_TRUE(log.Contains("[Analytics] enter P103,1")) << "the page change reports through the one route";
 }
 
 }  // namespace

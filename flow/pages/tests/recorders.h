@@ -14,6 +14,7 @@
 #include "flow/launcher/qv_native.h"
 #include "flow/launcher/zk_application.h"
 #include "flow/pages/platform_hooks.h"
+#include "state/sandbox_analytics.h"
 #include "state/load_scene_system.h"
 
 namespace flow_test {
@@ -118,10 +119,18 @@ inline engine::GameObject* MakeNativeReceiver() {
   return receiver;
 }
 
+// The platform services, and the analytics route while it lives.
 class RecordingPlatform : public PlatformServices::Host {
  public:
+  RecordingPlatform() {
+    Sandbox::SandboxAnalytics::SetTracker([this](const std::string& name, const std::vector<std::string>& values) {
+      tracks.emplace_back(name, values);
+    });
+  }
+  ~RecordingPlatform() override { Sandbox::SandboxAnalytics::SetTracker(nullptr); }
+
   std::vector<std::string> calls;
-  std::vector<std::pair<std::string, std::vector<std::any>>> tracks;
+  std::vector<std::pair<std::string, std::vector<std::string>>> tracks;
   std::vector<int> interstitialSources;
 
   void StartupAdManager() override { calls.push_back("AdManager"); }
@@ -130,9 +139,6 @@ class RecordingPlatform : public PlatformServices::Host {
     calls.push_back("StartPage " + current + " " + last);
   }
   void StartCheckMainlandIP4GooglePlay() override { calls.push_back("StartCheckMainlandIP4GooglePlay"); }
-  void Track(const std::string& name, const std::vector<std::any>& parameters) override {
-    tracks.emplace_back(name, parameters);
-  }
   void SetInterstitialSource(int source) override { interstitialSources.push_back(source); }
 };
 

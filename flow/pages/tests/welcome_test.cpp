@@ -304,8 +304,8 @@ TEST_F(WelcomeTest, TheResetPopupErasesWhileTheClockTurnsThenLeavesWithAHint) {
   EXPECT_EQ(scenes->GetEnterSceneCount(PageNumber::P102), 2);
   ASSERT_GE(platform.tracks.size(), 2u);
   EXPECT_EQ(platform.tracks[0].first, "reset");
-  EXPECT_EQ(std::any_cast<int>(platform.tracks[0].second[0]), 1);
-  EXPECT_EQ(std::any_cast<int>(platform.tracks[1].second[0]), 2);
+  EXPECT_EQ(platform.tracks[0].second, std::vector<std::string>{"1"});
+  EXPECT_EQ(platform.tracks[1].second, std::vector<std::string>{"2"});
 }
 
 TEST_F(WelcomeTest, ClosingTheResetPopupErasesNothingAndShowsAdvertsOnTheirChannels) {
@@ -333,7 +333,7 @@ TEST_F(WelcomeTest, ClosingTheResetPopupErasesNothingAndShowsAdvertsOnTheirChann
     EXPECT_TRUE(std::filesystem::exists(save));
     EXPECT_EQ(platform.interstitialSources, c.adverts);
     ASSERT_EQ(platform.tracks.size(), 2u);
-    EXPECT_EQ(std::any_cast<int>(platform.tracks[1].second[0]), 3);
+    EXPECT_EQ(platform.tracks[1].second, std::vector<std::string>{"3"});
     RecordingLoadSceneSystem::ChangePage();
     ClosePage();
   }

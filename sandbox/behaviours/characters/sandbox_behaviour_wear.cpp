@@ -29,7 +29,7 @@
 #include "sandbox/behaviours/characters/wear_support.h"
 #include "sandbox/behaviours/objects/object_behaviour_hooks.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
-#include "sandbox/sandbox_analytics.h"
+#include "state/sandbox_analytics.h"
 #include "sandbox/sandbox_behaviour_manager.h"
 #include "sandbox/sandbox_layer.h"
 #include "sandbox/sandbox_object.h"

@@ -69,11 +69,7 @@ bool SandboxBehaviourDrag::IsEnabled() {
 Vector2 SandboxBehaviourDrag::GetDragWorldPosition(const engine::PointerEventData& data) const {
   SandboxObject* obj = giver();
   const engine::Vector3 at = obj ? obj->transform()->Position() : engine::Vector3();
-  Vector2 w = data.position;
-  if (SandboxDragView::screenToWorld)
-    w = SandboxDragView::screenToWorld(data.position, at);
-  else if (SandboxHooks::screenToWorld)
-    w = SandboxHooks::screenToWorld(data.position);
+  const Vector2 w = SandboxHooks::ScreenToWorld(data.position, at);
   if (!SandboxDragView::viewCorners) return w;
   const std::array<engine::Vector3, 4> corners = SandboxDragView::viewCorners();
   const float x = w.x < corners[0].x ? corners[0].x : (w.x > corners[2].x ? corners[2].x : w.x);

@@ -14,7 +14,7 @@
 #include "sandbox/behaviours/objects/doll_deployers.h"
 #include "sandbox/behaviours/objects/erase_mark.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
-#include "sandbox/sandbox_analytics.h"
+#include "state/sandbox_analytics.h"
 #include "sandbox/sandbox_behaviour_manager.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_object_extensions.h"

@@ -13,7 +13,7 @@
 #include "sandbox/behaviours/objects/object_behaviour_hooks.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "sandbox/behaviours/objects/scroll_list_hooks.h"
-#include "sandbox/sandbox_analytics.h"
+#include "state/sandbox_analytics.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_object_maskable.h"
 #include "sandbox/sandbox_object_tween.h"

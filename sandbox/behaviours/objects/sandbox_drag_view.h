@@ -1,7 +1,7 @@
 #pragma once
 // What the drag needs of the scene camera, which lives in a higher folder: the scene camera and its
-// slide controller fill these at creation. Unset, the finger maps through SandboxHooks (or one to
-// one), nothing is clamped and nothing is focused.
+// slide controller fill these at creation. Unset, nothing is clamped and nothing is focused. The
+// finger itself maps through SandboxHooks::ScreenToWorld.
 
 #include <array>
 #include <functional>
@@ -16,9 +16,6 @@ class GameObject;
 namespace Sandbox {
 
 struct SandboxDragView {
-  // The world point under a screen point, unprojected at the depth of `atWorld` along the camera's
-  // forward direction.
-  static inline std::function<engine::Vector2(engine::Vector2 screen, engine::Vector3 atWorld)> screenToWorld;
   // The view rectangle's world corners: bottom-left, top-left, top-right, bottom-right.
   static inline std::function<std::array<engine::Vector3, 4>()> viewCorners;
   // The camera follows the object (a second one is ignored while one is focused) and lets it go.

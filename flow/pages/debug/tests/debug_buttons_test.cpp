@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "flow/pages/debug/debug_buttons_panel.h"
+#include "flow/pages/sandbox_scene.h"
 #include "flow/pages/init_debug_buttons.h"
 #include "flow/pages/tests/recorders.h"
 #include "sandbox/sandbox_settings.h"
@@ -167,10 +168,13 @@ TEST_F(DebugButtonsTest, ActionsOfOtherLayersRunOnlyWhenSet) {
   std::vector<std::string> ran;
   DebugButtonActions::emojiAniOffAction = [&] { ran.push_back("emoji off"); };
   DebugButtonActions::emojiAniOnAction = [&] { ran.push_back("emoji on"); };
-  DebugButtonActions::hideSandboxUI = [&] { ran.push_back("hide"); };
-  DebugButtonActions::showSandboxUI = [&] { ran.push_back("show"); };
+  // The sandbox page's own actions, as its interface step leaves them.
+  SandboxScene::HideSandboxUI = [&] { ran.push_back("hide"); };
+  SandboxScene::ShowSandboxUI = [&] { ran.push_back("show"); };
   for (const char* text : {"关闭Npc表情动画", "打开Npc表情动画", "隐藏所有UI", "显示所有UI"}) panel.Press(text);
   EXPECT_EQ(ran, (std::vector<std::string>{"emoji off", "emoji on", "hide", "show"}));
+  SandboxScene::HideSandboxUI = nullptr;
+  SandboxScene::ShowSandboxUI = nullptr;
 
   engine::GameObject* console = engine::GameObject::Create("Console");
   InitDebugButtons::inGameDebugConsole = console;

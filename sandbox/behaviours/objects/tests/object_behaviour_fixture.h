@@ -97,7 +97,7 @@ class ObjectBehaviourTest : public BehaviourFixture {
   ObjectBehaviourTest() {
     Sandbox::SandboxObjectBehaviours::RegisterClasses();
     Sandbox::SandboxBehaviourTypes::RegisterClass<HoverKind<BehaviourType::Hold>>("SandboxBehaviourHold");
-    Sandbox::SandboxHooks::screenToWorld = [](Vector2 s) { return s; };
+    Sandbox::SandboxHooks::screenToWorld = [](Vector2 s, std::optional<engine::Vector3>) { return s; };
     // The kinds of the characters' folders, refusing every pair.
     using T = BehaviourType;
     Sandbox::SandboxBehaviourTypes::RegisterClass<ProbeKind<T::Feed>>("SandboxBehaviourFeed");

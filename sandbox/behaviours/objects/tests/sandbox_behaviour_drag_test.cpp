@@ -42,7 +42,7 @@ TEST_F(DragTest, TheFingerIsUnprojectedAndKeptInsideTheViewRectangle) {
   Sandbox::SandboxDragView::viewCorners = [] {
     return std::array<engine::Vector3, 4>{{{-10, -5, 0}, {-10, 5, 0}, {10, 5, 0}, {10, -5, 0}}};
   };
-  Sandbox::SandboxDragView::screenToWorld = [](Vector2 s, engine::Vector3) { return s * 0.5f; };
+  Sandbox::SandboxHooks::screenToWorld = [](Vector2 s, std::optional<engine::Vector3>) { return s * 0.5f; };
   SandboxObject* toy = Toy("Toy", {0, 0});
   struct Case {
     Vector2 screen, world;
@@ -52,7 +52,7 @@ TEST_F(DragTest, TheFingerIsUnprojectedAndKeptInsideTheViewRectangle) {
     pointer->position = c.screen;
     EXPECT_EQ(DragOf(toy)->GetDragWorldPosition(*pointer), c.world) << c.screen.x << "," << c.screen.y;
   }
-  Sandbox::SandboxDragView::screenToWorld = nullptr;
+  Sandbox::SandboxHooks::screenToWorld = nullptr;
 }
 
 TEST_F(DragTest, LiftTakesTheObjectOutOfItsSlotToTheFrontAndGlidesItToTheFingerInTwoTenths) {

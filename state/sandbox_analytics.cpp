@@ -1,4 +1,4 @@
-#include "sandbox/sandbox_analytics.h"
+#include "state/sandbox_analytics.h"
 
 #include "engine/arch/i_architecture.h"
 #include "state/page_number.h"
@@ -16,6 +16,8 @@ SandboxAnalytics::Tracker& Installed() {
 }  // namespace
 
 void SandboxAnalytics::SetTracker(Tracker tracker) { Installed() = std::move(tracker); }
+
+bool SandboxAnalytics::HasTracker() { return static_cast<bool>(Installed()); }
 
 void SandboxAnalytics::Track(const std::string& eventName, const std::vector<std::string>& values) {
   if (Installed()) Installed()(eventName, values);
