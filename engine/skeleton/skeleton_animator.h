@@ -4,12 +4,17 @@
 // state's time is the animation's time, and a cross-fade mixes the two animations by its progress.
 // Layers apply in order, each weighted by its layer weight.
 
+#include <cstddef>
+#include <vector>
+
 #include "engine/core/ref.h"
 #include "engine/skeleton/skeleton_renderer.h"
 
 namespace engine {
 
 class Animator;
+class Animation;
+struct AnimatorStateInfo;
 
 class SkeletonAnimator : public SkeletonRenderer {
  public:
@@ -22,6 +27,29 @@ class SkeletonAnimator : public SkeletonRenderer {
 
  protected:
   void ApplyAnimation() override;
+  void OnInitialized() override;
+
+ private:
+  // The animation a layer's state plays, found by its clip name when the state (or the
+  // controller, or the skeleton's animations) changed since the last frame.
+  struct StateAnimation {
+    bool found = false;
+    ObjectHandle controller;
+    int stateHash = 0;
+    float stateLength = 0.0f;
+    const SkeletonData* data = nullptr;
+    size_t animationCount = 0;
+    const Animation* animation = nullptr;
+  };
+  struct LayerAnimations {
+    StateAnimation current;
+    StateAnimation next;
+  };
+  const Animation* AnimationOf(StateAnimation& cached, const Animator& a, int layer, bool next,
+                               const AnimatorStateInfo& state, const SkeletonData& data) const;
+
+  mutable Ref<Animator> animator_;
+  std::vector<LayerAnimations> layers_;
 };
 
 }  // namespace engine

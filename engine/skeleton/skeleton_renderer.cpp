@@ -149,7 +149,10 @@ void SkeletonRenderer::AttachMesh(GameObject& go, Ref<Mesh>& mesh, std::string_v
 
 void SkeletonRenderer::EnsureMeshComponents() { AttachMesh(*gameObject(), mesh_, "Skeleton Mesh"); }
 
-MeshRenderer* SkeletonRenderer::meshRenderer() const { return gameObject()->GetComponent<MeshRenderer>(); }
+MeshRenderer* SkeletonRenderer::meshRenderer() const {
+  if (!meshRenderer_) meshRenderer_ = gameObject()->GetComponent<MeshRenderer>();
+  return meshRenderer_.Get();
+}
 
 Material* SkeletonRenderer::MaterialOf(const Slot& slot) {
   const Attachment* a = slot.attachment();
@@ -212,7 +215,8 @@ void SkeletonRenderer::LateUpdate() {
 void SkeletonRenderer::UpdateMesh() {
   if (!skeleton_ || !mesh_) return;
   MeshRenderer* renderer = meshRenderer();
-  auto* separator = gameObject()->GetComponent<SkeletonRenderSeparator>();
+  if (!separator_) separator_ = gameObject()->GetComponent<SkeletonRenderSeparator>();
+  SkeletonRenderSeparator* separator = separator_.Get();
   if (separator && separator->IsActiveAndEnabled()) {
     // The parts draw; the whole mesh stays empty.
     if (mesh_->VertexCount() > 0) mesh_->Clear();

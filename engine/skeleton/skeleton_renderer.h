@@ -34,6 +34,7 @@ namespace engine {
 
 class MeshRenderer;
 class MeshFilter;
+class SkeletonRenderSeparator;
 
 // What a skeleton renderer does while it is not seen.
 enum class SkeletonUpdateMode { Nothing = 0, OnlyAnimationStatus = 1, EverythingExceptMesh = 2, FullUpdate = 3 };
@@ -154,6 +155,9 @@ class SkeletonRenderer : public Behaviour {
   std::vector<Material*> materials_;
   // Blend copies of page and custom materials, by source material and blend mode.
   std::map<std::pair<const Material*, int>, Ref<Material>> blendCopies_;
+  // The object's components, found again only once they read as none.
+  mutable Ref<MeshRenderer> meshRenderer_;
+  Ref<SkeletonRenderSeparator> separator_;
 };
 
 }  // namespace engine

@@ -221,6 +221,52 @@ TEST_F(SkeletonComponentTest, TheAnimatorDrivesTracksByClipNameAndCrossFadesAsAM
   EXPECT_FLOAT_EQ(driven->skeleton()->FindBone("armU")->rotation, 0.0f);
 }
 
+// A controller whose one state "Play" plays `clip` for a second, looping.
+engine::AnimatorController* PlayingController(const char* clip) {
+  auto* controller = engine::ScriptableObject::CreateInstance<engine::AnimatorController>();
+  controller->animationClips = {{clip, 1.0f, true, {}}};
+  engine::AnimatorControllerLayer base;
+  base.name = "Base Layer";
+  engine::AnimatorState play;
+  play.name = "Play";
+  play.clip = clip;
+  base.states = {play};
+  controller->layers = {base};
+  return controller;
+}
+
+// The same state name in another controller, a replaced animator and a re-initialised skeleton
+// each play what they name now, not what the last frame played.
+TEST_F(SkeletonComponentTest, TheAnimatorFollowsANewControllerANewAnimatorAndANewSkeleton) {
+  GameObject* go = GameObject::Create("Driven");
+  auto* animator = go->AddComponent<engine::Animator>();
+  animator->SetRuntimeAnimatorController(PlayingController("wave"));
+  auto* driven = go->AddComponent<engine::SkeletonAnimator>();
+  driven->skeletonDataAsset = asset;
+  driven->Initialize(false);
+  auto bone = [&](const char* name) { return driven->skeleton()->FindBone(name)->rotation; };
+  host.StepSeconds(0.5f);
+  EXPECT_NEAR(bone("armU"), 45.0f, 3.0f);
+
+  animator->SetRuntimeAnimatorController(PlayingController("nod"));
+  host.StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(bone("armU"), 0.0f) << "the wave stopped";
+  EXPECT_GT(bone("hip"), 1.0f) << "the nod plays";
+
+  engine::Object::DestroyImmediate(animator);
+  EXPECT_EQ(driven->animator(), nullptr);
+  auto* replaced = go->AddComponent<engine::Animator>();
+  replaced->SetRuntimeAnimatorController(PlayingController("wave"));
+  EXPECT_EQ(driven->animator(), replaced);
+  host.StepSeconds(0.5f);
+  EXPECT_NEAR(bone("armU"), 45.0f, 3.0f);
+  EXPECT_FLOAT_EQ(bone("hip"), 0.0f);
+
+  driven->Initialize(true);
+  host.StepSeconds(0.25f);
+  EXPECT_NEAR(bone("armU"), 67.5f, 3.0f) << "the new skeleton is posed too";
+}
+
 // The welcome page's logo: an animations-only document plays its entrance, then its idle loop.
 TEST(AnimationsOnlyDocumentTest, TheLogoPlaysAniInThenAniIdle) {
   engine::testing::TestHost host;
