@@ -1,6 +1,7 @@
 #include "app/input_script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -61,6 +62,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       script.recordedSize_ = {static_cast<float>(w), static_cast<float>(h)};
       continue;
     }
+    if (words[0] == "seed") {
+      double seed = 0;
+      if (words.size() != 2 || !ParseNumber(words[1], seed) || seed < 0 || seed != std::floor(seed))
+        return fail("seed takes a whole number");
+      script.seed_ = static_cast<uint64_t>(seed);
+      continue;
+    }
     Event event;
     event.line = lineNumber;
     if (words[0] == "page") {
@@ -97,8 +105,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         if (words[2] == key.name) event.key = static_cast<int>(key.code);
       if (event.key == 0) return fail("unknown key " + words[2]);
     } else if (action == "shot") {
-      if (words.size() != 2) return fail("shot takes nothing more");
+      const bool plainName = words.size() == 3 && std::all_of(words[2].begin(), words[2].end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+      });
+      if (words.size() > 3 || (words.size() == 3 && !plainName))
+        return fail("shot takes at most a file name of letters, digits, '_' and '-'");
       event.action = Action::Shot;
+      if (words.size() == 3) event.shotName = words[2];
     } else if (action == "answer") {
       if (words.size() != 3 || (words[2] != "Y" && words[2] != "N")) return fail("answer takes Y or N");
       event.action = Action::Answer;
@@ -161,6 +174,7 @@ void InputScript::Feed(double now, const std::string& shownPage, int screenWidth
         break;
       case Action::Shot:
         shotAsked_ = true;
+        shotName_ = event.shotName;
         return;
       case Action::Answer:
         answers_.push_back(event.answer);

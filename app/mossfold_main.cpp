@@ -36,6 +36,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/math/vector2.h"
+#include "foundation/my_common_constants.h"
 #include "engine/render/font_library.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_output_choice.h"
@@ -169,9 +170,12 @@ void PrintProgress(float value, int& shownPercent) {
   std::cout << "[Launcher] loading " << percent << "%" << std::endl;
 }
 
-bool WritePageScreenshot(const std::string& folder, size_t index, const std::string& page, RunReport& report) {
-  char name[64];
-  std::snprintf(name, sizeof name, "%02zu_%s.png", index, page.c_str());
+// A page's picture is "NN_PAGE.png" by the page's place in the run, or the script's own name.
+bool WritePageScreenshot(const std::string& folder, size_t index, const std::string& page, RunReport& report,
+                         const std::string& ownName = "") {
+  char numbered[64];
+  std::snprintf(numbered, sizeof numbered, "%02zu_%s.png", index, page.c_str());
+  const std::string name = ownName.empty() ? std::string(numbered) : ownName + ".png";
   std::error_code ec;
   fs::create_directories(folder, ec);
   const std::string path = (fs::path(folder) / name).string();
@@ -244,6 +248,7 @@ int main(int argc, char** argv) {
       std::cerr << "mossfold: the script " << options.script << " " << error << "\n";
       return 2;
     }
+    if (std::optional<uint64_t> seed = script->Seed()) MyCommonConstants::SystemRandom().Seed(*seed);
   }
   // A script or a headless run steps a fixed clock, a frame at a time, so that it repeats.
   std::unique_ptr<engine::FakeClock> clock;
@@ -347,7 +352,9 @@ int main(int argc, char** argv) {
       }
     }
     if (pagePicture)
-      shotsWritten = WritePageScreenshot(options.screenshotDir, report.pages().size(), page, report) && shotsWritten;
+      shotsWritten = WritePageScreenshot(options.screenshotDir, report.pages().size(), page, report,
+                                         shotAsked ? script->ShotName() : "") &&
+                     shotsWritten;
     // The screenshot is read before the last frame is shown: a shown buffer's pixels are gone.
     if (ran == frames) break;
     window.Present();

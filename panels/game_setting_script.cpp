@@ -9,6 +9,7 @@
 #include "foundation/extensions.h"
 #include "foundation/i18n.h"
 #include "foundation/transform_utility.h"
+#include "foundation/utilities.h"
 #include "panels/parent_control.h"
 #include "panels/wrap_layout.h"
 #include "sound/game_sound_manager.h"
@@ -161,8 +162,21 @@ GameSettingScript* GameSettingScriptManager::Show(GameSettingPanelConfig& config
   return panel;
 }
 
+namespace {
+
+// A sprite of the look left unset is the content's own, when the content has it.
+void FillFromContent(engine::Ref<engine::Sprite>& sprite, const char* path) {
+  if (!sprite) sprite = Utilities::LoadByRelativePathIfExists<engine::Sprite>(path);
+}
+
+}  // namespace
+
 engine::GameObject* SettingsPanelHost::Show(const GameSettingConfig& config, std::function<void()> onClosed) {
   GameSettingPanelConfig full = defaults;
+  FillFromContent(full.musicOn, kMusicOnPicture);
+  FillFromContent(full.musicOff, kMusicOffPicture);
+  FillFromContent(full.facebookIcon, kSocialPicture);
+  FillFromContent(full.tiktokIcon, kShortVideoPicture);
   static_cast<GameSettingConfig&>(full) = config;
   GameSettingScript* panel = GameSettingScriptManager::Show(full);
   if (!panel) return nullptr;

@@ -85,6 +85,12 @@ class GameSettingScriptManager {
 // Fills the welcome page's settings hook with this panel.
 class SettingsPanelHost : public GameSettingManager::Host {
  public:
+  // The content's pictures of the follow icons and the music states, for a look left unset.
+  static constexpr const char* kMusicOnPicture = "Contents/Common/Textures/UI/Setting/UI_SettingMusicOn.png";
+  static constexpr const char* kMusicOffPicture = "Contents/Common/Textures/UI/Setting/UI_SettingMusicOff.png";
+  static constexpr const char* kSocialPicture = "Contents/Common/Textures/UI/Setting/UI_SettingSocial.png";
+  static constexpr const char* kShortVideoPicture = "Contents/Common/Textures/UI/Setting/UI_SettingShortVideo.png";
+
   // The panel's own settings, completed by each Show with what the caller hands over.
   GameSettingPanelConfig defaults;
 

@@ -144,6 +144,9 @@ ParentControlScript* ParentControlManager::Show(bool isLandscape, std::function<
   engine::GameObject* made = engine::Object::Instantiate(original, renderCanvas->transform());
   made->transform()->SetLocalScale(engine::Vector3::One());
   made->transform()->SetLocalPosition(engine::Vector3::Zero());
+  // The template's parts take their places in the canvas at once, before the gate grows in.
+  for (engine::RectTransform* part : made->GetComponentsInChildren<engine::RectTransform>(true))
+    part->ForceUpdateRectTransforms();
   auto* gate = made->GetOrAddComponent<ParentControlScript>();
   gate->BindByNames();
   gate->OnValidated = std::move(onValidated);

@@ -22,6 +22,14 @@ class WrapLayout : public engine::Behaviour {
 
   struct Padding {
     int left = 0, right = 0, top = 0, bottom = 0;
+
+    template <class V>
+    void VisitFields(V& v) {
+      v("left", left);
+      v("right", right);
+      v("top", top);
+      v("bottom", bottom);
+    }
   };
 
   // One row (or column) of a pass.
@@ -41,6 +49,15 @@ class WrapLayout : public engine::Behaviour {
   engine::Vector2 spacing;
   Constraint constraint = Constraint::FixedWidth;
   std::vector<engine::Ref<engine::RectTransform>> ignoreList;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("padding", padding);
+    v("childAlignment", childAlignment);
+    v("spacing", spacing);
+    v("constraint", constraint);
+    v("ignoreList", ignoreList);
+  }
 
   void Awake() override;
   void Start() override { RebuildLayout(); }
