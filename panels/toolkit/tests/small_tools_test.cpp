@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/application.h"
+#include "engine/core/file_io.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/physics2d/polygon_collider2d.h"
+#include "engine/testing/test_host.h"
+#include "panels/toolkit/calculate_path.h"
+#include "panels/toolkit/shape_optimization_helper.h"
+
+namespace {
+
+using Collider2DOptimization::ShapeOptimizationHelper;
+using engine::Vector2;
+using engine::Vector3;
+using Points = std::vector<Vector2>;
+
+TEST(DouglasPeucker, KeepsCornersDropsCollinearPointsAndLeavesShortListsAlone) {
+  struct Case {
+    const char* name;
+    Points in;
+    double tolerance;
+    Points out;
+  };
+  const Case cases[] = {
+      {"a square keeps its four corners", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0.1, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+      {"a collinear run keeps its ends", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, 0.01, {{0, 0}, {4, 0}}},
+      {"a small bump under the tolerance goes", {{0, 0}, {1, 0.05f}, {2, 0}}, 0.1, {{0, 0}, {2, 0}}},
+      {"a bump over it stays", {{0, 0}, {1, 0.5f}, {2, 0}}, 0.1, {{0, 0}, {1, 0.5f}, {2, 0}}},
+      {"two points as they are", {{0, 0}, {5, 5}}, 10, {{0, 0}, {5, 5}}},
+      {"a closed outline ends at its last other point",
+       {{0, 0}, {2, 0}, {2, 2}, {0, 0}},
+       0.1,
+       {{0, 0}, {2, 0}, {2, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ShapeOptimizationHelper::DouglasPeuckerReduction(c.in, c.tolerance), c.out);
+  }
+}
+
+class PolyColOptimizerTest : public ::testing::Test {
+ protected:
+  engine::PolygonCollider2D* Collider() {
+    auto* c = engine::GameObject::Create("Doll")->AddComponent<engine::PolygonCollider2D>();
+    c->SetPathCount(2);
+    c->SetPath(0, {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}});
+    c->SetPath(1, {{5, 5}, {6, 5}, {7, 5}, {7, 7}});
+    return c;
+  }
+  engine::testing::TestHost host;
+  Collider2DOptimization::PolygonColliderOptimizerTool tool;
+};
+
+TEST_F(PolyColOptimizerTest, ToleranceZeroKeepsTheOutlinesButStillRecordsThem) {
+  engine::PolygonCollider2D* c = Collider();
+  std::vector<Points> paths;
+  tool.PolyColOptimizer(c, 0.0f, paths);
+  ASSERT_EQ(paths.size(), 2u);
+  EXPECT_EQ(c->GetPath(0), paths[0]);
+  EXPECT_EQ(c->GetPath(1).size(), 4u);
+}
+
+TEST_F(PolyColOptimizerTest, APositiveToleranceSimplifiesEveryOutlineAndKeepsTheOriginals) {
+  engine::PolygonCollider2D* c = Collider();
+  std::vector<Points> paths;
+  tool.PolyColOptimizer(c, 0.15f, paths);
+  EXPECT_EQ(paths[0].size(), 5u) << "the record holds the outline as it was";
+  EXPECT_EQ(c->GetPath(0), (Points{{0, 0}, {2, 0}, {2, 2}, {0, 2}}));
+  EXPECT_EQ(c->GetPath(1), (Points{{5, 5}, {7, 5}, {7, 7}}));
+  Collider2DOptimization::PolygonColliderOptimizerTool::Install();
+  EXPECT_NE(PolygonColliderOptimizer::instance, nullptr);
+}
+
+TEST(CalculatePathTest, SampleCountsAndBezierPoints) {
+  const std::vector<Vector3> three{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+  EXPECT_EQ(Common::CalculatePath::SampleCount(three), 2) << "1 apart: 1 <= 3, doubled";
+  const std::vector<Vector3> far{{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {30, 0, 0}};
+  EXPECT_EQ(Common::CalculatePath::SampleCount(far), 20) << "the last segment left out";
+  EXPECT_EQ(Common::CalculatePath::SampleCount({{0, 0, 0}, {3, 0, 0}}), 0);
+  const std::vector<Vector3> arch{{0, 0, 0}, {1, 2, 0}, {2, 0, 0}};
+  EXPECT_EQ(Common::CalculatePath::BezierPoint(arch, 0.5f), Vector3(1, 1, 0));
+  EXPECT_EQ(Common::CalculatePath::BezierPoint(arch, 7.0f), Vector3(2, 0, 0)) << "t clamped";
+}
+
+TEST(CalculatePathTest, ThreeChildPointsSpacedOneGiveThreeSamplesAtZeroHalfAndOne) {
+  engine::testing::TestHost host;
+  engine::LogCapture log;
+  engine::GameObject* root = engine::GameObject::Create("Path");
+  for (float x : {0.0f, 1.0f, 2.0f})
+    engine::GameObject::Create("P", root->transform())->transform()->SetPosition(Vector3(x, 0, 0));
+  auto* path = engine::GameObject::Create("Curve")->AddComponent<Common::CalculatePath>();
+  path->pathRoot = root->transform();
+  host.Step();
+  ASSERT_EQ(path->Pathpoints.size(), 3u);
+  EXPECT_EQ(path->Pathpoints[0], Vector3(0, 0, 0));
+  EXPECT_EQ(path->Pathpoints[1], Vector3(1, 0, 0));
+  EXPECT_EQ(path->Pathpoints[2], Vector3(2, 0, 0));
+  EXPECT_TRUE(log.Contains("(1, 0, 0)")) << "each sample is logged";
+}
+
+TEST(CalculatePathTest, FewerThanThreeControlPointsGiveTheStartPointAlone) {
+  engine::testing::TestHost host;
+  engine::LogCapture log;
+  engine::GameObject* root = engine::GameObject::Create("Path");
+  engine::GameObject::Create("A", root->transform())->transform()->SetPosition(Vector3(3, 4, 0));
+  engine::GameObject::Create("B", root->transform())->transform()->SetPosition(Vector3(9, 4, 0));
+  auto* path = engine::GameObject::Create("Curve")->AddComponent<Common::CalculatePath>();
+  path->pathRoot = root->transform();
+  host.Step();
+  ASSERT_EQ(path->Pathpoints.size(), 1u);
+  EXPECT_EQ(path->Pathpoints[0], Vector3(3, 4, 0));
+}
+
+}  // namespace
