@@ -116,3 +116,85 @@ TEST(CalculatePathTest, FewerThanThreeControlPointsGiveTheStartPointAlone) {
 }
 
 }  // namespace
+
+// ---- permissions and the resource report ----
+
+#include "engine/native/recording_native_transport.h"
+#include "flow/launcher/qv_native.h"
+#include "panels/toolkit/request_permission_script.h"
+#include "panels/toolkit/sandbox_object_resources_helper.h"
+#include "sandbox/sandbox_object.h"
+
+namespace {
+
+class PermissionTest : public ::testing::Test {
+ protected:
+  PermissionTest() {
+    native.deliver = [](const std::string& message) { QVNative::Instance().Native_Callback(message); };
+    QVNative::SetTransport(&native);
+  }
+  ~PermissionTest() override { QVNative::SetTransport(nullptr); }
+  engine::testing::TestHost host;
+  engine::LogCapture log;
+  engine::RecordingNativeTransport native;
+};
+
+TEST_F(PermissionTest, AGrantedPermissionCallsBackTrueWithoutAsking) {
+  native.answers[6000] = "Y";
+  std::optional<bool> answer;
+  Common::RequestPermissionScript::Instance()->RequestPermission("android.permission.CAMERA",
+                                                                 [&answer](bool granted) { answer = granted; });
+  EXPECT_EQ(answer, true);
+  for (const auto& call : native.calls) EXPECT_NE(call.code, 6001) << "not asked";
+}
+
+TEST_F(PermissionTest, TheThreeAnswersOfTheDeviceAreLoggedAndCalledBack) {
+  struct Case {
+    const char* reply;
+    bool granted;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"Y", true, "android.permission.CAMERA PermissionCallbacks_PermissionGranted"},
+      {"N", false, "android.permission.CAMERA PermissionCallbacks_PermissionDenied"},
+      {"NEVER", false, "android.permission.CAMERA PermissionDeniedAndDontAskAgain"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    native.answers[6000] = "N";
+    native.replyValues[6001] = c.reply;
+    std::optional<bool> answer;
+    int earlier = 0;
+    Common::RequestPermissionScript::Instance()->OnRequestPermissionCallback = [&earlier](bool) { ++earlier; };
+    Common::RequestPermissionScript::Instance()->RequestPermission("android.permission.CAMERA",
+                                                                   [&answer](bool granted) { answer = granted; });
+    host.Step();
+    EXPECT_EQ(answer, c.granted);
+    EXPECT_EQ(earlier, 0) << "the earlier callback was replaced";
+    EXPECT_TRUE(log.Contains(c.line));
+  }
+}
+
+TEST(ResourcesHelperTest, ObjectsOfOtherScenesAreReportedLineByLine) {
+  engine::testing::TestHost host;
+  engine::LogCapture log;
+  std::vector<engine::Ref<Sandbox::SandboxObject>> objects;
+  for (auto [name, path] : {std::pair{"Ball", "Contents/P102Snow/Prefabs/Objects/Ball"},
+                            std::pair{"Cup", "Contents/Common/Prefabs/Cup"},
+                            std::pair{"Cake", "Contents/P104Sweets/Prefabs/Cake"}}) {
+    auto* obj = engine::GameObject::Create(name)->AddComponent<Sandbox::SandboxObject>();
+    obj->SetPath(path);
+    objects.emplace_back(obj);
+  }
+  auto* helper = engine::GameObject::Create("Helper")->AddComponent<SandboxObjectResourcesHelper>();
+  helper->curScene = PageNumber::P102;
+  std::vector<std::string> lines = helper->FindOtherSceneResources(objects);
+  EXPECT_EQ(lines, std::vector<std::string>{"资源名==Cake=====资源路径==Contents/P104Sweets/Prefabs/Cake"});
+  EXPECT_TRUE(log.Contains("找到其他场景的资源,请确认是否需要替换,资源名==Cake=====资源路径==Contents/P104Sweets/Prefabs/Cake"));
+  std::optional<std::string> report = engine::ReadFile(
+      std::filesystem::path(engine::Application::DataPath()) / SandboxObjectResourcesHelper::kReportFile);
+  ASSERT_TRUE(report);
+  EXPECT_TRUE(report->ends_with("资源名==Cake=====资源路径==Contents/P104Sweets/Prefabs/Cake\n"));
+}
+
+}  // namespace
