@@ -87,6 +87,8 @@ void Daddy::ResetForTests() {
   openingFingerCount = 4;
 }
 
+Daddy::~Daddy() { Unsubscribe(); }
+
 void Daddy::Subscribe() {
   if (sink_ >= 0) return;
   sink_ = engine::Log::AddSink([this](engine::LogLevel level, const std::string& line) {

@@ -72,6 +72,9 @@ class Daddy : public engine::Behaviour {
   // Runs the command at the index as the grid's selection does.
   void Select(int index);
 
+  // The log's sink goes with the component, also when the engine frees it without its hooks.
+  ~Daddy() override;
+
   void Awake() override;
   void Start() override;
   void Update() override;
