@@ -73,6 +73,7 @@
 #include "tools/tests/built_game_content.h"
 #include "tools/content_pictures.h"
 #include "tools/content_sounds.h"
+#include "panels/toolkit/toolkit_components.h"
 
 namespace fs = std::filesystem;
 using OSTREL::Addressable::AssetBundle;
@@ -109,6 +110,7 @@ void RegisterGameComponents() {
   SkeletonPainter::PaintingStartUp::Run();
   PagesStartUp::Run();
   DollsStartUp::Run();
+  RegisterToolkitComponents();
 }
 
 TEST(GameContentTest, TheCommittedPicturesAreWhatTheDrawingProgramDraws) {
