@@ -198,3 +198,55 @@ TEST(ResourcesHelperTest, ObjectsOfOtherScenesAreReportedLineByLine) {
 }
 
 }  // namespace
+
+// ---- the scaled bone follower ----
+
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/tests/skeleton_fixture.h"
+#include "panels/toolkit/scaled_bone_follower.h"
+
+namespace {
+
+class BoneFollowerTest : public ::testing::Test {
+ protected:
+  BoneFollowerTest() {
+    skeleton = engine::GameObject::Create("Doll")->AddComponent<engine::SkeletonAnimation>();
+    skeleton->skeletonDataAsset = skeleton_test::DollAsset();
+    skeleton->Initialize(false);
+    engine::GameObject* go = engine::GameObject::Create("Hat", skeleton->transform());
+    follower = go->AddComponent<ScaledBoneFollower>();
+    follower->boneName = "hip";
+    follower->SetSkeletonRenderer(skeleton);
+  }
+  engine::testing::TestHost host;
+  engine::LogCapture log;
+  engine::SkeletonAnimation* skeleton = nullptr;
+  ScaledBoneFollower* follower = nullptr;
+};
+
+TEST_F(BoneFollowerTest, AChildFollowsItsBoneWithTheOffsetAndScaleOfItsPosition) {
+  follower->unityOffset = {0.1f, 0};
+  follower->unityLocalScale = {2, 2};
+  host.Step();
+  ASSERT_TRUE(follower->valid);
+  EXPECT_TRUE(follower->skeletonTransformIsParent);
+  const Vector3 at = follower->transform()->LocalPosition();
+  EXPECT_NEAR(at.x, 0.2f, 1e-4f) << "(bone x + offset) x scale";
+  EXPECT_NEAR(at.y, 1.0f, 1e-4f) << "the hip is 0.5 up, scaled twice";
+}
+
+TEST_F(BoneFollowerTest, ASkeletonNotInFullUpdateDoesNotMoveTheFollower) {
+  skeleton->OnBecameInvisible();
+  skeleton->updateWhenInvisible = engine::SkeletonUpdateMode::Nothing;
+  skeleton->OnBecameInvisible();
+  follower->transform()->SetLocalPosition(Vector3(7, 7, 7));
+  host.Step();
+  EXPECT_EQ(follower->transform()->LocalPosition(), Vector3(7, 7, 7));
+}
+
+TEST_F(BoneFollowerTest, AMissingBoneIsLogged) {
+  EXPECT_FALSE(follower->SetBone("tail"));
+  EXPECT_TRUE(log.Contains("Bone not found: tail"));
+}
+
+}  // namespace
