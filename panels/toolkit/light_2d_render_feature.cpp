@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/asset_store.h"
+#include "engine/core/scene_manager.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light_2d.h"
@@ -146,6 +147,7 @@ void RenderObjectPass::CleanUp() {
 Light2DRenderFeature::Light2DRenderFeature() = default;
 
 Light2DRenderFeature::~Light2DRenderFeature() {
+  if (unloadedListener_ >= 0) engine::SceneManager::SceneUnloaded().Remove(unloadedListener_);
   if (Instance == this) {
     Instance = nullptr;
     engine::Light2DRenderFeature::SetChangeListener(nullptr);
@@ -190,6 +192,9 @@ void Light2DRenderFeature::Create() {
   engine::Light2DRenderFeature::SetChangeListener([this](const engine::Color& color) {
     if (parameters_) parameters_->globalLightColor = color;
   });
+  if (unloadedListener_ < 0)
+    unloadedListener_ = engine::SceneManager::SceneUnloaded().Add(
+        [](engine::Scene) { engine::Light2DRenderFeature::SetGlobalLightColor(engine::Color::White()); });
   AddRenderPasses();
 }
 

@@ -4,7 +4,9 @@
 // blooms it (prefilter, half-size box downsamples, box upsamples, then the light buffer over the
 // result), and combines it into the camera's picture with the global light colour and the light
 // intensity. The global light colour lives in engine::Light2DRenderFeature, the one store that
-// the day and night light sets; the feature reads it at Create and hears of every change.
+// the day and night light sets; the feature reads it at Create and hears of every change. A page
+// that goes takes its light with it: the colour is white again until the next page's light sets
+// it, so a page without a light of its own is never left in the last one's dusk.
 
 #include <array>
 #include <memory>
@@ -169,4 +171,5 @@ class Light2DRenderFeature {
  private:
   std::unique_ptr<PassParameters> parameters_;
   std::unique_ptr<RenderObjectPass> m_RenderObjectPass;
+  int unloadedListener_ = -1;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/render_texture.h"
@@ -77,6 +78,14 @@ TEST_F(LightFeatureTest, AColourSetBeforeCreateIsOnlyStoredAndLaterSetsReachTheP
   EXPECT_FLOAT_EQ(feature->parameters()->globalLightColor.b, 0.6f);
   Light2DRenderFeature::SetGlobalLightColor(Color(1, 1, 1, 1));
   EXPECT_FLOAT_EQ(engine::Light2DRenderFeature::globalLightColor().b, 1.0f) << "one store";
+}
+
+TEST_F(LightFeatureTest, AnUnloadedPageTakesItsLightWithIt) {
+  CreateFeature();
+  engine::Light2DRenderFeature::SetGlobalLightColor(Color(0.3f, 0.3f, 0.6f, 1));
+  engine::SceneManager::SceneUnloaded().Invoke(engine::Scene());
+  EXPECT_FLOAT_EQ(engine::Light2DRenderFeature::globalLightColor().r, 1.0f);
+  EXPECT_FLOAT_EQ(feature->parameters()->globalLightColor.b, 1.0f);
 }
 
 TEST_F(LightFeatureTest, WithBloomOffTheCombineReadsTheLightBufferAndWithItBloomLevelZero) {
