@@ -32,6 +32,10 @@ bool TesterTools::InTesterBuild() {
 void TesterTools::Install() {
   ::DebugButtons::SetHost(&DebugTools::DebugButtonsHost::Installed());
   if (!InTesterBuild()) return;
+  // The window's one command: its log view (whose "Hide" leads back to the commands).
+  Daddy::RegisterCommand("Log", "ShowLog", [] {
+    if (Daddy* daddy = Daddy::Instance()) daddy->OpenOrCloseWindow(true);
+  });
   if (Daddy* console = Daddy::Instance()) InitDebugButtons::inGameDebugConsole = console->gameObject();
 #ifdef MOSSFOLD_TESTER_TOOLS
   InitDebugButtons::AddDebugButtons();

@@ -7,6 +7,7 @@ class TesterTools {
  public:
   static bool InTesterBuild();
   // Installs the debug column's hook; in a tester build also makes the log window (the console
-  // of the column's two console buttons), fills the column and starts the gesture watch.
+  // of the column's two console buttons) with its one command "Log" (the log view), fills the
+  // column and starts the gesture watch.
   static void Install();
 };

@@ -213,7 +213,8 @@ void Daddy::BuildOverlay() {
   overlay_ = root;
   engine::Color background = BackgroundColor;
   background.a = BackgroundOpacity;
-  OverlayUi::Panel(OverlayUi::Rect(root, "Background", {0, 0}, {1, 1})->gameObject(), background);
+  // Like an immediate-mode window, the shade takes no touches: only the overlay's buttons do.
+  OverlayUi::Panel(OverlayUi::Rect(root, "Background", {0, 0}, {1, 1})->gameObject(), background, false);
 
   // The command grid: four columns of the commands' buttons.
   engine::GameObject* grid = OverlayUi::Rect(root, "Commands", {0, 0}, {1, 1})->gameObject();
