@@ -237,6 +237,8 @@ void AddressableHelper::InstallUtilitiesAccess() {
   RegisterAssetType<engine::Texture2D>();
   RegisterAssetType<engine::Sprite>();
   RegisterAssetType<engine::GameObject>();
+  RegisterAssetType<engine::Mesh>();
+  RegisterAssetType<engine::Material>();
   RegisterAssetType<QVLibraryUnityDynamicTexture::DynamicTexture>();
   RegisterAssetType<engine::SkeletonDataAsset>();
   RegisterAssetType<AnimationCurveAsset>();

@@ -121,7 +121,7 @@ class ContentBuild {
     return true;
   }
 
-  // Reads a source file; a JSON document (".json", ".prefab", ".scene", ".meta", ".asset") must parse, a scene must
+  // Reads a source file; a JSON document (".json", ".prefab", ".scene", ".meta", ".asset", ".mesh", ".mat") must parse, a scene must
   // hold its "roots" and a picture must decode, so that a broken source is caught here and not
   // when the game opens it.
   std::optional<std::string> ReadChecked(const std::string& relative) {
@@ -133,7 +133,7 @@ class ContentBuild {
     const std::string extension = fs::path(relative).extension().string();
     if (extension == ".json" || extension == ".prefab" || extension == kSceneExtension ||
         extension == kDynamicTextureExtension || extension == Addressable::AssetBundleAssets::kMetaSuffix ||
-        extension == ".asset") {
+        extension == ".asset" || extension == ".mesh" || extension == ".mat") {
       const Json document = Json::parse(*bytes, nullptr, false);
       if (document.is_discarded()) {
         Fail(Source(relative) + ": not a valid JSON document");
