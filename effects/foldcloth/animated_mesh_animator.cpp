@@ -185,7 +185,7 @@ void AnimatedMeshAnimator::Play() {
   if (!texture_ || !loaded || !_animatedMesh || phase1->VertexCount() != _animatedMesh->VertexCount() ||
       loop == 0 || status_ != EStatus::None || !CanPlay())
     return;
-  if (engine::MeshFilter* filter = meshFilter.Get(); filter && filter->SharedMesh() != _animatedMesh.Get())
+  if (engine::MeshFilter* filter = MeshFilter(); filter && filter->SharedMesh() != _animatedMesh.Get())
     filter->SetSharedMesh(_animatedMesh.Get());
   StopAnimation();
   Status(EStatus::BeginPlay);
