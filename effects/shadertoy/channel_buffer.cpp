@@ -64,8 +64,9 @@ engine::RenderTexture* ChannelBuffer::RenderTexture() {
 
 void ChannelBuffer::Connect(const Passes& passes) {
   if (bufferName == ChannelEnum::none) return;
-  // A second connection (another renderer of the same asset) replaces the first whole.
-  OnDispose();
+  // A second connection (another renderer of the same asset) replaces the first; the pass's own
+  // texture stays, as the other passes read it.
+  Disconnect();
   matInstance = material ? engine::AssetStore::Create<engine::Material>(*material) : nullptr;
   channels.assign(inputBufferNames.size(), nullptr);
   for (size_t i = 0; i < inputBufferNames.size(); ++i) {
@@ -134,6 +135,12 @@ void ChannelBuffer::SetInt(int id, int value) {
 }
 
 void ChannelBuffer::OnDispose() {
+  Disconnect();
+  engine::RenderTexture::ReleaseTemporary(_rt.Get());
+  _rt = nullptr;
+}
+
+void ChannelBuffer::Disconnect() {
   if (engine::CommandBuffer* commands = _commandBuffer.Get()) {
     commands->Clear();
     engine::Object::DestroyImmediate(commands);
@@ -141,9 +148,7 @@ void ChannelBuffer::OnDispose() {
   _commandBuffer = nullptr;
   if (engine::Material* copy = matInstance.Get()) engine::Object::DestroyImmediate(copy);
   matInstance = nullptr;
-  engine::RenderTexture::ReleaseTemporary(_rt.Get());
   engine::RenderTexture::ReleaseTemporary(_rt1.Get());
-  _rt = nullptr;
   _rt1 = nullptr;
   channels.clear();
   isConnected = false;

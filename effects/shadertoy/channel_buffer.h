@@ -86,4 +86,8 @@ class ChannelBuffer {
   std::vector<ChannelBuffer*> channels;
   engine::Ref<engine::CommandBuffer> _commandBuffer;
   engine::Ref<engine::Material> matInstance;
+
+ private:
+  // Releases the command list, the material copy and the swap texture.
+  void Disconnect();
 };
