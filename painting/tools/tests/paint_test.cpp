@@ -141,7 +141,7 @@ TEST_F(PaintTest, PatternStampsTakeTheTexturesInTurn) {
   }
   EXPECT_EQ(used, (std::vector<int>{0, 1, 2, 0, 1}));
   EXPECT_EQ(Pixel(paint->TempRenderTexture(), 8, 32), Color32(255, 0, 0, 255));  // the first stamp alone
-  EXPECT_EQ(Pixel(paint->TempRenderTexture(), 16, 32), Color32(0, 255, 0, 255));  // the last
+  EXPECT_EQ(Pixel(paint->TempRenderTexture(), 15, 32), Color32(0, 255, 0, 255));  // the last
 }
 
 // Mended: a mode outside 0 to 4 drew into whatever target was current; it draws nothing.
