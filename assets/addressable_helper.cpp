@@ -235,6 +235,7 @@ void AddressableHelper::RegisterLoader(
 void AddressableHelper::InstallUtilitiesAccess() {
   RegisterAssetType<engine::TextAsset>();
   RegisterAssetType<engine::Texture2D>();
+  RegisterAssetType<engine::Texture>();
   RegisterAssetType<engine::Sprite>();
   RegisterAssetType<engine::GameObject>();
   RegisterAssetType<engine::Mesh>();

@@ -5,6 +5,7 @@
 //                  lists ({"sprites": [{"name", "rect", "pivot", "pixelsPerUnit", "border"}]}),
 //                  or one sprite of the whole picture named like the file
 //   Sprite         the first sprite of such a picture (all of them as sub-assets)
+//   Texture        such a picture, for fields that take any texture
 //   GameObject     a template in the JSON form of engine/core/object_template.h
 //   Mesh           a mesh document (engine/render/mesh_file.h)
 //   Material       a material document (engine/render/material_file.h)
@@ -81,7 +82,8 @@ class AssetBundleAssets {
   static constexpr Kind KindOf() {
     if constexpr (std::is_same_v<T, engine::TextAsset>) {
       return Kind::Text;
-    } else if constexpr (std::is_same_v<T, engine::Texture2D> || std::is_same_v<T, engine::Sprite>) {
+    } else if constexpr (std::is_same_v<T, engine::Texture2D> || std::is_same_v<T, engine::Sprite> ||
+                         std::is_same_v<T, engine::Texture>) {
       return Kind::Picture;
     } else if constexpr (std::is_same_v<T, engine::GameObject>) {
       return Kind::Template;

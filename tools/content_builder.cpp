@@ -39,6 +39,7 @@ constexpr const char* kPackagedTablesFolder = "Config";
 constexpr const char* kContentsFolder = "Contents";
 constexpr const char* kParticlesFolder = "Particles";
 constexpr const char* kSpinesFolder = "Spines";
+constexpr const char* kMaterialsFolder = "Materials";
 constexpr const char* kSceneExtension = ".scene";
 constexpr const char* kDynamicTextureExtension = ".dyn";
 
@@ -216,7 +217,7 @@ class ContentBuild {
     std::map<std::string, std::string> sourceOfStored;
     if (!ReadContentFolder(kContentsFolder, false, byName, sourceOfStored)) return false;
     std::error_code ec;
-    for (const char* folder : {kParticlesFolder, kSpinesFolder})
+    for (const char* folder : {kParticlesFolder, kSpinesFolder, kMaterialsFolder})
       if (fs::is_directory(source_ / folder, ec) && !ReadContentFolder(folder, true, byName, sourceOfStored))
         return false;
     for (auto& [name, group] : byName) groups_.push_back(std::move(group));
