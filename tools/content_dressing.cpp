@@ -122,6 +122,15 @@ void Laugh(PictureCanvas& c, float w, float h) {
   c.Ellipse(w / 2, h * 0.7f, w * 0.28f, h * 0.25f, kTongue);
 }
 
+// The folded suit 2 as it lies in the toy box: the coat folded over the skirt.
+void FoldedCoat(PictureCanvas& c, float w, float h, const SuitColours& s) {
+  c.RoundedRect(2, h * 0.45f, w - 2, h - 2, 10, s.cloth);
+  c.RoundedRect(6, h * 0.55f, w - 6, h * 0.62f, 3, s.trim);
+  c.RoundedRect(w * 0.12f, 2, w * 0.88f, h * 0.6f, 12, s.cloth);
+  c.Rect(w / 2 - 3, 6, w / 2 + 3, h * 0.56f, s.trim);
+  c.Ellipse(w / 2, 8, w * 0.2f, 7, s.trim);
+}
+
 std::string Nnn(int n) {
   char text[8];
   std::snprintf(text, sizeof text, "%03d", n);
@@ -210,6 +219,9 @@ std::vector<std::pair<std::string, std::string>> ContentDressing::Files() {
     files.emplace_back(p.path + ".png", std::move(png));
     files.emplace_back(p.path + ".dyn", DynDocument(p).dump(2) + "\n");
   }
+  PictureCanvas folded(90, 60);
+  FoldedCoat(folded, 90, 60, kSuits[1]);
+  files.emplace_back("Contents/P102Snow/Textures/Objects/Suit002_fold.png", folded.ToPng());
   return files;
 }
 
