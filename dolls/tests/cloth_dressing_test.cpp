@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "dolls/painted_suit_source.h"
 #include "dolls/tests/dressing_fixture.h"
 #include "engine/render/mesh.h"
 #include "engine/skeleton/skeleton_parts_renderer.h"
@@ -106,24 +105,6 @@ TEST_F(ClothDressingTest, TheListFormAboveSuitTwoPutsOnSuitZeroWithTheLinePictur
   EXPECT_EQ(Shown(d, "TSskirt"), "Contents/linePic/skirt/002_TSskirt.dyn");
   EXPECT_EQ(Shown(d, "TSarmL"), "none");
 }
-
-// Painted suits as the doodling studio would keep them.
-class FakePaintedSuits : public IPaintedSuitSource {
- public:
-  std::optional<DoodlingDataInfo> GetDoodlingDataInfo(const std::string& suitNumber) const override {
-    auto it = records.find(suitNumber);
-    if (it == records.end()) return std::nullopt;
-    return it->second;
-  }
-  engine::Texture2D* LoadTexture2DByIO(const std::string& path) const override {
-    if (missing.count(path)) return nullptr;
-    auto* t = engine::AssetStore::Create<engine::Texture2D>(8, 6, engine::TextureFormat::RGBA32, false);
-    t->SetName(path);
-    return t;
-  }
-  std::map<std::string, DoodlingDataInfo> records;
-  std::set<std::string> missing;
-};
 
 class PaintedSuitTest : public ClothDressingTest {
  protected:
@@ -254,6 +235,30 @@ TEST_F(ClothDressingTest, AHairStyleOfFewerThanTwoPicturesClearsTheGradientChann
   hair->RenderParts(*d.renderer, 0, 4);
   EXPECT_TRUE(hair->mesh()->GetUVs(7).empty());
   EXPECT_TRUE(d.cloth()->Uv8Updated());
+}
+
+TEST_F(ClothDressingTest, TheHeadPartsTakeTheirPicturesOrAlpha0AndMissingEffectsLeaveTheirSlots) {
+  Add("Spines/Npc/images/cloth002_face.dyn");
+  Add("Spines/Npc/images/cloth003_beard.dyn");
+  Add("Spines/Npc/images/bling.dyn");
+  Add("Spines/Npc/images/fishtail/weiY/st000_weiY.dyn");
+  Doll d = MakeDoll();
+  d.cloth()->ChangeHead(true);
+  EXPECT_EQ(Shown(d, "face"), "Spines/Npc/images/cloth002_face.dyn");
+  d.cloth()->ChangeHead(false);
+  EXPECT_EQ(Shown(d, "face"), kAlpha0);
+  d.cloth()->ChangeBeard(3);
+  EXPECT_EQ(Shown(d, "beard"), "Spines/Npc/images/cloth003_beard.dyn");
+  EXPECT_EQ(d.cloth()->BeardIndex(), 3);
+  d.cloth()->ChangeNecklace(4);
+  EXPECT_EQ(Shown(d, "necklace"), kAlpha0);
+  d.switcher->ChangeTexture("deer", Add("before.dyn"), false, 1.0f, true);
+  d.cloth()->ChangeEffects();
+  EXPECT_EQ(Shown(d, "deer"), "before.dyn") << "no antler picture leaves the slot";
+  EXPECT_EQ(Shown(d, "bling2"), "Spines/Npc/images/bling.dyn");
+  d.cloth()->MermaidCheck();
+  EXPECT_EQ(Shown(d, "weiY"), "Spines/Npc/images/fishtail/weiY/st000_weiY.dyn");
+  EXPECT_EQ(Shown(d, "weiZ"), kAlpha0);
 }
 
 TEST_F(ClothDressingTest, ADollWithoutItsOutfitRowIsDressedFromAnEmptyRowAndLogged) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dolls/tests/dressing_fixture.h"
+#include "flow/pages/debug/debug_buttons_panel.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/material_property_block.h"
@@ -146,6 +147,48 @@ TEST_F(DollFaceTest, ADrinkBegunWhileSurprisedRestoresNothingUntilTheFlagClears)
   host.Step(3);
   d.face()->EndDrink();
   EXPECT_EQ(Shown(d, "mouthS"), laughing) << "the flag is cleared: the next drink restores the mouth";
+}
+
+TEST_F(DollFaceTest, SleepingHidesTheEyesClosesTheSocketAndShowsTheSleepingMouth) {
+  Add(kFace + "mouth/mouthS/cloth001_g_mouthS.dyn");
+  Add(kFace + "mouth/mouthX/cloth001_g_mouthX.dyn");
+  Add(kFace + "eyebrow/cloth001_a_eyebrow.dyn");
+  Doll d = MakeDoll();
+  d.face()->StartSleeping();
+  EXPECT_TRUE(d.face()->isSleeping());
+  for (const char* slot : {"eyeballL", "eyeballR", "eyewhite", "tearsL", "tearsR"})
+    EXPECT_EQ(Shown(d, slot), ClothManager::kAlpha0Path) << slot;
+  EXPECT_EQ(Shown(d, "eyesocket"), ClothManager::kEyeSocketClosedPath);
+  EXPECT_EQ(Shown(d, "mouthS"), kFace + "mouth/mouthS/cloth001_g_mouthS.dyn");
+  EXPECT_EQ(Shown(d, "mouthX"), kFace + "mouth/mouthX/cloth001_g_mouthX.dyn");
+  EXPECT_EQ(Shown(d, "eyebrow"), kFace + "eyebrow/cloth001_a_eyebrow.dyn");
+  d.face()->FxRevert();
+  EXPECT_FALSE(d.face()->isSleeping());
+}
+
+TEST_F(DollFaceTest, TheMouthSwitchSetsEveryListedParameterOnceAndTheDebugButtonsReachIt) {
+  Doll d = MakeDoll();
+  d.animator->SetInteger("mouthEnumInt", 5);
+  std::vector<AnimatorManager::AnimParam> none;
+  AnimatorManager::CloseEmojiAni(d.animator, none, std::any(0));
+  EXPECT_EQ(d.animator->GetInteger("mouthEnumInt"), 5) << "an empty list changes nothing";
+  std::vector<AnimatorManager::AnimParam> params = {{"mouthEnumInt", 3}};
+  AnimatorManager::CloseEmojiAni(d.animator, params, std::any(0));
+  EXPECT_EQ(d.animator->GetInteger("mouthEnumInt"), 0);
+  EXPECT_TRUE(params.empty());
+
+  AnimatorManager::instance();
+  ASSERT_TRUE(DebugButtonActions::emojiAniOffAction && DebugButtonActions::emojiAniOnAction);
+  d.animator->SetInteger("mouthEnumInt", 2);
+  DebugButtonActions::emojiAniOffAction();
+  EXPECT_TRUE(AnimatorManager::isEmojiAnimationOff);
+  EXPECT_EQ(d.animator->GetInteger("mouthEnumInt"), 0);
+  d.face()->DoFacialExpression("Angry", false, false, false, false, false, false);
+  EXPECT_EQ(d.animator->GetInteger("mouthEnumInt"), 0) << "switched off, the mouth stays closed";
+  DebugButtonActions::emojiAniOnAction();
+  EXPECT_FALSE(AnimatorManager::isEmojiAnimationOff);
+  d.face()->DoFacialExpression("Angry", false, false, false, false, false, false);
+  EXPECT_EQ(d.animator->GetInteger("mouthEnumInt"), AnimatorManager::IndexOf("Angry", false));
 }
 
 class IdleShowTest : public DollFaceTest {

@@ -16,6 +16,7 @@
 #include "dolls/animator_deployer.h"
 #include "dolls/cloth_deployer.h"
 #include "dolls/npc_tf_mgr.h"
+#include "dolls/painted_suit_source.h"
 #include "dolls/spine_attachment_switch_ex.h"
 #include "dolls/tests/doll_fixture.h"
 #include "engine/anim/animator.h"
@@ -29,6 +30,24 @@
 #include "foundation/utilities.h"
 
 namespace dolls_test {
+
+// Painted suits as the doodling studio would keep them.
+class FakePaintedSuits : public IPaintedSuitSource {
+ public:
+  std::optional<DoodlingDataInfo> GetDoodlingDataInfo(const std::string& suitNumber) const override {
+    auto it = records.find(suitNumber);
+    if (it == records.end()) return std::nullopt;
+    return it->second;
+  }
+  engine::Texture2D* LoadTexture2DByIO(const std::string& path) const override {
+    if (missing.count(path)) return nullptr;
+    auto* t = engine::AssetStore::Create<engine::Texture2D>(8, 6, engine::TextureFormat::RGBA32, false);
+    t->SetName(path);
+    return t;
+  }
+  std::map<std::string, DoodlingDataInfo> records;
+  std::set<std::string> missing;
+};
 
 class DressingTest : public DollTest {
  protected:
