@@ -261,6 +261,28 @@ TEST_F(ClothDressingTest, TheHeadPartsTakeTheirPicturesOrAlpha0AndMissingEffects
   EXPECT_EQ(Shown(d, "weiZ"), kAlpha0);
 }
 
+TEST_F(ClothDressingTest, ASuitHolderWithoutASuitGeneratorChangesNothingAndIsLogged) {
+  Doll d = MakeDoll();
+  GameObject* holder = GameObject::Create("SuitHolder", d.obj->transform());
+  GameObject* child = GameObject::Create("NotASuit", holder->transform());
+  child->transform()->SetLocalPosition({1, 2, 0});
+  d.generator->GetComponent<NpcTFMgr>()->suit = holder->transform();
+  engine::LogCapture log;
+  d.cloth()->SuitInit(4);
+  EXPECT_TRUE(log.Contains("no suit generator under the suit holder"));
+  EXPECT_EQ(child->transform()->LocalPosition(), Vector3(1, 2, 0));
+}
+
+TEST_F(ClothDressingTest, ADollWithoutItsBodyRowKeepsItsSkinAndIsLogged) {
+  DressOutfitTemplate row = OutfitRow("Npc001");
+  row.BodyColor = "skin404";
+  SetOutfitRows({row});
+  engine::LogCapture log;
+  Doll d = MakeDoll();
+  EXPECT_TRUE(log.Contains("no BodyConfig row skin404"));
+  EXPECT_EQ(d.face()->skinColor(), Sandbox::IAnimatorDeployer::kUnsetSkinColor);
+}
+
 TEST_F(ClothDressingTest, ADollWithoutItsOutfitRowIsDressedFromAnEmptyRowAndLogged) {
   engine::LogCapture log;
   Doll d = MakeDoll("Npc009", 9);
