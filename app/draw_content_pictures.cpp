@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "tools/content_dolls.h"
+#include "tools/content_dressing.h"
 #include "tools/content_effects.h"
 #include "tools/content_panels.h"
 #include "tools/content_pictures.h"
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
   const bool dolls = ContentDolls::DrawAll(argv[1]);
   const bool panels = ContentPanels::DrawAll(argv[1]);
   const bool effects = ContentEffects::DrawAll(argv[1]);
-  return pictures && dolls && panels && effects ? 0 : 1;
+  const bool dressing = ContentDressing::DrawAll(argv[1]);
+  return pictures && dolls && panels && effects && dressing ? 0 : 1;
 }
