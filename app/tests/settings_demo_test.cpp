@@ -3,6 +3,7 @@
 // digits are tapped in order.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using game_run::AtScreen;
 using game_run::Picture;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
@@ -19,17 +21,14 @@ const fs::path kSettingsDemo = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "da
 const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 constexpr const char* kTermsOpened = "terms_of_use.html";
 
-// The colour at a point of the 1280 x 720 screen the script records, from the upper left corner.
-engine::Color32 AtScreen(const engine::PngCodec::Image& image, float x, float y) {
-  return game_run::At(image, (x - 640.0f) / 200.0f, (360.0f - y) / 200.0f);
-}
-
 bool IsKeyBlue(engine::Color32 c) { return c.b > 200 && c.b > c.r + 100 && c.g < 170; }
 
 class SettingsDemoTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    home_ = new fs::path(kScratch / "settings_demo");
+    // A home of this process's own: CTest runs each test of the suite in a process of its own, at
+    // the same time.
+    home_ = new fs::path(kScratch / ("settings_demo_" + std::to_string(::getpid())));
     std::error_code ec;
     fs::remove_all(*home_, ec);
     fs::create_directories(*home_ / "cache");

@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <regex>
 
@@ -10,6 +11,7 @@
 #include "engine/core/prefs.h"
 #include "engine/core/time.h"
 #include "engine/native/network_reachability.h"
+#include "engine/render/texture_2d.h"
 #include "engine/net/http_client.h"
 #include "flow/launcher/qv_native.h"
 #include "foundation/crypt_utils.h"
@@ -430,13 +432,35 @@ void LumbrookHelper::TrackAds(const std::string& eventName, int actionID, int or
   Track(eventName, AdsValues(actionID, originID, failed));
 }
 
+std::string LumbrookHelper::TextureFormatRuns(const std::vector<int>& supported) {
+  std::string text;
+  char hex[32];
+  for (size_t i = 0; i < supported.size();) {
+    size_t end = i + 1;
+    while (end < supported.size() && supported[end] == supported[end - 1] + 1) ++end;
+    if (!text.empty()) text += '|';
+    std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(supported[i]));
+    text += hex;
+    if (end - i > 1) {
+      std::snprintf(hex, sizeof hex, "-%X", static_cast<unsigned>(end - i));
+      text += hex;
+    }
+    i = end;
+  }
+  return text;
+}
+
 void LumbrookHelper::TrackDeviceInfo() {
   Props props;
   props.GetJsonObject();
-  // The renderer's own limits: OpenGL ES 3 formats and sizes.
+  // The renderer's texture formats (RGB24, RGBA32, ARGB32), the size every OpenGL ES 3 device
+  // takes and its shader level.
+  const std::vector<int> formats = {static_cast<int>(engine::TextureFormat::RGB24),
+                                    static_cast<int>(engine::TextureFormat::RGBA32),
+                                    static_cast<int>(engine::TextureFormat::ARGB32)};
   TrackJust("deviceinfo", {props.deviceModel, props.os, std::to_string(props.memory), props.gpuName,
-                           std::to_string(props.gpuMemory), props.gpuType, "1-5|7|A",
-                           "8192|50|" + props.cpuType});
+                           std::to_string(props.gpuMemory), props.gpuType, TextureFormatRuns(formats),
+                           "2048|35|" + props.cpuType});
 }
 
 std::string LumbrookHelper::DomesticActiveQuery(const std::string& channelName) {

@@ -64,6 +64,9 @@ class LumbrookHelper : public MonoSingleton<LumbrookHelper> {
   static std::vector<std::string> AdsValues(int actionID, int originID, AdsFailReason failed);
   static std::string NetworkStateText();
   void TrackDeviceInfo();
+  // Supported texture-format values (ascending) as runs: each run's first value in upper-case
+  // hexadecimal, with "-" and its length when longer than one, joined by "|" (1-5|7|A).
+  static std::string TextureFormatRuns(const std::vector<int>& supported);
   void TrackDomesticActiveUser(const std::string& channelName);
   engine::Routine Get(std::string url, std::string header);
   bool IsLumbrookEnabled() { return true; }

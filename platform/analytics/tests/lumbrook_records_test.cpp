@@ -124,6 +124,19 @@ TEST_F(RecordsTest, TheInstallCarriesTheDevicePropertiesAndTheResourceVersions) 
   EXPECT_FALSE(client->CreateEvent("$install", {}).GetJsonObject().contains("$props"));
 }
 
+TEST_F(RecordsTest, TheDeviceInfoWritesSupportedTextureFormatsAsRuns) {
+  EXPECT_EQ(LumbrookHelper::TextureFormatRuns({1, 2, 3, 4, 5, 7, 10}), "1-5|7|A");
+  EXPECT_EQ(LumbrookHelper::TextureFormatRuns({3, 4, 5}), "3-3");
+  EXPECT_EQ(LumbrookHelper::TextureFormatRuns({}), "");
+  EXPECT_EQ(LumbrookHelper::TextureFormatRuns({26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42}), "1A-11");
+  LumbrookHelper* client = MakeClient();
+  client->TrackDeviceInfo();
+  const LumbrookEvent& info = client->ReuseDelayYQEvents().back();
+  EXPECT_EQ(info.action, "deviceinfo");
+  ASSERT_EQ(info.parameters.size(), 8u);
+  EXPECT_EQ(info.parameters[6], "3-3");
+}
+
 TEST_F(RecordsTest, TheSignIsTheLowerHexDigestOfTheBodyAndTheKey) {
   EXPECT_EQ(LumbrookHelper::Sign(R"({"a":1})", "0123456789abcdef"), "afc0fbe83a88f55637fb94800cb0e375");
   EXPECT_EQ(LumbrookHelper::Sign(R"({"a":1})", "fedcba9876543210"), "131426f177918443c434c37f252293c2");
