@@ -32,18 +32,17 @@ int Source() { return static_cast<int>(YQSource::interstitialSource); }
 
 void AdManager::Init() {
   QVNative& native = QVNative::Instance();
-  nativeSubscriptions_.push_back(native.OnInterstitialStart.Add([this](const std::string&) { OnInterstitialStartCameras(); }));
-  nativeSubscriptions_.push_back(native.OnInterstitialClose.Add([this](const std::string&) { OnInterstitialCloseCameras(); }));
+  startSubscriptions_.push_back(native.OnInterstitialStart.Add([this](const std::string&) { OnInterstitialStartCameras(); }));
+  closeSubscriptions_.push_back(native.OnInterstitialClose.Add([this](const std::string&) { OnInterstitialCloseCameras(); }));
   native.SetOstrelNativeAndroidVersion(2);
-  nativeSubscriptions_.push_back(
+  startSubscriptions_.push_back(
       native.OnInterstitialStart.Add([this](const std::string& network) { OnInterstitialStartCallback(network); }));
-  nativeSubscriptions_.push_back(
+  closeSubscriptions_.push_back(
       native.OnInterstitialClose.Add([this](const std::string& network) { OnInterstitialCloseCallback(network); }));
-  nativeSubscriptions_.push_back(
-      native.OnAdsClick.Add([this](int type, const std::string& network) { OnAdsClickCallback(type, network); }));
-  nativeSubscriptions_.push_back(native.OnAdRevenue.Add(
+  clickSubscription_ = native.OnAdsClick.Add([this](int type, const std::string& network) { OnAdsClickCallback(type, network); });
+  revenueSubscription_ = native.OnAdRevenue.Add(
       [this](int format, double revenue, const std::string& currency, const std::string& network,
-             const std::string& extra) { OnAdRevenue(format, revenue, currency, network, extra); }));
+             const std::string& extra) { OnAdRevenue(format, revenue, currency, network, extra); });
   engine::Log::Message("------------------InitAD-------------------");
   if (SceneModel* scenes = Scenes())
     willGotoSubscription_ = scenes->onWillGotoScene.Add([this](PageNumber next) { OnWillGotoPage(next); });
@@ -57,13 +56,13 @@ void AdManager::Init() {
 
 void AdManager::Dispose() {
   QVNative& native = QVNative::Instance();
-  for (int id : nativeSubscriptions_) {
-    native.OnInterstitialStart.Remove(id);
-    native.OnInterstitialClose.Remove(id);
-    native.OnAdsClick.Remove(id);
-    native.OnAdRevenue.Remove(id);
-  }
-  nativeSubscriptions_.clear();
+  // Each event numbers its own handlers.
+  for (int id : startSubscriptions_) native.OnInterstitialStart.Remove(id);
+  for (int id : closeSubscriptions_) native.OnInterstitialClose.Remove(id);
+  native.OnAdsClick.Remove(clickSubscription_);
+  native.OnAdRevenue.Remove(revenueSubscription_);
+  startSubscriptions_.clear();
+  closeSubscriptions_.clear();
   if (SceneModel* scenes = Scenes(); scenes && willGotoSubscription_) scenes->onWillGotoScene.Remove(willGotoSubscription_);
   for (const engine::arch::IUnRegister& subscription : eventSubscriptions_) subscription.UnRegister();
   eventSubscriptions_.clear();

@@ -69,7 +69,10 @@ class AdManager : public MonoSingleton<AdManager> {
   std::string _adNetwork;
   double _interstitialVideoRevenue = 0.0;
 
-  std::vector<int> nativeSubscriptions_;
+  std::vector<int> startSubscriptions_;
+  std::vector<int> closeSubscriptions_;
+  int clickSubscription_ = 0;
+  int revenueSubscription_ = 0;
   int willGotoSubscription_ = 0;
   std::vector<engine::arch::IUnRegister> eventSubscriptions_;
 };

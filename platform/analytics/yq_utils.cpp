@@ -29,6 +29,7 @@ void YQUtils::Init() {
 }
 
 void YQUtils::Dispose() {
+  if (subscriptions_.size() != 4) return;
   QVNative& native = QVNative::Instance();
   native.OnInterstitialStart.Remove(subscriptions_[0]);
   native.OnInterstitialClose.Remove(subscriptions_[1]);

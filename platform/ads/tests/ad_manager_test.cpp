@@ -229,3 +229,20 @@ TEST_F(AdManagerTest, ListsAskForAdvertsOnTheirChannelsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdManagerTest, GoingAwayTheRulesLeaveEveryOtherListenerOfTheNotices) {
+  // Another listener of the clicks: each notice numbers its listeners itself, so the rules take away
+  // only their own.
+  int clicks = 0;
+  QVNative::Instance().OnAdsClick.Add([&](int, const std::string&) { ++clicks; });
+  engine::Object::Destroy(ads->gameObject());
+  host.Step();
+  QVNative::Instance().OnAdsClick.Invoke(2, "net");
+  QVNative::Instance().OnInterstitialStart.Invoke("net");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(log.Contains("------------------OnInterstitialStartCallback-------------------"));
+}
+
+}  // namespace
