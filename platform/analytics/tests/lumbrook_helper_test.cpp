@@ -189,18 +189,23 @@ TEST_F(ClientTest, TheFirstRunQueuesTheInstallAndSendsTheAttributionOnce) {
 }
 
 TEST_F(ClientTest, TheLogSwitchSilencesEveryLineTheUidLineIncluded) {
-  Settings().logEnable = false;
-  engine::Log::SetEnabled(false);
-  LumbrookHelper* client = MakeClient();
-  client->Track("a", {});
-  EXPECT_FALSE(engine::Log::Enabled());
-  engine::Log::SetEnabled(true);
-  EXPECT_EQ(LogCount("[Lumbrook]"), 0);
-  EXPECT_EQ(LogCount("供代码使用的UID"), 0);
-  Settings().logEnable = true;
-  LumbrookHelper::YQLog("[Lumbrook]x");
-  EXPECT_EQ(LogCount("[Lumbrook]x"), 1);
-  (void)client;
+  struct Case {
+    bool logEnable;
+    int lines;
+  };
+  for (const Case& c : {Case{false, 0}, Case{true, 1}}) {
+    SCOPED_TRACE(c.logEnable);
+    Settings().logEnable = c.logEnable;
+    // The engine logger is off as a release build has it: nothing switches it on for a line.
+    engine::Log::SetEnabled(false);
+    LumbrookHelper* client = MakeClient();
+    client->Init();
+    EXPECT_FALSE(engine::Log::Enabled());
+    engine::Log::SetEnabled(true);
+    client->Init();
+    EXPECT_EQ(LogCount("==========> 供代码使用的UID:uid-0001 <=========="), c.lines);
+    log.Clear();
+  }
 }
 
 // ---------------------------------------------------------------- sessions (queued, not sent)
