@@ -1,10 +1,13 @@
 #include "platform/analytics/lumbrook_helper.h"
 
+#include <cctype>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <regex>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/core/percent_encode.h"
@@ -44,18 +47,31 @@ std::string Trim(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// Every match of the pattern becomes the literal text (no "$" group references).
-std::string ReplaceAll(const std::string& text, const std::regex& pattern, const std::string& literal) {
+// Every compact member `"name":"value"` whose value is made only of characters `accept` takes
+// (exactly `length` of them when given, else at least one) gets `value` in its place, already
+// written as JSON text. A scan rather than a pattern: a full offline log is rewritten in one frame.
+std::string ReplaceMemberValues(const std::string& json, std::string_view name, bool (*accept)(char),
+                                std::optional<size_t> length, const std::string& value) {
+  const std::string head = "\"" + std::string(name) + "\":\"";
   std::string result;
-  auto last = text.cbegin();
-  for (std::sregex_iterator it(text.cbegin(), text.cend(), pattern), end; it != end; ++it) {
-    result.append(last, (*it)[0].first);
-    result += literal;
-    last = (*it)[0].second;
+  size_t done = 0;
+  for (size_t at = json.find(head); at != std::string::npos; at = json.find(head, at + 1)) {
+    const size_t first = at + head.size();
+    size_t end = first;
+    while (end < json.size() && accept(json[end])) ++end;
+    const size_t count = end - first;
+    if (end >= json.size() || json[end] != '"' || count == 0 || (length && count != *length)) continue;
+    result.append(json, done, at - done);
+    result += "\"" + std::string(name) + "\":" + value;
+    done = end + 1;
   }
-  result.append(last, text.cend());
+  if (done == 0) return json;
+  result.append(json, done, std::string::npos);
   return result;
 }
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsUidCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-'; }
 
 // Seconds as the engine's whole numbers: nearest, halves to even.
 int64_t RoundHalfEven(double seconds) {
@@ -581,13 +597,12 @@ void LumbrookHelper::YQLogWarning(const std::string& text) {
 }
 
 std::string LumbrookHelper::ReplaceConfVersion(const std::string& json) {
-  static const std::regex kConfVersion(R"("\$conf_version":"[0-9]{4}")");
-  const std::string member = CompactJson(nlohmann::ordered_json{{"$conf_version", GetConfVersion()}});
-  return ReplaceAll(json, kConfVersion, member.substr(1, member.size() - 2));
+  // Four digits: the versions this client writes; others are left as they are.
+  return ReplaceMemberValues(json, "$conf_version", IsDecimalDigit, 4, nlohmann::json(GetConfVersion()).dump());
 }
 
 std::string LumbrookHelper::ReplaceDeviceID(const std::string& json) {
-  static const std::regex kUid(R"("\$uid":"[A-Za-z0-9_.\-]+")");
-  const std::string member = CompactJson(nlohmann::ordered_json{{"$uid", _reuseYQMessage.uid}});
-  return ReplaceAll(json, kUid, member.substr(1, member.size() - 2));
+  return ReplaceMemberValues(json, "$uid", IsUidCharacter, std::nullopt,
+                             nlohmann::json(_reuseYQMessage.uid).dump(-1, ' ', false,
+                                                                       nlohmann::json::error_handler_t::replace));
 }

@@ -114,6 +114,27 @@ TEST_F(OfflineLogTest, StoredMessagesTakeTheCurrentUidAndFourDigitConfVersionOnc
   EXPECT_EQ(messages[2], R"({"$uid":"","$events":[{"$conf_version":"1203"}]})");
 }
 
+TEST_F(OfflineLogTest, TheRewritesMatchOnlyTheMembersTheClientWrites) {
+  LumbrookHelper* client = MakeClient();
+  Arm(client, [] { return std::string("1203"); });
+  struct Case {
+    const char* stored;
+    const char* rewritten;
+  };
+  const Case cases[] = {
+      {R"({"$uid":"a.b_c-9","x":{"$conf_version":"0001"},"y":[{"$conf_version":"1200"}]})",
+       R"({"$uid":"uid-0001","x":{"$conf_version":"1203"},"y":[{"$conf_version":"1203"}]})"},
+      {R"({"$uid":"has space","$conf_version":"12000"})", R"({"$uid":"has space","$conf_version":"12000"})"},
+      {R"({"$uid": "spaced","$conf_version":"12a0"})", R"({"$uid": "spaced","$conf_version":"12a0"})"},
+      {R"({"$uid":"x"})", R"({"$uid":"uid-0001"})"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(client->ReplaceDeviceID(client->ReplaceConfVersion(c.stored)), c.rewritten) << c.stored;
+  native.answers[105] = "uid\"quoted";
+  client->ReuseYQMessage().Initialize();
+  EXPECT_EQ(client->ReplaceDeviceID(R"({"$uid":"old"})"), R"({"$uid":"uid\"quoted"})");
+}
+
 TEST_F(OfflineLogTest, ACrashBetweenWritesLeavesTheOldFileWhole) {
   WriteLog({Message(1), Message(2)});
   const std::optional<std::string> before = engine::ReadFile(File());
