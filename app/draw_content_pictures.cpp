@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "tools/content_advert.h"
 #include "tools/content_dolls.h"
 #include "tools/content_dressing.h"
 #include "tools/content_effects.h"
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
   const bool panels = ContentPanels::DrawAll(argv[1]);
   const bool effects = ContentEffects::DrawAll(argv[1]);
   const bool dressing = ContentDressing::DrawAll(argv[1]);
-  return pictures && dolls && panels && effects && dressing ? 0 : 1;
+  const bool advert = ContentAdvert::DrawAll(argv[1]);
+  return pictures && dolls && panels && effects && dressing && advert ? 0 : 1;
 }
