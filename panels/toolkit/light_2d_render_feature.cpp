@@ -115,12 +115,9 @@ void RenderObjectPass::Bloom() {
   report_.levels = BloomLevelSizes(w, h, parameters_->iterations);
   const int count = static_cast<int>(report_.levels.size());
   for (int i = 0; i < count; ++i) textures_[static_cast<size_t>(i)] = Temporary(report_.levels[i].width, report_.levels[i].height);
-  bloom.SetFloat("_BloomPass", BoxDownPrefilterPass);
   engine::Graphics::Blit(lightDepth_, textures_[0], &bloom, BoxDownPrefilterPass);
-  bloom.SetFloat("_BloomPass", BoxDownPass);
   for (int i = 1; i < count; ++i)
     engine::Graphics::Blit(textures_[static_cast<size_t>(i - 1)], textures_[static_cast<size_t>(i)], &bloom, BoxDownPass);
-  bloom.SetFloat("_BloomPass", BoxUpPass);
   for (int i = count - 2; i >= 0; --i)
     engine::Graphics::Blit(textures_[static_cast<size_t>(i + 1)], textures_[static_cast<size_t>(i)], &bloom, BoxUpPass);
   // The light buffer over the bloomed glow: level 0 is read as "_BloomTex" into a new level 0,

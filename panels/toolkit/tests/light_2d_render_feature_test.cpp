@@ -106,6 +106,7 @@ TEST_F(LightFeatureTest, WithBloomOffTheCombineReadsTheLightBufferAndWithItBloom
     }
     // Bloom only adds glow: the light's area stays at least as bright.
     EXPECT_GE(PixelAt(-0.5f, 0).r, 196);
+    EXPECT_FALSE(log.Contains("no GLSL program")) << "every pass of the chain has its program";
   }
 }
 
