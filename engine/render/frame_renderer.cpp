@@ -608,11 +608,16 @@ void Camera::Render() {
   std::vector<Renderer*> renderers;
   for (Renderer* r : Object::FindObjectsOfType<Renderer>())
     if (r->Enabled()) renderers.push_back(r);
-  DrawBatcher batcher(*gpu);
+  DrawBatcher batcher(*gpu), canvases(*gpu);
   FrameStats stats;
-  QueueCamera(*this, renderers, gpu->Shaders(), batcher, stats);
+  CameraWork work{};
+  work.camera = this;
+  work.box = box;
+  work.batcher = &batcher;
+  work.canvases = &canvases;
+  QueueCamera(work, renderers, *gpu, stats);
   gpu->ForgetBoundFramebuffer();
-  DrawCamera({this, box, &batcher}, *gpu, stats);
+  DrawCamera(work, *gpu, stats);
   gpu->ForgetBoundFramebuffer();
 }
 
