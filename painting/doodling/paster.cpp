@@ -82,7 +82,8 @@ void Paster::Start() {
 }
 
 bool Paster::Hits(const Vector3& screen, engine::GameObject* go) const {
-  return go && ZRQUtil::IsScreenPointHitGameObject2D(screen, go, mainCamera.Get());
+  // Every collider under the point counts: the buttons lie partly over the picture.
+  return go && ZRQUtil::IsScreenPointHitGameObject2D(screen, go, mainCamera.Get(), true);
 }
 
 void Paster::Update() {
