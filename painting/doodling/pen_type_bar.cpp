@@ -33,7 +33,7 @@ constexpr int kRotatingShowGroup = 5;
 
 // The whole texture of a runtime atlas as one sprite, pivot in the middle; none when missing.
 engine::Sprite* WholeSprite(const char* path) {
-  auto* atlas = Utilities::LoadByRelativePath<QVLibraryUnityDynamicTexture::DynamicTexture>(path, "");
+  auto* atlas = Utilities::LoadByRelativePathIfExists<QVLibraryUnityDynamicTexture::DynamicTexture>(path);
   engine::Texture2D* texture = atlas ? atlas->texture.Get() : nullptr;
   if (!texture) return nullptr;
   return engine::Sprite::Create(
