@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture_2d.h"
+#include "assets/addressable_manager.h"
 #include "engine/ui/input.h"
 #include "foundation/zrq_util.h"
 #include "painting/doodling/doodling_scene_manager.h"
@@ -47,7 +48,8 @@ void PaintingBoard::Start() {
 
 // The page controller the pen bars hand their choices to: its one part canvas is this board.
 void PaintingBoard::SetUpPage() {
-  if (penBars.empty()) return;
+  // The bars are content: without a catalogue (a scene loaded on its own) the board keeps its pen.
+  if (penBars.empty() || !OSTREL::Addressable::AddressableManager::IsReady()) return;
   auto* canvas = gameObject()->AddComponent<PainterCanvas>();
   canvas->painterManager = manager_;
   canvas_ = canvas;

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 
+#include "dolls/painted_suit_source.h"
 #include "engine/core/file_io.h"
+#include "sandbox/behaviours/characters/wear_services.h"
 #include "engine/core/time.h"
 #include "painting/doodling/tests/doodling_fixture.h"
 #include "painting/engine/texture2d_io.h"
@@ -65,6 +67,25 @@ TEST_F(PainterCanvasTest, SavingTwoCanvasesWritesThreePicturesEachAndTheSuitsRec
   engine::Texture2D* icon = SkeletonPainter::Texture2DIO::LoadTexture2DByIO(skirtPath);
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->Width(), kSize);
+}
+
+TEST_F(PainterCanvasTest, DressingFindsASavedSuitsStyleRecordAndPaintedPictures) {
+  DoodlingData::InstallServices();
+  MakePage({"skirt", "body"});
+  PaintPattern(page->painterCanvasList[0].Get(), Color32(0, 0, 0, 255));
+  CaptureAndSave();
+  ASSERT_TRUE(Sandbox::WearServices::doodlingStyle);
+  EXPECT_EQ(Sandbox::WearServices::doodlingStyle("12"), "002");
+  std::optional<DoodlingDataInfo> suit = PaintedSuitSource::instance->GetDoodlingDataInfo("12");
+  ASSERT_TRUE(suit);
+  EXPECT_EQ(suit->armLeftPath, "");
+  EXPECT_EQ(suit->skirtOffset.xx, 3.5f);
+  engine::Texture2D* skirt = PaintedSuitSource::instance->LoadTexture2DByIO(suit->skirtPath);
+  ASSERT_NE(skirt, nullptr);
+  // The icon is the paint cut to the part's shape: the mask covers the whole part here.
+  const std::vector<Color32> pixels = skirt->GetPixels32();
+  EXPECT_EQ(pixels[static_cast<size_t>(40) * kSize + 10], Pattern(10, 40));
+  EXPECT_NE(PaintedSuitSource::instance->LoadTexture2DByIO(suit->bodyPath), nullptr);
 }
 
 TEST_F(PainterCanvasTest, ReloadingASavedSuitRestoresThePaintAndTheMaskAsTheFirstSnapshot) {
