@@ -28,34 +28,29 @@ bool IsKeyBlue(engine::Color32 c) { return c.b > 200 && c.b > c.r + 100 && c.g <
 
 class SettingsDemoTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    home_ = new fs::path(kScratch / "settings_demo");
+  // CTest runs each test in a process of its own, side by side: each plays the demo in a folder
+  // named after it, so that none sweeps away another's shots while it plays.
+  void SetUp() override {
+    home_ = kScratch / "settings_demo" / testing::UnitTest::GetInstance()->current_test_info()->name();
     std::error_code ec;
-    fs::remove_all(*home_, ec);
-    fs::create_directories(*home_ / "cache");
-    run_ = new game_run::GameRun(game_run::RunScript(kMossfold, *home_, *home_ / "shots", kSettingsDemo));
+    fs::remove_all(home_, ec);
+    fs::create_directories(home_ / "cache");
+    run_ = game_run::RunScript(kMossfold, home_, home_ / "shots", kSettingsDemo);
   }
-  static void TearDownTestSuite() {
-    delete run_;
-    delete home_;
-  }
-  static engine::PngCodec::Image Shot(const char* name) {
-    std::optional<engine::PngCodec::Image> image = Picture(*home_ / "shots" / name);
+  engine::PngCodec::Image Shot(const char* name) const {
+    std::optional<engine::PngCodec::Image> image = Picture(home_ / "shots" / name);
     EXPECT_TRUE(image) << name;
     return image ? *image : engine::PngCodec::Image{};
   }
 
-  static fs::path* home_;
-  static game_run::GameRun* run_;
+  fs::path home_;
+  game_run::GameRun run_;
 };
 
-fs::path* SettingsDemoTest::home_ = nullptr;
-game_run::GameRun* SettingsDemoTest::run_ = nullptr;
-
 TEST_F(SettingsDemoTest, TheTermsPageOpensOnlyAfterTheGateIsSolved) {
-  ASSERT_EQ(run_->status, 0) << run_->log;
-  const std::string& log = run_->log;
-  const size_t gateShown = log.find("screenshot of P100: " + (*home_ / "shots/parent_gate.png").string());
+  ASSERT_EQ(run_.status, 0) << run_.log;
+  const std::string& log = run_.log;
+  const size_t gateShown = log.find("screenshot of P100: " + (home_ / "shots/parent_gate.png").string());
   const size_t opened = log.find(kTermsOpened);
   ASSERT_NE(gateShown, std::string::npos) << log;
   ASSERT_NE(opened, std::string::npos) << "the solved gate opened no page\n" << log;
@@ -66,7 +61,7 @@ TEST_F(SettingsDemoTest, TheTermsPageOpensOnlyAfterTheGateIsSolved) {
 }
 
 TEST_F(SettingsDemoTest, ThePanelThenTheGateShowAndTheSolvedGateCloses) {
-  ASSERT_EQ(run_->status, 0) << run_->log;
+  ASSERT_EQ(run_.status, 0) << run_.log;
   const engine::PngCodec::Image panel = Shot("settings_panel.png");
   const engine::PngCodec::Image gate = Shot("parent_gate.png");
   const engine::PngCodec::Image solved = Shot("gate_solved.png");
