@@ -5,6 +5,7 @@
 
 #include "dolls/painted_suit_source.h"
 #include "engine/core/file_io.h"
+#include "engine/core/prefs.h"
 #include "sandbox/behaviours/characters/wear_services.h"
 #include "engine/core/time.h"
 #include "painting/doodling/tests/doodling_fixture.h"
@@ -135,6 +136,25 @@ TEST_F(PainterCanvasTest, OnlyAStrokesSnapshotCountsAnUndoStep) {
   RunToEnd(skirt, skirt->RecordingCurDraw(false));
   ASSERT_EQ(page->steps.size(), 1u);
   EXPECT_EQ(page->steps[0].Get(), skirt->painterManager.Get());
+  EXPECT_EQ(skirt->painterManager->RenderCache().size(), 2u);
+}
+
+TEST_F(PainterCanvasTest, DressIndicesCountFromOneAndTheUndoStepsKeepTheLastTen) {
+  EXPECT_EQ(DoodlingSceneManager::DressIndex(), 1);
+  EXPECT_EQ(DoodlingSceneManager::DressIndex(), 2);
+  EXPECT_EQ(engine::Prefs::GetInt(DoodlingSceneManager::kDressIndexKey), 2);
+
+  MakePage({"skirt", "body"});
+  PainterCanvas* skirt = page->painterCanvasList[0].Get();
+  PainterCanvas* body = page->painterCanvasList[1].Get();
+  for (int i = 0; i < 3; ++i) RunToEnd(skirt, skirt->painterManager->PushRecording());
+  page->PushStep(skirt->painterManager.Get());
+  for (int i = 0; i < 9; ++i) page->PushStep(body->painterManager.Get());
+  EXPECT_EQ(page->steps.size(), 10u);
+  // The eleventh drops the oldest step, the skirt's, with the skirt's oldest snapshot.
+  page->PushStep(body->painterManager.Get());
+  EXPECT_EQ(page->steps.size(), 10u);
+  EXPECT_EQ(page->steps.front().Get(), body->painterManager.Get());
   EXPECT_EQ(skirt->painterManager->RenderCache().size(), 2u);
 }
 
