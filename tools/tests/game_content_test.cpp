@@ -71,6 +71,10 @@
 #include "sound/sound_sfx_container.h"
 #include "tools/content_builder.h"
 #include "tools/tests/built_game_content.h"
+#include "effects/foldcloth/fold_cloth_start_up.h"
+#include "effects/shadertoy/shader_toy_start_up.h"
+#include "painting/tools/painting_tools_start_up.h"
+#include "foundation/utilities.h"
 #include "tools/content_pictures.h"
 #include "tools/content_sounds.h"
 
@@ -109,6 +113,9 @@ void RegisterGameComponents() {
   SkeletonPainter::PaintingStartUp::Run();
   PagesStartUp::Run();
   DollsStartUp::Run();
+  OSTREL::PointCache::FoldClothStartUp::Run();
+  ShaderToyStartUp::Run();
+  PaintingToolsStartUp::Run();
 }
 
 TEST(GameContentTest, TheCommittedPicturesAreWhatTheDrawingProgramDraws) {
@@ -211,9 +218,17 @@ class GameContentBuildTest : public ::testing::Test {
 
   // Serves content paths from every asset bundle of the build, as the asset layer serves them
   // from the loaded bundles in the game.
+  ~GameContentBuildTest() override { Utilities::SetAssetAccess({}); }
+
   void ServeAssetsFromTheBundles() {
     engine::AssetPathResolver::Install(
         [this](std::string_view path, std::type_index type) { return content_.LoadAsset(path, type); });
+    // Components that load by content path in code (the shader toy's settings asset, the fold
+    // player's meshes) are served from the same bundles.
+    Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index type) {
+                                 return content_.LoadAsset(path, type);
+                               },
+                               [this](std::string_view path) { return content_.BundleOf(path) != nullptr; }});
   }
   std::unique_ptr<AssetBundle> Load(const OSTREL::Addressable::GroupManifest& record) const {
     return content_.Load(record);
