@@ -40,6 +40,7 @@ void PaintingBoard::Start() {
     engine::Transform* child = transform()->GetChild(i);
     if (child->gameObject()->Name() == undoButton) undo_ = child;
     if (child->gameObject()->Name() == stickerButton) sticker_ = child;
+    if (child->gameObject()->Name() == penButton) pen_ = child;
   }
   SetUpPage();
   // The first snapshot is the blank picture, so the first stroke can be taken back.
@@ -58,11 +59,21 @@ void PaintingBoard::SetUpPage() {
   page->painterCanvasList.emplace_back(canvas);
   canvas->manager = page;
   page_ = page;
+}
+
+// The bars are built on the first touch of the pen; afterwards each touch shows or hides them.
+void PaintingBoard::ToggleBars() {
+  if (!page_ || barsBuilding_) return;
+  if (engine::GameObject* bars = bars_.Get()) {
+    bars->SetActive(!bars->ActiveSelf());
+    return;
+  }
   StartCoroutine(ShowBars());
 }
 
 engine::Routine PaintingBoard::ShowBars() {
   engine::GameObject* bars = ZRQUtil::InstantiateDump(penBars, nullptr);
+  bars_ = bars;
   engine::Transform* panel = bars ? bars->transform()->Find(kBarsPanel) : nullptr;
   engine::GameObject* made = panel ? ZRQUtil::InstantiateDump(kPenTypeBar, panel->gameObject()) : nullptr;
   PenTypeBar* bar = made ? made->GetComponent<PenTypeBar>() : nullptr;
@@ -73,7 +84,9 @@ engine::Routine PaintingBoard::ShowBars() {
   }
   page->penTypeBar = bar;
   engine::Ref<PenTypeBar> barRef = bar;
+  barsBuilding_ = true;
   co_await bar->Init(page);
+  barsBuilding_ = false;
   if (barRef && page_) barRef->Show(page_.Get(), {});
 }
 
@@ -140,6 +153,10 @@ void PaintingBoard::Press(const engine::Vector3& screen) {
   }
   if (OnButton(sticker_.Get(), screen)) {
     LayOutSticker();
+    return;
+  }
+  if (OnButton(pen_.Get(), screen)) {
+    ToggleBars();
     return;
   }
   if (PainterCanvas* canvas = canvas_.Get(); canvas && !canvas->canPaint) return;

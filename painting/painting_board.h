@@ -3,9 +3,10 @@
 // manager, the picture's line art shown over it, and an undo button. A touch that starts on a
 // region of the picture paints that region; a touch on the undo button takes the last stroke
 // back. Set up from content: the pictures by content path, the child that is the undo button.
-// The board takes its pens from the doodling page's two pen bars, shown on a screen canvas of
-// their own, and a touch on its sticker button lays the sticker over it as a paster, stamped into
-// the picture by the paster's stamp button.
+// A touch on the board's pen brings in the doodling page's two pen bars, on a screen canvas of
+// their own, from which the board takes its pens (a second touch puts them away); a touch on its
+// sticker button lays the sticker over it as a paster, stamped into the picture by the paster's
+// stamp button.
 
 #include <string>
 
@@ -37,6 +38,7 @@ class PaintingBoard : public engine::Behaviour {
     v("stickerPicture", stickerPicture);
     v("stickerButton", stickerButton);
     v("penBars", penBars);
+    v("penButton", penButton);
   }
 
   // Pictures by content path.
@@ -52,8 +54,10 @@ class PaintingBoard : public engine::Behaviour {
   // undo button's radius).
   engine::Ref<engine::Texture2D> stickerPicture;
   std::string stickerButton = "Sticker";
-  // The screen canvas the pen bars hang in; none shows no bars.
+  // The screen canvas the pen bars hang in (none shows no bars), and the child that is the pen
+  // that brings them in and puts them away.
   std::string penBars;
+  std::string penButton = "Pen";
 
   TexturePainterManager* Manager() const { return manager_.Get(); }
   bool Painting() const { return painting_; }
@@ -71,12 +75,16 @@ class PaintingBoard : public engine::Behaviour {
   bool OnButton(const engine::Transform* button, const engine::Vector3& screen) const;
   void SetUpPage();
   engine::Routine ShowBars();
+  void ToggleBars();
   void LayOutSticker();
   void StampSticker(Paster* paster);
 
   engine::Ref<TexturePainterManager> manager_;
   engine::Ref<engine::Transform> undo_;
   engine::Ref<engine::Transform> sticker_;
+  engine::Ref<engine::Transform> pen_;
+  engine::Ref<engine::GameObject> bars_;
+  bool barsBuilding_ = false;
   engine::Ref<DoodlingSceneManager> page_;
   engine::Ref<PainterCanvas> canvas_;
   engine::Ref<Paster> paster_;
