@@ -147,8 +147,11 @@ class IndexSuitSource final : public IPaintedSuitSource {
     if (!record) return std::nullopt;
     return ForDressing(*record);
   }
+  // Dressing names a painted picture by its whole path (the file layer names it by its file name).
   engine::Texture2D* LoadTexture2DByIO(const std::string& path) const override {
-    return SkeletonPainter::Texture2DIO::LoadTexture2DByIO(path);
+    engine::Texture2D* picture = SkeletonPainter::Texture2DIO::LoadTexture2DByIO(path);
+    if (picture) picture->SetName(path);
+    return picture;
   }
 };
 
