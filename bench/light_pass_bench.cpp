@@ -66,9 +66,9 @@ struct Village {
     Place("Shelf", p + "Buildings/Bu_P102_Shelf.png", -2.2f, 0.1f, 2);
     Place("Table", p + "Buildings/Bu_P102_Table.png", 1.4f, -0.6f, 2);
     Place("ToyBox", p + "Buildings/SandboxScrollList_P102_002.png", -0.4f, -1.2f, 3);
-    Place("LampPost", p + "Buildings/Bu_P102_LampPost.png", 0.185f, 0.30f, -5000);
+    Place("LampPost", p + "Buildings/Bu_P102_LampPost.png", 0.185f, 0.20f, -5000);
     const std::string glow = p + "Lights/Light_P102_Glow.png";
-    Place("Lamp", glow, 0.185f, 0.59f, 0, true);
+    Place("Lamp", glow, 0.185f, 0.43f, 0, true);
     for (float x : {-1.022f, -0.657f, 2.516f, 2.804f}) Place("Window", glow, x, 0.0f, 0, true);
     engine::Light2DRenderFeature::SetGlobalLightColor(engine::Color(0.42f, 0.47f, 0.74f, 1));
   }

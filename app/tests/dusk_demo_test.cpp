@@ -21,7 +21,7 @@ const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 // World points of the village: the blue house's left window, the sky to the left of the lamp
 // post's lantern and, farther off, the open sky beside the little brown house.
 constexpr float kWindowX = -1.022f, kWindowY = 0.025f;
-constexpr float kNearLampX = 0.05f, kNearLampY = 0.59f;
+constexpr float kNearLampX = 0.05f, kNearLampY = 0.43f;
 constexpr float kSkyX = 1.99f, kSkyY = 0.48f;
 
 int Brightness(engine::Color32 c) { return int{c.r} + int{c.g} + int{c.b}; }
