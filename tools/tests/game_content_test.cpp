@@ -81,7 +81,9 @@
 #include "painting/tools/painting_tools_start_up.h"
 #include "foundation/utilities.h"
 #include "tools/content_pictures.h"
+#include "tools/painting_board_pictures.h"
 #include "tools/content_sounds.h"
+#include "panels/toolkit/toolkit_components.h"
 
 namespace fs = std::filesystem;
 using OSTREL::Addressable::AssetBundle;
@@ -121,10 +123,14 @@ void RegisterGameComponents() {
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();
   PaintingToolsStartUp::Run();
+  RegisterToolkitComponents();
 }
 
 TEST(GameContentTest, TheCommittedPicturesAreWhatTheDrawingProgramDraws) {
-  for (const ContentPictures::Picture& picture : ContentPictures::All()) {
+  std::vector<ContentPictures::Picture> pictures = ContentPictures::All();
+  const std::vector<ContentPictures::Picture>& board = PaintingBoardPictures::All();
+  pictures.insert(pictures.end(), board.begin(), board.end());
+  for (const ContentPictures::Picture& picture : pictures) {
     std::optional<std::string> committed = engine::ReadFile(kContent / picture.contentPath);
     ASSERT_TRUE(committed) << picture.contentPath << " is missing: run draw_content_pictures";
     EXPECT_TRUE(*committed == ContentPictures::Draw(picture))
