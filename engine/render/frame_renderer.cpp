@@ -248,12 +248,14 @@ class CameraPass {
     const auto& positions = mesh->Vertices();
     const auto& uv = mesh->UV();
     const auto& colors = mesh->Colors();
+    const auto& gradient = mesh->GetUVs(7);
     vertices_.clear();
     for (size_t i = 0; i < positions.size(); ++i) {
       Vector3 p = toWorld.MultiplyPoint3x4(positions[i]);
       Vector2 t = i < uv.size() ? uv[i] : Vector2::Zero();
       Color32 c = i < colors.size() ? Color32(colors[i]) : Color32(255, 255, 255, 255);
-      vertices_.push_back({p.x, p.y, p.z, t.x, t.y, c});
+      Vector2 g = i < gradient.size() ? gradient[i] : Vector2::Zero();
+      vertices_.push_back({p.x, p.y, p.z, t.x, t.y, c, g.x, g.y});
     }
     std::vector<Material*> materials = r.SharedMaterials();
     for (int sub = 0; sub < mesh->SubMeshCount(); ++sub) {
