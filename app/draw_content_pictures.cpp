@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "tools/content_advert.h"
 #include "tools/content_dolls.h"
 #include "tools/content_effects.h"
 #include "tools/content_panels.h"
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
   const bool dolls = ContentDolls::DrawAll(argv[1]);
   const bool panels = ContentPanels::DrawAll(argv[1]);
   const bool effects = ContentEffects::DrawAll(argv[1]);
-  return pictures && dolls && panels && effects ? 0 : 1;
+  const bool advert = ContentAdvert::DrawAll(argv[1]);
+  return pictures && dolls && panels && effects && advert ? 0 : 1;
 }

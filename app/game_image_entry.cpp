@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/ads/platform_start_up.h"
 #include "platform/qv_capture_helper.h"
 #include "app/game_page_changes.h"
 #include "config/content_table_byte_source.h"
@@ -58,6 +59,8 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   PaintingToolsStartUp::Run();
   DollsStartUp::Run();
   RegisterPendingBehaviourKinds();
+  // Before the pages: the analytics client fills the game's one route, which the pages keep.
+  PlatformStartUp::Run();
   PagesStartUp::Run();
   PanelsStartUp::Run();
   QVCaptureHelper::InstallNativeHooks();

@@ -15,6 +15,7 @@
 
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "engine/core/percent_encode.h"
 #include "engine/native/native_replies.h"
 
 extern char** environ;
@@ -59,21 +60,6 @@ std::vector<std::string> SplitOn(const std::string& text, char separator) {
     if (at == std::string::npos) return parts;
     start = at + 1;
   }
-}
-
-std::string PercentEncode(const std::string& text) {
-  static const char* kHex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
 }
 
 // "title|message" as a box: the title is what comes before the first "|".
