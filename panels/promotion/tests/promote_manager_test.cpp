@@ -241,6 +241,7 @@ TEST_F(PromoteTest, SessionNumbersCountRuns) {
   EXPECT_EQ(MakeClient()->sessionId(), 1);
   EXPECT_EQ(engine::Prefs::GetInt("session_id"), 1);
   host.Restart();
+  Initializer::InitLoader();
   EXPECT_EQ(MakeClient()->sessionId(), 2);
 }
 

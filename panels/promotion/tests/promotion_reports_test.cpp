@@ -146,6 +146,7 @@ TEST_F(ReportTest, AFailedPostKeepsItsRecord) {
 
 TEST_F(ReportTest, WithoutNetworkNothingIsPostedAndAChangedQueueIsStored) {
   PromoteManager* client = MakeQuietClient();
+  ASSERT_TRUE(StepUntil([&] { return client->isMoreGameEntryDataFetchFinished; }));
   engine::Network::SetInternetReachability(engine::NetworkReachability::NotReachable);
   client->ReportAd("x", "show", "p", "inner", "inter", "inner", "", "", "", "p");
   host.StepSeconds(11.0f);
