@@ -64,12 +64,16 @@ void WriteLine(engine::LogLevel level, const std::string& line) {
   QVNative::Instance().OnPromoteLogTracked.Invoke(line);
 }
 
-engine::Texture2D* LoadResourcePicture(const std::string& name) {
+}  // namespace
+
+engine::Texture2D* PromoteManager::LoadResourcePicture(const std::string& name) {
   if (!engine::IsContainedRelativePath(name)) return nullptr;
   std::optional<std::string> bytes =
       engine::ReadFile(fs::path(engine::Application::DataPath()) / "Resources" / (name + ".png"));
   return bytes ? OSTREL::CommonRequests::DecodePicture(*bytes) : nullptr;
 }
+
+namespace {
 
 std::string TwoDigits(int value) {
   char text[8];

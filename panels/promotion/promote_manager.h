@@ -102,6 +102,8 @@ class PromoteManager : public MonoSingleton<PromoteManager> {
   engine::Routine PreloadImages();
   engine::Routine RequestImage(std::string url, std::function<void(engine::Texture2D*, const std::string&)> callback);
   engine::Texture2D* defaultIcon();
+  // A built-in picture resource ("<name>.png" below the resources folder); none when missing.
+  static engine::Texture2D* LoadResourcePicture(const std::string& name);
   std::optional<MoreGame::DisplayModel> GetRandomDefault();
   std::optional<MoreGame::DisplayModel> GetEntryTexAction();
   MoreGame::DisplayModel GetRandomIcon(bool isSelfFetchEnable);
