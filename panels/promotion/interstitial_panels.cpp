@@ -47,7 +47,10 @@ void Report(const MoreGame::DisplayInterstitialModel& model, const char* actionT
 
 // ---- shared
 
-void PromoteInterstitial::SendCloseMessage() { QVNative::Instance().Native_Callback(kCloseMessage); }
+void PromoteInterstitial::SendCloseMessage() {
+  PromoteManager::Log("INTERSTITIAL: closed, the close message is sent");
+  QVNative::Instance().Native_Callback(kCloseMessage);
+}
 
 void PromoteInterstitial::OpenLink(const std::string& link) {
   engine::Log::Message("OpenURL:<color=blue>" + link + "</color>");
@@ -58,14 +61,18 @@ void PromoteInterstitial::ReportClick(const MoreGame::DisplayInterstitialModel& 
 
 // ---- the picture card
 
-void InterstitialPicPanel::Awake() {
+void InterstitialPicPanel::Awake() { Bind(); }
+
+void InterstitialPicPanel::Bind() {
   if (!container) container = Part<engine::RectTransform>(this, "container");
   if (!mask) mask = Part<engine::RectTransform>(this, "mask");
   if (!image) image = Part<WebImage>(this, "image");
   if (!close) close = Part<engine::Graphic>(this, "close");
   if (!download) download = Part<engine::Graphic>(this, "download");
-  if (!button_en) button_en = Part<engine::RawImage>(this, "button_en");
-  if (!button_zh) button_zh = Part<engine::RawImage>(this, "button_zh");
+  if (!button_en) button_en = Part<engine::Graphic>(this, "button_en");
+  if (!button_zh) button_zh = Part<engine::Graphic>(this, "button_zh");
+  if (bound_ || !container) return;
+  bound_ = true;
   OnClick<InterstitialPicPanel>(close.Get(), this, [](InterstitialPicPanel* p) { p->Close(); }, true);
   auto play = [](InterstitialPicPanel* p) {
     if (p->onClickPlay) p->onClickPlay();
@@ -76,6 +83,7 @@ void InterstitialPicPanel::Awake() {
 }
 
 void InterstitialPicPanel::SetData(const MoreGame::DisplayInterstitialModel& model) {
+  Bind();
   model_ = model;
   onClickPlay = [this] {
     PromoteInterstitial::ReportClick(model_);

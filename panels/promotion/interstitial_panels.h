@@ -44,13 +44,15 @@ class InterstitialPicPanel : public engine::Behaviour {
   engine::Ref<engine::Graphic> close;
   engine::Ref<engine::Graphic> download;
   engine::Ref<WebImage> image;
-  engine::Ref<engine::RawImage> button_en, button_zh;
+  engine::Ref<engine::Graphic> button_en, button_zh;
   engine::Ref<engine::RectTransform> container;
   engine::Ref<engine::RectTransform> mask;
   std::function<void()> onClickPlay, onClickClose;
 
   void Awake() override;
   void OnDestroy() override;
+  // Binds the named parts and their clicks, once.
+  void Bind();
   void SetData(const MoreGame::DisplayInterstitialModel& model);
   // Sends the close message once, slides the card out and destroys the panel.
   void Close();
@@ -58,6 +60,7 @@ class InterstitialPicPanel : public engine::Behaviour {
 
  private:
   MoreGame::DisplayInterstitialModel model_;
+  bool bound_ = false;
   bool closing_ = false;
   bool closeSent_ = false;
 };

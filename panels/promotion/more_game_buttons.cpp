@@ -60,6 +60,12 @@ engine::Routine EmbededMoreGameScript::StartRoutine() {
     if (EmbededMoreGameScript* live = self.Get()) live->OnBeginDragging(go, data);
   });
   if (IsShowAdCornerMark) SetCornerMark("ad", 15);
+  // A list that arrives after the button started shows at once, not at the next change.
+  if (PromoteManager* manager = PromoteManager::Instance(); manager && !manager->IsEntryDataReady()) {
+    manager->OnMoreGameEntryDataFinished.Add([self](bool on) {
+      if (EmbededMoreGameScript* live = self.Get(); live && on) live->SetGameIcon();
+    });
+  }
 }
 
 void EmbededMoreGameScript::SetGameIcon() {
