@@ -6,6 +6,7 @@
 
 #include "tools/content_advert.h"
 #include "tools/content_dolls.h"
+#include "tools/content_dressing.h"
 #include "tools/content_effects.h"
 #include "tools/content_panels.h"
 #include "tools/content_pictures.h"
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
   const bool dolls = ContentDolls::DrawAll(argv[1]);
   const bool panels = ContentPanels::DrawAll(argv[1]);
   const bool effects = ContentEffects::DrawAll(argv[1]);
+  const bool dressing = ContentDressing::DrawAll(argv[1]);
   const bool advert = ContentAdvert::DrawAll(argv[1]);
   const bool promotion = ContentPromotion::DrawAll(argv[1]);
-  return pictures && dolls && panels && effects && advert && promotion ? 0 : 1;
+  return pictures && dolls && panels && effects && dressing && advert && promotion ? 0 : 1;
 }

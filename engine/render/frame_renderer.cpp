@@ -14,12 +14,16 @@
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/draw_batcher.h"
 #include "engine/render/gpu_resources.h"
+#include "engine/render/light_2d.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/particle_system_renderer.h"
 #include "engine/render/png_codec.h"
 #include "engine/render/render_device.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer_feature.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_geometry.h"
@@ -43,11 +47,35 @@ PixelBox ToPixels(const Rect& r) {
   return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
+// The pass tag of the renderer's shader; empty for the renderers every camera draws itself.
+std::string_view PassTagOf(const Renderer& r, const ShaderLibrary& shaders) {
+  const Material* material = r.sharedMaterial();
+  const Shader* shader = material ? material->GetShader() : nullptr;
+  return shader ? shaders.PassTagOf(shader->Name()) : std::string_view();
+}
+
+bool InLayerMask(const Renderer& r, int layerMask) {
+  int layer = r.gameObject()->Layer();
+  return layer >= 0 && layer < 32 && ((static_cast<unsigned>(layerMask) >> layer) & 1u);
+}
+
+// The renderers of a renderer feature's pass: those of the layers whose tag is one of the tags.
+std::vector<Renderer*> TaggedRenderers(const std::vector<Renderer*>& visible, std::span<const std::string> tags,
+                                       int layerMask, const ShaderLibrary& shaders) {
+  std::vector<Renderer*> tagged;
+  for (Renderer* r : visible) {
+    std::string_view tag = PassTagOf(*r, shaders);
+    if (!tag.empty() && InLayerMask(*r, layerMask) && std::find(tags.begin(), tags.end(), tag) != tags.end())
+      tagged.push_back(r);
+  }
+  return tagged;
+}
+
 // One camera's pass: what it sees, queued in drawing order.
 class CameraPass {
  public:
-  CameraPass(DrawBatcher& batcher, ShaderLibrary& shaders, FrameStats& stats)
-      : batcher_(batcher), shaders_(shaders), stats_(stats) {}
+  CameraPass(DrawBatcher& batcher, ShaderLibrary& shaders, FrameStats& stats, bool lightPass = false)
+      : batcher_(batcher), shaders_(shaders), stats_(stats), lightPass_(lightPass) {}
 
   void Queue(const std::vector<Renderer*>& sorted, int matrix) {
     matrix_ = matrix;
@@ -172,11 +200,24 @@ class CameraPass {
     quads_.clear();
     AppendSpriteQuads(sprite, local, stretched, 1.0f / sprite->PixelsPerUnit(), quads_);
     Matrix4x4 toWorld = r.transform()->LocalToWorldMatrix();
-    Color32 color(r.color());
+    Color32 color(lightPass_ ? LitColor(r) : r.color());
     state.blend = !CoversWhatIsBehind(state, color);
     if (!state.blend) ++stats_.opaqueItems;
     for (const SpriteQuad& q : quads_) QueueQuad(batcher_, state, toWorld, q, color, r.FlipX(), r.FlipY());
     ++stats_.drawnItems;
+  }
+
+  // A light's sprite shows in the light's colour, its alpha scaled by the light's intensity and
+  // by its flicker's.
+  static Color LitColor(const SpriteRenderer& r) {
+    Color c = r.color();
+    if (const auto* light = r.gameObject()->GetComponent<Light2D>()) {
+      const Color& l = light->color();
+      float alpha = l.a * light->intensity();
+      if (const auto* flicker = r.gameObject()->GetComponent<LightFlicker>()) alpha *= flicker->intensity();
+      c = Color(c.r * l.r, c.g * l.g, c.b * l.b, std::clamp(c.a * alpha, 0.0f, 1.0f));
+    }
+    return c;
   }
 
   // A picture every pixel of which is opaque, drawn by the default program and blend untinted in
@@ -262,6 +303,7 @@ class CameraPass {
   DrawBatcher& batcher_;
   ShaderLibrary& shaders_;
   FrameStats& stats_;
+  bool lightPass_ = false;
   int matrix_ = 0;
   std::vector<SpriteMask*> masks_;
   std::vector<SpriteMask*> activeMasks_;
@@ -325,22 +367,103 @@ void ClearViewport(const Camera& camera, const PixelBox& box, int targetWidth, i
   glDisable(GL_SCISSOR_TEST);
 }
 
-// One camera's share of the frame: where it draws and what, queued before anything is drawn.
+// Never freed: features held in statics take themselves out at exit.
+std::vector<RendererFeature*>& Features() {
+  static auto* features = new std::vector<RendererFeature*>;
+  return *features;
+}
+
+// One camera's share of the frame: where it draws and what, queued before anything is drawn:
+// its renderers, then the passes of the renderer features that have work, then its canvases.
 struct CameraWork {
   Camera* camera;
   PixelBox box;
   DrawBatcher* batcher;
+  DrawBatcher* canvases;
+  // The camera's visible renderers in drawing order, for the features' passes.
+  std::vector<Renderer*> sorted;
+  std::vector<RendererFeature*> features;
 };
 
-void QueueCamera(Camera& camera, const std::vector<Renderer*>& renderers, ShaderLibrary& shaders,
-                 DrawBatcher& batcher, FrameStats& stats) {
+// What a renderer feature's pass draws with, for one camera.
+class FeatureBackend final : public RenderPassContext::Backend {
+ public:
+  FeatureBackend(const CameraWork& work, GpuResources& gpu, FrameStats& stats)
+      : work_(work), gpu_(gpu), stats_(stats) {}
+
+  bool HasRenderers(std::span<const std::string> passTags, int layerMask) const override {
+    return !TaggedRenderers(work_.sorted, passTags, layerMask, gpu_.Shaders()).empty();
+  }
+
+  int DrawRenderers(RenderTexture& target, std::span<const std::string> passTags, int layerMask) override {
+    std::vector<Renderer*> tagged = TaggedRenderers(work_.sorted, passTags, layerMask, gpu_.Shaders());
+    DrawBatcher batcher(gpu_);
+    int matrix = batcher.PushMatrix(work_.camera->ProjectionMatrix() * work_.camera->WorldToCameraMatrix());
+    CameraPass pass(batcher, gpu_.Shaders(), stats_, true);
+    pass.Queue(tagged, matrix);
+    target.Create();
+    int width = 0, height = 0;
+    gpu_.BindTarget(&target, width, height);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 0);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    stats_.drawCalls += batcher.Submit();
+    gpu_.MarkDrawn(&target);
+    return static_cast<int>(tagged.size());
+  }
+
+  void BlitToCamera(Texture* source, Material* material) override {
+    const Shader* shader = material ? material->GetShader() : nullptr;
+    const ShaderLibrary::Program* program =
+        shader ? gpu_.Shaders().Find(shader->Name()) : gpu_.Shaders().Find("Unlit/Texture");
+    ENGINE_FAIL_COND_MSG(!program, kTag, "BlitToCamera: no program for the material's shader");
+    DrawBatcher batcher(gpu_);
+    DrawState state;
+    state.program = program;
+    state.material = material;
+    state.mainTexture = source;
+    state.blendFunc = BlendState::FromMaterial(material);
+    state.matrix = batcher.PushMatrix(Matrix4x4::Identity());
+    Color32 white(255, 255, 255, 255);
+    const DrawVertex corners[4] = {{-1, -1, 0, 0, 0, white}, {1, -1, 0, 1, 0, white},
+                                   {1, 1, 0, 1, 1, white}, {-1, 1, 0, 0, 1, white}};
+    batcher.AddQuad(state, corners);
+    RenderTexture* target = work_.camera->TargetTexture();
+    int width = 0, height = 0;
+    gpu_.BindTarget(target, width, height);
+    glViewport(work_.box.x, work_.box.y, work_.box.width, work_.box.height);
+    stats_.drawCalls += batcher.Submit();
+    if (target) gpu_.MarkDrawn(target);
+  }
+
+ private:
+  const CameraWork& work_;
+  GpuResources& gpu_;
+  FrameStats& stats_;
+};
+
+void QueueCamera(CameraWork& work, const std::vector<Renderer*>& renderers, GpuResources& gpu, FrameStats& stats) {
+  Camera& camera = *work.camera;
+  ShaderLibrary& shaders = gpu.Shaders();
   std::vector<Renderer*> visible;
   for (Renderer* r : renderers)
     if (InCullingMask(camera, *r->gameObject())) visible.push_back(r);
-  int matrix = batcher.PushMatrix(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
-  CameraPass pass(batcher, shaders, stats);
-  pass.Queue(SortingGroup::SortForDrawing(visible), matrix);
-  CanvasRenderer::QueueCameraCanvases(camera, matrix, batcher, shaders, stats);
+  work.sorted = SortingGroup::SortForDrawing(visible);
+  // Renderers whose shader carries a pass tag are drawn by the features' passes only.
+  std::vector<Renderer*> own;
+  for (Renderer* r : work.sorted)
+    if (PassTagOf(*r, shaders).empty()) own.push_back(r);
+  int matrix = work.batcher->PushMatrix(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
+  CameraPass pass(*work.batcher, shaders, stats);
+  pass.Queue(own, matrix);
+  int canvasMatrix = work.canvases->PushMatrix(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
+  CanvasRenderer::QueueCameraCanvases(camera, canvasMatrix, *work.canvases, shaders, stats);
+  FeatureBackend backend(work, gpu, stats);
+  RenderPassContext context(camera, work.box.width, work.box.height, backend);
+  for (RendererFeature* feature : Features())
+    if (feature->WantsPass(context)) work.features.push_back(feature);
 }
 
 void DrawCamera(const CameraWork& work, GpuResources& gpu, FrameStats& stats) {
@@ -350,6 +473,14 @@ void DrawCamera(const CameraWork& work, GpuResources& gpu, FrameStats& stats) {
   glViewport(work.box.x, work.box.y, work.box.width, work.box.height);
   ClearViewport(*work.camera, work.box, width, height);
   stats.drawCalls += work.batcher->Submit();
+  if (!work.features.empty()) {
+    FeatureBackend backend(work, gpu, stats);
+    RenderPassContext context(*work.camera, work.box.width, work.box.height, backend);
+    for (RendererFeature* feature : work.features) feature->Execute(context);
+    gpu.BindTarget(target, width, height);
+    glViewport(work.box.x, work.box.y, work.box.width, work.box.height);
+  }
+  stats.drawCalls += work.canvases->Submit();
   if (target) gpu.MarkDrawn(target);
   ++stats.cameras;
 }
@@ -367,14 +498,14 @@ std::optional<uint64_t> FrameSignature(const std::vector<CameraWork>& works, con
     return signature.has_value();
   };
   for (const CameraWork& w : works) {
-    if (w.camera->TargetTexture()) return std::nullopt;
+    if (w.camera->TargetTexture() || !w.features.empty()) return std::nullopt;
     mix(static_cast<uint64_t>(w.box.x) << 32 | static_cast<uint32_t>(w.box.y));
     mix(static_cast<uint64_t>(w.box.width) << 32 | static_cast<uint32_t>(w.box.height));
     mix(static_cast<uint64_t>(w.camera->ClearFlags()));
     const Color background = w.camera->BackgroundColor();
     for (float channel : {background.r, background.g, background.b, background.a})
       mix(std::bit_cast<uint32_t>(channel));
-    if (!mixBatcher(*w.batcher)) return std::nullopt;
+    if (!mixBatcher(*w.batcher) || !mixBatcher(*w.canvases)) return std::nullopt;
   }
   if (!mixBatcher(overlay)) return std::nullopt;
   return hash;
@@ -416,12 +547,15 @@ FrameStats FrameRenderer::Render() {
     if (RenderTexture* target = camera->TargetTexture()) target->Create();
     PixelBox box = ToPixels(camera->PixelRect());
     if (box.width <= 0 || box.height <= 0) continue;
-    DrawBatcher& batcher = batcherAt(works.size());
-    QueueCamera(*camera, renderers, gpu->Shaders(), batcher, stats);
-    works.push_back({camera, box, &batcher});
+    CameraWork& work = works.emplace_back();
+    work.camera = camera;
+    work.box = box;
+    work.batcher = &batcherAt(2 * (works.size() - 1));
+    work.canvases = &batcherAt(2 * (works.size() - 1) + 1);
+    QueueCamera(work, renderers, *gpu, stats);
   }
   const int width = Screen::Width(), height = Screen::Height();
-  DrawBatcher& overlay = batcherAt(works.size());
+  DrawBatcher& overlay = batcherAt(2 * works.size());
   CanvasRenderer::QueueOverlayCanvases(width, height, overlay, gpu->Shaders(), stats);
 
   // A frame that would draw just what the screen shows is not drawn again: the idle page costs
@@ -429,7 +563,10 @@ FrameStats FrameRenderer::Render() {
   // equal queues give equal pixels.
   const std::optional<uint64_t> signature = FrameSignature(works, overlay, width, height);
   if (signature && s.shown == signature) {
-    for (const CameraWork& w : works) w.batcher->Reset();
+    for (const CameraWork& w : works) {
+      w.batcher->Reset();
+      w.canvases->Reset();
+    }
     overlay.Reset();
     gpu->Sweep();
     s.last.redrawn = false;
@@ -471,15 +608,31 @@ void Camera::Render() {
   std::vector<Renderer*> renderers;
   for (Renderer* r : Object::FindObjectsOfType<Renderer>())
     if (r->Enabled()) renderers.push_back(r);
-  DrawBatcher batcher(*gpu);
+  DrawBatcher batcher(*gpu), canvases(*gpu);
   FrameStats stats;
-  QueueCamera(*this, renderers, gpu->Shaders(), batcher, stats);
+  CameraWork work{};
+  work.camera = this;
+  work.box = box;
+  work.batcher = &batcher;
+  work.canvases = &canvases;
+  QueueCamera(work, renderers, *gpu, stats);
   gpu->ForgetBoundFramebuffer();
-  DrawCamera({this, box, &batcher}, *gpu, stats);
+  DrawCamera(work, *gpu, stats);
   gpu->ForgetBoundFramebuffer();
 }
 
 void FrameRenderer::Invalidate() { State().shown.reset(); }
+
+void FrameRenderer::AddRendererFeature(RendererFeature* feature) {
+  auto& features = Features();
+  if (feature && std::find(features.begin(), features.end(), feature) == features.end()) features.push_back(feature);
+  Invalidate();
+}
+
+void FrameRenderer::RemoveRendererFeature(RendererFeature* feature) {
+  std::erase(Features(), feature);
+  Invalidate();
+}
 
 const FrameStats& FrameRenderer::LastFrame() { return State().last; }
 

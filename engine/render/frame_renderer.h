@@ -19,6 +19,7 @@
 namespace engine {
 
 class Camera;
+class RendererFeature;
 
 struct FrameStats {
   int cameras = 0;
@@ -40,6 +41,11 @@ class FrameRenderer {
   static const FrameStats& LastFrame();
   // The next frame is drawn whatever it holds: for a screen that lost what it showed.
   static void Invalidate();
+
+  // Renderer features run for every camera in the order added (see renderer_feature.h); a
+  // feature destroyed takes itself out.
+  static void AddRendererFeature(RendererFeature* feature);
+  static void RemoveRendererFeature(RendererFeature* feature);
 
   // The screen's pixels in the block (origin lower left), rows bottom-up, as the last frame left
   // them; empty before the device has started.
