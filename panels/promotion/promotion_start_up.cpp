@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
+#include "flow/pages/platform_hooks.h"
 #include "foundation/extensions.h"
 #include "foundation/transform_utility.h"
 #include "panels/promotion/interstitial_panels.h"
@@ -64,6 +65,10 @@ void PromotionStartUp::Run() {
     PromoteManager::isPromoteLogEnabled = true;
   }
   PromoteManager::Instance()->Startup();
+  // The testers' debug column (in a tester build) shows the next ready interstitial.
+  DebugButtons::AddButton("Promote interstitial", engine::Color(0.63f, 0.43f, 0.82f, 1.0f), [] {
+    if (!InterstitialPresenter::ShowNext()) PromoteManager::Log("INTERSTITIAL: tester found none ready");
+  });
   // Without a service there is nothing to promote: the overlay stays away.
   if (PromoteSettingAsset::Instance().serviceUrl.empty()) return;
   if (engine::GameObject* original = engine::Resources::Load<engine::GameObject>(PromotionOverlay::kTemplate)) {

@@ -2,7 +2,8 @@
 // Installs the cross-promotion into the game at start-up: the component types of its templates,
 // the bridge's two questions, the client (its hosts from the settings, or from the environment's
 // "MOSSFOLD_PROMOTE_URL" for a local service), and the overlay that carries the icon button on the
-// map and the tester button that shows the next ready interstitial.
+// map and the tester button that shows the next ready interstitial (also in the testers' debug
+// column).
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
