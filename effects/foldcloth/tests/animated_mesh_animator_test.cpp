@@ -4,6 +4,7 @@
 #include <string>
 
 #include "effects/foldcloth/animated_mesh_animator.h"
+#include "effects/foldcloth/tests/fold_assets.h"
 #include "effects/foldcloth/fold_cloth.h"
 #include "engine/core/asset_store.h"
 #include "engine/core/game_object.h"
@@ -20,67 +21,8 @@ using OSTREL::PointCache::FoldCloth;
 using Status = AnimatedMeshAnimator::EStatus;
 
 // A garment with the three phase meshes (as the content tool writes them) and the two template
-// materials served by content path; a path in `held` reads as missing until released.
-class FoldPlayerTest : public ::testing::Test {
- protected:
-  FoldPlayerTest() {
-    AnimatedMeshAnimator::ResetShared();
-    FoldCloth builder;
-    const engine::Vector2 outline{1.08f, 1.15f};
-    phases[0] = builder.CreatePhase1(outline);
-    phases[1] = builder.CreatePhase2(outline);
-    phases[2] = builder.CreatePhase3(outline);
-    shader = engine::Shader::Register("FoldCloth/Cloth", nullptr);
-    outlineTemplate = engine::AssetStore::Create<engine::Material>(shader);
-    outlineTemplate->SetFloat("_Outline", 1);
-    textureTemplate = engine::AssetStore::Create<engine::Material>(shader);
-    Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index) -> engine::Object* {
-                                 if (held.count(std::string(path))) return nullptr;
-                                 for (int i = 0; i < 3; ++i)
-                                   if (path == "Contents/Common/Meshes/FoldClothMesh" + std::to_string(i + 1) + ".mesh")
-                                     return phases[i].Get();
-                                 if (path == AnimatedMeshAnimator::kOutlineMaterialPath) return outlineTemplate.Get();
-                                 if (path == AnimatedMeshAnimator::kTextureMaterialPath) return textureTemplate.Get();
-                                 return nullptr;
-                               },
-                               [](std::string_view) { return true; }});
-    picture = engine::AssetStore::Create<engine::Texture2D>(4, 4);
-  }
-  ~FoldPlayerTest() override {
-    Utilities::SetAssetAccess({});
-    AnimatedMeshAnimator::ResetShared();
-  }
-
-  AnimatedMeshAnimator* MakePlayer(int slots = 2) {
-    auto* go = engine::GameObject::Create("fold");
-    go->AddComponent<engine::MeshFilter>();
-    auto* renderer = go->AddComponent<engine::MeshRenderer>();
-    std::vector<engine::Material*> materials;
-    for (int i = 0; i < slots; ++i) materials.push_back(engine::AssetStore::Create<engine::Material>(shader));
-    renderer->SetSharedMaterials(materials);
-    auto* player = go->AddComponent<AnimatedMeshAnimator>();
-    player->duration = 2;
-    player->loop = 1;
-    return player;
-  }
-
-  // The phase (1 to 3) the animated mesh shows, or 0 between phases.
-  int ShownPhase(const AnimatedMeshAnimator& player) const {
-    for (int i = 0; i < 3; ++i)
-      if (player.AnimatedMesh()->Vertices()[0].x == phases[i]->Vertices()[0].x &&
-          player.AnimatedMesh()->Vertices()[8].y == phases[i]->Vertices()[8].y &&
-          player.AnimatedMesh()->Vertices()[15].y == phases[i]->Vertices()[15].y)
-        return i + 1;
-    return 0;
-  }
-
-  engine::testing::TestHost host;
-  engine::Ref<engine::Mesh> phases[3];
-  engine::Shader* shader = nullptr;
-  engine::Ref<engine::Material> outlineTemplate, textureTemplate;
-  engine::Ref<engine::Texture2D> picture;
-  std::set<std::string> held;
-};
+// materials served by content path.
+class FoldPlayerTest : public ::testing::Test, public foldcloth_test::Host, public foldcloth_test::FoldAssets {};
 
 TEST_F(FoldPlayerTest, OneFoldRunsThroughTheThreePhasesAndEnds) {
   AnimatedMeshAnimator* player = MakePlayer();
