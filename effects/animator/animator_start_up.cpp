@@ -6,6 +6,7 @@
 #include "effects/animator/fade_shader_ctrl.h"
 #include "effects/animator/flicker.h"
 #include "effects/animator/instantiate_primary_material.h"
+#include "effects/animator/preserve_animator_on_disable.h"
 #include "engine/anim/state_machine_behaviour.h"
 #include "engine/core/component_registry.h"
 
@@ -16,4 +17,5 @@ void AnimatorStartUp::Run() {
   engine::ComponentRegistry::Register<FadeShaderCtrl>("FadeShaderCtrl");
   engine::ComponentRegistry::Register<Flicker>("Flicker");
   engine::ComponentRegistry::Register<InstantiatePrimaryMaterial>("InstantiatePrimaryMaterial");
+  engine::ComponentRegistry::Register<PreserveAnimatorOnDisable>("PreserveAnimatorOnDisable");
 }
