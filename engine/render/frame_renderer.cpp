@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/core/file_io.h"
 #include "engine/core/game_object.h"
@@ -271,12 +272,18 @@ class CameraPass {
   std::vector<uint32_t> indices_;
 };
 
+// What the screen shows, while it shows the last frame drawn: the cameras' set-up as one number,
+// and the items of each camera's queue, then of the overlay's.
+struct ShownFrame {
+  uint64_t layout = 0;
+  std::vector<std::vector<DrawItem>> passes;
+};
+
 struct RendererState {
   const GpuResources* gpu = nullptr;
   // One queue per camera of the frame, and one for the overlay canvases after them.
   std::vector<std::unique_ptr<DrawBatcher>> batchers;
-  // The signature of what the screen shows, while it shows the last frame drawn.
-  std::optional<uint64_t> shown;
+  std::optional<ShownFrame> shown;
   FrameStats last;
   bool warnedNoDevice = false;
 };
@@ -303,13 +310,53 @@ bool InCullingMask(const Camera& camera, const GameObject& go) {
   return layer >= 0 && layer < 32 && ((static_cast<unsigned>(camera.CullingMask()) >> layer) & 1u);
 }
 
+PixelBox Intersection(const PixelBox& a, const PixelBox& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+  if (a.width <= 0 || a.height <= 0) return b;
+  if (b.width <= 0 || b.height <= 0) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The framebuffer drawn into, as GL's boxes see it: a window's screen holds its rows top-down.
+struct Target {
+  bool flipped = false;
+  int height = 0;
+  PixelBox Gl(const PixelBox& b) const { return flipped ? PixelBox{b.x, height - b.y - b.height, b.width, b.height} : b; }
+};
+
+void Viewport(const PixelBox& box, const Target& target) {
+  const PixelBox gl = target.Gl(box);
+  glViewport(gl.x, gl.y, gl.width, gl.height);
+}
+
+// Drawing stays inside `clip` (none: the whole target).
+void Scissor(const std::optional<PixelBox>& clip, const Target& target) {
+  if (!clip) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const PixelBox gl = target.Gl(*clip);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(gl.x, gl.y, gl.width, gl.height);
+}
+
 // A viewport that covers its whole target clears without the scissor, which drivers clear fastest.
-void ClearViewport(const Camera& camera, const PixelBox& box, int targetWidth, int targetHeight) {
+// A frame drawn again in part clears only the part, `clip`.
+void ClearViewport(const Camera& camera, const PixelBox& box, int targetWidth, int targetHeight,
+                   const std::optional<PixelBox>& clip, const Target& target) {
   bool whole =
       box.x <= 0 && box.y <= 0 && box.x + box.width >= targetWidth && box.y + box.height >= targetHeight;
-  if (!whole) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.x, box.y, box.width, box.height);
+  if (clip) {
+    Scissor(Intersection(box, *clip), target);
+  } else if (!whole) {
+    Scissor(box, target);
   }
   GLbitfield bits = GL_STENCIL_BUFFER_BIT;
   CameraClearFlags flags = camera.ClearFlags();
@@ -322,7 +369,7 @@ void ClearViewport(const Camera& camera, const PixelBox& box, int targetWidth, i
   glStencilMask(0xFF);
   glClearStencil(0);
   glClear(bits);
-  glDisable(GL_SCISSOR_TEST);
+  Scissor(clip, target);
 }
 
 // One camera's share of the frame: where it draws and what, queued before anything is drawn.
@@ -343,29 +390,46 @@ void QueueCamera(Camera& camera, const std::vector<Renderer*>& renderers, Shader
   CanvasRenderer::QueueCameraCanvases(camera, matrix, batcher, shaders, stats);
 }
 
-void DrawCamera(const CameraWork& work, GpuResources& gpu, FrameStats& stats) {
+// The part of a viewport in its clip space.
+ClipRect ToClip(const PixelBox& area, const PixelBox& viewport) {
+  auto along = [](int at, int from, int size) { return static_cast<float>(at - from) / static_cast<float>(size) * 2 - 1; };
+  return {along(area.x, viewport.x, viewport.width), along(area.y, viewport.y, viewport.height),
+          along(area.x + area.width, viewport.x, viewport.width),
+          along(area.y + area.height, viewport.y, viewport.height)};
+}
+
+// The pixels an item's clip-space bounds may touch in the viewport: snapped outwards and grown by
+// a margin for the edge pixels that sampling and rasterising reach.
+PixelBox ToPixels(const ClipRect& r, const PixelBox& viewport) {
+  constexpr int kMargin = 2;
+  if (r.Empty()) return {};
+  auto at = [](float clip, int from, int size) { return static_cast<float>(from) + (clip + 1) * 0.5f * static_cast<float>(size); };
+  const int x0 = static_cast<int>(std::floor(at(r.x0, viewport.x, viewport.width))) - kMargin;
+  const int y0 = static_cast<int>(std::floor(at(r.y0, viewport.y, viewport.height))) - kMargin;
+  const int x1 = static_cast<int>(std::ceil(at(r.x1, viewport.x, viewport.width))) + kMargin;
+  const int y1 = static_cast<int>(std::ceil(at(r.y1, viewport.y, viewport.height))) + kMargin;
+  return Intersection({x0, y0, x1 - x0, y1 - y0}, viewport);
+}
+
+void DrawCamera(const CameraWork& work, GpuResources& gpu, FrameStats& stats, const std::optional<PixelBox>& clip) {
   RenderTexture* target = work.camera->TargetTexture();
   int width = 0, height = 0;
   gpu.BindTarget(target, width, height);
-  glViewport(work.box.x, work.box.y, work.box.width, work.box.height);
-  ClearViewport(*work.camera, work.box, width, height);
-  stats.drawCalls += work.batcher->Submit();
+  const Target space{!target && gpu.ScreenFlipped(), height};
+  Viewport(work.box, space);
+  ClearViewport(*work.camera, work.box, width, height, clip, space);
+  const ClipRect only = clip ? ToClip(*clip, work.box) : ClipRect::Whole();
+  stats.drawCalls += work.batcher->Submit(clip ? &only : nullptr, space.flipped);
   if (target) gpu.MarkDrawn(target);
   ++stats.cameras;
 }
 
-// What the frame would put on the screen, as one number: the screen's size and, camera by camera,
-// where it draws, how it clears and what it queued. None when some of it cannot be told from here
-// (a camera drawing into a render texture, a render texture drawn).
-std::optional<uint64_t> FrameSignature(const std::vector<CameraWork>& works, const DrawBatcher& overlay,
-                                       int width, int height) {
+// How the cameras draw into the screen, as one number: the screen's size and, camera by camera,
+// where it draws and how it clears. None when the frame's pixels cannot be told from its queues (a
+// camera drawing into a render texture).
+std::optional<uint64_t> Layout(const std::vector<CameraWork>& works, int width, int height) {
   uint64_t hash = static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height);
   auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 0x9e3779b97f4a7c15ull + (hash >> 31); };
-  auto mixBatcher = [&mix](const DrawBatcher& batcher) {
-    std::optional<uint64_t> signature = batcher.Signature();
-    if (signature) mix(*signature);
-    return signature.has_value();
-  };
   for (const CameraWork& w : works) {
     if (w.camera->TargetTexture()) return std::nullopt;
     mix(static_cast<uint64_t>(w.box.x) << 32 | static_cast<uint32_t>(w.box.y));
@@ -374,10 +438,111 @@ std::optional<uint64_t> FrameSignature(const std::vector<CameraWork>& works, con
     const Color background = w.camera->BackgroundColor();
     for (float channel : {background.r, background.g, background.b, background.a})
       mix(std::bit_cast<uint32_t>(channel));
-    if (!mixBatcher(*w.batcher)) return std::nullopt;
   }
-  if (!mixBatcher(overlay)) return std::nullopt;
+  mix(works.size());
   return hash;
+}
+
+// The frame as the screen will show it; none when its pixels cannot be told from its queues.
+std::optional<ShownFrame> Shown(const std::vector<CameraWork>& works, const DrawBatcher& overlay, int width,
+                                int height) {
+  const std::optional<uint64_t> layout = Layout(works, width, height);
+  if (!layout) return std::nullopt;
+  ShownFrame frame;
+  frame.layout = *layout;
+  for (size_t i = 0; i <= works.size(); ++i) {
+    std::optional<std::vector<DrawItem>> items = (i < works.size() ? *works[i].batcher : overlay).Items();
+    if (!items) return std::nullopt;
+    frame.passes.push_back(std::move(*items));
+  }
+  return frame;
+}
+
+// Calls `changed` with the bounds of every item of `before` and of `after` outside their longest
+// common subsequence: the items kept keep their order, so a pixel that none of the others touches
+// is drawn by the same items in the same order in both. False when the two differ in more than
+// `kMaxEdits` items, which is cheaper to draw whole than to compare.
+template <class Changed>
+bool DiffItems(std::span<const DrawItem> before, std::span<const DrawItem> after, Changed changed) {
+  constexpr int kMaxEdits = 256;
+  while (!before.empty() && !after.empty() && before.front() == after.front()) {
+    before = before.subspan(1);
+    after = after.subspan(1);
+  }
+  while (!before.empty() && !after.empty() && before.back() == after.back()) {
+    before = before.first(before.size() - 1);
+    after = after.first(after.size() - 1);
+  }
+  const int n = static_cast<int>(before.size()), m = static_cast<int>(after.size());
+  // Items changed in place, compared one to one: the common case, and the fallback.
+  int inPlace = 0;
+  if (n == m)
+    for (int i = 0; i < n; ++i) inPlace += before[static_cast<size_t>(i)] == after[static_cast<size_t>(i)] ? 0 : 1;
+  auto oneToOne = [&] {
+    for (int i = 0; i < n; ++i)
+      if (!(before[static_cast<size_t>(i)] == after[static_cast<size_t>(i)])) {
+        changed(before[static_cast<size_t>(i)].bounds);
+        changed(after[static_cast<size_t>(i)].bounds);
+      }
+    return true;
+  };
+  if (n == m && inPlace <= 1) return oneToOne();
+  // Myers' difference, for an item that moved in the order, appeared or vanished: v[k] is the
+  // furthest x on diagonal k = x - y after d edits; each step's v is kept to walk the edits back.
+  // Changes in place take two edits each, so more than that is no better than one to one.
+  const int most = std::min({n + m, kMaxEdits, n == m ? 2 * inPlace - 1 : kMaxEdits});
+  const int offset = most + 1;
+  std::vector<int> v(static_cast<size_t>(2 * most + 3), 0);
+  std::vector<std::vector<int>> trace;
+  int edits = -1;
+  for (int d = 0; d <= most && edits < 0; ++d) {
+    trace.push_back(v);
+    for (int k = -d; k <= d; k += 2) {
+      const auto at = [&](int diagonal) -> int& { return v[static_cast<size_t>(diagonal + offset)]; };
+      int x = k == -d || (k != d && at(k - 1) < at(k + 1)) ? at(k + 1) : at(k - 1) + 1;
+      int y = x - k;
+      while (x < n && y < m && before[static_cast<size_t>(x)] == after[static_cast<size_t>(y)]) ++x, ++y;
+      at(k) = x;
+      if (x >= n && y >= m) {
+        edits = d;
+        break;
+      }
+    }
+  }
+  if (edits < 0) return n == m ? oneToOne() : false;
+  int x = n, y = m;
+  for (int d = edits; d > 0; --d) {
+    const std::vector<int>& w = trace[static_cast<size_t>(d)];
+    const auto at = [&](int diagonal) { return w[static_cast<size_t>(diagonal + offset)]; };
+    const int k = x - y;
+    const int previousK = k == -d || (k != d && at(k - 1) < at(k + 1)) ? k + 1 : k - 1;
+    const int previousX = at(previousK), previousY = previousX - previousK;
+    while (x > previousX && y > previousY) --x, --y;
+    if (x == previousX) {
+      changed(after[static_cast<size_t>(previousY)].bounds);  // appeared
+    } else {
+      changed(before[static_cast<size_t>(previousX)].bounds);  // vanished
+    }
+    x = previousX;
+    y = previousY;
+  }
+  return true;
+}
+
+// Where this frame differs from the one on show, in screen pixels; none when it must be drawn
+// whole. An empty area: the frame is the one on show.
+std::optional<PixelBox> Damage(const ShownFrame& shown, const ShownFrame& now, const std::vector<CameraWork>& works,
+                               int width, int height) {
+  if (shown.layout != now.layout || shown.passes.size() != now.passes.size()) return std::nullopt;
+  PixelBox damage{};
+  for (size_t i = 0; i < now.passes.size(); ++i) {
+    const PixelBox viewport = i < works.size() ? works[i].box : PixelBox{0, 0, width, height};
+    const bool bounded = DiffItems(shown.passes[i], now.passes[i], [&](const ClipRect& r) {
+      damage = Union(damage, ToPixels(r, viewport));
+    });
+    if (!bounded) return std::nullopt;
+  }
+  return Intersection(damage, {0, 0, width, height});
 }
 
 }  // namespace
@@ -424,22 +589,32 @@ FrameStats FrameRenderer::Render() {
   DrawBatcher& overlay = batcherAt(works.size());
   CanvasRenderer::QueueOverlayCanvases(width, height, overlay, gpu->Shaders(), stats);
 
-  // A frame that would draw just what the screen shows is not drawn again: the idle page costs
-  // the queueing, not the drawing of every pixel. Every frame starts from a cleared screen, so
-  // equal queues give equal pixels.
-  const std::optional<uint64_t> signature = FrameSignature(works, overlay, width, height);
-  if (signature && s.shown == signature) {
-    for (const CameraWork& w : works) w.batcher->Reset();
-    overlay.Reset();
-    gpu->Sweep();
-    s.last.redrawn = false;
-    return s.last;
+  // Each camera's items, then the overlay's, beside those of the frame on show. A frame that would
+  // draw just what the screen shows is not drawn again: the idle page costs the queueing, not the
+  // drawing of every pixel. One that differs in some items is drawn again where they were and are.
+  const PixelBox screen{0, 0, width, height};
+  std::optional<ShownFrame> now = Shown(works, overlay, width, height);
+  std::optional<PixelBox> clip;
+  if (now && s.shown) {
+    clip = Damage(*s.shown, *now, works, width, height);
+    if (clip && (clip->width <= 0 || clip->height <= 0)) {
+      for (const CameraWork& w : works) w.batcher->Reset();
+      overlay.Reset();
+      gpu->Sweep();
+      s.last.redrawn = false;
+      return s.last;
+    }
+    // Most of the screen is drawn faster whole, without sorting out the items outside.
+    if (clip && static_cast<int64_t>(clip->width) * clip->height * 4 > static_cast<int64_t>(width) * height * 3)
+      clip.reset();
   }
 
   // The screen starts black where no camera drawn first clears all of it.
   int screenWidth = 0, screenHeight = 0;
   gpu->BindTarget(nullptr, screenWidth, screenHeight);
+  const Target onScreen{gpu->ScreenFlipped(), screenHeight};
   glViewport(0, 0, screenWidth, screenHeight);
+  Scissor(clip, onScreen);
   auto firstOnScreen =
       std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->TargetTexture(); });
   if (firstOnScreen == cameras.end() || !CoversScreen(**firstOnScreen, screenWidth, screenHeight)) {
@@ -447,14 +622,20 @@ FrameStats FrameRenderer::Render() {
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
-  for (const CameraWork& w : works) DrawCamera(w, *gpu, stats);
+  for (const CameraWork& w : works) DrawCamera(w, *gpu, stats, clip);
 
   gpu->BindTarget(nullptr, screenWidth, screenHeight);
   glViewport(0, 0, screenWidth, screenHeight);
-  stats.drawCalls += overlay.Submit();
+  const ClipRect only = clip ? ToClip(*clip, screen) : ClipRect::Whole();
+  stats.drawCalls += overlay.Submit(clip ? &only : nullptr, onScreen.flipped);
+  Scissor(std::nullopt, onScreen);
+  gpu->ShowScreen();
 
   gpu->Sweep();
-  s.shown = signature;
+  const PixelBox area = clip.value_or(screen);
+  stats.redrawnArea = {area.x, area.y, area.width, area.height};
+  stats.wholeRedrawn = !clip;
+  s.shown = std::move(now);
   s.last = stats;
   return stats;
 }
@@ -466,15 +647,16 @@ const FrameStats& FrameRenderer::LastFrame() { return State().last; }
 std::vector<Color32> FrameRenderer::ReadScreenPixels(int x, int y, int width, int height) {
   GpuResources* gpu = RenderDevice::Resources();
   if (!gpu) return {};
-  // A window's back buffer holds nothing certain after a present: a frame not drawn again is
-  // drawn for the reading.
-  if (!gpu->OwnsScreen() && !State().last.redrawn) {
-    Invalidate();
-    Render();
-  }
   int screenWidth = 0, screenHeight = 0;
   gpu->BindTarget(nullptr, screenWidth, screenHeight);
-  return GpuResources::ReadPixels(x, y, width, height);
+  if (!gpu->ScreenFlipped()) return GpuResources::ReadPixels(x, y, width, height);
+  // Rows top-down: the block is read turned over, and turned back.
+  std::vector<Color32> pixels = GpuResources::ReadPixels(x, screenHeight - y - height, width, height);
+  for (int row = 0; row < height / 2; ++row)
+    std::swap_ranges(pixels.begin() + static_cast<ptrdiff_t>(row) * width,
+                     pixels.begin() + static_cast<ptrdiff_t>(row + 1) * width,
+                     pixels.end() - static_cast<ptrdiff_t>(row + 1) * width);
+  return pixels;
 }
 
 bool FrameRenderer::WriteScreenshot(const std::string& path) {
