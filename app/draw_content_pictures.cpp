@@ -4,7 +4,10 @@
 
 #include <cstdio>
 
+#include "tools/content_advert.h"
 #include "tools/content_dolls.h"
+#include "tools/content_dressing.h"
+#include "tools/content_effects.h"
 #include "tools/content_panels.h"
 #include "tools/content_pictures.h"
 
@@ -16,5 +19,8 @@ int main(int argc, char** argv) {
   const bool pictures = ContentPictures::DrawAll(argv[1]);
   const bool dolls = ContentDolls::DrawAll(argv[1]);
   const bool panels = ContentPanels::DrawAll(argv[1]);
-  return pictures && dolls && panels ? 0 : 1;
+  const bool effects = ContentEffects::DrawAll(argv[1]);
+  const bool dressing = ContentDressing::DrawAll(argv[1]);
+  const bool advert = ContentAdvert::DrawAll(argv[1]);
+  return pictures && dolls && panels && effects && dressing && advert ? 0 : 1;
 }

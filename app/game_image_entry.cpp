@@ -5,14 +5,18 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/ads/platform_start_up.h"
 #include "platform/qv_capture_helper.h"
 #include "app/game_page_changes.h"
 #include "config/content_table_byte_source.h"
 #include "dolls/dolls_start_up.h"
+#include "effects/foldcloth/fold_cloth_start_up.h"
+#include "effects/shadertoy/shader_toy_start_up.h"
 #include "flow/input_components.h"
 #include "flow/pages/pages_start_up.h"
 #include "flow/view_framework_setup.h"
 #include "painting/painting_start_up.h"
+#include "painting/tools/painting_tools_start_up.h"
 #include "panels/panels_start_up.h"
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_behaviour_types.h"
@@ -50,8 +54,13 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   Sandbox::SandboxStartUp::Run();
   Sandbox::SceneStartUp::Run();
   SkeletonPainter::PaintingStartUp::Run();
+  OSTREL::PointCache::FoldClothStartUp::Run();
+  ShaderToyStartUp::Run();
+  PaintingToolsStartUp::Run();
   DollsStartUp::Run();
   RegisterPendingBehaviourKinds();
+  // Before the pages: the analytics client fills the game's one route, which the pages keep.
+  PlatformStartUp::Run();
   PagesStartUp::Run();
   PanelsStartUp::Run();
   QVCaptureHelper::InstallNativeHooks();

@@ -6,6 +6,8 @@
 #include "flow/loading.h"
 #include "flow/pages/page_number_scene_name_dict.h"
 #include "flow/wait_for_loading.h"
+#include "platform/ads/ad_manager.h"
+#include "platform/analytics/yq_utils.h"
 #include "state/load_scene_system.h"
 
 void GamePageChanges::Install() { LoadSceneSystem::SetServices(std::make_shared<GamePageChanges>()); }
@@ -22,4 +24,19 @@ engine::Wait GamePageChanges::LoadScene(const std::string& sceneName, bool* fail
     return engine::NextFrame{};
   }
   return std::shared_ptr<engine::CustomYieldInstruction>(wait);
+}
+
+bool GamePageChanges::IsAdPlaying() { return AdManager::IsAdPlaying(); }
+
+void GamePageChanges::SettlePagePlayTime() {
+  if (YQUtils* utils = YQUtils::Instance()) utils->SettlePagePlayTime();
+}
+
+int GamePageChanges::GetPagePlayTime(const std::string& pageName) {
+  YQUtils* utils = YQUtils::Instance();
+  return utils ? static_cast<int>(utils->GetPagePlayTime(pageName)) : 0;
+}
+
+void GamePageChanges::ResetPagePlayTime() {
+  if (YQUtils* utils = YQUtils::Instance()) utils->ResetPagePlayTime();
 }

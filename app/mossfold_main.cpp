@@ -272,6 +272,8 @@ int main(int argc, char** argv) {
   nativeSettings.dataFolder = engine::Application::PersistentDataPath();
   // The store channel of a desktop build is the one its content was built for.
   if (auto* settings = OSTREL::Addressable::AddressableSettings::Instance()) nativeSettings.channel = settings->channel;
+  // A desktop build allows every button the store's switches may hide (codes 1101 to 1108).
+  for (int code = 1101; code <= 1108; ++code) nativeSettings.channelSwitches[code] = true;
   if (const char* opener = std::getenv("MOSSFOLD_OPENER"); opener && *opener) nativeSettings.opener = {opener};
   if (const char* pictures = std::getenv("MOSSFOLD_PICTURES"); pictures && *pictures)
     nativeSettings.picturesFolder = pictures;

@@ -235,8 +235,11 @@ void AddressableHelper::RegisterLoader(
 void AddressableHelper::InstallUtilitiesAccess() {
   RegisterAssetType<engine::TextAsset>();
   RegisterAssetType<engine::Texture2D>();
+  RegisterAssetType<engine::Texture>();
   RegisterAssetType<engine::Sprite>();
   RegisterAssetType<engine::GameObject>();
+  RegisterAssetType<engine::Mesh>();
+  RegisterAssetType<engine::Material>();
   RegisterAssetType<QVLibraryUnityDynamicTexture::DynamicTexture>();
   RegisterAssetType<engine::SkeletonDataAsset>();
   RegisterAssetType<AnimationCurveAsset>();

@@ -7,6 +7,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object_template.h"
+#include "engine/render/material_file.h"
+#include "engine/render/mesh_file.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_manager.h"
 
@@ -133,6 +135,18 @@ std::vector<engine::Object*> AssetBundleAssets::Objects(const std::shared_ptr<As
       break;
     case Kind::Settings:
       made = settingsDecoder(bundle, path, *bytes);
+      break;
+    case Kind::Mesh:
+      if (engine::Mesh* mesh = engine::MeshFile::Decode(*bytes, path))
+        made.push_back(mesh);
+      else
+        damaged = true;
+      break;
+    case Kind::Material:
+      if (engine::Material* mat = engine::MaterialFile::Decode(*bytes, path))
+        made.push_back(mat);
+      else
+        damaged = true;
       break;
   }
   if (damaged) LogDamaged(bundle, path);

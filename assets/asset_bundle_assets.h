@@ -5,7 +5,10 @@
 //                  lists ({"sprites": [{"name", "rect", "pivot", "pixelsPerUnit", "border"}]}),
 //                  or one sprite of the whole picture named like the file
 //   Sprite         the first sprite of such a picture (all of them as sub-assets)
+//   Texture        such a picture, for fields that take any texture
 //   GameObject     a template in the JSON form of engine/core/object_template.h
+//   Mesh           a mesh document (engine/render/mesh_file.h)
+//   Material       a material document (engine/render/material_file.h)
 //   settings asset a ScriptableObject type with a field list, from JSON; a DynamicTexture binds
 //                  its "texture" member, a content path in the same bundle, and makes its sprites
 // A scene bundle holds scenes: JSON documents {"roots": [template, ...]} named by their file name
@@ -29,6 +32,8 @@
 #include "engine/core/json_fields.h"
 #include "engine/core/scriptable_object.h"
 #include "engine/core/text_asset.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
 
@@ -69,7 +74,7 @@ class AssetBundleAssets {
   static size_t LoadedObjectCount(const AssetBundle& bundle);
 
  private:
-  enum class Kind { Text, Picture, Template, Settings };
+  enum class Kind { Text, Picture, Template, Settings, Mesh, Material };
   using DecodeFn = std::vector<engine::Object*> (*)(const std::shared_ptr<AssetBundle>&,
                                                     std::string_view path, const std::string& bytes);
 
@@ -77,13 +82,18 @@ class AssetBundleAssets {
   static constexpr Kind KindOf() {
     if constexpr (std::is_same_v<T, engine::TextAsset>) {
       return Kind::Text;
-    } else if constexpr (std::is_same_v<T, engine::Texture2D> || std::is_same_v<T, engine::Sprite>) {
+    } else if constexpr (std::is_same_v<T, engine::Texture2D> || std::is_same_v<T, engine::Sprite> ||
+                         std::is_same_v<T, engine::Texture>) {
       return Kind::Picture;
     } else if constexpr (std::is_same_v<T, engine::GameObject>) {
       return Kind::Template;
+    } else if constexpr (std::is_same_v<T, engine::Mesh>) {
+      return Kind::Mesh;
+    } else if constexpr (std::is_same_v<T, engine::Material>) {
+      return Kind::Material;
     } else {
       static_assert(std::is_base_of_v<engine::ScriptableObject, T> && engine::field_traits::Visitable<T>,
-                    "bundle assets are text assets, pictures, sprites, templates or settings assets");
+                    "bundle assets are text assets, pictures, sprites, templates, meshes, materials or settings assets");
       return Kind::Settings;
     }
   }

@@ -189,7 +189,7 @@ void TakeDyeShader(engine::Material& material, const engine::Material& dye) {
 }
 
 engine::Material* LoadDye(int matIndex) {
-  engine::Material* dye = Utilities::LoadByRelativePath<engine::Material>(ClothManager::HairDyeMaterialPath(matIndex), "");
+  engine::Material* dye = Utilities::LoadByRelativePathIfExists<engine::Material>(ClothManager::HairDyeMaterialPath(matIndex));
   return dye != nullptr && dye->GetShader() != nullptr ? dye : nullptr;
 }
 

@@ -40,6 +40,7 @@ class ClothManager : public engine::Behaviour {
   static constexpr const char* kAlpha0Path = "Spines/Npc/images/common/alpha0.dyn";
   static constexpr const char* kEyeSocketClosedPath = "Spines/Npc/images/face/eyes/eyesocket/cloth001_g_eyesocket.dyn";
   static constexpr const char* kObjectName = "[ClothManager]";
+  static constexpr const char* kHairRollShaderName = "OSTREL/URP/Lit/2D/Sprite-Lit-Color-Vertical";
 
   // The dress slots of a doll skeleton; the order is the index space of every dress texture
   // array. From 26 on a slot has a sitting and a standing texture.

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "state/mossfold_dhe.h"
+#include "state/sandbox_object_system.h"
 
 SpineAttachmentSwitchEx* Deployer::spineChange() const {
   if (SpineAttachmentSwitchEx* bound = _spineChange.Get()) return bound;
@@ -13,6 +14,14 @@ SpineAttachmentSwitchEx* Deployer::spineChange() const {
 }
 
 engine::arch::IArchitecture* Deployer::GetArchitecture() const { return MossfoldDHE::Interface(); }
+
+void Deployer::SaveObject(Sandbox::SandboxObject* obj) const {
+  if (obj == nullptr) return;
+  engine::arch::IArchitecture* architecture = GetArchitecture();
+  if (auto* objects = architecture ? architecture->GetSystem<SandboxObjectSystem>() : nullptr)
+    objects->SerializeObjectAndBehaviour(*obj, false, false, true);
+  saved.Invoke(*obj);
+}
 
 void Deployer::Log(std::string_view message, const engine::GameObject*) const {
   engine::Log::Message(logTag(), message);

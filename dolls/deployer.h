@@ -8,12 +8,17 @@
 
 #include "engine/anim/animator.h"
 #include "engine/arch/i_architecture.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 
 namespace engine {
 class GameObject;
 }  // namespace engine
+
+namespace Sandbox {
+class SandboxObject;
+}  // namespace Sandbox
 
 class DeployersGenerator;
 class SpineAttachmentSwitchEx;
@@ -56,6 +61,11 @@ class Deployer {
   void StopSpineInit();
   // The generator's object is being destroyed: release what the deployer loaded.
   virtual void OnGeneratorDestroyed() {}
+
+  // Raised after a deployer saved a doll's object.
+  static inline engine::Event<Sandbox::SandboxObject&> saved;
+  // Saves the object through the object system (belong data kept, not sent home, time stamped).
+  void SaveObject(Sandbox::SandboxObject* obj) const;
 
  protected:
 

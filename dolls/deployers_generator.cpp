@@ -8,6 +8,10 @@
 #include "dolls/cloth_deployer.h"
 #include "dolls/cloth_manager.h"
 #include "dolls/deployer.h"
+#include "dolls/dress_up_deployer.h"
+#include "dolls/shoes_deployer.h"
+#include "dolls/suit_deployer.h"
+#include "dolls/wear_layout.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/invariant.h"
@@ -21,20 +25,6 @@ constexpr size_t kKindCount = static_cast<size_t>(DeployersGenerator::Kind::Anim
 std::array<DeployersGenerator::Factory, kKindCount>& Factories() {
   static std::array<DeployersGenerator::Factory, kKindCount> factories;
   return factories;
-}
-
-// The first non-empty piece of `text` split at `separator`, read as a number; none when there is
-// no piece or it is no number.
-std::optional<int> FirstNumberAfter(std::string_view text, std::string_view separator) {
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find(separator, start);
-    std::string_view piece = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (!piece.empty()) return Invariant::TryParseInt32(piece);
-    if (end == std::string_view::npos) break;
-    start = end + separator.size();
-  }
-  return std::nullopt;
 }
 
 // Pushes the first thing a hand holds behind the doll, once.
@@ -60,6 +50,12 @@ void DeployersGenerator::RegisterKind(Kind kind, Factory factory) {
 void DeployersGenerator::RegisterDollKinds() {
   RegisterKind(Kind::Cloth, [](DeployersGenerator& g) { return std::make_unique<::ClothDeployer>(&g); });
   RegisterKind(Kind::Animator, [](DeployersGenerator& g) { return std::make_unique<::AnimatorDeployer>(&g); });
+  RegisterKind(Kind::Suit, [](DeployersGenerator& g) { return std::make_unique<::SuitDeployer>(&g); });
+  RegisterKind(Kind::Shoes, [](DeployersGenerator& g) { return std::make_unique<::ShoesDeployer>(&g); });
+  RegisterKind(Kind::Wings, [](DeployersGenerator& g) { return std::make_unique<WingsDeployer>(&g); });
+  RegisterKind(Kind::FaceWear, [](DeployersGenerator& g) { return std::make_unique<FaceWearDeployer>(&g); });
+  RegisterKind(Kind::FacePainting, [](DeployersGenerator& g) { return std::make_unique<FacePaintingDeployer>(&g); });
+  RegisterKind(Kind::HeadWear, [](DeployersGenerator& g) { return std::make_unique<HeadWearDeployer>(&g); });
 }
 
 DeployersGenerator::~DeployersGenerator() = default;
@@ -176,7 +172,7 @@ void DeployersGenerator::NpcInit() {
       ShoesIndex = row->Shoes;
     }
   } else {
-    npcIndex = FirstNumberAfter(ParentName(), "Npc").value_or(0);
+    npcIndex = WearLayout::NumberAfter(ParentName(), "Npc").value_or(0);
   }
   clothDeployer_ = dynamic_cast<::ClothDeployer*>(Build(Kind::Cloth, true));
   animatorDeployer_ = dynamic_cast<::AnimatorDeployer*>(Build(Kind::Animator, true));

@@ -1,6 +1,7 @@
 #include "dolls/dolls_start_up.h"
 
 #include "assets/addressable_helper.h"
+#include "dolls/animator_deployer.h"
 #include "dolls/cloth_manager.h"
 #include "dolls/deployer.h"
 #include "dolls/deployers_generator.h"
@@ -12,6 +13,9 @@
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/skeleton/skeleton_components.h"
+#include "sandbox/behaviours/objects/object_behaviour_hooks.h"
+#include "sandbox/sandbox_object.h"
+#include "sandbox/sandbox_slot.h"
 #include "sandbox/skeleton_renderer_clipper.h"
 
 void DollsStartUp::Run() {
@@ -19,6 +23,16 @@ void DollsStartUp::Run() {
   // The doll's animator names its controller by content path.
   OSTREL::Addressable::AddressableHelper::RegisterAssetType<engine::AnimatorController>();
   DeployersGenerator::RegisterDollKinds();
+  Sandbox::SandboxObjectBehaviourHooks::setBodyInt = [](Sandbox::SandboxObject& doll, int bodyInt) {
+    Sandbox::SandboxSlot* main = doll.mainSlot();
+    if (auto* animator = main ? main->GetComponent<engine::Animator>() : nullptr)
+      animator->SetInteger(engine::Animator::StringToHash("aniBodyNum"), bodyInt);
+  };
+  Sandbox::SandboxObjectBehaviourHooks::setLieState = [](Sandbox::SandboxObject& doll, bool lie) {
+    Sandbox::SandboxSlot* main = doll.mainSlot();
+    auto* generator = main ? main->GetComponent<DeployersGenerator>() : nullptr;
+    if (AnimatorDeployer* deployer = generator ? generator->animatorDeployer() : nullptr) deployer->SetLieState(lie);
+  };
   if (engine::Shader::Find(SpineAttachmentSwitchEx::kDefaultShaderName) == nullptr) {
     // Off the GPU the picture is drawn tinted by the material's colour; the GLSL program of the
     // same name adds the colour shift.

@@ -39,6 +39,7 @@ constexpr const char* kPackagedTablesFolder = "Config";
 constexpr const char* kContentsFolder = "Contents";
 constexpr const char* kParticlesFolder = "Particles";
 constexpr const char* kSpinesFolder = "Spines";
+constexpr const char* kMaterialsFolder = "Materials";
 constexpr const char* kSceneExtension = ".scene";
 constexpr const char* kDynamicTextureExtension = ".dyn";
 
@@ -121,7 +122,7 @@ class ContentBuild {
     return true;
   }
 
-  // Reads a source file; a JSON document (".json", ".prefab", ".scene", ".meta", ".asset") must parse, a scene must
+  // Reads a source file; a JSON document (".json", ".prefab", ".scene", ".meta", ".asset", ".mesh", ".mat") must parse, a scene must
   // hold its "roots" and a picture must decode, so that a broken source is caught here and not
   // when the game opens it.
   std::optional<std::string> ReadChecked(const std::string& relative) {
@@ -133,7 +134,7 @@ class ContentBuild {
     const std::string extension = fs::path(relative).extension().string();
     if (extension == ".json" || extension == ".prefab" || extension == kSceneExtension ||
         extension == kDynamicTextureExtension || extension == Addressable::AssetBundleAssets::kMetaSuffix ||
-        extension == ".asset") {
+        extension == ".asset" || extension == ".mesh" || extension == ".mat") {
       const Json document = Json::parse(*bytes, nullptr, false);
       if (document.is_discarded()) {
         Fail(Source(relative) + ": not a valid JSON document");
@@ -216,7 +217,7 @@ class ContentBuild {
     std::map<std::string, std::string> sourceOfStored;
     if (!ReadContentFolder(kContentsFolder, false, byName, sourceOfStored)) return false;
     std::error_code ec;
-    for (const char* folder : {kParticlesFolder, kSpinesFolder})
+    for (const char* folder : {kParticlesFolder, kSpinesFolder, kMaterialsFolder})
       if (fs::is_directory(source_ / folder, ec) && !ReadContentFolder(folder, true, byName, sourceOfStored))
         return false;
     for (auto& [name, group] : byName) groups_.push_back(std::move(group));

@@ -17,6 +17,8 @@
 //                                   bundle "particles_assets"), by content path "Particles/..."
 //   <source>/Spines/...             the skeletons' data, one group "Spines": the bundle
 //                                   "spines_assets", by content path "Spines/..."
+//   <source>/Materials/...          shared material documents, one group "Materials" (the bundle
+//                                   "materials_assets"), by content path "Materials/..."
 //
 // The bundles and "groups.manifest" land in "<output>/StreamingAssets/AddressableAssetBundles",
 // each bundle as "<name>_<crc>". Every source is read and checked before anything is written,

@@ -460,6 +460,17 @@ std::string ContentDolls::SkeletonAsset(bool mermaid) {
   return asset.dump(1) + "\n";
 }
 
+std::string ContentDolls::PartPng(const std::string& name) {
+  for (Part part : Parts()) {
+    if (part.name != name) continue;
+    part.x = part.y = 0;
+    PictureCanvas picture(part.width, part.height);
+    DrawInto(picture, part);
+    return picture.ToPng();
+  }
+  return {};
+}
+
 std::vector<std::pair<std::string, std::string>> ContentDolls::Files() {
   PictureCanvas page(kPageSize, kPageSize);
   for (const Part& part : Packed()) DrawInto(page, part);

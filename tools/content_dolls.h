@@ -14,6 +14,9 @@ class ContentDolls {
  public:
   // The skeleton document of the child doll (mermaid: with a tail in place of legs and shoes).
   static std::string SkeletonAsset(bool mermaid);
+  // One part of the atlas drawn alone, at its atlas size ("face", "faH", "eyeballL", ...); empty
+  // for a name the atlas does not hold.
+  static std::string PartPng(const std::string& name);
   // Every file by its path below "content/", with its bytes.
   static std::vector<std::pair<std::string, std::string>> Files();
   static bool DrawAll(const std::filesystem::path& contentFolder);

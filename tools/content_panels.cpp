@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/json_fields.h"
+#include "tools/template_nodes.h"
 #include "tools/tool_output.h"
 
 namespace {
@@ -203,45 +204,7 @@ void SettingButtonPicture(PictureCanvas& c) {
 
 // ---- the templates -------------------------------------------------------------------------------
 
-struct Placement {
-  float x = 0, y = 0;      // the position from the anchor
-  float width = 0, height = 0;
-  float anchorX = 0.5f, anchorY = 0.5f;
-};
-
-Json Vec(float x, float y) { return {{"x", x}, {"y", y}}; }
-
-Json RectOf(const Placement& p) {
-  return {{"type", "RectTransform"},
-          {"fields",
-           {{"anchorMin", Vec(p.anchorX, p.anchorY)},
-            {"anchorMax", Vec(p.anchorX, p.anchorY)},
-            {"anchoredPosition", Vec(p.x, p.y)},
-            {"sizeDelta", Vec(p.width, p.height)},
-            {"pivot", Vec(0.5f, 0.5f)}}}};
-}
-
-Json Stretched() {
-  return {{"type", "RectTransform"},
-          {"fields",
-           {{"anchorMin", Vec(0, 0)},
-            {"anchorMax", Vec(1, 1)},
-            {"anchoredPosition", Vec(0, 0)},
-            {"sizeDelta", Vec(0, 0)},
-            {"pivot", Vec(0.5f, 0.5f)}}}};
-}
-
-Json Node(const std::string& name, Json components, Json children = Json::array()) {
-  Json node = {{"name", name}, {"components", std::move(components)}};
-  if (!children.empty()) node["children"] = std::move(children);
-  return node;
-}
-
-Json ImageOf(const std::string& sprite, bool raycast = true, bool sliced = false) {
-  Json fields = {{"sprite", sprite}, {"raycastTarget", raycast}};
-  if (sliced) fields["type"] = 1;
-  return {{"type", "Image"}, {"fields", std::move(fields)}};
-}
+using namespace TemplateNodes;
 
 Json TextOf(const std::string& text, int size, Color32 colour) {
   return {{"type", "Text"},

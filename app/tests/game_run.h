@@ -61,6 +61,11 @@ inline engine::Color32 At(const engine::PngCodec::Image& image, float x, float y
   return image.pixels[static_cast<size_t>(row) * image.width + px];
 }
 
+// The colour at a point of the 1280 x 720 screen the scripts record, from the upper left corner.
+inline engine::Color32 AtScreen(const engine::PngCodec::Image& image, float x, float y) {
+  return At(image, (x - 640.0f) / 200.0f, (360.0f - y) / 200.0f);
+}
+
 inline bool Near(engine::Color32 a, engine::Color32 b) {
   return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
 }

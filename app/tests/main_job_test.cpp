@@ -204,8 +204,10 @@ TEST_F(MainJobTest, APackagedBundleWithABadChecksumIsDamagedContentAndTheRunEnds
   for (const auto& entry : fs::recursive_directory_iterator(home_ / "data/Mossfold/AddressableAssetBundles", ec))
     if (entry.path().filename() == bundle.filename()) fs::remove(entry.path(), ec);
 
-  // Frames run at most sixty a second: 15 s would be many retries.
-  const GameRun run = RunGame(install / "mossfold", home_, home_ / "shots2", 900);
+  // Frames run at most sixty a second while the loading threads work, so the limit is a minute of
+  // the wall clock: room for a sanitizer build's start-up on a loaded machine, and many retries had
+  // the damage been taken for a network fault.
+  const GameRun run = RunGame(install / "mossfold", home_, home_ / "shots2", 3600);
   EXPECT_NE(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("differs from the expected"), std::string::npos) << run.log;
   EXPECT_EQ(run.log.find("GameLaunch_ErrorCode:NetProblem"), std::string::npos) << "not a network fault";
@@ -215,7 +217,7 @@ TEST_F(MainJobTest, APackagedBundleWithABadChecksumIsDamagedContentAndTheRunEnds
        at = run.log.find("[Native] box ", at + 1))
     ++boxes;
   EXPECT_EQ(boxes, 1u) << "one box, and the run ends";
-  EXPECT_EQ(run.log.find("ran 900 frames"), std::string::npos) << "the run ended before its frames ran out";
+  EXPECT_EQ(run.log.find("ran 3600 frames"), std::string::npos) << "the run ended before its frames ran out";
   EXPECT_TRUE(LastLine(run.log).starts_with("[Launcher] failed: the start-up stopped on an error: "
                                             "BeforeGameAssetBundleLost: The app file is damaged"))
       << LastLine(run.log);

@@ -12,17 +12,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using game_run::AtScreen;
 using game_run::Picture;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
 const fs::path kSettingsDemo = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/settings_gate.script";
 const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 constexpr const char* kTermsOpened = "terms_of_use.html";
-
-// The colour at a point of the 1280 x 720 screen the script records, from the upper left corner.
-engine::Color32 AtScreen(const engine::PngCodec::Image& image, float x, float y) {
-  return game_run::At(image, (x - 640.0f) / 200.0f, (360.0f - y) / 200.0f);
-}
 
 bool IsKeyBlue(engine::Color32 c) { return c.b > 200 && c.b > c.r + 100 && c.g < 170; }
 

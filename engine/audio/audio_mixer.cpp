@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_playback.h"
 
 namespace engine {
@@ -34,6 +35,9 @@ void AudioMixer::Render(float* out, int frames) {
   if (scratch_.size() < count) scratch_.resize(count);
   const int64_t first = renderedFrames_.load();
   for (AudioPlayback* playback : playbacks_) playback->MixInto(out, scratch_.data(), frames, first);
+  if (const float volume = AudioListener::volume(); volume != 1.0f) {
+    for (size_t i = 0; i < count; ++i) out[i] *= volume;
+  }
   renderedFrames_.store(first + frames);
 }
 

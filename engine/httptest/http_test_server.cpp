@@ -214,12 +214,18 @@ void HttpTestServer::HandlePost(const httplib::Request& req, httplib::Response& 
   Record record{req.path, "", "", 0, "POST", req.get_header_value("Content-Type"), req.body, {}};
   for (const auto& [name, value] : req.headers) record.headers.emplace_back(name, value);
   Reply reply{404, "", "text/plain"};
+  bool stall = false;
   {
     std::lock_guard lock(mutex_);
     int status = failStatus_;
     auto it = faults_.find(req.path);
     if (status == 0 && it != faults_.end() && it->second.status != 0) {
       status = it->second.status;
+      if (it->second.times > 0 && --it->second.times == 0) faults_.erase(it);
+    }
+    // A stall fault holds the POST's answer until ReleaseStalls or Stop.
+    if (status == 0 && it != faults_.end() && it->second.stallAtByte >= 0) {
+      stall = true;
       if (it->second.times > 0 && --it->second.times == 0) faults_.erase(it);
     }
     if (status != 0) {
@@ -231,6 +237,7 @@ void HttpTestServer::HandlePost(const httplib::Request& req, httplib::Response& 
     record.status = reply.status;
     records_.push_back(record);
   }
+  if (stall && !Stall()) return;
   res.status = reply.status;
   if (!reply.body.empty()) res.set_content(reply.body, reply.contentType);
 }

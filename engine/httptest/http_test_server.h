@@ -29,7 +29,8 @@ namespace engine {
 class HttpTestServer {
  public:
   struct Fault {
-    int64_t stallAtByte = -1;  // the body stops after this many bytes until ReleaseStalls or Stop
+    int64_t stallAtByte = -1;  // the body stops after this many bytes until ReleaseStalls or Stop; a
+                               // POST's answer waits whole
     int64_t cutAtByte = -1;    // the connection is closed after this many body bytes
     bool ignoreRange = false;  // a Range request gets the whole file with 200
     int status = 0;            // answered with this status and no body

@@ -15,6 +15,7 @@
 
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "engine/core/percent_encode.h"
 #include "engine/native/native_replies.h"
 
 extern char** environ;
@@ -59,21 +60,6 @@ std::vector<std::string> SplitOn(const std::string& text, char separator) {
     if (at == std::string::npos) return parts;
     start = at + 1;
   }
-}
-
-std::string PercentEncode(const std::string& text) {
-  static const char* kHex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
 }
 
 // "title|message" as a box: the title is what comes before the first "|".
@@ -167,6 +153,11 @@ std::string DesktopNativeHost::Handle(NativeCallKind kind, int code, int tag, co
     }
     case 2:
       Open(BuildMailto(param));
+      return {};
+    case 23:
+    case 29:
+    case 88:
+      OpenPage(code, PageAddress(code, param));
       return {};
     case 3: {
       MessageBox box = TitledBox(param);
@@ -324,6 +315,35 @@ bool DesktopNativeHost::IsOpenableAddress(const std::string& address) {
   for (const std::string& step : SplitOn(path, '/'))
     if (step == ".." || step == "%2e%2e" || step == "%2E%2E") return false;
   return true;
+}
+
+std::string DesktopNativeHost::PageAddress(int code, const std::string& param) {
+  switch (code) {
+    case 23: {
+      // "title,message,address,again": the address sits between the second comma and the last.
+      const std::string::size_type second = param.find(',', param.find(',') + 1);
+      const std::string::size_type last = param.rfind(',');
+      if (param.find(',') == std::string::npos || second == std::string::npos || last <= second) return {};
+      return param.substr(second + 1, last - second - 1);
+    }
+    case 29: {
+      // "app id|address"
+      const std::string::size_type bar = param.find('|');
+      return bar == std::string::npos ? std::string() : param.substr(bar + 1);
+    }
+    case 88:
+      // ",,address"
+      return param.rfind(",,", 0) == 0 ? param.substr(2) : std::string();
+    default:
+      return {};
+  }
+}
+
+void DesktopNativeHost::OpenPage(int code, const std::string& address) {
+  // The store's rating page and the award page have no box of their own on the desktop: their
+  // address opens in the browser, as the links do.
+  ENGINE_FAIL_COND_MSG(address.empty(), kTag, "no page address in the call " + std::to_string(code));
+  Open(address);
 }
 
 std::string DesktopNativeHost::BuildMailto(const std::string& param) {

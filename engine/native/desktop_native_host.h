@@ -82,9 +82,12 @@ class DesktopNativeHost : public INativeTransport {
   static bool IsOpenableAddress(const std::string& address);
   // "mailto:" and the address, with the subject, body and attachment as percent-encoded fields.
   static std::string BuildMailto(const std::string& param);
+  // The page address a rating (23), award (29) or do-rating (88) call carries; empty when none.
+  static std::string PageAddress(int code, const std::string& param);
 
  private:
   std::string Handle(NativeCallKind kind, int code, int tag, const std::string& param);
+  void OpenPage(int code, const std::string& address);
   void Reply(int tag, const std::string& value, int code);
   // Shows the box (or answers it from the script): true for yes.
   bool AskBox(const MessageBox& box);

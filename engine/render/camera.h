@@ -84,6 +84,11 @@ class Camera final : public Behaviour, public IScreenCamera {
   Ray ViewportPointToRay(const Vector3& viewport) const;
   Ray ScreenPointToRay(const Vector3& screen) const;
 
+  // Draws what the camera sees into its target texture now, once, with its culling mask and clear
+  // flags, whether or not it is enabled. A camera without a target texture draws nothing (logged):
+  // the screen is drawn only by the frame.
+  void Render();
+
   template <class V>
   void VisitFields(V& v) {
     v("orthographic", orthographic_);

@@ -197,9 +197,11 @@ DrawBatcher::Uniform DrawBatcher::Resolve(const ShaderLibrary::Property& p, cons
       break;
     case ShaderLibrary::PropertyType::Float:
     case ShaderLibrary::PropertyType::Int:
-      u.value = Vector4(block && block->HasFloat(p.id) ? block->GetFloat(p.id)
-                        : set                          ? m->GetFloat(p.id)
-                                                       : p.defaultValue.x,
+      u.value = Vector4(block && block->HasFloat(p.id)        ? block->GetFloat(p.id)
+                        : set                                 ? m->GetFloat(p.id)
+                        : p.type == ShaderLibrary::PropertyType::Int && Shader::HasGlobalInt(p.id)
+                            ? static_cast<float>(Shader::GetGlobalInt(p.id))
+                            : p.defaultValue.x,
                         0, 0, 0);
       break;
   }

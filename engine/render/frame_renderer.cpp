@@ -640,6 +640,26 @@ FrameStats FrameRenderer::Render() {
   return stats;
 }
 
+void Camera::Render() {
+  RenderTexture* target = TargetTexture();
+  ENGINE_FAIL_COND_MSG(!target, Tagged(kTag, "Camera.Render: a camera draws once only into a target texture"));
+  if (!RenderDevice::IsStarted() && !RenderDevice::StartHeadless()) return;
+  GpuResources* gpu = RenderDevice::Resources();
+  ENGINE_FAIL_COND_MSG(!gpu, Tagged(kTag, "Camera.Render: no render device"));
+  target->Create();
+  PixelBox box = ToPixels(PixelRect());
+  if (box.width <= 0 || box.height <= 0) return;
+  std::vector<Renderer*> renderers;
+  for (Renderer* r : Object::FindObjectsOfType<Renderer>())
+    if (r->Enabled()) renderers.push_back(r);
+  DrawBatcher batcher(*gpu);
+  FrameStats stats;
+  QueueCamera(*this, renderers, gpu->Shaders(), batcher, stats);
+  gpu->ForgetBoundFramebuffer();
+  DrawCamera({this, box, &batcher}, *gpu, stats, std::nullopt);
+  gpu->ForgetBoundFramebuffer();
+}
+
 void FrameRenderer::Invalidate() { State().shown.reset(); }
 
 const FrameStats& FrameRenderer::LastFrame() { return State().last; }

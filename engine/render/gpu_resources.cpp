@@ -1,6 +1,7 @@
 #include "engine/render/gpu_resources.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -106,7 +107,20 @@ GpuResources::TextureEntry& GpuResources::Upload(const Texture& texture) {
     const std::vector<Color32>& pixels = texture.RawPixels();
     int w = texture.Width(), h = texture.Height();
     bool whole = w > 0 && h > 0 && pixels.size() == static_cast<size_t>(w) * static_cast<size_t>(h);
-    if (entry.fresh || entry.width != w || entry.height != h) {
+    if (IsHalfFloat(texture)) {
+      // A float texture takes float pixels only.
+      std::vector<float> values;
+      if (whole) {
+        values.reserve(pixels.size() * 4);
+        for (const Color32& c : pixels)
+          for (uint8_t channel : {c.r, c.g, c.b, c.a}) values.push_back(channel / 255.0f);
+      }
+      if (entry.fresh || entry.width != w || entry.height != h)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, std::max(w, 1), std::max(h, 1), 0, GL_RGBA, GL_FLOAT,
+                     whole ? values.data() : nullptr);
+      else if (whole)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_FLOAT, values.data());
+    } else if (entry.fresh || entry.width != w || entry.height != h) {
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(w, 1), std::max(h, 1), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    whole ? pixels.data() : nullptr);
     } else if (whole) {
@@ -274,9 +288,13 @@ void GpuResources::ReadBackTarget(RenderTexture* target) {
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   BindFramebuffer(it->second.framebuffer);
-  target->pixels_.resize(static_cast<size_t>(target->Width()) * static_cast<size_t>(target->Height()));
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, target->Width(), target->Height(), GL_RGBA, GL_UNSIGNED_BYTE, target->pixels_.data());
+  if (IsHalfFloat(*target)) {
+    target->pixels_ = ReadFloatPixels(0, 0, target->Width(), target->Height());
+  } else {
+    target->pixels_.resize(static_cast<size_t>(target->Width()) * static_cast<size_t>(target->Height()));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, target->Width(), target->Height(), GL_RGBA, GL_UNSIGNED_BYTE, target->pixels_.data());
+  }
   BindFramebuffer(static_cast<GLuint>(previous));
   target->MarkSyncedFromDevice();
 }
@@ -297,6 +315,24 @@ std::vector<Color32> GpuResources::ReadPixels(int x, int y, int width, int heigh
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
+}
+
+std::vector<Color32> GpuResources::ReadFloatPixels(int x, int y, int width, int height) {
+  const size_t count = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0));
+  std::vector<float> values(count * 4);
+  std::vector<Color32> pixels(count);
+  if (pixels.empty()) return pixels;
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, y, width, height, GL_RGBA, GL_FLOAT, values.data());
+  auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  for (size_t i = 0; i < count; ++i)
+    pixels[i] = Color32(byte(values[i * 4]), byte(values[i * 4 + 1]), byte(values[i * 4 + 2]), byte(values[i * 4 + 3]));
+  return pixels;
+}
+
+bool GpuResources::IsHalfFloat(const Texture& texture) {
+  const auto* rt = dynamic_cast<const RenderTexture*>(&texture);
+  return rt && rt->Format() == RenderTextureFormat::ARGBHalf;
 }
 
 void GpuResources::Sweep() {

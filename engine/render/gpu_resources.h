@@ -44,6 +44,10 @@ class GpuResources {
   GLuint TargetFramebuffer(RenderTexture* target);
   // The pixels of the bound framebuffer in the block, rows bottom-up.
   static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
+  // The same of a half-float framebuffer, each channel clamped to 0..1.
+  static std::vector<Color32> ReadFloatPixels(int x, int y, int width, int height);
+  // Whether the texture is a render texture of four 16-bit float channels.
+  static bool IsHalfFloat(const Texture& texture);
 
   // Copies the screen's framebuffer into the window's, for the window to present; offscreen it
   // does nothing. The scissor test must be off.

@@ -1,8 +1,11 @@
 #include "engine/render/graphics.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/command_buffer.h"
 #include "engine/render/draw_batcher.h"
 #include "engine/render/gl.h"
 #include "engine/render/gpu_resources.h"
@@ -24,11 +27,13 @@ GpuResources* Device() {
   return RenderDevice::Resources();
 }
 
-const ShaderLibrary::Program* ProgramFor(GpuResources& gpu, const Material* mat, std::string_view fallback) {
+const ShaderLibrary::Program* ProgramFor(GpuResources& gpu, const Material* mat, std::string_view fallback,
+                                         int pass = 0) {
   if (!mat || !mat->GetShader()) return gpu.Shaders().Find(fallback);
-  const ShaderLibrary::Program* program = gpu.Shaders().Find(mat->GetShader()->Name());
+  const ShaderLibrary::Program* program = gpu.Shaders().Find(mat->GetShader()->Name(), pass);
   if (!program)
-    Log::Error(kTag, "no GLSL program stands for the shader '" + mat->GetShader()->Name() + "'; nothing is drawn");
+    Log::Error(kTag, "no GLSL program stands for the shader '" + mat->GetShader()->Name() + "' (pass " +
+                         std::to_string(std::max(pass, 0)) + "); nothing is drawn");
   return program;
 }
 
@@ -104,7 +109,6 @@ void FullQuad(RenderTexture* dest, DrawVertex (&q)[4]) {
 void Graphics::Blit(Texture* source, RenderTexture* dest) { Blit(source, dest, nullptr); }
 
 void Graphics::Blit(Texture* source, RenderTexture* dest, Material* mat, int pass) {
-  (void)pass;
   ENGINE_FAIL_COND_MSG(!dest, Tagged(kTag, "Blit: the screen is not drawn here; pass a render texture"));
   ENGINE_FAIL_COND_MSG(!source && !mat, Tagged(kTag, "Blit: nothing to copy"));
   GpuResources* gpu = Device();
@@ -119,7 +123,7 @@ void Graphics::Blit(Texture* source, RenderTexture* dest, Material* mat, int pas
     source = copy;
   }
   if (mat) mat->SetMainTexture(source);
-  if (const ShaderLibrary::Program* program = ProgramFor(*gpu, mat, kCopyShader)) {
+  if (const ShaderLibrary::Program* program = ProgramFor(*gpu, mat, kCopyShader, pass)) {
     DrawVertex quad[4];
     FullQuad(dest, quad);
     DrawQuads(dest, *program, mat, source, Blending::None, quad);
@@ -135,6 +139,14 @@ void Graphics::DrawTexture(const Rect& screenRect, Texture* texture, Material* m
 }
 
 void Graphics::DrawTextures(std::span<const Rect> screenRects, Texture* texture, Material* mat) {
+  DrawRects(screenRects, texture, mat, true);
+}
+
+void Graphics::DrawQuadBatch(std::span<const Rect> rects, Texture* texture, Material* mat) {
+  DrawRects(rects, texture, mat, false);
+}
+
+void Graphics::DrawRects(std::span<const Rect> screenRects, Texture* texture, Material* mat, bool topRowAtY) {
   RenderTexture* target = RenderTexture::Active();
   ENGINE_FAIL_COND_MSG(
       !target, Tagged(kTag, "DrawTexture: the screen is not drawn here; make a render texture active"));
@@ -149,15 +161,38 @@ void Graphics::DrawTextures(std::span<const Rect> screenRects, Texture* texture,
     // The rectangle's y edge is the picture's top row (v = 1).
     Vector2 a = GL::ToTargetPixels({r.x, r.y}, *target);
     Vector2 b = GL::ToTargetPixels({r.x + r.width, r.y + r.height}, *target);
-    corners.push_back({a.x, a.y, 0, 0, 1, white});
-    corners.push_back({b.x, a.y, 0, 1, 1, white});
-    corners.push_back({b.x, b.y, 0, 1, 0, white});
-    corners.push_back({a.x, b.y, 0, 0, 0, white});
+    const float va = topRowAtY ? 1.0f : 0.0f, vb = 1.0f - va;
+    corners.push_back({a.x, a.y, 0, 0, va, white});
+    corners.push_back({b.x, a.y, 0, 1, va, white});
+    corners.push_back({b.x, b.y, 0, 1, vb, white});
+    corners.push_back({a.x, b.y, 0, 0, vb, white});
   }
   if (corners.empty()) return;
   if (mat) mat->SetMainTexture(texture);
   const ShaderLibrary::Program* program = ProgramFor(*gpu, mat, kBlendShader);
   if (program) DrawQuads(target, *program, mat, texture, mat ? Blending::Material : Blending::Alpha, corners);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Graphics::ExecuteCommandBuffer(const CommandBuffer& buffer) {
+  RenderTexture* const previous = RenderTexture::Active();
+  for (const CommandBuffer::Command& c : buffer.Commands()) {
+    switch (c.kind) {
+      case CommandBuffer::Kind::SetRenderTarget:
+        RenderTexture::SetActive(c.target.Get());
+        break;
+      case CommandBuffer::Kind::ClearRenderTarget:
+        if (RenderTexture::Active()) GL::Clear(c.clearDepth, c.clearColor, c.color);
+        break;
+      case CommandBuffer::Kind::Blit:
+        if (c.target) Blit(c.source.Get(), c.target.Get(), c.material.Get(), c.pass);
+        break;
+    }
+  }
+  RenderTexture::SetActive(previous);
 }
 
 }  // namespace engine

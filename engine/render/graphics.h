@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class CommandBuffer;
 class Material;
 class RenderTexture;
 class Texture;
@@ -21,8 +22,8 @@ class Graphics {
   static void Blit(Texture* source, RenderTexture* dest);
   // The same through the material: its "_MainTex" becomes `source` and the program of its shader
   // gives every pixel of `dest` (pixels it discards keep what `dest` held). A source that is the
-  // target is copied first, so the program reads the old pixels. Programs have one pass, so `pass`
-  // is not read.
+  // target is copied first, so the program reads the old pixels. `pass` picks the program of that
+  // pass of a shader of several passes (pass 0 when negative).
   static void Blit(Texture* source, RenderTexture* dest, Material* mat, int pass = -1);
 
   // Draws `texture` into `screenRect` (drawing coordinates of the GL projection) of the active
@@ -35,6 +36,17 @@ class Graphics {
   static void DrawTexture(const Rect& screenRect, Texture* texture, Material* mat = nullptr, int pass = -1);
   // Every rectangle in one draw call, in order, as DrawTexture draws one.
   static void DrawTextures(std::span<const Rect> screenRects, Texture* texture, Material* mat);
+  // A batch of quads under the GL projection (a pixel matrix, or LoadOrtho's unit square) in one
+  // draw call: each rectangle shows the whole texture with texture coordinates (0, 0) at its
+  // (x, y) corner and (1, 1) at the opposite one, blended as DrawTexture blends.
+  static void DrawQuadBatch(std::span<const Rect> rects, Texture* texture, Material* mat);
+
+  // Runs a command list's recorded clears, targets and blits now, in order; the active render
+  // texture is what it was before.
+  static void ExecuteCommandBuffer(const CommandBuffer& buffer);
+
+ private:
+  static void DrawRects(std::span<const Rect> rects, Texture* texture, Material* mat, bool topRowAtY);
 };
 
 }  // namespace engine

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-enum class RenderTextureFormat { ARGB32 = 0, Default = 7 };
+// ARGBHalf holds four 16-bit float channels on the GPU (values outside 0..1 survive between
+// passes); its pixels read back into memory clamped to 8 bits a channel.
+enum class RenderTextureFormat { ARGB32 = 0, ARGBHalf = 2, Default = 7 };
 
 // What a render texture is made from: size, format, depth bits, sampling and mip levels.
 struct RenderTextureDescriptor {

@@ -65,6 +65,22 @@ int Shader::PropertyToID(std::string_view name) {
   return id;
 }
 
+namespace {
+std::unordered_map<int, int>& GlobalInts() {
+  static std::unordered_map<int, int> values;
+  return values;
+}
+}  // namespace
+
+void Shader::SetGlobalInt(int propertyId, int value) { GlobalInts()[propertyId] = value; }
+
+int Shader::GetGlobalInt(int propertyId) {
+  auto it = GlobalInts().find(propertyId);
+  return it == GlobalInts().end() ? 0 : it->second;
+}
+
+bool Shader::HasGlobalInt(int propertyId) { return GlobalInts().count(propertyId) > 0; }
+
 Color Shader::Shade(const FragmentInput& input) const {
   return fragment_ ? fragment_(input) : input.SampleMain();
 }

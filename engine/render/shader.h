@@ -50,6 +50,12 @@ class Shader : public Object {
 
   Color Shade(const FragmentInput& input) const;
 
+  // An integer every program reads for an Int property that its material does not set.
+  static void SetGlobalInt(int propertyId, int value);
+  static void SetGlobalInt(std::string_view name, int value) { SetGlobalInt(PropertyToID(name), value); }
+  static int GetGlobalInt(int propertyId);
+  static bool HasGlobalInt(int propertyId);
+
  private:
   FragmentFunction fragment_;
 };

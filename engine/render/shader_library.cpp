@@ -87,8 +87,9 @@ ShaderLibrary::ShaderLibrary() {
       entry->program.properties.push_back(std::move(property));
     }
     if (!good) continue;
+    const int pass = doc.contains("pass") && doc["pass"].is_number_integer() ? doc["pass"].get<int>() : 0;
     for (const nlohmann::json& name : doc["names"])
-      if (name.is_string()) byName_[name.get<std::string>()] = entry.get();
+      if (name.is_string()) byName_[Key(name.get<std::string>(), pass)] = entry.get();
     entries_.push_back(std::move(entry));
   }
 }
@@ -98,8 +99,14 @@ ShaderLibrary::~ShaderLibrary() {
     if (entry->program.id) glDeleteProgram(entry->program.id);
 }
 
-const ShaderLibrary::Program* ShaderLibrary::Find(std::string_view shaderName) {
-  auto it = byName_.find(std::string(shaderName));
+std::string ShaderLibrary::Key(std::string_view shaderName, int pass) {
+  std::string key(shaderName);
+  if (pass > 0) key += "\n" + std::to_string(pass);
+  return key;
+}
+
+const ShaderLibrary::Program* ShaderLibrary::Find(std::string_view shaderName, int pass) {
+  auto it = byName_.find(Key(shaderName, pass));
   if (it == byName_.end()) return nullptr;
   Entry& entry = *it->second;
   if (!entry.built && !entry.failed) entry.failed = !Build(entry);

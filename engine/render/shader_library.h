@@ -56,10 +56,13 @@ class ShaderLibrary {
 
   // The program of a shader name; nullptr when no program stands for it or it does not build
   // (logged once per name).
-  const Program* Find(std::string_view shaderName);
+  const Program* Find(std::string_view shaderName) { return Find(shaderName, 0); }
+  // The program of one pass of a shader of several passes (a property list with "pass": n);
+  // a negative pass is pass 0.
+  const Program* Find(std::string_view shaderName, int pass);
   const Program* Default() { return Find(kDefaultShader); }
   // Whether some program stands for the name.
-  bool Knows(std::string_view shaderName) const { return byName_.count(std::string(shaderName)) > 0; }
+  bool Knows(std::string_view shaderName) const { return byName_.count(Key(shaderName, 0)) > 0; }
 
  private:
   struct Entry {
@@ -69,6 +72,7 @@ class ShaderLibrary {
     bool failed = false;
   };
   bool Build(Entry& entry);
+  static std::string Key(std::string_view shaderName, int pass);
 
   std::unordered_map<std::string, std::string> sources_;
   std::vector<std::unique_ptr<Entry>> entries_;

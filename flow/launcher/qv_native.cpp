@@ -161,8 +161,11 @@ void QVNative::Native_Callback(const std::string& message) {
   const std::string& value = fields[1];
 
   if (*action == 56) {
+    // "name,value": only a name some receiver knows is delivered; anything else is logged.
     std::string::size_type comma = value.find(',');
-    if (comma != std::string::npos) Broadcast(value.substr(0, comma), value.substr(comma + 1));
+    ENGINE_FAIL_COND_MSG(comma == std::string::npos, kTag, "a broadcast reply without a message name: " + message);
+    if (!Broadcast(value.substr(0, comma), value.substr(comma + 1)))
+      engine::Log::Warning(kTag, "a broadcast reply no receiver knows: " + value.substr(0, comma));
     return;
   }
   if (HandleActionCallback(*tag, value, *action)) return;
@@ -318,15 +321,17 @@ void QVNative::RichSharePhoto(const std::string& photoFileName, const std::strin
 
 std::string QVNative::GetThisAppVerName() { return engine::Application::Version(); }
 
-void QVNative::Broadcast(const std::string& funcName) { Broadcast(funcName, std::string()); }
+bool QVNative::Broadcast(const std::string& funcName) { return Broadcast(funcName, std::string()); }
 
-void QVNative::Broadcast(const std::string& funcName, const std::string& param) {
+bool QVNative::Broadcast(const std::string& funcName, const std::string& param) {
   std::vector<engine::GameObject*> objects;
   for (engine::Transform* transform : engine::Object::FindObjectsOfType<engine::Transform>())
     objects.push_back(transform->gameObject());
   // Only components that know the name by registration answer it; the others ignore it.
+  bool heard = false;
   for (engine::GameObject* object : objects)
-    engine::SendMessage(object, funcName, param, engine::SendMessageOptions::DontRequireReceiver);
+    heard = engine::SendMessage(object, funcName, param, engine::SendMessageOptions::DontRequireReceiver) || heard;
+  return heard;
 }
 
 void QVNative::ShowMessageBox(const std::string& titleAndMessage) { CallAction_Void_Callback(7, -1, titleAndMessage, nullptr); }

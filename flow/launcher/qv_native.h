@@ -116,8 +116,9 @@ class QVNative {
   virtual void RichSharePhoto(const std::string& photoFileName, const std::string& description, const std::string& url,
                               const std::string& hashTag);
   virtual std::string GetThisAppVerName();
-  virtual void Broadcast(const std::string& funcName);
-  virtual void Broadcast(const std::string& funcName, const std::string& param);
+  // True when some component knew the name.
+  virtual bool Broadcast(const std::string& funcName);
+  virtual bool Broadcast(const std::string& funcName, const std::string& param);
   virtual void InstallShortcut(const std::string& msg) { (void)msg; }
   virtual void CheckShortcutInstalled() {}
   virtual int GetUserLevel() { return 0; }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/testing/test_host.h"
 #include "sandbox/renderer_clipper_manager.h"
 #include "sandbox/sandbox_hooks.h"
+#include "sandbox/skeleton_renderer_clipper.h"
 #include "sandbox/sprite_renderer_clipper.h"
 
 namespace {
@@ -99,6 +102,32 @@ TEST_F(ClipperTest, NothingIsToldBeforeClippingIsOnThenEveryoneOnceAndLaterOnlyC
   late.rect.x = 50;
   host.Step(1);
   EXPECT_EQ(late.calls.size(), 2u) << "a removed clipper is not asked";
+}
+
+TEST_F(ClipperTest, ASkeletonFarOutsideTheViewStopsAnimatingUntilItComesBack) {
+  auto* go = engine::GameObject::Create("Doll");
+  auto* skeleton = go->AddComponent<engine::SkeletonRenderer>();
+  go->AddComponent<engine::MeshRenderer>();
+  go->AddComponent<Sandbox::SkeletonRendererClipper>();
+  go->transform()->SetPosition({1, 1, 0});
+  host.Step(1);
+  EXPECT_EQ(skeleton->updateWhenInvisible, engine::SkeletonUpdateMode::FullUpdate) << "untouched before clipping";
+
+  manager->SetValid(true);
+  host.Step(1);
+  EXPECT_EQ(skeleton->updateMode(), engine::SkeletonUpdateMode::FullUpdate);
+  EXPECT_EQ(skeleton->updateWhenInvisible, engine::SkeletonUpdateMode::Nothing) << "the first cull sets it";
+
+  go->transform()->SetPosition({40, 1, 0});
+  host.Step(1);
+  EXPECT_EQ(skeleton->updateMode(), engine::SkeletonUpdateMode::Nothing);
+  go->transform()->SetPosition({2, 1, 0});
+  host.Step(1);
+  EXPECT_EQ(skeleton->updateMode(), engine::SkeletonUpdateMode::FullUpdate);
+
+  // Destroyed, it leaves the manager's list: later checks do not reach it.
+  engine::Object::Destroy(go);
+  host.Step(2);
 }
 
 TEST_F(ClipperTest, ASpriteClipperShowsNothingUntilValidAndAddsItsAtlasToTheList) {

@@ -15,6 +15,7 @@
 #include "assets/asset_bundle_assets.h"
 #include "assets/dynamic_texture.h"
 #include "assets/main_manifest.h"
+#include "effects/shadertoy/shader_toy_renderer_asset.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/file_io.h"
 #include "engine/core/game_object.h"
@@ -73,6 +74,10 @@ class BuiltGameContent {
     if (type == typeid(engine::Sprite)) return AssetBundleAssets::LoadAsset<engine::Sprite>(bundle, stored);
     if (type == typeid(engine::Texture2D)) return AssetBundleAssets::LoadAsset<engine::Texture2D>(bundle, stored);
     if (type == typeid(engine::GameObject)) return AssetBundleAssets::LoadAsset<engine::GameObject>(bundle, stored);
+    if (type == typeid(engine::Texture)) return AssetBundleAssets::LoadAsset<engine::Texture>(bundle, stored);
+    if (type == typeid(engine::Mesh)) return AssetBundleAssets::LoadAsset<engine::Mesh>(bundle, stored);
+    if (type == typeid(engine::Material)) return AssetBundleAssets::LoadAsset<engine::Material>(bundle, stored);
+    if (type == typeid(ShaderToyRendererAsset)) return AssetBundleAssets::LoadAsset<ShaderToyRendererAsset>(bundle, stored);
     if (type == typeid(QVLibraryUnityDynamicTexture::DynamicTexture))
       return AssetBundleAssets::LoadAsset<QVLibraryUnityDynamicTexture::DynamicTexture>(bundle, stored);
     if (type == typeid(engine::SkeletonDataAsset))

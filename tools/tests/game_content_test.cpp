@@ -30,6 +30,7 @@
 #include "engine/core/object_template.h"
 #include "engine/core/ref_json.h"
 #include "engine/core/scene_manager.h"
+#include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/png_codec.h"
@@ -43,12 +44,16 @@
 #include "flow/clickable.h"
 #include "flow/pages/p100_welcome.h"
 #include "flow/pages/ui_popup_reset_data.h"
+#include "dolls/animator_deployer.h"
+#include "dolls/cloth_deployer.h"
+#include "dolls/deployers_generator.h"
 #include "dolls/dolls_start_up.h"
 #include "flow/pages/pages_start_up.h"
 #include "flow/pages/references_loading_curtain.h"
 #include "foundation/function.h"
 #include "foundation/animation_curve_asset.h"
 #include "foundation/transform_utility.h"
+#include "foundation/utilities.h"
 #include "foundation/invariant.h"
 #include "engine/render/sprite_renderer.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
@@ -71,7 +76,12 @@
 #include "sound/sound_sfx_container.h"
 #include "tools/content_builder.h"
 #include "tools/tests/built_game_content.h"
+#include "effects/foldcloth/fold_cloth_start_up.h"
+#include "effects/shadertoy/shader_toy_start_up.h"
+#include "painting/tools/painting_tools_start_up.h"
+#include "foundation/utilities.h"
 #include "tools/content_pictures.h"
+#include "tools/painting_board_pictures.h"
 #include "tools/content_sounds.h"
 
 namespace fs = std::filesystem;
@@ -109,10 +119,16 @@ void RegisterGameComponents() {
   SkeletonPainter::PaintingStartUp::Run();
   PagesStartUp::Run();
   DollsStartUp::Run();
+  OSTREL::PointCache::FoldClothStartUp::Run();
+  ShaderToyStartUp::Run();
+  PaintingToolsStartUp::Run();
 }
 
 TEST(GameContentTest, TheCommittedPicturesAreWhatTheDrawingProgramDraws) {
-  for (const ContentPictures::Picture& picture : ContentPictures::All()) {
+  std::vector<ContentPictures::Picture> pictures = ContentPictures::All();
+  const std::vector<ContentPictures::Picture>& board = PaintingBoardPictures::All();
+  pictures.insert(pictures.end(), board.begin(), board.end());
+  for (const ContentPictures::Picture& picture : pictures) {
     std::optional<std::string> committed = engine::ReadFile(kContent / picture.contentPath);
     ASSERT_TRUE(committed) << picture.contentPath << " is missing: run draw_content_pictures";
     EXPECT_TRUE(*committed == ContentPictures::Draw(picture))
@@ -211,9 +227,17 @@ class GameContentBuildTest : public ::testing::Test {
 
   // Serves content paths from every asset bundle of the build, as the asset layer serves them
   // from the loaded bundles in the game.
+  ~GameContentBuildTest() override { Utilities::SetAssetAccess({}); }
+
   void ServeAssetsFromTheBundles() {
     engine::AssetPathResolver::Install(
         [this](std::string_view path, std::type_index type) { return content_.LoadAsset(path, type); });
+    // Components that load by content path in code (the shader toy's settings asset, the fold
+    // player's meshes) are served from the same bundles.
+    Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index type) {
+                                 return content_.LoadAsset(path, type);
+                               },
+                               [this](std::string_view path) { return content_.BundleOf(path) != nullptr; }});
   }
   std::unique_ptr<AssetBundle> Load(const OSTREL::Addressable::GroupManifest& record) const {
     return content_.Load(record);
@@ -688,4 +712,89 @@ TEST_F(GameContentBuildTest, TheWelcomeMusicLoopsUntilTheStopFadesItOut) {
   QVSoundResources::ResetInstance();
   engine::AudioSettings::SetMixer(nullptr);
   output.Close();
+}
+
+// The snow village's girl from the built content, dressed by her own deployers and drawn offscreen:
+// from her outfit row, then in suit 2, with hair 7 and with the angry face. The four pictures are
+// kept beside the test ("Dressing_*.png").
+TEST_F(GameContentBuildTest, TheGirlIsDressedFromHerRowThenChangesSuitHairAndFace) {
+  ASSERT_TRUE(manifest_);
+  ASSERT_TRUE(engine::RenderDevice::StartHeadless()) << "no offscreen OpenGL ES 3 context (EGL, Mesa)";
+  engine::Screen::SetResolution(300, 300);
+  RegisterGameComponents();
+  ServeAssetsFromTheBundles();
+  Utilities::SetAssetAccess(
+      {[this](std::string_view path, std::string_view, std::type_index type) { return content_.LoadAsset(path, type); },
+       [this](std::string_view path) { return content_.BundleOf(path) != nullptr; }});
+  const OSTREL::Addressable::GroupManifest* tables = nullptr;
+  ASSERT_TRUE(manifest_->TryGetManifestByName("configtables_assets", tables));
+  BundleTableSource source(Load(*tables), Settings()->prefixPath);
+  ITableByteSource::Install(&source);
+  InitConfigTables::ResetForTesting();
+  InitConfigTables::Init();
+
+  auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(0.75f);
+  camera->transform()->SetLocalPosition({0, 0.62f, -10});
+  engine::LogCapture log;
+  auto* doll = dynamic_cast<engine::GameObject*>(content_.LoadAsset("Contents/P102Snow/Prefabs/Npc/Npc012.prefab",
+                                                                    typeid(engine::GameObject)));
+  ASSERT_NE(doll, nullptr);
+  engine::GameObject* girl = engine::Object::Instantiate(doll);
+  girl->SetActive(true);
+  auto* generator = girl->transform()->Find("Main")->GetComponent<DeployersGenerator>();
+  ASSERT_NE(generator, nullptr);
+  for (int i = 0; i < 30 && !(generator->animatorDeployer() && generator->animatorDeployer()->IsAniInitCompleted()); ++i)
+    host_.Step(1);
+  ASSERT_TRUE(generator->animatorDeployer() && generator->animatorDeployer()->IsAniInitCompleted());
+  for (const char* fault : {"no outfit row", "no NpcEmoji row", "no BodyConfig row", "no loader"})
+    EXPECT_FALSE(log.Contains(fault)) << fault;
+
+  // How many pixels of the shot are near the colour.
+  auto shoot = [this](const char* name) {
+    host_.Step(1);
+    engine::FrameRenderer::Render();
+    const fs::path shot = fs::path(MOSSFOLD_SCREENSHOT_DIR) / name;
+    EXPECT_TRUE(engine::FrameRenderer::WriteScreenshot(shot.string()));
+    std::cout << "dressing screenshot: " << shot.string() << "\n";
+    return engine::PngCodec::Decode(engine::ReadFile(shot).value_or("")).value_or(engine::PngCodec::Image{});
+  };
+  auto count = [](const engine::PngCodec::Image& image, engine::Color32 colour) {
+    int n = 0;
+    for (const engine::Color32& p : image.pixels)
+      n += std::abs(p.r - colour.r) <= 12 && std::abs(p.g - colour.g) <= 12 && std::abs(p.b - colour.b) <= 12;
+    return n;
+  };
+  const engine::Color32 pink(236, 108, 146, 255), blue(70, 130, 220, 255), brown(122, 74, 44, 255),
+      blond(236, 180, 70, 255), skin(255, 218, 188, 255);
+  ::ClothDeployer* cloth = generator->clothDeployer();
+  ::AnimatorDeployer* face = generator->animatorDeployer();
+
+  const engine::PngCodec::Image row = shoot("Dressing_1_row.png");
+  EXPECT_GT(count(row, skin), 500) << "her face from her row";
+  EXPECT_GT(count(row, brown), 500) << "her brown hair, style 12";
+  EXPECT_GT(count(row, pink), 500) << "her own pink dress";
+
+  cloth->ChangeCloth(2, false);
+  const engine::PngCodec::Image suit = shoot("Dressing_2_suit.png");
+  EXPECT_LT(count(suit, pink), 50);
+  EXPECT_GT(count(suit, blue), 500) << "the blue coat of suit 2";
+
+  cloth->ChangeHair(7, false);
+  const engine::PngCodec::Image hair = shoot("Dressing_3_hair.png");
+  EXPECT_GT(count(hair, blond), 500) << "the blond bob of style 7";
+  EXPECT_LT(count(hair, brown), count(suit, brown) / 2) << "the brown hair went (the brows stay)";
+
+  face->DoFacialExpression("Angry", false, false, false, false, false, false);
+  const engine::PngCodec::Image angry = shoot("Dressing_4_angry.png");
+  int changed = 0;
+  for (size_t i = 0; i < angry.pixels.size(); ++i)
+    changed += std::abs(angry.pixels[i].r - hair.pixels[i].r) + std::abs(angry.pixels[i].g - hair.pixels[i].g) > 60;
+  EXPECT_GT(changed, 30) << "the brows and the mouth changed";
+  EXPECT_GT(count(angry, blue), 500) << "the suit stays";
+
+  Utilities::SetAssetAccess({});
+  ITableByteSource::Install(nullptr);
+  InitConfigTables::ResetForTesting();
 }

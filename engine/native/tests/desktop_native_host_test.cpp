@@ -127,6 +127,37 @@ TEST_F(DesktopNativeHostTest, AMailIsOpenedAsAMailtoAddress) {
   EXPECT_EQ(native.OpenerRuns()[0].back(), "mailto:care@x.org?subject=S&body=B");
 }
 
+TEST_F(DesktopNativeHostTest, TheRatingAndAwardPagesOpenTheAddressTheirCallCarries) {
+  struct Case {
+    int code;
+    const char* param;
+    const char* address;
+  };
+  const Case cases[] = {{23, ",,https://store.example/app?id=1,0", "https://store.example/app?id=1"},
+                        {23, "Rate,Do you like it?,https://store.example/a,b,1", "https://store.example/a,b"},
+                        {23, ",,,0", ""},
+                        {23, "no commas", ""},
+                        {29, "GOOGLE_PLAY|https://awards.example/show", "https://awards.example/show"},
+                        {29, "GOOGLE_PLAY", ""},
+                        {88, ",,https://store.example/rate", "https://store.example/rate"},
+                        {88, "https://store.example/rate", ""}};
+  for (const Case& c : cases)
+    EXPECT_EQ(engine::DesktopNativeHost::PageAddress(c.code, c.param), c.address) << c.code << " " << c.param;
+
+  settings.opener = {"/bin/true"};
+  engine::DesktopNativeHost native(settings);
+  engine::LogCapture log;
+  native.CallAction_Void(23, ",,https://store.example/app,0");
+  native.CallAction_Void(29, "GOOGLE_PLAY|https://awards.example/show");
+  native.CallAction_Void(29, "GOOGLE_PLAY|");
+  native.CallAction_Void(23, ",,javascript:alert(1),0");
+  ASSERT_EQ(native.OpenerRuns().size(), 2u);
+  EXPECT_EQ(native.OpenerRuns()[0].back(), "https://store.example/app");
+  EXPECT_EQ(native.OpenerRuns()[1].back(), "https://awards.example/show");
+  EXPECT_TRUE(log.Contains("no page address in the call 29"));
+  EXPECT_TRUE(log.Contains("refused to open the address: javascript:alert(1)"));
+}
+
 TEST_F(DesktopNativeHostTest, BoxesWithoutAWindowAreAnsweredByTheScriptThenTheSetting) {
   settings.headlessAnswer = "N";
   engine::DesktopNativeHost native(settings);

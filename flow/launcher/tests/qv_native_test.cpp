@@ -316,7 +316,7 @@ class BroadcastProbe : public engine::Behaviour, public engine::IMessageReceiver
   }
 };
 
-TEST_F(QVNativeTest, ABroadcastReplyReachesTheReceiversOfItsMessageName) {
+TEST_F(QVNativeTest, ABroadcastReplyReachesTheReceiversOfItsNameAndAnyOtherIsLogged) {
   auto* a = engine::GameObject::Create("A")->AddComponent<BroadcastProbe>();
   auto* b = engine::GameObject::Create("B")->AddComponent<BroadcastProbe>();
   engine::LogCapture log;
@@ -325,7 +325,10 @@ TEST_F(QVNativeTest, ABroadcastReplyReachesTheReceiversOfItsMessageName) {
   Reply("0#$#OnHostNotice#$#56");
   EXPECT_EQ(a->heard, std::vector<std::string>{"x,y"});
   EXPECT_EQ(b->heard, std::vector<std::string>{"x,y"});
-  EXPECT_TRUE(log.Entries().empty()) << "an unknown name is no error: no receiver is required";
+  // The unknown name and the reply without one are logged, and nothing else is delivered.
+  ASSERT_EQ(log.Entries().size(), 2u);
+  EXPECT_NE(log.Entries()[0].line.find("no receiver knows: NobodyKnowsThis"), std::string::npos) << log.Entries()[0].line;
+  EXPECT_NE(log.Entries()[1].line.find("without a message name"), std::string::npos) << log.Entries()[1].line;
 }
 
 TEST_F(QVNativeTest, TheReplyCodesReachTheirEvents) {

@@ -4,9 +4,11 @@
 // suit. The doll characters implement them as components; dressing finds them by interface on the
 // scene objects.
 
+#include "engine/core/routine.h"
 #include "sandbox/behaviours/objects/doll_deployers.h"
 
 namespace engine {
+class Texture;
 class Transform;
 }  // namespace engine
 
@@ -34,6 +36,12 @@ class IAnimatedMeshAnimator {
   virtual ~IAnimatedMeshAnimator() = default;
   // From time 0; nothing when the animator cannot play.
   virtual void Play() = 0;
+  // When it differs from the current texture it is kept and, while the game runs and the texture
+  // exists, becomes the main texture of both fold materials.
+  virtual void SetTexture(engine::Texture* texture) = 0;
+  // Waits until the shared fold mesh of `foldState` is loaded, then shows it; run as a routine on
+  // the animator's object.
+  virtual engine::Routine SetFoldState(int foldState) = 0;
 };
 
 }  // namespace Sandbox

@@ -47,6 +47,8 @@ class FakeNpcManager : public engine::Behaviour, public Sandbox::INpcManager {
 class FakeFold : public engine::Behaviour, public Sandbox::IAnimatedMeshAnimator {
  public:
   void Play() override { Journal().push_back("fold:" + gameObject()->transform()->Parent()->gameObject()->Name()); }
+  void SetTexture(engine::Texture*) override {}
+  engine::Routine SetFoldState(int) override { co_return; }
 };
 
 class SoundLog : public SoundGate {

@@ -1,0 +1,12 @@
+#include "effects/foldcloth/fold_cloth_start_up.h"
+
+#include "effects/foldcloth/animated_mesh_animator.h"
+#include "engine/core/component_registry.h"
+
+namespace OSTREL::PointCache {
+
+void FoldClothStartUp::Run() {
+  engine::ComponentRegistry::Register<AnimatedMeshAnimator>("OSTREL.PointCache.AnimatedMeshAnimator");
+}
+
+}  // namespace OSTREL::PointCache

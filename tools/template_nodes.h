@@ -1,0 +1,25 @@
+#pragma once
+// The pieces the content scripts build interface templates from: placed and stretched rectangles,
+// named nodes with their components and children, and images of a sprite by content path.
+
+#include <string>
+
+#include "engine/core/json_fields.h"
+
+namespace TemplateNodes {
+
+struct Placement {
+  float x = 0, y = 0;  // the position from the anchor
+  float width = 0, height = 0;
+  float anchorX = 0.5f, anchorY = 0.5f;
+};
+
+engine::Json Vec(float x, float y);
+// A rectangle of the placement's size at its position from its anchor, pivot in the middle.
+engine::Json RectOf(const Placement& placement);
+// A rectangle that fills its parent.
+engine::Json Stretched();
+engine::Json Node(const std::string& name, engine::Json components, engine::Json children = engine::Json::array());
+engine::Json ImageOf(const std::string& sprite, bool raycast = true, bool sliced = false);
+
+}  // namespace TemplateNodes
