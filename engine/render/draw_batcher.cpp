@@ -368,7 +368,7 @@ std::optional<std::vector<DrawItem>> DrawBatcher::Items() const {
   return items;
 }
 
-int DrawBatcher::Submit(const ClipRect* only, bool flipY) {
+int DrawBatcher::Draw(const ClipRect* only, bool flipY) {
   int drawCalls = 0;
   flipY_ = flipY;
   std::span<const Command> commands = commands_;
@@ -425,7 +425,6 @@ int DrawBatcher::Submit(const ClipRect* only, bool flipY) {
     glStencilMask(0xFF);
     glBindVertexArray(0);
   }
-  Reset();
   return drawCalls;
 }
 

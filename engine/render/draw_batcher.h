@@ -113,11 +113,17 @@ class DrawBatcher {
   // Sets the whole stencil buffer of the viewport to 0 at this point of the queue.
   void ClearStencil();
 
-  // Draws what is queued into the bound framebuffer and empties the queue; answers the draw calls
-  // issued. With `only`, just the pieces whose bounds overlap it are drawn, in their order (the
-  // caller keeps drawing inside it with the scissor); clears of the stencil buffer always run.
-  // `flipY`: the framebuffer holds its rows top-down, and clip space is turned over to match.
-  int Submit(const ClipRect* only = nullptr, bool flipY = false);
+  // Draws what is queued into the bound framebuffer; answers the draw calls issued. With `only`,
+  // just the pieces whose bounds overlap it are drawn, in their order (the caller keeps drawing
+  // inside it with the scissor); clears of the stencil buffer always run. `flipY`: the
+  // framebuffer holds its rows top-down, and clip space is turned over to match.
+  int Draw(const ClipRect* only = nullptr, bool flipY = false);
+  // Draws everything queued and empties the queue.
+  int Submit() {
+    const int drawCalls = Draw();
+    Reset();
+    return drawCalls;
+  }
 
   // The queue's items in drawing order. Items with equal hashes draw equal pixels: a picture's
   // pixels are told by its revisions, a render texture's also by its draws on the GPU. None for a

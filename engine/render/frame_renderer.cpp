@@ -419,7 +419,7 @@ void DrawCamera(const CameraWork& work, GpuResources& gpu, FrameStats& stats, co
   Viewport(work.box, space);
   ClearViewport(*work.camera, work.box, width, height, clip, space);
   const ClipRect only = clip ? ToClip(*clip, work.box) : ClipRect::Whole();
-  stats.drawCalls += work.batcher->Submit(clip ? &only : nullptr, space.flipped);
+  stats.drawCalls += work.batcher->Draw(clip ? &only : nullptr, space.flipped);
   if (target) gpu.MarkDrawn(target);
   ++stats.cameras;
 }
@@ -529,20 +529,47 @@ bool DiffItems(std::span<const DrawItem> before, std::span<const DrawItem> after
   return true;
 }
 
-// Where this frame differs from the one on show, in screen pixels; none when it must be drawn
-// whole. An empty area: the frame is the one on show.
-std::optional<PixelBox> Damage(const ShownFrame& shown, const ShownFrame& now, const std::vector<CameraWork>& works,
-                               int width, int height) {
+bool Overlap(const PixelBox& a, const PixelBox& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Adds the box to the areas, joined with those it overlaps.
+void AddArea(std::vector<PixelBox>& areas, PixelBox box) {
+  if (box.width <= 0 || box.height <= 0) return;
+  for (size_t i = 0; i < areas.size();) {
+    if (!Overlap(areas[i], box)) {
+      ++i;
+      continue;
+    }
+    box = Union(box, areas[i]);
+    areas.erase(areas.begin() + static_cast<ptrdiff_t>(i));
+    i = 0;
+  }
+  areas.push_back(box);
+}
+
+// Where this frame differs from the one on show, as areas of screen pixels apart from each other
+// (a few; more are joined into one); none when it must be drawn whole. No area: the frame is the
+// one on show.
+std::optional<std::vector<PixelBox>> Damage(const ShownFrame& shown, const ShownFrame& now,
+                                            const std::vector<CameraWork>& works, int width, int height) {
+  constexpr size_t kMostAreas = 4;
   if (shown.layout != now.layout || shown.passes.size() != now.passes.size()) return std::nullopt;
-  PixelBox damage{};
+  const PixelBox screen{0, 0, width, height};
+  std::vector<PixelBox> areas;
   for (size_t i = 0; i < now.passes.size(); ++i) {
-    const PixelBox viewport = i < works.size() ? works[i].box : PixelBox{0, 0, width, height};
+    const PixelBox viewport = i < works.size() ? works[i].box : screen;
     const bool bounded = DiffItems(shown.passes[i], now.passes[i], [&](const ClipRect& r) {
-      damage = Union(damage, ToPixels(r, viewport));
+      AddArea(areas, Intersection(ToPixels(r, viewport), screen));
     });
     if (!bounded) return std::nullopt;
   }
-  return Intersection(damage, {0, 0, width, height});
+  if (areas.size() > kMostAreas) {
+    PixelBox all{};
+    for (const PixelBox& a : areas) all = Union(all, a);
+    areas.assign(1, all);
+  }
+  return areas;
 }
 
 }  // namespace
@@ -594,10 +621,10 @@ FrameStats FrameRenderer::Render() {
   // drawing of every pixel. One that differs in some items is drawn again where they were and are.
   const PixelBox screen{0, 0, width, height};
   std::optional<ShownFrame> now = Shown(works, overlay, width, height);
-  std::optional<PixelBox> clip;
+  std::optional<std::vector<PixelBox>> areas;
   if (now && s.shown) {
-    clip = Damage(*s.shown, *now, works, width, height);
-    if (clip && (clip->width <= 0 || clip->height <= 0)) {
+    areas = Damage(*s.shown, *now, works, width, height);
+    if (areas && areas->empty()) {
       for (const CameraWork& w : works) w.batcher->Reset();
       overlay.Reset();
       gpu->Sweep();
@@ -605,36 +632,56 @@ FrameStats FrameRenderer::Render() {
       return s.last;
     }
     // Most of the screen is drawn faster whole, without sorting out the items outside.
-    if (clip && static_cast<int64_t>(clip->width) * clip->height * 4 > static_cast<int64_t>(width) * height * 3)
-      clip.reset();
+    int64_t pixels = 0;  // areas never overlap
+    for (const PixelBox& a : areas.value_or(std::vector<PixelBox>{})) pixels += static_cast<int64_t>(a.width) * a.height;
+    if (pixels * 4 > static_cast<int64_t>(width) * height * 3) areas.reset();
   }
 
-  // The screen starts black where no camera drawn first clears all of it.
   int screenWidth = 0, screenHeight = 0;
   gpu->BindTarget(nullptr, screenWidth, screenHeight);
   const Target onScreen{gpu->ScreenFlipped(), screenHeight};
-  glViewport(0, 0, screenWidth, screenHeight);
-  Scissor(clip, onScreen);
   auto firstOnScreen =
       std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->TargetTexture(); });
-  if (firstOnScreen == cameras.end() || !CoversScreen(**firstOnScreen, screenWidth, screenHeight)) {
-    glClearColor(0, 0, 0, 1);
-    glStencilMask(0xFF);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  const bool clearsScreen =
+      firstOnScreen != cameras.end() && CoversScreen(**firstOnScreen, screenWidth, screenHeight);
+  // The whole frame, or one area of it (with the scissor): every camera, then the overlay.
+  auto drawFrame = [&](const std::optional<PixelBox>& clip) {
+    gpu->BindTarget(nullptr, screenWidth, screenHeight);
+    glViewport(0, 0, screenWidth, screenHeight);
+    Scissor(clip, onScreen);
+    // The screen starts black where no camera drawn first clears all of it.
+    if (!clearsScreen) {
+      glClearColor(0, 0, 0, 1);
+      glStencilMask(0xFF);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    for (const CameraWork& w : works) DrawCamera(w, *gpu, stats, clip);
+    gpu->BindTarget(nullptr, screenWidth, screenHeight);
+    glViewport(0, 0, screenWidth, screenHeight);
+    const ClipRect only = clip ? ToClip(*clip, screen) : ClipRect::Whole();
+    stats.drawCalls += overlay.Draw(clip ? &only : nullptr, onScreen.flipped);
+    Scissor(std::nullopt, onScreen);
+  };
+  PixelBox drawn{};
+  if (areas) {
+    for (const PixelBox& area : *areas) {
+      drawFrame(area);
+      drawn = Union(drawn, area);
+      stats.redrawnPixels += static_cast<int64_t>(area.width) * area.height;
+    }
+  } else {
+    drawFrame(std::nullopt);
+    drawn = screen;
+    stats.redrawnPixels = static_cast<int64_t>(width) * height;
   }
-  for (const CameraWork& w : works) DrawCamera(w, *gpu, stats, clip);
-
-  gpu->BindTarget(nullptr, screenWidth, screenHeight);
-  glViewport(0, 0, screenWidth, screenHeight);
-  const ClipRect only = clip ? ToClip(*clip, screen) : ClipRect::Whole();
-  stats.drawCalls += overlay.Submit(clip ? &only : nullptr, onScreen.flipped);
-  Scissor(std::nullopt, onScreen);
+  stats.cameras = static_cast<int>(works.size());
+  for (const CameraWork& w : works) w.batcher->Reset();
+  overlay.Reset();
   gpu->ShowScreen();
 
   gpu->Sweep();
-  const PixelBox area = clip.value_or(screen);
-  stats.redrawnArea = {area.x, area.y, area.width, area.height};
-  stats.wholeRedrawn = !clip;
+  stats.redrawnArea = {drawn.x, drawn.y, drawn.width, drawn.height};
+  stats.wholeRedrawn = !areas;
   s.shown = std::move(now);
   s.last = stats;
   return stats;
@@ -657,6 +704,7 @@ void Camera::Render() {
   QueueCamera(*this, renderers, gpu->Shaders(), batcher, stats);
   gpu->ForgetBoundFramebuffer();
   DrawCamera({this, box, &batcher}, *gpu, stats, std::nullopt);
+  batcher.Reset();
   gpu->ForgetBoundFramebuffer();
 }
 

@@ -16,6 +16,7 @@
 // redraw. A change of the screen's size, of the cameras or their viewports, or a camera drawing
 // into a render texture redraws the whole frame.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,14 @@ struct FrameStats {
   // False for a frame that would have drawn just what the screen shows from the frame before: it
   // was not drawn again (the counts are that frame's), and a window need not present it.
   bool redrawn = true;
-  // The screen's pixels drawn again (origin lower left): the whole screen, or the area where the
-  // frame differs from the one before. Draw calls count only what was drawn.
+  // The screen's pixels drawn again (origin lower left): the whole screen, or the box around the
+  // areas where the frame differs from the one before. Draw calls count only what was drawn.
   struct Area {
     int x = 0, y = 0, width = 0, height = 0;
   };
   Area redrawnArea;
+  // The pixels of the areas drawn again, apart from each other inside that box.
+  int64_t redrawnPixels = 0;
   bool wholeRedrawn = true;
 };
 

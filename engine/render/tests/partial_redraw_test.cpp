@@ -156,6 +156,19 @@ TEST_F(PartialRedrawTest, AChangedPieceIsDrawnAgainInItsAreaWithThePixelsOfAWhol
   }
 }
 
+// Changes far apart are drawn again each in its own area, not in the box around both.
+TEST_F(PartialRedrawTest, ChangesApartAreDrawnAgainInAreasOfTheirOwn) {
+  BuildVillage();
+  Draw();
+  toy->transform()->SetPosition(Vector3(0.1f, -0.45f, 0));
+  masked->SetColor(Color(1, 1, 1, 0.5f));
+  const FrameStats stats = Draw();
+  EXPECT_FALSE(stats.wholeRedrawn);
+  EXPECT_GT(stats.redrawnPixels, 0);
+  EXPECT_LT(stats.redrawnPixels * 2, Area(stats));
+  EXPECT_TRUE(SamePixels(Screen(), WholeRedraw()));
+}
+
 TEST_F(PartialRedrawTest, AVanishedPieceLeavesTheBackgroundWhereItWas) {
   BuildVillage();
   Draw();
