@@ -10,6 +10,7 @@
 #include "tools/content_effects.h"
 #include "tools/content_panels.h"
 #include "tools/content_pictures.h"
+#include "tools/content_promotion.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
   const bool effects = ContentEffects::DrawAll(argv[1]);
   const bool dressing = ContentDressing::DrawAll(argv[1]);
   const bool advert = ContentAdvert::DrawAll(argv[1]);
-  return pictures && dolls && panels && effects && dressing && advert ? 0 : 1;
+  const bool promotion = ContentPromotion::DrawAll(argv[1]);
+  return pictures && dolls && panels && effects && dressing && advert && promotion ? 0 : 1;
 }

@@ -18,6 +18,7 @@
 #include "painting/painting_start_up.h"
 #include "painting/tools/painting_tools_start_up.h"
 #include "panels/panels_start_up.h"
+#include "panels/promotion/promotion_start_up.h"
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_behaviour_types.h"
 #include "sandbox/sandbox_start_up.h"
@@ -63,6 +64,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   PlatformStartUp::Run();
   PagesStartUp::Run();
   PanelsStartUp::Run();
+  PromotionStartUp::Run();
   QVCaptureHelper::InstallNativeHooks();
   return 0;
 }

@@ -273,29 +273,51 @@ void AnimatorDeployer::ChangeFacialExpression(const std::string& key, bool isBli
   }
 }
 
+engine::Material* AnimatorDeployer::FaceMaterial() {
+  if (engine::MeshRenderer* face = faceMesh()) return face->sharedMaterial();
+  SpineAttachmentSwitchEx* spine = spineChange();
+  engine::Material* material = nullptr;
+  if (spine != nullptr && spine->TryGetMaterialBySlotName("face", material)) return material;
+  return spine ? spine->skinMaterialInstance() : nullptr;
+}
+
+void AnimatorDeployer::PutFaceColours(const engine::MaterialPropertyBlock& block) {
+  if (engine::MeshRenderer* face = faceMesh()) {
+    face->SetPropertyBlock(block, 0);
+    return;
+  }
+  // A face drawn as a slot of the skeleton takes the values in its own skin material.
+  engine::Material* material = FaceMaterial();
+  if (material == nullptr) return;
+  for (const char* name : {"_ResultColor", "_MixColor"}) {
+    const int id = engine::Shader::PropertyToID(name);
+    if (block.HasVector(id)) material->SetColor(id, block.GetColor(id));
+  }
+  for (const char* name : {"_HSVRangeMin", "_HSVRangeMax", "_SaturationParm", "_OffsetY"}) {
+    const int id = engine::Shader::PropertyToID(name);
+    if (block.HasFloat(id)) material->SetFloat(id, block.GetFloat(id));
+  }
+}
+
 void AnimatorDeployer::ApplyFaceBlock(bool withRangeMin) {
-  engine::MeshRenderer* face = faceMesh();
-  if (face == nullptr) return;
-  engine::Material* material = face->sharedMaterial();
+  engine::Material* material = FaceMaterial();
+  if (material == nullptr) return;
   engine::Shader* shader = engine::Shader::Find(kFaceShaderName);
-  if (material != nullptr && shader != nullptr && material->GetShader() != shader) material->SetShader(shader);
+  if (shader != nullptr && material->GetShader() != shader) material->SetShader(shader);
   engine::MaterialPropertyBlock block;
-  if (withRangeMin && material != nullptr && material->GetFloat("_HSVRangeMin") != 0.45f)
-    block.SetFloat("_HSVRangeMin", 0.45f);
+  if (withRangeMin && material->GetFloat("_HSVRangeMin") != 0.45f) block.SetFloat("_HSVRangeMin", 0.45f);
   block.SetColor("_ResultColor", _skinColor);
   block.SetFloat("_SaturationParm", _saturationParm);
   block.SetFloat("_OffsetY", offset);
   block.SetColor("_MixColor", mixColor);
-  face->SetPropertyBlock(block, 0);
+  PutFaceColours(block);
 }
 
 void AnimatorDeployer::FaceColor(engine::Color color, engine::Color mix, float offsetY, float rangeMax,
                                  float rangeMin, bool isOffsetChanged, bool isMixed) {
-  engine::MeshRenderer* face = faceMesh();
-  if (face != nullptr) {
-    engine::Material* material = face->sharedMaterial();
+  if (engine::Material* material = FaceMaterial()) {
     engine::Shader* shader = engine::Shader::Find(kFaceShaderName);
-    if (material != nullptr && shader != nullptr && material->GetShader() != shader) material->SetShader(shader);
+    if (shader != nullptr && material->GetShader() != shader) material->SetShader(shader);
   }
   engine::MaterialPropertyBlock block;
   block.SetColor("_ResultColor", color);
@@ -310,7 +332,7 @@ void AnimatorDeployer::FaceColor(engine::Color color, engine::Color mix, float o
     offset = offsetY;
   }
   block.SetFloat("_SaturationParm", _saturationParm);
-  if (face != nullptr) face->SetPropertyBlock(block, 0);
+  PutFaceColours(block);
   if (!SameColor(_skinColor, color)) _skinColor = color;
 }
 
@@ -438,13 +460,16 @@ void AnimatorDeployer::ChangeSkinColor(engine::Color color, float saturation, bo
     _skinColor = color;
     _saturationParm = saturation;
     ApplyFaceBlock(true);
+    // The body: the skin slots' own materials, so the clothes keep their colours. A face drawn
+    // as a slot keeps the face's values (its flush) set above.
     engine::Shader* shader = engine::Shader::Find(kFaceShaderName);
-    if (engine::Material* body = spine ? spine->sourceMaterialInstance() : nullptr) {
+    engine::Material* faceMaterial = faceMesh() == nullptr ? FaceMaterial() : nullptr;
+    for (engine::Material* body : spine ? spine->SkinMaterials() : std::vector<engine::Material*>()) {
       if (shader != nullptr && body->GetShader() != shader) body->SetShader(shader);
       if (body->GetFloat("_HSVRangeMin") != 0.45f) body->SetFloat("_HSVRangeMin", 0.45f);
       body->SetColor("_ResultColor", color);
       body->SetFloat("_SaturationParm", saturation);
-      body->SetFloat("_OffsetY", 1.0f);
+      if (body != faceMaterial) body->SetFloat("_OffsetY", 1.0f);
     }
   }
   if (canSerialize) Save();

@@ -16,6 +16,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
+#include "engine/render/material_property_block.h"
 #include "sandbox/behaviours/objects/doll_deployers.h"
 
 class NpcTFMgr;
@@ -137,6 +138,9 @@ class AnimatorDeployer : public Deployer, public Sandbox::IAnimatorDeployer {
   void PutFace(std::string_view slot, DynamicTexture* picture);
   const NpcEmojiTemplate* EmojiRow(const std::string& key) const;
   engine::MeshRenderer* faceMesh();
+  // The material the face's colours go to: the face renderer's, else the face slot's own.
+  engine::Material* FaceMaterial();
+  void PutFaceColours(const engine::MaterialPropertyBlock& block);
   engine::MeshRenderer* bodyMesh() const;
   void Save();
   void ApplyFaceBlock(bool withRangeMin);

@@ -33,12 +33,13 @@ void DollsStartUp::Run() {
     auto* generator = main ? main->GetComponent<DeployersGenerator>() : nullptr;
     if (AnimatorDeployer* deployer = generator ? generator->animatorDeployer() : nullptr) deployer->SetLieState(lie);
   };
-  if (engine::Shader::Find(SpineAttachmentSwitchEx::kDefaultShaderName) == nullptr) {
-    // Off the GPU the picture is drawn tinted by the material's colour; the GLSL program of the
-    // same name adds the colour shift.
-    engine::Shader::Register(SpineAttachmentSwitchEx::kDefaultShaderName, [](const engine::FragmentInput& in) {
-      return in.SampleMain() * in.material->GetColor();
-    });
+  // The doll's programs: the picture, the face and skin, and the hair roll's dye. Off the GPU a
+  // picture is drawn tinted by the material's colour; the GLSL programs of the same names add the
+  // colour shifts.
+  for (const char* name : {SpineAttachmentSwitchEx::kDefaultShaderName, AnimatorDeployer::kFaceShaderName,
+                           ClothManager::kHairRollShaderName}) {
+    if (engine::Shader::Find(name) != nullptr) continue;
+    engine::Shader::Register(name, [](const engine::FragmentInput& in) { return in.SampleMain() * in.material->GetColor(); });
   }
   if (!engine::ComponentRegistry::Find("Animator")) engine::ComponentRegistry::Register<engine::Animator>("Animator");
   if (engine::ComponentRegistry::Find("DeployersGenerator")) return;

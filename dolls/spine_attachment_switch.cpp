@@ -1,5 +1,8 @@
 #include "dolls/spine_attachment_switch.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/asset_store.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -53,7 +56,27 @@ void SpineAttachmentSwitch::Init() {
   engine::Material* instance = engine::AssetStore::Create<engine::Material>(*source);
   instance->SetName(source->Name() + "[" + std::to_string(instance->GetHashCode()) + "-Instance from primary]");
   sourceMaterialInstance_ = instance;
+  engine::Material* skin = engine::AssetStore::Create<engine::Material>(*source);
+  skin->SetName(source->Name() + "[" + std::to_string(skin->GetHashCode()) + "-Skin from primary]");
+  skinMaterialInstance_ = skin;
   if (engine::Skeleton* skeleton = GetSkeleton()) {
-    for (const auto& slot : skeleton->slots()) renderer->CustomSlotMaterials()[slot.get()] = instance;
+    for (const auto& slot : skeleton->slots())
+      renderer->CustomSlotMaterials()[slot.get()] = IsSkinSlot(slot->data().name) ? skin : instance;
   }
+}
+
+bool SpineAttachmentSwitch::IsSkinSlot(std::string_view slotName) {
+  static constexpr std::string_view kSkinSlots[] = {"face", "nose", "armLX", "armRX"};
+  return std::find(std::begin(kSkinSlots), std::end(kSkinSlots), slotName) != std::end(kSkinSlots);
+}
+
+std::vector<engine::Material*> SpineAttachmentSwitch::SkinMaterials() const {
+  std::vector<engine::Material*> materials;
+  auto add = [&materials](engine::Material* m) {
+    if (m != nullptr && std::find(materials.begin(), materials.end(), m) == materials.end()) materials.push_back(m);
+  };
+  add(skinMaterialInstance_.Get());
+  for (const auto& [slot, material] : m_slotDict)
+    if (IsSkinSlot(slot)) add(material.Get());
+  return materials;
 }

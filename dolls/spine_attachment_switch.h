@@ -1,11 +1,14 @@
 #pragma once
 // The base of the components that put pictures into the slots of a skeleton at run time: it takes
 // the skeleton once its renderer is valid, keeps the switcher's private skin and the materials it
-// made, and at start-up can give every slot its own copy of the skeleton's material.
+// made, and at start-up can give every slot its own copy of the skeleton's material. The skin
+// slots (face, nose, hands) then draw with a copy of their own, so that the skin colour and a
+// mood's flush colour the doll's skin and never the clothes drawn from the same picture page.
 
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -37,6 +40,13 @@ class SpineAttachmentSwitch : public engine::Behaviour {
   engine::SkeletonRenderer* skeletonRenderer() const { return skeletonRenderer_.Get(); }
   bool isInitCompleted() const { return GetSkeleton() != nullptr; }
   engine::Material* sourceMaterialInstance() const { return sourceMaterialInstance_.Get(); }
+  // The skin slots' copy of the source material (with the copy for the other slots); none when
+  // the slots took no copy.
+  engine::Material* skinMaterialInstance() const { return skinMaterialInstance_.Get(); }
+  static bool IsSkinSlot(std::string_view slotName);
+  // Every material a skin slot draws with now: the skin copy and the materials of the skin slots'
+  // changed pictures, each once.
+  std::vector<engine::Material*> SkinMaterials() const;
   engine::Texture* textureNone() const { return textureNone_.Get(); }
   engine::Skin* customSkin() const { return customSkin_.get(); }
 
@@ -64,6 +74,7 @@ class SpineAttachmentSwitch : public engine::Behaviour {
   bool initDone_ = false;
   std::shared_ptr<engine::Skin> customSkin_;
   engine::Ref<engine::Material> sourceMaterialInstance_;
+  engine::Ref<engine::Material> skinMaterialInstance_;
   engine::Ref<engine::Texture> textureNone_;
   // In the order added, as the lookups walk it.
   std::vector<AttachmentKey> m_AttachmentDict;

@@ -18,6 +18,16 @@ constexpr int kStencilLess = 2;
 constexpr int kStencilGreater = 5;
 constexpr const char* kAlpha0TextureName = "alpha0";
 
+// The face and skin program's values, carried from the skin material to a new skin picture's.
+void TakeSkinLook(const engine::Material& skin, engine::Material& material) {
+  if (!skin.HasProperty("_ResultColor")) return;  // never coloured
+  if (skin.GetShader() != nullptr && skin.GetShader() != material.GetShader()) material.SetShader(skin.GetShader());
+  for (const char* name : {"_ResultColor", "_MixColor"})
+    if (skin.HasProperty(name)) material.SetColor(name, skin.GetColor(name));
+  for (const char* name : {"_HSVRangeMin", "_HSVRangeMax", "_SaturationParm", "_OffsetY"})
+    if (skin.HasProperty(name)) material.SetFloat(name, skin.GetFloat(name));
+}
+
 }  // namespace
 
 void SpineAttachmentSwitchEx::Start() {
@@ -275,8 +285,11 @@ std::shared_ptr<engine::AtlasRegion> SpineAttachmentSwitchEx::CreateRegion(const
   region->offsetY = partArguments.offset.y;
 
   const std::string textureName = texture ? texture->Name() : std::string();
+  // A skin slot's picture draws with a material of its own, apart from a cloth of the same picture.
+  engine::Material* skin = IsSkinSlot(partArguments.slotName) ? skinMaterialInstance_.Get() : nullptr;
+  const std::string cacheKey = skin ? textureName + "\n(skin)" : textureName;
   engine::Material* material = nullptr;
-  if (auto cached = _textureName2MaterialDict.find(textureName); cached != _textureName2MaterialDict.end())
+  if (auto cached = _textureName2MaterialDict.find(cacheKey); cached != _textureName2MaterialDict.end())
     material = cached->second.Get();
   if (material == nullptr) {
     engine::Shader* shader = engine::Shader::Find(partArguments.shaderName);
@@ -297,7 +310,9 @@ std::shared_ptr<engine::AtlasRegion> SpineAttachmentSwitchEx::CreateRegion(const
       material->SetInt("_SrcBlend", 1);
       material->SetInt("_DstBlend", 10);
     }
-    _textureName2MaterialDict[textureName] = material;
+    // It starts with the skin's program and colours as they are now.
+    if (skin != nullptr) TakeSkinLook(*skin, *material);
+    _textureName2MaterialDict[cacheKey] = material;
   }
   material->SetFloat("_StencilComp", static_cast<float>(partArguments.maskFunction));
   material->SetName(textureName + "[" + std::to_string(material->GetHashCode()) + "]");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
@@ -138,7 +139,9 @@ engine::Vector3 Utilities::Bezier3(float t, engine::Vector3 startPos, engine::Ve
 
 engine::Bounds Utilities::GetScrollRectContentBounds(const engine::ScrollRect* scrollRect) {
   engine::RectTransform* content = scrollRect->content.Get();
-  engine::RectTransform* viewport = scrollRect->viewport.Get();
+  // Without a viewport of its own the scroll view's own rectangle is the view, as it scrolls.
+  engine::RectTransform* viewport = scrollRect->ViewRect();
+  if (content == nullptr || viewport == nullptr) return engine::Bounds();
   engine::Matrix4x4 toViewport = viewport->transform()->WorldToLocalMatrix();
   constexpr float kBig = std::numeric_limits<float>::max();
   engine::Vector3 lo(kBig, kBig, kBig);
@@ -172,8 +175,14 @@ void Utilities::ScrollScrollRectToBottom(engine::ScrollRect* scrollRect, float d
 
 void Utilities::ScrollToEdge(engine::ScrollRect* scrollRect, float duration, std::function<void()> callback,
                              ScrollEdge edge) {
+  engine::RectTransform* viewRect = scrollRect ? scrollRect->ViewRect() : nullptr;
+  if (viewRect == nullptr || !scrollRect->content) {
+    engine::Log::Error("Utilities: a scroll view without its view or content cannot scroll to its edge");
+    if (callback) callback();
+    return;
+  }
   // The boxes are measured once, here; the tween only compares their sizes.
-  engine::Rect view = scrollRect->viewport.Get()->rect();
+  engine::Rect view = viewRect->rect();
   engine::Bounds viewBox(engine::Vector3(view.XMin() + view.width * 0.5f, view.YMin() + view.height * 0.5f, 0.0f),
                          engine::Vector3(view.width, view.height, 0.0f));
   engine::Bounds contentBox = GetScrollRectContentBounds(scrollRect);

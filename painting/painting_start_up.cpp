@@ -1,6 +1,12 @@
 #include "painting/painting_start_up.h"
 
 #include "engine/core/component_registry.h"
+#include "painting/doodling/doodling_data.h"
+#include "painting/doodling/doodling_scene_manager.h"
+#include "painting/doodling/painter_canvas.h"
+#include "painting/doodling/paster.h"
+#include "painting/doodling/pen_item_scroll_bar.h"
+#include "painting/doodling/pen_type_bar.h"
 #include "painting/engine/texture_painter_manager.h"
 #include "painting/painting_board.h"
 
@@ -9,6 +15,10 @@ namespace SkeletonPainter {
 void PaintingStartUp::Run() {
   engine::ComponentRegistry::Register<TexturePainterManager>("SkeletonPainter.TexturePainterManager");
   engine::ComponentRegistry::Register<PaintingBoard>("SkeletonPainter.PaintingBoard");
+  engine::ComponentRegistry::Register<PenItemScrollBar>("PenItemScrollBar");
+  engine::ComponentRegistry::Register<PenTypeBar>("PenTypeBar");
+  engine::ComponentRegistry::Register<Paster>("Paster");
+  DoodlingData::InstallServices();
 }
 
 }  // namespace SkeletonPainter

@@ -193,6 +193,32 @@ Json DynDocument(const Picture& p) {
           {"texture", p.path + ".png"}};
 }
 
+// The hair dyes: each runs from its first colour at the bottom of the hair style to its second at
+// the top, keeping the hair's shading.
+struct HairDye {
+  int number;
+  int from, to;  // 0xRRGGBB
+  double offset, width, slope;
+};
+constexpr HairDye kDyes[] = {
+    {1, 0xFF5FA8, 0x9B59E8, 0.5, 0.8, 0.0},  // pink into violet
+    {2, 0x2FA8FF, 0x5FF0C8, 0.45, 0.6, 0.2},  // sky blue into mint
+    {3, 0xFFC83C, 0xF04A3C, 0.55, 0.5, -0.2},  // gold into red
+};
+
+Json DyeMaterial(const HairDye& d) {
+  return {{"shader", "OSTREL/URP/Lit/2D/Sprite-Lit-HairDye"},
+          {"floats",
+           {{"_HSVRange", 1.0},
+            {"_Boost", 1.0},
+            {"_Saturation", 1.0},
+            {"_Brightness", 1.05},
+            {"_Offset", d.offset},
+            {"_Width", d.width},
+            {"_Slope", d.slope}}},
+          {"ints", {{"_Hue", 0}, {"_GradientA", d.from}, {"_GradientB", d.to}}}};
+}
+
 bool Write(const std::filesystem::path& path, const std::string& bytes) {
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
@@ -222,6 +248,8 @@ std::vector<std::pair<std::string, std::string>> ContentDressing::Files() {
   PictureCanvas folded(90, 60);
   FoldedCoat(folded, 90, 60, kSuits[1]);
   files.emplace_back("Contents/P102Snow/Textures/Objects/Suit002_fold.png", folded.ToPng());
+  for (const HairDye& d : kDyes)
+    files.emplace_back("Materials/HairColor/Obj_P003_Hairdye" + Nnn(d.number) + ".mat", DyeMaterial(d).dump(2) + "\n");
   return files;
 }
 

@@ -5,7 +5,9 @@
 #include "engine/core/file_io.h"
 #include "engine/core/json_fields.h"
 #include "engine/core/log.h"
+#include "tools/doodling_pictures.h"
 #include "tools/painting_board_pictures.h"
+#include "tools/snow_village_light_pictures.h"
 
 namespace {
 
@@ -453,6 +455,10 @@ bool ContentPictures::DrawAll(const std::filesystem::path& contentFolder) {
   std::vector<Picture> pictures = All();
   const std::vector<Picture>& board = PaintingBoardPictures::All();
   pictures.insert(pictures.end(), board.begin(), board.end());
+  const std::vector<Picture>& doodling = DoodlingPictures::All();
+  pictures.insert(pictures.end(), doodling.begin(), doodling.end());
+  const std::vector<Picture>& lights = SnowVillageLightPictures::All();
+  pictures.insert(pictures.end(), lights.begin(), lights.end());
   for (const Picture& picture : pictures) {
     const std::string png = Draw(picture);
     const std::filesystem::path path = contentFolder / picture.contentPath;

@@ -31,31 +31,6 @@ constexpr float kBodyX = 192, kBodyY = 272, kBodyR = 100;
 
 constexpr int kSmooth = 4;
 
-// Draws at four times the size and averages each 4 x 4 block (in premultiplied colour), so that
-// edges come out anti-aliased. `draw` gets the canvas and the scale to draw at.
-void Smooth(PictureCanvas& out, const std::function<void(PictureCanvas&, float)>& draw) {
-  PictureCanvas big(out.Width() * kSmooth, out.Height() * kSmooth);
-  draw(big, static_cast<float>(kSmooth));
-  for (int y = 0; y < out.Height(); ++y)
-    for (int x = 0; x < out.Width(); ++x) {
-      float r = 0, g = 0, b = 0, a = 0;
-      for (int dy = 0; dy < kSmooth; ++dy)
-        for (int dx = 0; dx < kSmooth; ++dx) {
-          Color32 c = big.Pixel(x * kSmooth + dx, y * kSmooth + dy);
-          float alpha = c.a / 255.0f;
-          r += c.r * alpha;
-          g += c.g * alpha;
-          b += c.b * alpha;
-          a += alpha;
-        }
-      if (a <= 0) continue;
-      auto channel = [a](float v) { return static_cast<uint8_t>(std::clamp(std::lround(v / a), 0L, 255L)); };
-      out.Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + 1), static_cast<float>(y + 1),
-               Color32(channel(r), channel(g), channel(b),
-                       static_cast<uint8_t>(std::lround(a / (kSmooth * kSmooth) * 255))));
-    }
-}
-
 // A ring: the outer circle in `colour` with the inner one cut back to clear.
 void Ring(PictureCanvas& c, float x, float y, float r, float width, Color32 colour, float s) {
   PictureCanvas ring(c.Width(), c.Height());
@@ -78,7 +53,7 @@ void Mask(PictureCanvas& c) {
 }
 
 void LineArt(PictureCanvas& out) {
-  Smooth(out, [](PictureCanvas& c, float supersample) {
+  PaintingBoardPictures::Smooth(out, [](PictureCanvas& c, float supersample) {
     const float s = supersample * kUnit;
     Ring(c, kBodyX, kBodyY, kBodyR + 3, 7, kInk, s);
     Ring(c, kHeadX, kHeadY, kHeadR + 3, 7, kInk, s);
@@ -91,7 +66,7 @@ void LineArt(PictureCanvas& out) {
 
 // The canvas with a border of 12 pixels round it.
 void Frame(PictureCanvas& out) {
-  Smooth(out, [](PictureCanvas& c, float s) {
+  PaintingBoardPictures::Smooth(out, [](PictureCanvas& c, float s) {
     const float w = static_cast<float>(kCanvas + 24);
     c.RoundedRect(0, 0, w * s, w * s, 18 * s, kFrameDark);
     c.RoundedRect(4 * s, 4 * s, (w - 4) * s, (w - 4) * s, 15 * s, kFrame);
@@ -100,7 +75,7 @@ void Frame(PictureCanvas& out) {
 }
 
 void Pen(PictureCanvas& out) {
-  Smooth(out, [](PictureCanvas& c, float s) {
+  PaintingBoardPictures::Smooth(out, [](PictureCanvas& c, float s) {
     c.RoundedRect(12 * s, 0, 60 * s, 140 * s, 12 * s, kPenBody);
     c.Rect(12 * s, 110 * s, 60 * s, 140 * s, Color32(230, 236, 245, 255));
     c.Triangle(12 * s, 140 * s, 60 * s, 140 * s, 36 * s, 190 * s, Color32(240, 220, 190, 255));
@@ -109,7 +84,7 @@ void Pen(PictureCanvas& out) {
 }
 
 void UndoButton(PictureCanvas& out) {
-  Smooth(out, [](PictureCanvas& c, float s) {
+  PaintingBoardPictures::Smooth(out, [](PictureCanvas& c, float s) {
     c.Ellipse(60 * s, 60 * s, 58 * s, 58 * s, kButtonDark);
     c.Ellipse(60 * s, 58 * s, 54 * s, 54 * s, kButton);
     Ring(c, 62, 64, 30, 10, kPaper, s);
@@ -133,19 +108,43 @@ void Stamp(PictureCanvas& c) {
 
 // Sparkles for the glitter layer: small four-pointed stars scattered over a clear square.
 void Sparkles(PictureCanvas& out) {
-  Smooth(out, [](PictureCanvas& c, float s) {
+  PaintingBoardPictures::Smooth(out, [](PictureCanvas& c, float s) {
     const float stars[][3] = {{12, 14, 6}, {44, 10, 4}, {30, 34, 7}, {54, 46, 5}, {14, 52, 4}};
-    for (const auto& star : stars) {
-      float x = star[0] * s, y = star[1] * s, r = star[2] * s;
-      c.Triangle(x - r * 0.25f, y, x + r * 0.25f, y, x, y - r, kPaper);
-      c.Triangle(x - r * 0.25f, y, x + r * 0.25f, y, x, y + r, kPaper);
-      c.Triangle(x, y - r * 0.25f, x, y + r * 0.25f, x - r, y, kPaper);
-      c.Triangle(x, y - r * 0.25f, x, y + r * 0.25f, x + r, y, kPaper);
-    }
+    for (const auto& star : stars) PaintingBoardPictures::Sparkle(c, star[0] * s, star[1] * s, star[2] * s, kPaper);
   });
 }
 
 }  // namespace
+
+void PaintingBoardPictures::Smooth(PictureCanvas& out, const std::function<void(PictureCanvas&, float)>& draw) {
+  PictureCanvas big(out.Width() * kSmooth, out.Height() * kSmooth);
+  draw(big, static_cast<float>(kSmooth));
+  for (int y = 0; y < out.Height(); ++y)
+    for (int x = 0; x < out.Width(); ++x) {
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int dy = 0; dy < kSmooth; ++dy)
+        for (int dx = 0; dx < kSmooth; ++dx) {
+          Color32 c = big.Pixel(x * kSmooth + dx, y * kSmooth + dy);
+          float alpha = c.a / 255.0f;
+          r += c.r * alpha;
+          g += c.g * alpha;
+          b += c.b * alpha;
+          a += alpha;
+        }
+      if (a <= 0) continue;
+      auto channel = [a](float v) { return static_cast<uint8_t>(std::clamp(std::lround(v / a), 0L, 255L)); };
+      out.Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + 1), static_cast<float>(y + 1),
+               Color32(channel(r), channel(g), channel(b),
+                       static_cast<uint8_t>(std::lround(a / (kSmooth * kSmooth) * 255))));
+    }
+}
+
+void PaintingBoardPictures::Sparkle(PictureCanvas& c, float x, float y, float r, Color32 colour) {
+  c.Triangle(x - r * 0.25f, y, x + r * 0.25f, y, x, y - r, colour);
+  c.Triangle(x - r * 0.25f, y, x + r * 0.25f, y, x, y + r, colour);
+  c.Triangle(x, y - r * 0.25f, x, y + r * 0.25f, x - r, y, colour);
+  c.Triangle(x, y - r * 0.25f, x, y + r * 0.25f, x + r, y, colour);
+}
 
 const std::vector<ContentPictures::Picture>& PaintingBoardPictures::All() {
   static const std::vector<ContentPictures::Picture> pictures = {

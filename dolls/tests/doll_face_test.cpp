@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dolls/tests/dressing_fixture.h"
 #include "flow/pages/debug/debug_buttons_panel.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/material_property_block.h"
+#include "engine/render/shader.h"
 #include "engine/skeleton/skeleton.h"
 
 namespace dolls_test {
@@ -74,6 +77,49 @@ TEST_F(DollFaceTest, StartUpColoursTheSkinFromTheBodyRow) {
   EXPECT_FLOAT_EQ(skin.r, 1.0f);
   EXPECT_FLOAT_EQ(skin.g, 200.0f / 255.0f);
   EXPECT_FLOAT_EQ(d.face()->saturationParm(), 0.5f);
+}
+
+// The skin colour goes to the skin slots' own materials; the clothes' materials never take it.
+// A doll whose face is a slot of its skeleton (no face renderer) takes a mood's flush in that
+// slot's material alone.
+TEST_F(DollFaceTest, TheSkinColourAndTheFlushGoOnlyToTheSkinSlots) {
+  if (!engine::Shader::Find(AnimatorDeployer::kFaceShaderName)) engine::Shader::Register(AnimatorDeployer::kFaceShaderName, nullptr);
+  Add("Spines/Npc/images/cloth001_face.dyn");
+  DynamicTexture* body = Add("Spines/Npc/images/dress/body/cloth001_body.dyn");
+  Doll d = MakeDoll("Npc001", 1, false);
+  engine::GameObject::DestroyImmediate(d.generator->transform()->Find("face")->gameObject());
+  Start(d);
+  d.switcher->ChangeTexture("body", body, false, 1.0f, true);
+  const engine::Color orange(1.0f, 0.6f, 0.4f, 1.0f);
+  d.face()->ChangeSkinColor(orange, 0.2f, false);
+  engine::Material* face = nullptr;
+  engine::Material* dress = nullptr;
+  ASSERT_TRUE(d.switcher->TryGetMaterialBySlotName("face", face));
+  ASSERT_TRUE(d.switcher->TryGetMaterialBySlotName("body", dress));
+  const std::vector<engine::Material*> skin = d.switcher->SkinMaterials();
+  EXPECT_NE(std::find(skin.begin(), skin.end(), face), skin.end());
+  EXPECT_EQ(std::find(skin.begin(), skin.end(), dress), skin.end());
+  for (engine::Material* m : skin) {
+    ASSERT_NE(m->GetShader(), nullptr);
+    EXPECT_EQ(m->GetShader()->Name(), AnimatorDeployer::kFaceShaderName) << m->Name();
+    EXPECT_EQ(m->GetColor("_ResultColor"), orange) << m->Name();
+  }
+  for (engine::Material* m : {dress, d.switcher->sourceMaterialInstance()}) {
+    EXPECT_FALSE(m->HasProperty("_ResultColor")) << m->Name();
+    EXPECT_NE(m->GetShader() ? m->GetShader()->Name() : "", AnimatorDeployer::kFaceShaderName) << m->Name();
+  }
+  // The setup pictures: the hands draw with the skin copy, a dress slot with the other copy.
+  auto& custom = d.renderer->CustomSlotMaterials();
+  engine::Skeleton* skeleton = d.switcher->GetSkeleton();
+  EXPECT_EQ(custom[skeleton->FindSlot("armLX")].Get(), d.switcher->skinMaterialInstance());
+  EXPECT_EQ(custom[skeleton->FindSlot("skirt")].Get(), d.switcher->sourceMaterialInstance());
+
+  d.face()->DoFacialExpression("Angry", false, false, false, false, false, false);
+  EXPECT_EQ(face->GetColor("_MixColor"), engine::Color(1.0f, 0.18431373f, 0.18431373f, 0.0f));
+  EXPECT_FLOAT_EQ(face->GetFloat("_OffsetY"), 0.26f);
+  EXPECT_FALSE(d.switcher->skinMaterialInstance()->HasProperty("_MixColor")) << "the hands take no flush";
+  d.face()->ChangeSkinColor(engine::Color(0.9f, 0.7f, 0.6f, 1.0f), 0.2f, false);
+  EXPECT_FLOAT_EQ(face->GetFloat("_OffsetY"), 0.26f) << "a new skin colour keeps the flush";
 }
 
 TEST_F(DollFaceTest, AKeyWithoutItsRowKeepsTheFaceAndIsLogged) {

@@ -128,8 +128,11 @@ void AnimatedMeshAnimator::Initialize() {
     for (size_t slot = 0; slot < 2; ++slot) {
       engine::Material* m = _materialsCache[slot].Get();
       if (!m) continue;
+      // A picture a slot was given before the set-up (a painted suit's body on the outline slot,
+      // dressed while the player was still inactive) stays: the templates' copy would undo it.
+      engine::Texture* given = texture_ ? m->GetTexture(MainTex()) : nullptr;
       if (templates[slot]) m->CopyPropertiesFromMaterial(*templates[slot]);
-      m->SetTexture(MainTex(), texture_.Get());
+      m->SetTexture(MainTex(), given ? given : texture_.Get());
       m->SetRenderQueue(3000);
     }
   }

@@ -147,4 +147,18 @@ bool IsContainedRelativePath(std::string_view relative) {
   return true;
 }
 
+std::optional<double> LastWriteTimeSeconds(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) * 1e-9;
+}
+
+bool SetLastWriteTimeSeconds(const std::filesystem::path& path, double unixSeconds) {
+  struct timespec times[2];
+  times[0].tv_sec = static_cast<time_t>(unixSeconds);
+  times[0].tv_nsec = 0;
+  times[1] = times[0];
+  return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
+
 }  // namespace engine

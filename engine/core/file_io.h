@@ -39,4 +39,9 @@ bool IsPlainName(std::string_view name);
 // folder it is joined to.
 bool IsContainedRelativePath(std::string_view relative);
 
+// The file's last write time as seconds since the Unix epoch; none when it does not exist.
+std::optional<double> LastWriteTimeSeconds(const std::filesystem::path& path);
+// Sets the file's last write time (seconds since the Unix epoch); false when it cannot be set.
+bool SetLastWriteTimeSeconds(const std::filesystem::path& path, double unixSeconds);
+
 }  // namespace engine

@@ -154,7 +154,21 @@ std::string DesktopNativeHost::Handle(NativeCallKind kind, int code, int tag, co
     case 2:
       Open(BuildMailto(param));
       return {};
-    case 23:
+    case 23: {
+      // The store's rating prompt: a box asks first, as the device's prompt does; yes opens the page.
+      const std::string address = PageAddress(code, param);
+      if (address.empty()) {
+        Log::Message(kTag, "the rating prompt names no page");
+        return {};
+      }
+      const std::vector<std::string> parts = SplitOn(param, ',');
+      const std::string title = parts.size() > 0 ? parts[0] : std::string{};
+      const std::string text = parts.size() > 1 ? parts[1] : std::string{};
+      MessageBox box{title.empty() ? "Mossfold" : title,
+                     text.empty() ? "Do you like the game? Rate it in the store." : text, "Rate", "Not now"};
+      if (AskBox(box)) OpenPage(code, address);
+      return {};
+    }
     case 29:
     case 88:
       OpenPage(code, PageAddress(code, param));

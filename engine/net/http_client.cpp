@@ -164,7 +164,8 @@ void ConfigureEasy(CURL* easy, const HttpRequest& request, Exchange& ex, char* e
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS,
+                   static_cast<long>(request.maxRedirects < 0 ? kMaxRedirects : request.maxRedirects));
   // Certificate and host-name checks stay on; the client offers no way to turn them off.
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);

@@ -26,6 +26,8 @@ struct HttpRequest {
   std::string contentType;
   bool keepAlive = true;
   bool followRedirects = true;
+  // The most redirects followed; below 0 the client's own limit (5).
+  int maxRedirects = -1;
   // Every time-out is in seconds; 0 turns it off.
   double connectTimeoutSeconds = 30.0;
   // No byte for this long (head or body) ends the exchange.

@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
+#include "engine/physics3d/mesh_collider.h"
 
 namespace engine {
 
@@ -124,6 +125,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     hit.normal = ToVector(found.normal);
     hit.distance = static_cast<float>(found.fraction) * length;
     hit.collider = found.collider;
+    if (const auto* mesh = dynamic_cast<const MeshCollider*>(found.collider))
+      if (std::optional<Vector2> uv = mesh->TextureCoordAt(hit.point)) hit.textureCoord = *uv;
     hits.push_back(hit);
   }
   // Bullet reports hits in its tree's order: sort by distance, equal ones in the enabling order.

@@ -115,13 +115,20 @@ class GraphicQueue {
                         uv.x + uv.width, uv.y + uv.height});
     } else if (const auto* text = dynamic_cast<const Text*>(&g)) {
       state.mainTexture = GlyphAtlas::Shared().Ready() ? GlyphAtlas::Shared().Texture() : nullptr;
-      LayoutText(*text, rect, pixelScale, quads_);
+      tints_.clear();
+      LayoutText(*text, rect, pixelScale, quads_, &tints_);
     } else {
       return;
     }
     Matrix4x4 toWorld = g.transform()->LocalToWorldMatrix();
     Color32 color(tint);
-    for (const SpriteQuad& q : quads_) QueueQuad(batcher_, state, toWorld, q, color);
+    for (size_t i = 0; i < quads_.size(); ++i) {
+      // A colour tag keeps the graphic's alpha.
+      Color32 c = color;
+      if (i < tints_.size() && tints_[i]) c = Color32(tints_[i]->r, tints_[i]->g, tints_[i]->b, static_cast<uint8_t>(color.a * tints_[i]->a / 255));
+      QueueQuad(batcher_, state, toWorld, quads_[i], c);
+    }
+    tints_.clear();
     ++stats_.drawnItems;
   }
 
@@ -131,6 +138,7 @@ class GraphicQueue {
   int matrix_;
   std::vector<Graphic*> graphics_;
   std::vector<SpriteQuad> quads_;
+  std::vector<std::optional<Color32>> tints_;
 };
 
 Matrix4x4 ScreenPixelsToClip(int width, int height) {

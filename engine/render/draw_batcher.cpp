@@ -283,6 +283,9 @@ void DrawBatcher::StreamGeometry(GpuResources& gpu, std::span<const DrawVertex> 
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
                         reinterpret_cast<const void*>(offsetof(DrawVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                        reinterpret_cast<const void*>(offsetof(DrawVertex, u7)));
 }
 
 

@@ -30,6 +30,9 @@ struct DrawVertex {
   float x, y, z;
   float u, v;
   Color32 color;
+  // A mesh's texture-coordinate channel 7 (a gradient frame the hair dye reads); zeros where the
+  // geometry has none. Every vertex carries it, so pieces that ignore it still join one batch.
+  float u7 = 0.0f, v7 = 0.0f;
 };
 
 struct StencilState {

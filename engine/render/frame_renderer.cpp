@@ -15,12 +15,16 @@
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/draw_batcher.h"
 #include "engine/render/gpu_resources.h"
+#include "engine/render/light_2d.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/particle_system_renderer.h"
 #include "engine/render/png_codec.h"
 #include "engine/render/render_device.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer_feature.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_geometry.h"
@@ -44,11 +48,35 @@ PixelBox ToPixels(const Rect& r) {
   return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
+// The pass tag of the renderer's shader; empty for the renderers every camera draws itself.
+std::string_view PassTagOf(const Renderer& r, const ShaderLibrary& shaders) {
+  const Material* material = r.sharedMaterial();
+  const Shader* shader = material ? material->GetShader() : nullptr;
+  return shader ? shaders.PassTagOf(shader->Name()) : std::string_view();
+}
+
+bool InLayerMask(const Renderer& r, int layerMask) {
+  int layer = r.gameObject()->Layer();
+  return layer >= 0 && layer < 32 && ((static_cast<unsigned>(layerMask) >> layer) & 1u);
+}
+
+// The renderers of a renderer feature's pass: those of the layers whose tag is one of the tags.
+std::vector<Renderer*> TaggedRenderers(const std::vector<Renderer*>& visible, std::span<const std::string> tags,
+                                       int layerMask, const ShaderLibrary& shaders) {
+  std::vector<Renderer*> tagged;
+  for (Renderer* r : visible) {
+    std::string_view tag = PassTagOf(*r, shaders);
+    if (!tag.empty() && InLayerMask(*r, layerMask) && std::find(tags.begin(), tags.end(), tag) != tags.end())
+      tagged.push_back(r);
+  }
+  return tagged;
+}
+
 // One camera's pass: what it sees, queued in drawing order.
 class CameraPass {
  public:
-  CameraPass(DrawBatcher& batcher, ShaderLibrary& shaders, FrameStats& stats)
-      : batcher_(batcher), shaders_(shaders), stats_(stats) {}
+  CameraPass(DrawBatcher& batcher, ShaderLibrary& shaders, FrameStats& stats, bool lightPass = false)
+      : batcher_(batcher), shaders_(shaders), stats_(stats), lightPass_(lightPass) {}
 
   void Queue(const std::vector<Renderer*>& sorted, int matrix) {
     matrix_ = matrix;
@@ -173,11 +201,24 @@ class CameraPass {
     quads_.clear();
     AppendSpriteQuads(sprite, local, stretched, 1.0f / sprite->PixelsPerUnit(), quads_);
     Matrix4x4 toWorld = r.transform()->LocalToWorldMatrix();
-    Color32 color(r.color());
+    Color32 color(lightPass_ ? LitColor(r) : r.color());
     state.blend = !CoversWhatIsBehind(state, color);
     if (!state.blend) ++stats_.opaqueItems;
     for (const SpriteQuad& q : quads_) QueueQuad(batcher_, state, toWorld, q, color, r.FlipX(), r.FlipY());
     ++stats_.drawnItems;
+  }
+
+  // A light's sprite shows in the light's colour, its alpha scaled by the light's intensity and
+  // by its flicker's.
+  static Color LitColor(const SpriteRenderer& r) {
+    Color c = r.color();
+    if (const auto* light = r.gameObject()->GetComponent<Light2D>()) {
+      const Color& l = light->color();
+      float alpha = l.a * light->intensity();
+      if (const auto* flicker = r.gameObject()->GetComponent<LightFlicker>()) alpha *= flicker->intensity();
+      c = Color(c.r * l.r, c.g * l.g, c.b * l.b, std::clamp(c.a * alpha, 0.0f, 1.0f));
+    }
+    return c;
   }
 
   // A picture every pixel of which is opaque, drawn by the default program and blend untinted in
@@ -208,12 +249,14 @@ class CameraPass {
     const auto& positions = mesh->Vertices();
     const auto& uv = mesh->UV();
     const auto& colors = mesh->Colors();
+    const auto& gradient = mesh->GetUVs(7);
     vertices_.clear();
     for (size_t i = 0; i < positions.size(); ++i) {
       Vector3 p = toWorld.MultiplyPoint3x4(positions[i]);
       Vector2 t = i < uv.size() ? uv[i] : Vector2::Zero();
       Color32 c = i < colors.size() ? Color32(colors[i]) : Color32(255, 255, 255, 255);
-      vertices_.push_back({p.x, p.y, p.z, t.x, t.y, c});
+      Vector2 g = i < gradient.size() ? gradient[i] : Vector2::Zero();
+      vertices_.push_back({p.x, p.y, p.z, t.x, t.y, c, g.x, g.y});
     }
     std::vector<Material*> materials = r.SharedMaterials();
     for (int sub = 0; sub < mesh->SubMeshCount(); ++sub) {
@@ -263,6 +306,7 @@ class CameraPass {
   DrawBatcher& batcher_;
   ShaderLibrary& shaders_;
   FrameStats& stats_;
+  bool lightPass_ = false;
   int matrix_ = 0;
   std::vector<SpriteMask*> masks_;
   std::vector<SpriteMask*> activeMasks_;
@@ -273,7 +317,8 @@ class CameraPass {
 };
 
 // What the screen shows, while it shows the last frame drawn: the cameras' set-up as one number,
-// and the items of each camera's queue, then of the overlay's.
+// and the items of each camera's queues (its renderers', then its canvases'), then of the
+// overlay's.
 struct ShownFrame {
   uint64_t layout = 0;
   std::vector<std::vector<DrawItem>> passes;
@@ -281,7 +326,8 @@ struct ShownFrame {
 
 struct RendererState {
   const GpuResources* gpu = nullptr;
-  // One queue per camera of the frame, and one for the overlay canvases after them.
+  // Two queues per camera of the frame (its renderers, its canvases), and one for the overlay
+  // canvases after them.
   std::vector<std::unique_ptr<DrawBatcher>> batchers;
   std::optional<ShownFrame> shown;
   FrameStats last;
@@ -372,22 +418,104 @@ void ClearViewport(const Camera& camera, const PixelBox& box, int targetWidth, i
   Scissor(clip, target);
 }
 
-// One camera's share of the frame: where it draws and what, queued before anything is drawn.
+// Never freed: features held in statics take themselves out at exit.
+std::vector<RendererFeature*>& Features() {
+  static auto* features = new std::vector<RendererFeature*>;
+  return *features;
+}
+
+// One camera's share of the frame: where it draws and what, queued before anything is drawn:
+// its renderers, then the passes of the renderer features that have work, then its canvases.
 struct CameraWork {
   Camera* camera;
   PixelBox box;
   DrawBatcher* batcher;
+  DrawBatcher* canvases;
+  // The camera's visible renderers in drawing order, for the features' passes.
+  std::vector<Renderer*> sorted;
+  std::vector<RendererFeature*> features;
 };
 
-void QueueCamera(Camera& camera, const std::vector<Renderer*>& renderers, ShaderLibrary& shaders,
-                 DrawBatcher& batcher, FrameStats& stats) {
+// What a renderer feature's pass draws with, for one camera.
+class FeatureBackend final : public RenderPassContext::Backend {
+ public:
+  FeatureBackend(const CameraWork& work, GpuResources& gpu, FrameStats& stats)
+      : work_(work), gpu_(gpu), stats_(stats) {}
+
+  bool HasRenderers(std::span<const std::string> passTags, int layerMask) const override {
+    return !TaggedRenderers(work_.sorted, passTags, layerMask, gpu_.Shaders()).empty();
+  }
+
+  int DrawRenderers(RenderTexture& target, std::span<const std::string> passTags, int layerMask) override {
+    std::vector<Renderer*> tagged = TaggedRenderers(work_.sorted, passTags, layerMask, gpu_.Shaders());
+    DrawBatcher batcher(gpu_);
+    int matrix = batcher.PushMatrix(work_.camera->ProjectionMatrix() * work_.camera->WorldToCameraMatrix());
+    CameraPass pass(batcher, gpu_.Shaders(), stats_, true);
+    pass.Queue(tagged, matrix);
+    target.Create();
+    int width = 0, height = 0;
+    gpu_.BindTarget(&target, width, height);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 0);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    stats_.drawCalls += batcher.Submit();
+    gpu_.MarkDrawn(&target);
+    return static_cast<int>(tagged.size());
+  }
+
+  void BlitToCamera(Texture* source, Material* material) override {
+    const Shader* shader = material ? material->GetShader() : nullptr;
+    const ShaderLibrary::Program* program =
+        shader ? gpu_.Shaders().Find(shader->Name()) : gpu_.Shaders().Find("Unlit/Texture");
+    ENGINE_FAIL_COND_MSG(!program, kTag, "BlitToCamera: no program for the material's shader");
+    DrawBatcher batcher(gpu_);
+    DrawState state;
+    state.program = program;
+    state.material = material;
+    state.mainTexture = source;
+    state.blendFunc = BlendState::FromMaterial(material);
+    state.matrix = batcher.PushMatrix(Matrix4x4::Identity());
+    Color32 white(255, 255, 255, 255);
+    const DrawVertex corners[4] = {{-1, -1, 0, 0, 0, white}, {1, -1, 0, 1, 0, white},
+                                   {1, 1, 0, 1, 1, white}, {-1, 1, 0, 0, 1, white}};
+    batcher.AddQuad(state, corners);
+    RenderTexture* target = work_.camera->TargetTexture();
+    int width = 0, height = 0;
+    gpu_.BindTarget(target, width, height);
+    const Target space{!target && gpu_.ScreenFlipped(), height};
+    Viewport(work_.box, space);
+    stats_.drawCalls += batcher.Draw(nullptr, space.flipped);
+    if (target) gpu_.MarkDrawn(target);
+  }
+
+ private:
+  const CameraWork& work_;
+  GpuResources& gpu_;
+  FrameStats& stats_;
+};
+
+void QueueCamera(CameraWork& work, const std::vector<Renderer*>& renderers, GpuResources& gpu, FrameStats& stats) {
+  Camera& camera = *work.camera;
+  ShaderLibrary& shaders = gpu.Shaders();
   std::vector<Renderer*> visible;
   for (Renderer* r : renderers)
     if (InCullingMask(camera, *r->gameObject())) visible.push_back(r);
-  int matrix = batcher.PushMatrix(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
-  CameraPass pass(batcher, shaders, stats);
-  pass.Queue(SortingGroup::SortForDrawing(visible), matrix);
-  CanvasRenderer::QueueCameraCanvases(camera, matrix, batcher, shaders, stats);
+  work.sorted = SortingGroup::SortForDrawing(visible);
+  // Renderers whose shader carries a pass tag are drawn by the features' passes only.
+  std::vector<Renderer*> own;
+  for (Renderer* r : work.sorted)
+    if (PassTagOf(*r, shaders).empty()) own.push_back(r);
+  int matrix = work.batcher->PushMatrix(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
+  CameraPass pass(*work.batcher, shaders, stats);
+  pass.Queue(own, matrix);
+  int canvasMatrix = work.canvases->PushMatrix(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
+  CanvasRenderer::QueueCameraCanvases(camera, canvasMatrix, *work.canvases, shaders, stats);
+  FeatureBackend backend(work, gpu, stats);
+  RenderPassContext context(camera, work.box.width, work.box.height, backend);
+  for (RendererFeature* feature : Features())
+    if (feature->WantsPass(context)) work.features.push_back(feature);
 }
 
 // The part of a viewport in its clip space.
@@ -420,18 +548,30 @@ void DrawCamera(const CameraWork& work, GpuResources& gpu, FrameStats& stats, co
   ClearViewport(*work.camera, work.box, width, height, clip, space);
   const ClipRect only = clip ? ToClip(*clip, work.box) : ClipRect::Whole();
   stats.drawCalls += work.batcher->Draw(clip ? &only : nullptr, space.flipped);
+  // The features' passes draw through render textures, so a frame that runs one is drawn whole
+  // (see Layout).
+  if (!work.features.empty()) {
+    FeatureBackend backend(work, gpu, stats);
+    RenderPassContext context(*work.camera, work.box.width, work.box.height, backend);
+    for (RendererFeature* feature : work.features) feature->Execute(context);
+    gpu.BindTarget(target, width, height);
+    Viewport(work.box, space);
+    Scissor(clip, space);
+  }
+  stats.drawCalls += work.canvases->Draw(clip ? &only : nullptr, space.flipped);
   if (target) gpu.MarkDrawn(target);
   ++stats.cameras;
 }
 
 // How the cameras draw into the screen, as one number: the screen's size and, camera by camera,
 // where it draws and how it clears. None when the frame's pixels cannot be told from its queues (a
-// camera drawing into a render texture).
+// camera drawing into a render texture, or one that runs a renderer feature's pass, which draws
+// through render textures).
 std::optional<uint64_t> Layout(const std::vector<CameraWork>& works, int width, int height) {
   uint64_t hash = static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height);
   auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 0x9e3779b97f4a7c15ull + (hash >> 31); };
   for (const CameraWork& w : works) {
-    if (w.camera->TargetTexture()) return std::nullopt;
+    if (w.camera->TargetTexture() || !w.features.empty()) return std::nullopt;
     mix(static_cast<uint64_t>(w.box.x) << 32 | static_cast<uint32_t>(w.box.y));
     mix(static_cast<uint64_t>(w.box.width) << 32 | static_cast<uint32_t>(w.box.height));
     mix(static_cast<uint64_t>(w.camera->ClearFlags()));
@@ -450,11 +590,14 @@ std::optional<ShownFrame> Shown(const std::vector<CameraWork>& works, const Draw
   if (!layout) return std::nullopt;
   ShownFrame frame;
   frame.layout = *layout;
-  for (size_t i = 0; i <= works.size(); ++i) {
-    std::optional<std::vector<DrawItem>> items = (i < works.size() ? *works[i].batcher : overlay).Items();
-    if (!items) return std::nullopt;
-    frame.passes.push_back(std::move(*items));
-  }
+  auto add = [&frame](const DrawBatcher& batcher) {
+    std::optional<std::vector<DrawItem>> items = batcher.Items();
+    if (items) frame.passes.push_back(std::move(*items));
+    return items.has_value();
+  };
+  for (const CameraWork& w : works)
+    if (!add(*w.batcher) || !add(*w.canvases)) return std::nullopt;
+  if (!add(overlay)) return std::nullopt;
   return frame;
 }
 
@@ -558,7 +701,7 @@ std::optional<std::vector<PixelBox>> Damage(const ShownFrame& shown, const Shown
   const PixelBox screen{0, 0, width, height};
   std::vector<PixelBox> areas;
   for (size_t i = 0; i < now.passes.size(); ++i) {
-    const PixelBox viewport = i < works.size() ? works[i].box : screen;
+    const PixelBox viewport = i / 2 < works.size() ? works[i / 2].box : screen;
     const bool bounded = DiffItems(shown.passes[i], now.passes[i], [&](const ClipRect& r) {
       AddArea(areas, Intersection(ToPixels(r, viewport), screen));
     });
@@ -608,14 +751,24 @@ FrameStats FrameRenderer::Render() {
     if (RenderTexture* target = camera->TargetTexture()) target->Create();
     PixelBox box = ToPixels(camera->PixelRect());
     if (box.width <= 0 || box.height <= 0) continue;
-    DrawBatcher& batcher = batcherAt(works.size());
-    QueueCamera(*camera, renderers, gpu->Shaders(), batcher, stats);
-    works.push_back({camera, box, &batcher});
+    CameraWork& work = works.emplace_back();
+    work.camera = camera;
+    work.box = box;
+    work.batcher = &batcherAt(2 * (works.size() - 1));
+    work.canvases = &batcherAt(2 * (works.size() - 1) + 1);
+    QueueCamera(work, renderers, *gpu, stats);
   }
   const int width = Screen::Width(), height = Screen::Height();
-  DrawBatcher& overlay = batcherAt(works.size());
+  DrawBatcher& overlay = batcherAt(2 * works.size());
   CanvasRenderer::QueueOverlayCanvases(width, height, overlay, gpu->Shaders(), stats);
 
+  auto resetQueues = [&] {
+    for (const CameraWork& w : works) {
+      w.batcher->Reset();
+      w.canvases->Reset();
+    }
+    overlay.Reset();
+  };
   // Each camera's items, then the overlay's, beside those of the frame on show. A frame that would
   // draw just what the screen shows is not drawn again: the idle page costs the queueing, not the
   // drawing of every pixel. One that differs in some items is drawn again where they were and are.
@@ -625,8 +778,7 @@ FrameStats FrameRenderer::Render() {
   if (now && s.shown) {
     areas = Damage(*s.shown, *now, works, width, height);
     if (areas && areas->empty()) {
-      for (const CameraWork& w : works) w.batcher->Reset();
-      overlay.Reset();
+      resetQueues();
       gpu->Sweep();
       s.last.redrawn = false;
       return s.last;
@@ -675,8 +827,7 @@ FrameStats FrameRenderer::Render() {
     stats.redrawnPixels = static_cast<int64_t>(width) * height;
   }
   stats.cameras = static_cast<int>(works.size());
-  for (const CameraWork& w : works) w.batcher->Reset();
-  overlay.Reset();
+  resetQueues();
   gpu->ShowScreen();
 
   gpu->Sweep();
@@ -699,16 +850,31 @@ void Camera::Render() {
   std::vector<Renderer*> renderers;
   for (Renderer* r : Object::FindObjectsOfType<Renderer>())
     if (r->Enabled()) renderers.push_back(r);
-  DrawBatcher batcher(*gpu);
+  DrawBatcher batcher(*gpu), canvases(*gpu);
   FrameStats stats;
-  QueueCamera(*this, renderers, gpu->Shaders(), batcher, stats);
+  CameraWork work{};
+  work.camera = this;
+  work.box = box;
+  work.batcher = &batcher;
+  work.canvases = &canvases;
+  QueueCamera(work, renderers, *gpu, stats);
   gpu->ForgetBoundFramebuffer();
-  DrawCamera({this, box, &batcher}, *gpu, stats, std::nullopt);
-  batcher.Reset();
+  DrawCamera(work, *gpu, stats, std::nullopt);
   gpu->ForgetBoundFramebuffer();
 }
 
 void FrameRenderer::Invalidate() { State().shown.reset(); }
+
+void FrameRenderer::AddRendererFeature(RendererFeature* feature) {
+  auto& features = Features();
+  if (feature && std::find(features.begin(), features.end(), feature) == features.end()) features.push_back(feature);
+  Invalidate();
+}
+
+void FrameRenderer::RemoveRendererFeature(RendererFeature* feature) {
+  std::erase(Features(), feature);
+  Invalidate();
+}
 
 const FrameStats& FrameRenderer::LastFrame() { return State().last; }
 

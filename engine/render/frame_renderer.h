@@ -13,8 +13,9 @@
 // those of the frame the screen shows: a frame equal to it is not drawn again, and where only
 // some pieces appeared, vanished or changed, only the area they cover (then and now) is cleared
 // and drawn again, with every piece over it in its order, so that its pixels are those of a whole
-// redraw. A change of the screen's size, of the cameras or their viewports, or a camera drawing
-// into a render texture redraws the whole frame.
+// redraw. A change of the screen's size, of the cameras or their viewports, a camera drawing into
+// a render texture, or a renderer feature's pass (which draws through render textures) redraws the
+// whole frame.
 
 #include <cstdint>
 #include <string>
@@ -25,6 +26,7 @@
 namespace engine {
 
 class Camera;
+class RendererFeature;
 
 struct FrameStats {
   int cameras = 0;
@@ -55,6 +57,11 @@ class FrameRenderer {
   static const FrameStats& LastFrame();
   // The next frame is drawn whatever it holds: for a screen that lost what it showed.
   static void Invalidate();
+
+  // Renderer features run for every camera in the order added (see renderer_feature.h); a
+  // feature destroyed takes itself out.
+  static void AddRendererFeature(RendererFeature* feature);
+  static void RemoveRendererFeature(RendererFeature* feature);
 
   // The screen's pixels in the block (origin lower left), rows bottom-up, as the last frame drawn
   // left them; empty before the device has started.

@@ -66,6 +66,8 @@ ShaderLibrary::ShaderLibrary() {
     entry->program.file = file;
     entry->vertexFile = doc["vertex"].get<std::string>();
     entry->fragmentFile = doc["fragment"].get<std::string>();
+    if (doc.contains("lightMode") && doc["lightMode"].is_string())
+      entry->program.passTag = doc["lightMode"].get<std::string>();
     bool good = true;
     int unit = 0;
     for (const nlohmann::json& p : doc.value("properties", nlohmann::json::array())) {
@@ -111,6 +113,11 @@ const ShaderLibrary::Program* ShaderLibrary::Find(std::string_view shaderName, i
   Entry& entry = *it->second;
   if (!entry.built && !entry.failed) entry.failed = !Build(entry);
   return entry.built ? &entry.program : nullptr;
+}
+
+std::string_view ShaderLibrary::PassTagOf(std::string_view shaderName) const {
+  auto it = byName_.find(Key(shaderName, 0));
+  return it == byName_.end() ? std::string_view() : std::string_view(it->second->program.passTag);
 }
 
 bool ShaderLibrary::Build(Entry& entry) {

@@ -43,6 +43,9 @@ class ShaderLibrary {
     GLuint id = 0;
     GLint matrixLocation = -1;
     std::vector<Property> properties;
+    // The pass tag of a program that only renderer features draw ("lightMode" in its list): the
+    // cameras' own passes leave its renderers out. Empty for every other program.
+    std::string passTag;
   };
 
   static constexpr std::string_view kDefaultShader = "Sprites/Default";
@@ -63,6 +66,8 @@ class ShaderLibrary {
   const Program* Default() { return Find(kDefaultShader); }
   // Whether some program stands for the name.
   bool Knows(std::string_view shaderName) const { return byName_.count(Key(shaderName, 0)) > 0; }
+  // The pass tag of the shader's program, empty when it has none or no program stands for it.
+  std::string_view PassTagOf(std::string_view shaderName) const;
 
  private:
   struct Entry {

@@ -72,8 +72,10 @@ class ScrollRect : public Behaviour,
   void LateUpdate() override;
   void OnDisable() override;
 
- private:
+  // The rectangle the content scrolls in: the viewport, else the scroll view's own.
   RectTransform* ViewRect() const;
+
+ private:
   // The viewport's box and the content's box in the viewport's local space; a content smaller than
   // the viewport counts as the viewport's size around its pivot.
   void UpdateBounds();

@@ -3,9 +3,12 @@
 // interactable flips it, and every change of the state is told to its value listeners.
 
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {
+
+class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
@@ -18,6 +21,10 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void SetIsOn(bool value) { Set(value, true); }
   // Sets the state without telling the listeners.
   void SetIsOnWithoutNotify(bool value) { Set(value, false); }
+  // The group this toggle is one of (none to leave it); a toggle that turns on turns the group's
+  // others off.
+  ToggleGroup* group() const { return group_.Get(); }
+  void SetGroup(ToggleGroup* group);
 
   void OnPointerClick(PointerEventData& eventData) override;
   void OnSubmit(BaseEventData& eventData) override;
@@ -33,6 +40,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void Flip();
 
   bool isOn_ = true;
+  Ref<ToggleGroup> group_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/standalone_input_module.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle_group.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<RectTransform>("RectTransform");
   ComponentRegistry::Register<Text>("Text");
   ComponentRegistry::Register<ScrollRect>("ScrollRect");
+  ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
 }
 
 }  // namespace engine

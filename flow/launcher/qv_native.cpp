@@ -412,6 +412,12 @@ void QVNative::PromptForRating(const std::string& title, const std::string& msg,
 void QVNative::SetRateClickCallbackEnabled(bool enabled) { CallAction_Void(86, Flag(enabled)); }
 void QVNative::RateDoRating(const std::string& rateUrl) { CallAction_Void(88, ",," + rateUrl); }
 
+void QVNative::RequestPermission(const std::string& permission, std::function<void(bool granted)> onResult) {
+  CallAction_Void_Callback(6001, 0, permission, [onResult](int, const std::string& value) {
+    if (onResult) onResult(value == "Y");
+  });
+}
+
 void QVNative::ShowARCamera(int tag, const std::string& topFileName, bool topTouchAble, bool topFullscreen,
                             bool bgTouchAble, bool bgFullscreen, Callback callback, bool cameraFrame,
                             const std::string& otherParams) {

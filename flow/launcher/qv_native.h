@@ -212,6 +212,9 @@ class QVNative {
   virtual void SetMaxUserID(const std::string& userID);
   virtual bool CheckPermission(const std::string& permission) { return (void)permission, false; }
   virtual void RequestCameraPermission() {}
+  // Asks the device for a permission; `onResult` hears whether it was granted ("Y" in the reply).
+  // A host that never answers leaves it unheard.
+  virtual void RequestPermission(const std::string& permission, std::function<void(bool granted)> onResult);
 
   // ---- requests the interface offers beside the slots
   void ShowMoreGameButton(int x, int y, int w, int h, const std::string& thisAppId, const std::string& defUrl,

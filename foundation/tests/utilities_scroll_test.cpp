@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/testing/test_host.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -73,6 +74,24 @@ TEST_F(ScrollEdgeTest, ContentNoLargerThanTheViewportStaysButTheCallbackStillCom
   host.StepSeconds(1.0f);
   EXPECT_EQ(called, 1);
   EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 5.0f);
+}
+
+// A scroll view without a viewport of its own scrolls within its own rectangle; one without content
+// is logged and calls back at once, so that whoever waits for the scroll goes on.
+TEST_F(ScrollEdgeTest, WithoutAViewportTheScrollViewsOwnRectangleIsTheView) {
+  Build({300.0f, 200.0f});
+  scroll->viewport = nullptr;
+  int called = 0;
+  Utilities::ScrollScrollRectToRight(scroll, 0.5f, [&] { ++called; });
+  host.StepSeconds(1.0f);
+  EXPECT_EQ(called, 1);
+  EXPECT_NEAR(content->AnchoredPosition().x, -100.0f, 1e-3f);
+
+  scroll->content = nullptr;
+  engine::LogCapture log;
+  Utilities::ScrollScrollRectToLeft(scroll, 0.5f, [&] { ++called; });
+  EXPECT_EQ(called, 2);
+  EXPECT_TRUE(log.Contains("cannot scroll to its edge"));
 }
 
 }  // namespace

@@ -83,6 +83,7 @@
 #include "tools/content_pictures.h"
 #include "tools/painting_board_pictures.h"
 #include "tools/content_sounds.h"
+#include "panels/toolkit/toolkit_components.h"
 
 namespace fs = std::filesystem;
 using OSTREL::Addressable::AssetBundle;
@@ -122,6 +123,7 @@ void RegisterGameComponents() {
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();
   PaintingToolsStartUp::Run();
+  RegisterToolkitComponents();
 }
 
 TEST(GameContentTest, TheCommittedPicturesAreWhatTheDrawingProgramDraws) {

@@ -151,11 +151,16 @@ TEST_F(DesktopNativeHostTest, TheRatingAndAwardPagesOpenTheAddressTheirCallCarri
   native.CallAction_Void(29, "GOOGLE_PLAY|https://awards.example/show");
   native.CallAction_Void(29, "GOOGLE_PLAY|");
   native.CallAction_Void(23, ",,javascript:alert(1),0");
+  // The rating prompt asks first: a no opens nothing; a prompt without a page asks nothing.
+  native.AnswerNextBox("N");
+  native.CallAction_Void(23, "Rate us,Do you like it?,https://store.example/app,0");
+  native.CallAction_Void(23, ",,,0");
   ASSERT_EQ(native.OpenerRuns().size(), 2u);
   EXPECT_EQ(native.OpenerRuns()[0].back(), "https://store.example/app");
   EXPECT_EQ(native.OpenerRuns()[1].back(), "https://awards.example/show");
   EXPECT_TRUE(log.Contains("no page address in the call 29"));
   EXPECT_TRUE(log.Contains("refused to open the address: javascript:alert(1)"));
+  EXPECT_TRUE(log.Contains("the rating prompt names no page"));
 }
 
 TEST_F(DesktopNativeHostTest, BoxesWithoutAWindowAreAnsweredByTheScriptThenTheSetting) {

@@ -97,6 +97,28 @@ TEST_F(Physics3DTest, AMeshIsMetOnItsTrianglesOnly) {
   EXPECT_FALSE(engine::Physics::Raycast(engine::Ray({3, 0, 0}, {0, 0, 1}))) << "beside the quad";
 }
 
+TEST_F(Physics3DTest, AHitOnAMeshWithTextureCoordinatesCarriesTheInterpolatedOne) {
+  engine::GameObject* go = engine::GameObject::Create("board");
+  go->transform()->SetPosition({0, 0, 4});
+  go->transform()->SetLocalScale({2, 2, 1});
+  auto* mesh = go->AddComponent<engine::MeshCollider>();
+  mesh->SetMesh({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, {0, 1, 2, 0, 2, 3});
+  mesh->SetUV({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  struct Case {
+    engine::Vector3 origin;
+    engine::Vector2 uv;
+  };
+  const Case cases[] = {{{0, 0, 0}, {0.5f, 0.5f}}, {{1, -1, 0}, {0.75f, 0.25f}}, {{-1.5f, 1.5f, 0}, {0.125f, 0.875f}}};
+  for (const Case& c : cases) {
+    std::optional<engine::RaycastHit> hit = engine::Physics::Raycast(engine::Ray(c.origin, {0, 0, 1}));
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->textureCoord.x, c.uv.x, 1e-4f);
+    EXPECT_NEAR(hit->textureCoord.y, c.uv.y, 1e-4f);
+  }
+  mesh->SetUV({});
+  EXPECT_EQ(engine::Physics::Raycast(Forward())->textureCoord, engine::Vector2(0, 0)) << "none without them";
+}
+
 TEST_F(Physics3DTest, ADestroyedObjectsColliderIsGone) {
   engine::BoxCollider* box = Box("box", 3.0f);
   EXPECT_EQ(engine::Physics::ColliderCount(), 1);

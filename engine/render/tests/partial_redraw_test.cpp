@@ -13,8 +13,12 @@
 #include "engine/render/graphics.h"
 #include "engine/render/material_property_block.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer_feature.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/tests/draw_fixture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -99,6 +103,12 @@ class PartialRedrawTest : public DrawTest {
     SpriteRenderer* r = AddSprite(name, sprite, at);
     built.push_back(r->gameObject());
     return r;
+  }
+  // Two rows: the lower opaque in `below`, the upper clear.
+  static engine::Texture2D* LowerHalf(Color32 below) {
+    engine::Texture2D* t = MakeTexture(1, 2, {below, kClear});
+    t->SetFilterMode(engine::FilterMode::Point);
+    return t;
   }
   using DrawTest::MakeCamera;
   using DrawTest::SolidSprite;
@@ -263,6 +273,136 @@ TEST_F(PartialRedrawTest, AChangeOfTheScreenOrTheCamerasRedrawsWhole) {
   }
 }
 
+// A camera's canvases are queued apart from its renderers and drawn after them; the overlay
+// canvases come last. A change in either, or under them, is drawn again in its area with every
+// canvas piece over it.
+class CanvasPartialRedrawTest : public PartialRedrawTest {
+ protected:
+  void SetUp() override {
+    PartialRedrawTest::SetUp();
+    engine::Canvas::SetScreenSizeSource([] { return engine::Vector2(kScreen, kScreen); });
+  }
+  void TearDown() override {
+    engine::Canvas::ResetScreenSizeSource();
+    PartialRedrawTest::TearDown();
+  }
+
+ public:
+  // A canvas through the main camera, or over the whole screen.
+  GameObject* AddCanvas(std::string_view name, bool throughCamera) {
+    auto* go = GameObject::Create(name);
+    built.push_back(go);
+    go->AddComponent<engine::RectTransform>();
+    auto* c = go->AddComponent<engine::Canvas>();
+    if (throughCamera) {
+      c->renderMode = engine::RenderMode::ScreenSpaceCamera;
+      c->worldCamera = camera;
+      c->planeDistance = 5;
+    }
+    return go;
+  }
+  // An image `size` screen pixels square, centred `offset` pixels from the canvas's centre.
+  static engine::Image* AddImage(GameObject* canvas, Color color, float size, engine::Vector2 offset) {
+    auto* go = GameObject::Create("Image", canvas->transform());
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->SetSizeDelta(engine::Vector2(size, size));
+    rt->SetAnchoredPosition(offset);
+    auto* image = go->AddComponent<engine::Image>();
+    image->color = color;
+    return image;
+  }
+  // The village under a see-through badge through the camera, and a button over the screen.
+  void BuildCanvases() {
+    BuildVillage();
+    badge = AddImage(AddCanvas("Camera Canvas", true), Color(1, 1, 0, 0.5f), 12, engine::Vector2(3, -16));
+    button = AddImage(AddCanvas("Overlay Canvas", false), Color(1, 1, 1, 0.75f), 10, engine::Vector2(-20, 20));
+  }
+  FrameStats Step() {
+    host.Step();
+    return Draw();
+  }
+  engine::Image* badge = nullptr;
+  engine::Image* button = nullptr;
+};
+
+TEST_F(CanvasPartialRedrawTest, ACanvasChangeOrOneUnderItIsDrawnAgainWithThePixelsOfAWholeRedraw) {
+  const Change cases[] = {
+      {"the camera canvas's badge moved",
+       [](PartialRedrawTest& t) {
+         static_cast<CanvasPartialRedrawTest&>(t).badge->rectTransform()->SetAnchoredPosition(engine::Vector2(6, -12));
+       }},
+      {"the badge tinted",
+       [](PartialRedrawTest& t) { static_cast<CanvasPartialRedrawTest&>(t).badge->color = Color(0, 1, 1, 0.3f); }},
+      {"the toy under the badge moved",
+       [](PartialRedrawTest& t) { t.toy->transform()->SetPosition(Vector3(0.15f, -0.45f, 0)); }},
+      {"the overlay's button moved",
+       [](PartialRedrawTest& t) {
+         static_cast<CanvasPartialRedrawTest&>(t).button->rectTransform()->SetAnchoredPosition(engine::Vector2(-18, 16));
+       }},
+      {"the pane under the button taken away",
+       [](PartialRedrawTest& t) { t.paneA->gameObject()->SetActive(false); }},
+  };
+  for (const Change& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuildCanvases();
+    Step();
+    EXPECT_FALSE(Step().redrawn);
+    c.apply(*this);
+    const FrameStats partial = Step();
+    EXPECT_TRUE(partial.redrawn);
+    EXPECT_FALSE(partial.wholeRedrawn);
+    EXPECT_GT(Area(partial), 0);
+    EXPECT_LT(Area(partial), kScreen * kScreen / 2);
+    const std::vector<Color32> shown = Screen();
+    EXPECT_TRUE(SamePixels(shown, WholeRedraw()));
+    ClearVillage();
+  }
+}
+
+// A pass that lays a picture over the camera's view: its pixels come from outside the queues.
+class PictureOverView final : public engine::RendererFeature {
+ public:
+  bool WantsPass(const engine::RenderPassContext&) const override { return on; }
+  void Execute(engine::RenderPassContext& context) override {
+    context.BlitToCamera(picture, nullptr);
+    ++runs;
+  }
+  bool on = true;
+  engine::Texture2D* picture = nullptr;
+  int runs = 0;
+};
+
+// A renderer feature's pass draws through textures the queues cannot follow: while one runs, every
+// frame is drawn whole; once none does, frames are compared again.
+TEST_F(PartialRedrawTest, AFrameWithARendererFeaturesPassIsDrawnWholeEveryTime) {
+  BuildVillage();
+  PictureOverView feature;
+  feature.picture = LowerHalf(kRed);
+  FrameRenderer::AddRendererFeature(&feature);
+  for (int frame = 0; frame < 3; ++frame) {
+    const FrameStats stats = Draw();
+    EXPECT_TRUE(stats.redrawn);
+    EXPECT_TRUE(stats.wholeRedrawn);
+  }
+  EXPECT_EQ(feature.runs, 3);
+  EXPECT_TRUE(Near(PixelAt(0.1f, -0.5f), kRed, 0));
+  EXPECT_TRUE(Near(PixelAt(0.1f, 0.5f), kSky, 0));
+  // Its picture changes with nothing queued changing, and shows.
+  feature.picture->SetPixels32(std::vector<Color32>{kGreen, kClear});
+  feature.picture->Apply();
+  EXPECT_TRUE(Draw().wholeRedrawn);
+  EXPECT_TRUE(Near(PixelAt(0.1f, -0.5f), kGreen, 0));
+  // Without work for it, the frame after is drawn whole once, then only where it changes.
+  feature.on = false;
+  EXPECT_TRUE(Draw().wholeRedrawn);
+  EXPECT_TRUE(Near(PixelAt(0.1f, -0.5f), kBlue, 0));
+  EXPECT_FALSE(Draw().redrawn);
+  toy->transform()->SetPosition(Vector3(0.3f, -0.6f, 0));
+  EXPECT_FALSE(Draw().wholeRedrawn);
+  EXPECT_TRUE(SamePixels(Screen(), WholeRedraw()));
+  EXPECT_EQ(feature.runs, 4);
+}
+
 // A window's screen is kept with its rows top-down (see GpuResources::ScreenFlipped): an offscreen
 // context that passes for a window draws that way, and shows the same pixels as one that does not.
 class AsAWindow final : public engine::GraphicsContext {
@@ -281,6 +421,13 @@ TEST_F(PartialRedrawTest, AWindowsScreenShowsTheSamePixelsTheRightWayUp) {
   BuildVillage();
   Draw();
   const std::vector<Color32> offscreen = Screen();
+  // A feature's pass copies its picture over the view: the red half below.
+  PictureOverView feature;
+  feature.picture = LowerHalf(kRed);
+  FrameRenderer::AddRendererFeature(&feature);
+  Draw();
+  const std::vector<Color32> offscreenWithFeature = Screen();
+  feature.on = false;
   std::string error;
   std::unique_ptr<engine::GraphicsContext> context = engine::EglOffscreenContext::Create(error);
   ASSERT_TRUE(context) << error;
@@ -291,6 +438,10 @@ TEST_F(PartialRedrawTest, AWindowsScreenShowsTheSamePixelsTheRightWayUp) {
   EXPECT_FALSE(Draw().wholeRedrawn);
   const std::vector<Color32> partial = Screen();
   EXPECT_TRUE(SamePixels(partial, WholeRedraw()));
+  toy->transform()->SetPosition(Vector3(0.1f, -0.5f, 0));
+  feature.on = true;
+  EXPECT_TRUE(Draw().wholeRedrawn);
+  EXPECT_TRUE(SamePixels(Screen(), offscreenWithFeature));
   // The next test starts on an offscreen device again.
   engine::RenderDevice::Shutdown();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/tests/ui_fixture.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/toggle_group.h"
 
 namespace ui_test {
 namespace {
@@ -119,6 +120,35 @@ TEST_F(ControlsTest, ToggleFlipsOnClickAndTellsOnlyChanges) {
   toggle->interactable = false;
   Tap({500, 500});
   EXPECT_FALSE(toggle->IsOn());
+}
+
+TEST_F(ControlsTest, AToggleGroupKeepsOneOnAndAClickOnTheOneThatIsOnLeavesItOn) {
+  auto* group = canvas->AddComponent<engine::ToggleGroup>();
+  std::vector<std::string> heard;
+  std::vector<engine::Toggle*> toggles;
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = "Pen" + std::to_string(i);
+    GameObject* go = MakeImage(name.c_str(), canvas, {200.0f + 200 * i, 500}, {100, 100});
+    auto* toggle = go->AddComponent<engine::Toggle>();
+    toggle->SetIsOnWithoutNotify(false);
+    toggle->SetGroup(group);
+    toggle->onValueChanged.Add([&heard, i](bool on) { heard.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    toggles.push_back(toggle);
+  }
+  EXPECT_FALSE(group->AnyTogglesOn());
+  Tap({200, 500});
+  Tap({600, 500});
+  EXPECT_EQ(heard, (std::vector<std::string>{"0+", "0-", "2+"}));
+  Tap({600, 500});
+  EXPECT_TRUE(toggles[2]->IsOn());
+  group->allowSwitchOff = true;
+  Tap({600, 500});
+  EXPECT_FALSE(group->AnyTogglesOn());
+  // A toggle that leaves the group no longer turns the others off.
+  toggles[0]->SetGroup(nullptr);
+  toggles[0]->SetIsOn(true);
+  toggles[1]->SetIsOn(true);
+  EXPECT_TRUE(toggles[0]->IsOn());
 }
 
 TEST_F(ControlsTest, EventTriggerRunsTheEntriesOfEachKind) {

@@ -1,0 +1,27 @@
+#pragma once
+// Installs the cross-promotion into the game at start-up: the component types of its templates,
+// the bridge's two questions, the client (its hosts from the settings, or from the environment's
+// "MOSSFOLD_PROMOTE_URL" for a local service), and the overlay that carries the icon button on the
+// map and the tester button that shows the next ready interstitial (also in the testers' debug
+// column).
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/ui/graphic.h"
+
+class PromotionStartUp {
+ public:
+  static void Run();
+  static void RegisterComponents();
+};
+
+// The persistent overlay: the icon button shows on the map only; the tester button (shown when
+// the environment gives "MOSSFOLD_PROMOTE_TESTER") shows the next ready interstitial.
+class PromotionOverlay : public engine::Behaviour {
+ public:
+  static constexpr const char* kTemplate = "PromotionOverlay";
+  engine::Ref<engine::Graphic> icon, tester;
+
+  void Awake() override;
+  void Update() override;
+};
