@@ -85,6 +85,7 @@ class PartialRedrawTest : public DrawTest {
   }
 
   static int Area(const FrameStats& stats) { return stats.redrawnArea.width * stats.redrawnArea.height; }
+  static void ExpectDrawnInPartAsAWholeRedraw(const FrameStats& partial);
 
   struct Change {
     const char* name;
@@ -132,6 +133,16 @@ class PartialRedrawTest : public DrawTest {
   return ::testing::AssertionSuccess();
 }
 
+// A frame drawn again in a part of the screen only, that shows what a whole redraw shows.
+void PartialRedrawTest::ExpectDrawnInPartAsAWholeRedraw(const FrameStats& partial) {
+  EXPECT_TRUE(partial.redrawn);
+  EXPECT_FALSE(partial.wholeRedrawn);
+  EXPECT_GT(Area(partial), 0);
+  EXPECT_LT(Area(partial), kScreen * kScreen / 2);
+  const std::vector<Color32> shown = Screen();
+  EXPECT_TRUE(SamePixels(shown, WholeRedraw()));
+}
+
 TEST_F(PartialRedrawTest, AChangedPieceIsDrawnAgainInItsAreaWithThePixelsOfAWholeRedraw) {
   const Change cases[] = {
       {"a toy moved", [](PartialRedrawTest& t) { t.toy->transform()->SetPosition(Vector3(0.3f, -0.6f, 0)); }},
@@ -156,12 +167,7 @@ TEST_F(PartialRedrawTest, AChangedPieceIsDrawnAgainInItsAreaWithThePixelsOfAWhol
   for (const Change& c : cases) {
     SCOPED_TRACE(c.name);
     const FrameStats partial = DrawnAfter(c);
-    EXPECT_TRUE(partial.redrawn);
-    EXPECT_FALSE(partial.wholeRedrawn);
-    EXPECT_GT(Area(partial), 0);
-    EXPECT_LT(Area(partial), kScreen * kScreen / 2);
-    const std::vector<Color32> shown = Screen();
-    EXPECT_TRUE(SamePixels(shown, WholeRedraw()));
+    ExpectDrawnInPartAsAWholeRedraw(partial);
     ClearVillage();
   }
 }
@@ -349,12 +355,7 @@ TEST_F(CanvasPartialRedrawTest, ACanvasChangeOrOneUnderItIsDrawnAgainWithThePixe
     EXPECT_FALSE(Step().redrawn);
     c.apply(*this);
     const FrameStats partial = Step();
-    EXPECT_TRUE(partial.redrawn);
-    EXPECT_FALSE(partial.wholeRedrawn);
-    EXPECT_GT(Area(partial), 0);
-    EXPECT_LT(Area(partial), kScreen * kScreen / 2);
-    const std::vector<Color32> shown = Screen();
-    EXPECT_TRUE(SamePixels(shown, WholeRedraw()));
+    ExpectDrawnInPartAsAWholeRedraw(partial);
     ClearVillage();
   }
 }
