@@ -6,7 +6,10 @@
 #include "dolls/cloth_manager.h"
 #include "dolls/deployer.h"
 #include "dolls/deployers_generator.h"
+#include "dolls/fx_panel.h"
+#include "dolls/npc_list_button.h"
 #include "dolls/npc_manager.h"
+#include "dolls/separate_hand_from_npc.h"
 #include "dolls/npc_tf_mgr.h"
 #include "dolls/spine_attachment_switch_ex.h"
 #include "engine/anim/animator.h"
@@ -58,6 +61,10 @@ void DollsStartUp::Run() {
   engine::ComponentRegistry::Register<SpineAttachmentSwitchEx>("SpineAttachmentSwitchEx");
   engine::ComponentRegistry::Register<NpcTFMgr>("NpcTFMgr");
   engine::ComponentRegistry::Register<NpcManager>("NpcManager");
+  engine::ComponentRegistry::Register<NpcListButton>("NpcListButton");
+  engine::ComponentRegistry::Register<FxPanel>("FxPanel");
+  engine::ComponentRegistry::Register<DragTrigger>("DragTrigger");
+  engine::ComponentRegistry::Register<SeparateHandFromNpc>("SeparateHandFromNpc");
   engine::ComponentRegistry::Register<ClothManager>("ClothManager");
   engine::ComponentRegistry::Register<Sandbox::SkeletonRendererClipper>("SkeletonRendererClipper");
 }
