@@ -42,6 +42,8 @@ class RectTransform;
 class DragTrigger : public engine::Behaviour, public engine::IDragHandler {
  public:
   engine::Event<engine::PointerEventData&> onDrag;
+  template <class V>
+  void VisitFields(V&) {}
   void OnDrag(engine::PointerEventData& e) override { onDrag.Invoke(e); }
 };
 

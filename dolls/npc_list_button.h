@@ -23,6 +23,9 @@ class NpcListButton : public Sandbox::SandboxMonoBehaviour {
  public:
   static constexpr const char* kOpenChild = "Open";
 
+  template <class V>
+  void VisitFields(V&) {}
+
   // The press animation on `t`: its first 2D collider (on it or below) is off until the end, when
   // `end` runs (when set).
   engine::Sequence PlayQAni(engine::Transform* t, std::function<void()> end);

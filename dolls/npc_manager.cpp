@@ -117,8 +117,13 @@ void NpcManager::SaveDoll() const { Deployer::SaveDollObject(sc.obj.Get()); }
 
 void NpcManager::DOPlayBreathing() {
   breathTween.Kill();
-  transform()->SetLocalScale(Vector3::One());
-  breathTween = engine::DOScale(transform(), Vector3(1.04f, 1.04f, 1.0f), 2.0f)
+  // The pulse is of the body's own scale as the template made it (one for a body of unit size).
+  if (!restScaleTaken_) {
+    restScale_ = transform()->LocalScale();
+    restScaleTaken_ = true;
+  }
+  transform()->SetLocalScale(restScale_);
+  breathTween = engine::DOScale(transform(), Vector3(restScale_.x * 1.04f, restScale_.y * 1.04f, restScale_.z), 2.0f)
                     .SetEase(engine::Ease::Linear)
                     .SetLoops(-1, engine::LoopType::Yoyo);
 }

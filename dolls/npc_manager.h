@@ -131,6 +131,10 @@ class NpcManager : public engine::Behaviour,
   bool firstSetFinished = false;
   engine::Tween breathTween;
 
+  // The template sets nothing: every part is found at creation.
+  template <class V>
+  void VisitFields(V&) {}
+
   // IObjectSerializable: the three savers in the order mermaid, cloth, animator.
   void Serialize() override;
   void Deserialize() override;
@@ -143,7 +147,8 @@ class NpcManager : public engine::Behaviour,
   // The sprite-mask setting of the doll's sandbox object ("NpcMaskSet" carries both values).
   void NpcMaskSet(bool firstSetMask, engine::SpriteMaskInteraction interaction);
   bool ReceiveMessage(std::string_view methodName, const std::any& value) override;
-  // The breathing pulse: the body's scale to (1.04, 1.04, 1) and back every 2 s, without end.
+  // The breathing pulse: the body's scale from its rest scale to 1.04 times it (x and y) and back,
+  // 2 s each way, without end.
   void DOPlayBreathing();
   // Writes the stencil comparison and reference of the interaction into the material.
   static void WriteStencil(engine::Material* material, engine::SpriteMaskInteraction interaction);
@@ -159,4 +164,6 @@ class NpcManager : public engine::Behaviour,
   void SaveDoll() const;
   engine::Routine MaskSetUp(bool firstSetMask, engine::SpriteMaskInteraction interaction);
   std::vector<engine::RoutineHandle> restoring_;
+  engine::Vector3 restScale_ = engine::Vector3::One();
+  bool restScaleTaken_ = false;
 };

@@ -260,6 +260,17 @@ TEST_F(NpcManagerTest, TheDollBreathesFromTheEndOfItsStartUp) {
   EXPECT_EQ(body->LocalScale(), Vector3::One()) << "a new pulse starts from rest";
 }
 
+TEST_F(NpcManagerTest, ABodyOfItsOwnSizeBreathesAroundThatSize) {
+  Rigged d = MakeRigged("Npc001", false);
+  engine::Transform* body = d.generator->transform();
+  body->SetLocalScale({0.5f, 0.5f, 1});
+  Start(d);
+  host.StepSeconds(2.0f);
+  EXPECT_NEAR(body->LocalScale().x, 0.52f, 2e-3f);
+  host.StepSeconds(2.0f);
+  EXPECT_NEAR(body->LocalScale().y, 0.5f, 2e-3f);
+}
+
 class FakeRagdoll : public engine::Behaviour, public IFreeSkeletonsRagdollNpc2D {};
 
 TEST_F(NpcManagerTest, TheRagdollListHoldsItsEntriesWeakly) {
