@@ -451,6 +451,8 @@ std::string ContentPictures::SpriteList(const Picture& picture) {
   return engine::Json{{"sprites", engine::Json::array({sprite})}}.dump() + "\n";
 }
 
+void ContentPictures::DrawButtonBadge(PictureCanvas& c) { ButtonBadge(c); }
+
 bool ContentPictures::DrawAll(const std::filesystem::path& contentFolder) {
   bool allWritten = true;
   std::vector<Picture> pictures = All();

@@ -4,11 +4,8 @@ namespace {
 
 using engine::Color32;
 
-// The interface's scale and badge colours, as the scene map's button has them.
+// The interface's scale, as the scene map's button has it.
 constexpr float kInterface = 1.5f;
-constexpr Color32 kShadow(40, 60, 90, 60);
-constexpr Color32 kWhite(255, 255, 255, 255);
-constexpr Color32 kIce(150, 200, 230, 255);
 constexpr Color32 kSkin(255, 218, 188, 255);
 constexpr Color32 kHair(122, 74, 44, 255);
 constexpr Color32 kEye(50, 40, 50, 255);
@@ -17,10 +14,7 @@ constexpr Color32 kBlush(255, 150, 160, 140);
 
 // The doll list: a girl's face with her brown hair on the badge.
 void NpcListButton(PictureCanvas& c) {
-  const float r = static_cast<float>(c.Width()) / 2 - 4;
-  c.Ellipse(r + 4, r + 8, r, r, kShadow);
-  c.Ellipse(r + 4, r + 4, r, r, kWhite);
-  c.Ellipse(r + 4, r + 4, r - 6, r - 6, kIce);
+  ContentPictures::DrawButtonBadge(c);
   c.Ellipse(60, 56, 30, 30, kHair);
   c.Ellipse(60, 64, 24, 23, kSkin);
   c.RoundedRect(36, 34, 84, 52, 10, kHair);
