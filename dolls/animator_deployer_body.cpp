@@ -12,6 +12,7 @@
 #include "dolls/cloth_deployer.h"
 #include "dolls/deployers_generator.h"
 #include "dolls/doll_state_callbacks.h"
+#include "dolls/npc_manager.h"
 #include "dolls/npc_tf_mgr.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -307,6 +308,7 @@ engine::Routine AnimatorDeployer::InitAfterSpineChangeInit() {
   m_mouthXSleep = Load(Mouth("mouthX", mouthIndex, "g_mouthX"));
   co_await Init();
   if (cloth != nullptr) cloth->SetActiveInList();
+  if (auto* manager = generator->GetComponent<NpcManager>()) manager->DOPlayBreathing();
   isAniInitCompleted = true;
 }
 

@@ -15,9 +15,11 @@ SpineAttachmentSwitchEx* Deployer::spineChange() const {
 
 engine::arch::IArchitecture* Deployer::GetArchitecture() const { return MossfoldDHE::Interface(); }
 
-void Deployer::SaveObject(Sandbox::SandboxObject* obj) const {
+void Deployer::SaveObject(Sandbox::SandboxObject* obj) const { SaveDollObject(obj); }
+
+void Deployer::SaveDollObject(Sandbox::SandboxObject* obj) {
   if (obj == nullptr) return;
-  engine::arch::IArchitecture* architecture = GetArchitecture();
+  engine::arch::IArchitecture* architecture = MossfoldDHE::Interface();
   if (auto* objects = architecture ? architecture->GetSystem<SandboxObjectSystem>() : nullptr)
     objects->SerializeObjectAndBehaviour(*obj, false, false, true);
   saved.Invoke(*obj);

@@ -66,6 +66,8 @@ class Deployer {
   static inline engine::Event<Sandbox::SandboxObject&> saved;
   // Saves the object through the object system (belong data kept, not sent home, time stamped).
   void SaveObject(Sandbox::SandboxObject* obj) const;
+  // The same for a caller that is no deployer (the doll manager).
+  static void SaveDollObject(Sandbox::SandboxObject* obj);
 
  protected:
 

@@ -2,9 +2,14 @@
 
 #include "assets/addressable_helper.h"
 #include "dolls/animator_deployer.h"
+#include "dolls/audio_manager_extension.h"
 #include "dolls/cloth_manager.h"
 #include "dolls/deployer.h"
 #include "dolls/deployers_generator.h"
+#include "dolls/fx_panel.h"
+#include "dolls/npc_list_button.h"
+#include "dolls/npc_manager.h"
+#include "dolls/separate_hand_from_npc.h"
 #include "dolls/npc_tf_mgr.h"
 #include "dolls/spine_attachment_switch_ex.h"
 #include "engine/anim/animator.h"
@@ -14,6 +19,7 @@
 #include "engine/render/shader.h"
 #include "engine/skeleton/skeleton_components.h"
 #include "sandbox/behaviours/objects/object_behaviour_hooks.h"
+#include "sandbox/behaviours/objects/scroll_list_hooks.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
 #include "sandbox/skeleton_renderer_clipper.h"
@@ -33,6 +39,14 @@ void DollsStartUp::Run() {
     auto* generator = main ? main->GetComponent<DeployersGenerator>() : nullptr;
     if (AnimatorDeployer* deployer = generator ? generator->animatorDeployer() : nullptr) deployer->SetLieState(lie);
   };
+  Sandbox::SandboxObjectBehaviourHooks::playVO = [](Sandbox::SandboxObject& doll, engine::Transform* soundParent) {
+    Sandbox::SandboxSlot* main = doll.mainSlot();
+    AudioManagerExtension::PlayVO(main ? main->GetComponent<DeployersGenerator>() : nullptr, soundParent, true);
+  };
+  Sandbox::ScrollListHooks::setIsFromList = [](Sandbox::SandboxObject& doll, bool fromList) {
+    Sandbox::SandboxSlot* main = doll.mainSlot();
+    if (auto* generator = main ? main->GetComponent<DeployersGenerator>() : nullptr) generator->SetIsFromList(fromList);
+  };
   // The doll's programs: the picture, the face and skin, and the hair roll's dye. Off the GPU a
   // picture is drawn tinted by the material's colour; the GLSL programs of the same names add the
   // colour shifts.
@@ -46,6 +60,11 @@ void DollsStartUp::Run() {
   engine::ComponentRegistry::Register<DeployersGenerator>("DeployersGenerator");
   engine::ComponentRegistry::Register<SpineAttachmentSwitchEx>("SpineAttachmentSwitchEx");
   engine::ComponentRegistry::Register<NpcTFMgr>("NpcTFMgr");
+  engine::ComponentRegistry::Register<NpcManager>("NpcManager");
+  engine::ComponentRegistry::Register<NpcListButton>("NpcListButton");
+  engine::ComponentRegistry::Register<FxPanel>("FxPanel");
+  engine::ComponentRegistry::Register<DragTrigger>("DragTrigger");
+  engine::ComponentRegistry::Register<SeparateHandFromNpc>("SeparateHandFromNpc");
   engine::ComponentRegistry::Register<ClothManager>("ClothManager");
   engine::ComponentRegistry::Register<Sandbox::SkeletonRendererClipper>("SkeletonRendererClipper");
 }

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "tools/doodling_pictures.h"
 #include "tools/painting_board_pictures.h"
+#include "tools/doll_ui_pictures.h"
 #include "tools/snow_village_light_pictures.h"
 
 namespace {
@@ -450,6 +451,8 @@ std::string ContentPictures::SpriteList(const Picture& picture) {
   return engine::Json{{"sprites", engine::Json::array({sprite})}}.dump() + "\n";
 }
 
+void ContentPictures::DrawButtonBadge(PictureCanvas& c) { ButtonBadge(c); }
+
 bool ContentPictures::DrawAll(const std::filesystem::path& contentFolder) {
   bool allWritten = true;
   std::vector<Picture> pictures = All();
@@ -459,6 +462,8 @@ bool ContentPictures::DrawAll(const std::filesystem::path& contentFolder) {
   pictures.insert(pictures.end(), doodling.begin(), doodling.end());
   const std::vector<Picture>& lights = SnowVillageLightPictures::All();
   pictures.insert(pictures.end(), lights.begin(), lights.end());
+  const std::vector<Picture>& dollButtons = DollUiPictures::All();
+  pictures.insert(pictures.end(), dollButtons.begin(), dollButtons.end());
   for (const Picture& picture : pictures) {
     const std::string png = Draw(picture);
     const std::filesystem::path path = contentFolder / picture.contentPath;

@@ -28,6 +28,8 @@ class ContentPictures {
   };
 
   static const std::vector<Picture>& All();
+  // The round badge the interface buttons are drawn on, filling the canvas's width.
+  static void DrawButtonBadge(PictureCanvas& c);
   // The PNG bytes of one picture.
   static std::string Draw(const Picture& picture);
   // The sprite list of a scaled or sliced picture; empty for one that shows as drawn.

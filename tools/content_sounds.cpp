@@ -114,6 +114,29 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       CurtainNote(4, 1567.98f),
       CurtainNote(5, 1760.00f),
       CurtainNote(6, 2093.00f),
+      // The dolls. A magic potion's change: a bell that climbs and rings out over a little sparkle.
+      {"Resources/Sound/Clips/P007Magic_magictransform.wav", 0.9f, 0.35f,
+       {660.0f, 1760.0f, 0.35f, {0.0f, 0.3f, 0.0f, 0.15f}, 0.08f}},
+      // The doll list opening: a short upward blip; the expression strip: a soft rising slide.
+      {"Resources/Sound/Clips/UI_ListOpen.wav", 0.14f, 0.35f, {500.0f, 1000.0f, 0.05f, {0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/UI_ExpressionList.wav", 0.22f, 0.3f, {400.0f, 900.0f, 0.09f, {0.15f}, 0.05f}},
+      // An expression taken by a face: a round pop.
+      {"Resources/Sound/Clips/Common_Take.wav", 0.12f, 0.4f, {700.0f, 1050.0f, 0.04f, {0.25f}, 0.0f}},
+      // The dolls' voice lines, hummed: a laugh of quick rising notes, an angry grumble, a falling
+      // sob, a surprised rise, a wink's two notes, an embarrassed wobble and a calm return.
+      {"Resources/Sound/Clips/VO_Laugh.wav", 0.6f, 0.3f, {520.0f, 560.0f, 0.06f, {0.3f, 0.1f}, 0.0f},
+       {{74, 0, 0.8f}, {76, 1, 0.8f}, {79, 2, 0.8f}, {76, 3, 0.8f}}, 0.14f},
+      {"Resources/Sound/Clips/VO_Angry.wav", 0.45f, 0.3f, {220.0f, 180.0f, 0.2f, {0.4f, 0.2f}, 0.1f}},
+      {"Resources/Sound/Clips/VO_Cry.wav", 0.7f, 0.3f, {620.0f, 380.0f, 0.3f, {0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/VO_Shock.wav", 0.35f, 0.3f, {400.0f, 900.0f, 0.15f, {0.25f}, 0.0f}},
+      {"Resources/Sound/Clips/VO_Wink.wav", 0.4f, 0.3f, {600.0f, 600.0f, 0.08f, {0.2f}, 0.0f},
+       {{79, 0, 0.8f}, {84, 1, 1.2f}}, 0.16f},
+      {"Resources/Sound/Clips/VO_Embarrassed.wav", 0.5f, 0.3f, {450.0f, 450.0f, 0.1f, {0.2f}, 0.0f},
+       {{69, 0, 0.8f}, {67, 1, 0.8f}, {69, 2, 0.8f}}, 0.15f},
+      {"Resources/Sound/Clips/VO_Revert.wav", 0.4f, 0.3f, {520.0f, 440.0f, 0.2f, {0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/Common_BadFood.wav", 0.4f, 0.3f, {300.0f, 200.0f, 0.15f, {0.3f}, 0.15f}},
+      // A horse's neigh: a high wavering call falling away, with breath in it.
+      {"Resources/Sound/Clips/P106Horse_Neigh.wav", 0.8f, 0.3f, {900.0f, 450.0f, 0.3f, {0.3f, 0.15f}, 0.2f}},
   };
   return sounds;
 }

@@ -333,38 +333,6 @@ class StateCallbacksTest : public IdleShowTest {
   StateCallbacksTest() { DollStateCallbacks::instance = &maker; }
   ~StateCallbacksTest() override { DollStateCallbacks::instance = nullptr; }
 
-  // The doll's body layer: it idles, and a body number above 30 plays its 0.5 s show once.
-  void GiveBodyStates(Doll& d) {
-    auto* controller = engine::AssetStore::Create<engine::AnimatorController>();
-    using T = engine::AnimatorControllerParameterType;
-    for (auto [param, type] : {std::pair{"isSitting", T::Bool}, {"aniBodyNum", T::Int}}) {
-      engine::AnimatorControllerParameter p;
-      p.name = param;
-      p.type = type;
-      controller->parameters.push_back(p);
-    }
-    controller->animationClips = {{"idle", 2.0f, true, {}}, {"show", 0.5f, false, {}}};
-    engine::AnimatorControllerLayer body;
-    body.name = "Base Layer";
-    engine::AnimatorState idle;
-    idle.name = "aniIdle";
-    idle.clip = "idle";
-    engine::AnimatorStateTransition toShow;
-    toShow.destinationState = "aniShow001";
-    toShow.conditions = {{engine::AnimatorConditionMode::Greater, "aniBodyNum", 30}};
-    idle.transitions = {toShow};
-    engine::AnimatorState show;
-    show.name = "aniShow001";
-    show.clip = "show";
-    engine::AnimatorStateTransition back;
-    back.destinationState = "aniIdle";
-    back.hasExitTime = true;
-    show.transitions = {back};
-    body.states = {idle, show};
-    controller->layers = {body};
-    d.animator->SetRuntimeAnimatorController(controller);
-  }
-
   Maker maker;
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dolls/npc_manager.h"
 #include "dolls/suit_deployer.h"
 #include "engine/physics2d/polygon_collider2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -14,15 +15,6 @@
 
 namespace dolls_test {
 namespace {
-
-// Which painted suit the doll wears, until the doll manager comes.
-class FakeNpcManager : public engine::Behaviour, public Sandbox::INpcManager {
- public:
-  void SetIsDiyDress(bool value) override { isDiyDress = value; }
-  void SetDiyIndex(int value) override { diyIndex = value; }
-  bool isDiyDress = true;
-  int diyIndex = -1;
-};
 
 class DollWearTest : public DressingTest {
  protected:
@@ -40,7 +32,9 @@ TEST_F(DollWearTest, ASuitDroppedOnTheDollDressesItInThatSuit) {
   Add("Spines/Npc/images/dress/legL/cloth002_legL.dyn");
   Add("Contents/DressUp/Suit/Suit002.dyn", 40, 60);
   Doll d = MakeDoll();
-  auto* npc = d.generator->gameObject()->AddComponent<FakeNpcManager>();
+  auto* npc = d.generator->gameObject()->AddComponent<NpcManager>();
+  npc->isDiyDress = true;
+  npc->diyIndex = -1;
   SandboxSlot* slot = NewSlot(d.obj, "Suit", {0, 0, 0}, {2, 2},
                               {{"_slotTag", static_cast<int>(SandboxSlot::SlotTag::Wearable)}, {"_maxObjectCount", 2}});
   slot->transform()->SetParent(d.obj->transform()->Find("AllItems"), false);

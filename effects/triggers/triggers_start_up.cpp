@@ -15,8 +15,24 @@
 #include "effects/triggers/play_sound_on_start_drag.h"
 #include "effects/triggers/state_ani_play_once_behaviour.h"
 #include "effects/triggers/state_base_behaviour.h"
+#include "dolls/doll_state_callbacks.h"
 #include "engine/anim/state_machine_behaviour.h"
 #include "engine/core/component_registry.h"
+
+namespace {
+
+// The dolls' body states run these callbacks themselves (their controllers do not name them).
+class DollBodyStateCallbacks final : public DollStateCallbacks {
+ public:
+  std::unique_ptr<engine::StateMachineBehaviour> MakeStateBaseBehaviour() override {
+    return std::make_unique<StateBaseBehaviour>();
+  }
+  std::unique_ptr<engine::StateMachineBehaviour> MakeStateAniPlayOnceBehaviour() override {
+    return std::make_unique<StateAniPlayOnceBehaviour>();
+  }
+};
+
+}  // namespace
 
 void TriggersStartUp::Run() {
   AnimatorStartUp::Run();
@@ -36,4 +52,6 @@ void TriggersStartUp::Run() {
   ComponentRegistry::Register<PlaySkeletonAnimationOnEnable>("PlaySkeletonAnimationOnEnable");
   ComponentRegistry::Register<PlaySkeletonAnimationOnce>("PlaySkeletonAnimationOnce");
   ComponentRegistry::Register<PianoCustomAudio>("PianoCustomAudio");
+  static DollBodyStateCallbacks dollCallbacks;
+  DollStateCallbacks::instance = &dollCallbacks;
 }

@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton_components.h"
 
 #include "engine/core/component_registry.h"
+#include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_animator.h"
 #include "engine/skeleton/skeleton_render_separator.h"
@@ -20,6 +21,7 @@ void RegisterSkeletonComponents() {
   RegisterOnce<SkeletonAnimator>("SkeletonAnimator");
   RegisterOnce<SkeletonRenderSeparator>("SkeletonRenderSeparator");
   RegisterOnce<SkeletonPartsRenderer>("SkeletonPartsRenderer");
+  RegisterOnce<BoneFollower>("BoneFollower");
 }
 
 }  // namespace engine

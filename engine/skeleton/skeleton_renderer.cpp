@@ -209,6 +209,8 @@ void SkeletonRenderer::LateUpdate() {
   ApplyAnimation();
   if (!skeleton_) return;
   skeleton_->UpdateWorldTransform();
+  OnPosed.Invoke(*this);
+  if (!skeleton_) return;
   if (ShouldUpdateMesh()) UpdateMesh();
 }
 

@@ -79,6 +79,8 @@ class SkeletonRenderer : public Behaviour {
   Event<SkeletonRenderer&> OnRebuild;
   // Raised after the mesh and materials were rebuilt.
   Event<SkeletonRenderer&> OnMeshAndMaterialsUpdated;
+  // Raised in the late update once the skeleton has this frame's pose (before the mesh is built).
+  Event<SkeletonRenderer&> OnPosed;
 
   // Materials that replace a slot's page material; emptied at re-initialisation. A null Ref
   // entry draws the page material.

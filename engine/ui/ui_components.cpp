@@ -7,6 +7,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/standalone_input_module.h"
 #include "engine/ui/text.h"
@@ -26,6 +27,7 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<Text>("Text");
   ComponentRegistry::Register<ScrollRect>("ScrollRect");
   ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
+  ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
 }
 
 }  // namespace engine
