@@ -1,16 +1,12 @@
 #include "pets/animal_state.h"
 
+#include "effects/animator/animator_utilities.h"
+#include "effects/animator/instantiate_primary_material.h"
 #include "engine/anim/animator.h"
-#include "engine/core/asset_store.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics2d/collider2d.h"
-#include "engine/render/material.h"
-#include "engine/skeleton/atlas.h"
-#include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animator.h"
-#include "engine/skeleton/skeleton_data_asset.h"
 #include "pets/pet_animation.h"
 
 using State = AnimalState::State;
@@ -39,29 +35,15 @@ void AnimalState::Awake() {
 // animal shows only when a drink reaches it.
 void AnimalState::Start() {
   collider = GetComponent<engine::Collider2D>();
-  if (isNeedInstantiatePrimaryMaterial) InstantiatePrimaryMaterial();
+  if (isNeedInstantiatePrimaryMaterial) InstantiateMaterial();
 }
 
-void AnimalState::InstantiatePrimaryMaterial() {
+void AnimalState::InstantiateMaterial() {
   auto* renderer = GetComponentInChildren<engine::SkeletonRenderer>(true);
   if (renderer == nullptr) return;
   engine::Ref<engine::SkeletonRenderer> rendererRef(renderer);
   renderer->AddInitializeCall(this, [this, rendererRef] {
-    engine::SkeletonRenderer* r = rendererRef.Get();
-    if (r == nullptr) return;
-    engine::Material* source = nullptr;
-    if (r->dataAsset() != nullptr) {
-      const auto& atlases = r->dataAsset()->GetAtlases();
-      if (!atlases.empty() && atlases.front()) source = atlases.front()->PrimaryMaterial();
-    }
-    if (source == nullptr) {
-      engine::Log::Error(gameObject()->Name() + " 选择开启实例化新的原始材质，但没有获取到原始材质");
-      return;
-    }
-    engine::Material* copy = engine::AssetStore::Create<engine::Material>(*source);
-    copy->SetName(source->Name() + "[" + std::to_string(source->GetHashCode()) + "-Instance from primary]");
-    if (engine::Skeleton* skeleton = r->skeleton())
-      for (const auto& slot : skeleton->slots()) r->CustomSlotMaterials()[slot.get()] = copy;
+    if (engine::SkeletonRenderer* r = rendererRef.Get()) InstantiatePrimaryMaterial::Apply(*r, gameObject()->Name());
   });
 }
 
@@ -84,21 +66,21 @@ engine::Routine AnimalState::IdleShow_Enter() {
     co_await engine::NextFrame{};
   } else {
     PetAnimation::CrossFade(animator.Get(), clip, 0.1f);
-    co_await engine::WaitForSeconds{PetAnimation::GetLengthByName(animator.Get(), clip)};
+    co_await engine::WaitForSeconds{AnimatorUtilities::GetLengthByName(animator.Get(), clip)};
   }
   fsm.ChangeState(State::Idle);
 }
 
 engine::Routine AnimalState::GroundIn_Enter() {
   PetAnimation::CrossFade(animator.Get(), "aniIn", 0.2f);
-  co_await engine::WaitForSeconds{PetAnimation::GetLengthByName(animator.Get(), "aniIn")};
+  co_await engine::WaitForSeconds{AnimatorUtilities::GetLengthByName(animator.Get(), "aniIn")};
   fsm.ChangeState(State::Idle);
 }
 
 engine::Routine AnimalState::Eat_Enter() {
   if (collider) collider->SetEnabled(false);
   PetAnimation::CrossFade(animator.Get(), "aniEat", 0.5f);
-  co_await engine::WaitForSeconds{PetAnimation::GetLengthByName(animator.Get(), "aniEat")};
+  co_await engine::WaitForSeconds{AnimatorUtilities::GetLengthByName(animator.Get(), "aniEat")};
   if (collider) collider->SetEnabled(true);
   fsm.ChangeState(fsm.LastState());
 }

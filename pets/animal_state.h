@@ -53,7 +53,7 @@ class AnimalState : public engine::Behaviour {
   }
 
  private:
-  void InstantiatePrimaryMaterial();
+  void InstantiateMaterial();
   void Idle_Enter();
   void Idle_Update();
   engine::Routine IdleShow_Enter();

@@ -1,7 +1,7 @@
 #pragma once
-// What the pets' and animals' states ask of an animator: counting a controller's clips by a stem,
-// a clip's length by its exact name, playing a state at once or cross-fading to it, and drawing one
-// of the numbered variants ("aniShow00" + n).
+// What the pets' and animals' states ask of an animator beyond the clip queries of
+// AnimatorUtilities: playing a state at once or cross-fading to it, and drawing one of the
+// numbered variants ("aniShow00" + n).
 
 #include <string>
 #include <string_view>
@@ -12,10 +12,6 @@ class Animator;
 
 class PetAnimation {
  public:
-  // The clips of the animator's controller whose name contains `stem`; 0 without a controller.
-  static int GetStateNameCount(const engine::Animator* animator, std::string_view stem);
-  // The length of the clip named exactly `name`; 0 without one.
-  static float GetLengthByName(const engine::Animator* animator, std::string_view name);
   static void Play(engine::Animator* animator, std::string_view state);
   static void CrossFade(engine::Animator* animator, std::string_view state, float normalizedDuration);
   // `prefix` followed by n in decimal, n drawn uniformly from 1 to the count of `stem`; the empty

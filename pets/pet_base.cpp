@@ -5,6 +5,7 @@
 #include "assets/dynamic_texture.h"
 #include "config/pet_info_template.h"
 #include "dolls/spine_attachment_switch_ex.h"
+#include "effects/animator/fade_shader_ctrl.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -251,6 +252,7 @@ engine::SkeletonAnimator* PetBase::BuildSkeleton(const std::string& path, const 
   made->transform()->SetLocalScale(engine::Vector3::One());
   made->transform()->SetLocalPosition(engine::Vector3::Zero());
   if (made->GetComponent<SpineAttachmentSwitchEx>() == nullptr) made->AddComponent<SpineAttachmentSwitchEx>();
+  if (auto* fade = GetComponent<FadeShaderCtrl>()) fade->AddAddition(made->transform());
   SetDragOffset(offsetIndex);
   auto* skeleton = made->GetComponent<engine::SkeletonAnimator>();
   if (skeleton == nullptr) engine::Log::Error(kTag, path + " has no skeleton animator");
@@ -258,7 +260,10 @@ engine::SkeletonAnimator* PetBase::BuildSkeleton(const std::string& path, const 
 }
 
 void PetBase::DestroySkeleton(engine::Ref<engine::SkeletonAnimator>& skeleton) {
-  if (engine::SkeletonAnimator* s = skeleton.Get()) engine::Object::Destroy(s->gameObject());
+  if (engine::SkeletonAnimator* s = skeleton.Get()) {
+    if (auto* fade = GetComponent<FadeShaderCtrl>()) fade->RemoveAddition(s->transform());
+    engine::Object::Destroy(s->gameObject());
+  }
   skeleton.Reset();
 }
 

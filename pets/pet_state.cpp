@@ -1,5 +1,6 @@
 #include "pets/pet_state.h"
 
+#include "effects/animator/animator_utilities.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -68,7 +69,7 @@ engine::Routine PetState::IdleShow_Enter() {
     co_await engine::NextFrame{};
   } else {
     PetAnimation::CrossFade(Animator(), clip, 0.1f);
-    co_await engine::WaitForSeconds{PetAnimation::GetLengthByName(Animator(), clip)};
+    co_await engine::WaitForSeconds{AnimatorUtilities::GetLengthByName(Animator(), clip)};
   }
   fsm.ChangeState(State::Idle);
 }
@@ -78,7 +79,7 @@ void PetState::Drop_Enter() { PetAnimation::Play(Animator(), IsEgg() ? "aniIdle"
 engine::Routine PetState::GroundIn_Enter() {
   const char* clip = IsEgg() ? "aniIn001" : "aniIn";
   PetAnimation::CrossFade(Animator(), clip, 0.2f);
-  co_await engine::WaitForSeconds{PetAnimation::GetLengthByName(Animator(), clip)};
+  co_await engine::WaitForSeconds{AnimatorUtilities::GetLengthByName(Animator(), clip)};
   fsm.ChangeState(State::Idle);
   if (_pet) _pet->SetBlock(false);
 }
@@ -92,7 +93,7 @@ engine::Routine PetState::Eat_Enter() {
     engine::RoutineHandle eating = _pet->Host()->StartCoroutine(_pet->DoEat());
     co_await eating;
   } else {
-    co_await engine::WaitForSeconds{PetAnimation::GetLengthByName(Animator(), "aniEat")};
+    co_await engine::WaitForSeconds{AnimatorUtilities::GetLengthByName(Animator(), "aniEat")};
   }
   if (_pet) _pet->SetBlock(false);
   fsm.ChangeState(fsm.LastState());
@@ -101,7 +102,7 @@ engine::Routine PetState::Eat_Enter() {
 engine::Routine PetState::Shit_Enter() {
   if (_pet) _pet->SetBlock(true);
   PetAnimation::Play(Animator(), "aniShit");
-  co_await engine::WaitForSeconds{PetAnimation::GetLengthByName(Animator(), "aniShit")};
+  co_await engine::WaitForSeconds{AnimatorUtilities::GetLengthByName(Animator(), "aniShit")};
   fsm.ChangeState(State::Idle);
   if (_pet) _pet->SetBlock(false);
 }

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "effects/animator/animator_utilities.h"
 #include "pets/pet_animation.h"
 #include "pets/tests/pet_fixture.h"
 
@@ -45,7 +46,7 @@ TEST_F(PetStateTest, NumberedVariantsAreDrawnFromOneToTheCountWithoutLeadingZero
   for (int i = 1; i <= 12; ++i) twelve.push_back({"aniShow00" + std::to_string(i), 1.0f});
   GameObject* go = SkeletonTemplate("Shows", twelve);
   auto* animator = go->GetComponent<engine::Animator>();
-  EXPECT_EQ(PetAnimation::GetStateNameCount(animator, "aniShow00"), 12);
+  EXPECT_EQ(AnimatorUtilities::GetStateNameCount(animator, 0, "aniShow00"), 12);
   std::set<std::string> seen;
   engine::Random::InitState(1);
   for (int i = 0; i < 400; ++i) seen.insert(PetAnimation::PickVariant(animator, "aniShow00", "aniShow00"));
