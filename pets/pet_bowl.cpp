@@ -49,8 +49,5 @@ void PetBowl::Deserialize() {
   curStatus = Sandbox::Extensions::GetExtraData(record, SaveKey(), status) && status >= 0 && status <= 2
                   ? static_cast<PetBowlStatus>(status)
                   : PetBowlStatus::Empty;
-  // The saved water comes back on its own when the record lists what the bowl held; a refill now,
-  // before it is back, would leave two waters in the bowl.
-  if (record.SlotObjects && !record.SlotObjects->empty()) return;
   UpdateStatus();
 }
