@@ -6,6 +6,7 @@
 #include "pets/pet_snack.h"
 #include "pets/tests/pet_fixture.h"
 #include "sandbox/behaviours/characters/sandbox_behaviour_feed.h"
+#include "sandbox/behaviours/characters/sandbox_behaviour_pet_wear.h"
 #include "sandbox/behaviours/characters/sandbox_character_behaviours.h"
 #include "sandbox/sandbox_behaviour_manager.h"
 
@@ -221,6 +222,38 @@ TEST_F(CustomActionPetTest, APetGoneBeforeItsDroppingLeavesNone) {
   engine::Object::Destroy(pet->gameObject());
   host.StepSeconds(0.5f);
   EXPECT_EQ(sounds.Count("P006PetRoom_poop"), 0);
+}
+
+}  // namespace
+}  // namespace pets_test
+
+namespace pets_test {
+namespace {
+
+TEST_F(CustomActionPetTest, AHatWornByARealChildSitsByTheKidTableAndMovesByTheGrownOneWhenItGrows) {
+  PetBase* pet = MakePet("Dog001", {0, 0}, std::make_pair(1, 40));
+  SandboxObject* obj = pet->sandboxObject();
+  SandboxSlot* head = NewSlot(obj, "Pet_Headwear", {0, 0, 0}, {1, 1},
+                              {{"_slotTag", static_cast<int>(Tag::Wearable)}, {"_maxObjectCount", 2}});
+  pet->dressSlot = {head};
+  SandboxObject* hat = MakeObject("Hat", {0.3f, 0.3f}, {0.5f, 0.5f},
+                                  {{"_variety", "Pet_Headwear"}, {"_configs", {{"drag", {{"isGiver", true}}}}}});
+  auto* wear = dynamic_cast<Sandbox::SandboxBehaviourPetWear*>(
+      SandboxBehaviourManager::GetBehaviour(BehaviourType::PetWear, head, hat));
+  ASSERT_NE(wear, nullptr) << "a hatched pet takes the hat";
+  wear->DoWear(false, false);
+  host.StepSeconds(0.3f);
+  ASSERT_EQ(hat->belongSlot(), head);
+  EXPECT_NEAR(hat->transform()->LocalPosition().x, 0.2f, 1e-4f);
+  EXPECT_NEAR(hat->transform()->LocalPosition().y, 0.1f, 1e-4f);
+  EXPECT_NEAR(hat->transform()->LocalEulerAngles().z, 5.0f, 1e-3f);
+  // Fed to its threshold, the pet grows and the hat moves to the grown placement.
+  ASSERT_TRUE(Feed(pet, Food("Bone", 20)));
+  host.StepSeconds(2.2f);
+  EXPECT_EQ(pet->petGrade(), Grade::Adult);
+  EXPECT_NEAR(hat->transform()->LocalPosition().x, 0.5f, 1e-4f);
+  EXPECT_NEAR(hat->transform()->LocalPosition().y, -1.25f, 1e-4f);
+  EXPECT_NEAR(hat->transform()->LocalScale().x, 1.1f, 1e-4f);
 }
 
 }  // namespace
