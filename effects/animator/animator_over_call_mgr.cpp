@@ -45,7 +45,10 @@ AnimatorOverCallMgr::AnimatorCallElement* AnimatorOverCallMgr::ElementFor(engine
   AnimatorCallElement& element = callManager[key];
   // An element left by an object that went without its AnimatorOverCall (an engine run ended)
   // must not hand its callbacks to the object that now has the id.
-  if (element.animator.Get() != animator) element = AnimatorCallElement{animator, {}, {}};
+  if (element.animator.Get() != animator) {
+    element = AnimatorCallElement{};
+    element.animator = animator;
+  }
   CheckEvent(animator, key);
   return &element;
 }
@@ -99,6 +102,7 @@ void AnimatorOverCallMgr::AnimatorCallElement::DoOver() {
   // Copies: a callback may register or remove callbacks, or destroy the animator (and with it
   // this element).
   engine::Ref<engine::Animator> target = animator;
+  std::weak_ptr<int> self = life_;
   if (!onOverByStateNameHash.empty()) {
     std::vector<StateAction> lasting = onOverByStateNameHash;
     for (int layer = 0; target && layer < target->layerCount(); ++layer) {
@@ -107,7 +111,7 @@ void AnimatorOverCallMgr::AnimatorCallElement::DoOver() {
         if (action && *action) (*action)(layer, state);
     }
   }
-  if (!target) return;
+  if (!target || self.expired()) return;
   // The one-shot list is taken out before it runs: a Play chained from one of its callbacks adds
   // to the fresh list and is told at the next clip end.
   std::vector<OverAction> once = std::move(onOver);

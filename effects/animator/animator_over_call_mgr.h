@@ -38,6 +38,10 @@ class AnimatorOverCallMgr {
 
     // The lasting callbacks for every layer, then the one-shot ones.
     void DoOver();
+
+   private:
+    // Gone with the element: a callback may drop the element (destroying the animator's object).
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
   };
 
   static AnimatorOverCallMgr* Instance();

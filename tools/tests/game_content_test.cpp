@@ -79,6 +79,7 @@
 #include "pets/pets_start_up.h"
 #include "effects/foldcloth/fold_cloth_start_up.h"
 #include "effects/shadertoy/shader_toy_start_up.h"
+#include "effects/triggers/triggers_start_up.h"
 #include "painting/tools/painting_tools_start_up.h"
 #include "foundation/utilities.h"
 #include "tools/content_pictures.h"
@@ -124,6 +125,7 @@ void RegisterGameComponents() {
   PetsStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();
+  TriggersStartUp::Run();
   PaintingToolsStartUp::Run();
   RegisterToolkitComponents();
 }

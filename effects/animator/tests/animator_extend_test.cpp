@@ -134,4 +134,16 @@ TEST_F(PlayAndCallBackTest, DestroyingTheObjectDropsItsCallbacks) {
   EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(PlayAndCallBackTest, AListenerThatDestroysTheObjectEndsTheCallbacks) {
+  Animator* a = Machine();
+  host.Step();
+  AnimatorExtend::AddOverCall(a, AnimatorExtend::StateAction([&](int layer, int) {
+    journal.push_back("heard " + std::to_string(layer));
+    if (layer == 0) engine::Object::DestroyImmediate(a->gameObject());
+  }));
+  AnimatorExtend::Play(a, "aniStart", Note("over"), 0);
+  host.StepSeconds(0.6f);
+  EXPECT_EQ(journal, Strings{"heard 0"}) << "the one-shot went with its object";
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "effects/triggers/ball_q_sound.h"
 #include "effects/triggers/play_sound_on_click.h"
 #include "effects/triggers/play_sound_on_enable.h"
+#include "effects/triggers/play_sound_on_start_drag.h"
 #include "effects/triggers/tests/triggers_fixture.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scriptable_object.h"
@@ -244,6 +245,20 @@ TEST_F(TriggersTest, AClickedSlotPlaysItsSoundOnTheSoundsChildOfItsParent) {
   host.Step();
   body->onClick().Invoke();
   EXPECT_EQ(Played(), Strings{"Bell_Ring@Sounds"});
+}
+
+TEST_F(TriggersTest, AStartingDragPlaysItsSoundAndTheEndNothing) {
+  SandboxObject* sled = Toy("Sled", {0, 0, 0});
+  auto* sound = sled->gameObject()->AddComponent<PlaySoundOnStartDrag>();
+  sound->StartCustomActionDrag(sled->mainSlot(), sled, nullptr);
+  EXPECT_TRUE(Played().empty()) << "no name, no sound";
+  sound->soundEventNamePlayOnStartDrag = "Sled_Slide";
+  sound->StartCustomActionDrag(sled->mainSlot(), sled, nullptr);
+  EXPECT_EQ(Played(), Strings{"Sled_Slide@"}) << "unattached without soundsTF";
+  sound->soundsTF = sled->transform();
+  sound->StartCustomActionDrag(sled->mainSlot(), sled, nullptr);
+  sound->EndCustomActionDrag(sled->mainSlot(), sled, nullptr);
+  EXPECT_EQ(Played(), Strings{"Sled_Slide@Sled"});
 }
 
 class BallTest : public TriggersTest {
