@@ -3,6 +3,7 @@
 // the saved keys and the decoration placements.
 
 #include <clocale>
+#include <locale>
 
 #include "pets/pet_utils.h"
 #include "pets/tests/pet_fixture.h"
@@ -124,13 +125,21 @@ TEST_F(PetBaseTest, AMealShortOfTheThresholdSavesTheNewExperience) {
   EXPECT_EQ(StateOf(pet), State::Idle) << "back to the state before eating";
 }
 
+// A locale whose numbers use a decimal comma.
+struct DecimalComma : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+};
+
 TEST_F(PetBaseTest, DecorationCellsReadWithAPointWhateverTheLocale) {
-  const char* before = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = before ? before : "C";
-  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  const std::locale before = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+  const char* cBefore = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string cSaved = cBefore ? cBefore : "C";
+  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // where the system has it
   const std::optional<Sandbox::PetDecoInfo> grown = PetUtils::GetPetDecoInfo("Dog001", "Hat", Grade::Adult);
   const std::optional<Sandbox::PetDecoInfo> kid = PetUtils::GetPetDecoInfo("Dog001", "Hat", Grade::Child);
-  std::setlocale(LC_NUMERIC, saved.c_str());
+  std::setlocale(LC_NUMERIC, cSaved.c_str());
+  std::locale::global(before);
   ASSERT_TRUE(grown);
   EXPECT_EQ(grown->offset, Vector2(0.5f, -1.25f));
   EXPECT_EQ(grown->rotate, 15.0f);
@@ -139,6 +148,17 @@ TEST_F(PetBaseTest, DecorationCellsReadWithAPointWhateverTheLocale) {
   EXPECT_EQ(kid->offset, Vector2(0.2f, 0.1f));
   EXPECT_FALSE(PetUtils::GetPetDecoInfo("Dragon", "Hat", Grade::Adult)) << "not a kind column";
   EXPECT_FALSE(PetUtils::GetPetDecoInfo("Cat001", "Hat", Grade::Adult)) << "an empty cell";
+}
+
+TEST_F(PetBaseTest, AMalformedCellIsLoggedAndGivesNoPlacement) {
+  PetGrownDecoInfoTemplate bad;
+  bad.key = "Scarf";
+  bad.Dog001 = "0,5;1|fifteen|1,1";
+  PetGrownDecoInfoTemplateByte::ReloadByBytes(PetGrownDecoInfoTemplateByte::ToBytes(std::vector{bad}), "");
+  log.Clear();
+  EXPECT_FALSE(PetUtils::GetPetDecoInfo("Dog001", "Scarf", Grade::Adult));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_FALSE(PetUtils::GetPetDecoInfo("Dog001", "Cape", Grade::Adult)) << "no row";
 }
 
 TEST_F(PetBaseTest, PathsAndTemplateNames) {
