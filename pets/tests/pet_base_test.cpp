@@ -6,6 +6,7 @@
 #include <locale>
 
 #include "pets/pet_utils.h"
+#include "sandbox/behaviours/objects/scroll_list_hooks.h"
 #include "pets/tests/pet_fixture.h"
 
 namespace pets_test {
@@ -36,6 +37,8 @@ TEST_F(PetBaseTest, ARestoredGradeBuildsOnlyItsOwnSkeleton) {
   engine::Transform* main = adult->transform()->Find("Main");
   EXPECT_EQ(main->GetComponent<engine::BoxCollider2D>()->size(), Vector2(3, 4) * 0.8f);
   PetBase* child = MakePet("Pup", {-5, 0}, std::make_pair(1, 10));
+  EXPECT_EQ(Sandbox::ScrollListHooks::petGrade(*child->sandboxObject()), 1) << "the picker list's grade";
+  EXPECT_EQ(Sandbox::ScrollListHooks::petGrade(*adult->sandboxObject()), 2);
   EXPECT_TRUE(child->childSkeleton);
   EXPECT_FALSE(child->eggSkeleton);
   EXPECT_EQ(child->petExpUI->curExp, 10);
