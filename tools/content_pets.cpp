@@ -135,6 +135,23 @@ json Node(const std::string& name, json position, json components, json children
   return {{"name", name}, {"transform", {{"localPosition", position}}}, {"components", components}, {"children", children}};
 }
 
+// A flat colour of a UI rectangle; `type` 3 fills it from the left by the fill amount.
+json Image(float r, float g, float b, int type) {
+  json fields = {{"color", {{"r", r}, {"g", g}, {"b", b}, {"a", 1.0}}}, {"raycastTarget", false}};
+  if (type >= 0) fields["type"] = type;
+  return {{"type", "Image"}, {"fields", fields}};
+}
+
+// A UI rectangle of `w` x `h` at (x, y) from its parent's middle.
+json UiNode(const std::string& name, float x, float y, float w, float h, json components, json children = json::array()) {
+  json rect = {{"type", "RectTransform"},
+               {"fields", {{"anchorMin", {{"x", 0.5}, {"y", 0.5}}}, {"anchorMax", {{"x", 0.5}, {"y", 0.5}}},
+                           {"anchoredPosition", {{"x", x}, {"y", y}}}, {"sizeDelta", {{"x", w}, {"y", h}}},
+                           {"pivot", {{"x", 0.5}, {"y", 0.5}}}}}};
+  components.insert(components.begin(), rect);
+  return {{"name", name}, {"components", components}, {"children", children}};
+}
+
 // The pet: "Main" (its main slot, the egg's size) with the grade nodes whose boxes size the child's
 // and adult's main slot, the mouth, the sounds' anchor and the experience bar above the head.
 std::string PetTemplate() {
@@ -146,10 +163,14 @@ std::string PetTemplate() {
                                 Node("adult", Vec(0, 0), json::array({Box(0.9f, 0.8f, 0.4f)}))}));
   json mouth = Node("Mouth", Vec(0.35f, 0.35f),
                     json::array({Box(0.3f, 0.3f), {{"type", "SandboxSlot"}, {"fields", {{"_slotTag", 5}, {"_maxObjectCount", 1}}}}}));
-  json bar = Node("ExpUI", Vec(0, 0.9f), json::array({{{"type", "PetExpUI"}, {"fields", {{"mainTF", "Main"}, {"contentRt", "ExpUI/Holder/Content"}, {"fill", "ExpUI/Holder/Content/Fill"}}}}}),
-                  json::array({Node("Holder", Vec(0, 0), json::array(),
-                                    json::array({Node("Content", Vec(0, 0), json::array(),
-                                                      json::array({Node("Fill", Vec(0, 0), json::array({{{"type", "Image"}, {"fields", {{"type", 3}}}}}))}))}))}));
+  json bar = UiNode("ExpUI", 0, 0.95f, 60, 12,
+                    json::array({{{"type", "Canvas"}, {"fields", {{"renderMode", 2}, {"overrideSorting", true}, {"sortingOrder", 40}}}},
+                                 {{"type", "PetExpUI"},
+                                  {"fields", {{"mainTF", "Main"}, {"contentRt", "ExpUI/Holder/Content"}, {"fill", "ExpUI/Holder/Content/Fill"}}}}}),
+                    json::array({UiNode("Holder", 0, 0, 60, 12, json::array(),
+                                        json::array({UiNode("Content", 0, 0, 60, 12, json::array({Image(0.3f, 0.25f, 0.25f, -1)}),
+                                                            json::array({UiNode("Fill", 0, 0, 56, 8, json::array({Image(0.45f, 0.8f, 0.35f, 3)}))}))}))}));
+  bar["transform"] = {{"localPosition", Vec(0, 0.95f)}, {"localScale", Vec(0.01f, 0.01f, 1)}};
   const json pet = {
       {"name", "Dog001"},
       {"transform", {{"localPosition", Vec(0, 0)}}},

@@ -1,6 +1,7 @@
 // The pet's demo as a child sees it: four taps hatch the egg under the table into a puppy, the
-// bone dragged to its mouth is eaten and the puppy grows into a dog; the run reports the hatching
-// and the growth, and the village's save holds the pet as an adult.
+// bone dragged to its mouth is eaten while the bar over its head fills, and the puppy grows into a
+// dog; the run reports the hatching and the growth, and the village's save holds the pet as an
+// adult.
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,13 @@ TEST(PetGrowthDemoTest, FourTapsHatchTheEggAndTheBoneGrowsThePuppyIntoADog) {
   EXPECT_FALSE(Fur(AtScreen(*kid, 985, 607)));
   EXPECT_TRUE(Fur(AtScreen(*adult, 985, 607)));
   EXPECT_TRUE(Fur(AtScreen(*kid, 1010, 650))) << "the puppy";
+
+  // While it eats, the bar above its head fills from the left; grown up, the bar is gone.
+  std::optional<engine::PngCodec::Image> eating = Picture(home / "shots/eating.png");
+  ASSERT_TRUE(eating);
+  auto green = [](engine::Color32 c) { return c.g > 180 && c.r < 140 && c.b < 120; };
+  EXPECT_TRUE(green(AtScreen(*eating, 975, 490)));
+  EXPECT_FALSE(green(AtScreen(*adult, 975, 490)));
 }
 
 }  // namespace
