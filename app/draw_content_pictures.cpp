@@ -10,6 +10,7 @@
 #include "tools/content_effects.h"
 #include "tools/content_hop_toy.h"
 #include "tools/content_panels.h"
+#include "tools/content_pets.h"
 #include "tools/content_pictures.h"
 #include "tools/content_promotion.h"
 
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
   const bool advert = ContentAdvert::DrawAll(argv[1]);
   const bool promotion = ContentPromotion::DrawAll(argv[1]);
   const bool hopToy = ContentHopToy::DrawAll(argv[1]);
-  return pictures && dolls && panels && effects && dressing && advert && promotion && hopToy ? 0 : 1;
+  const bool pets = ContentPets::DrawAll(argv[1]);
+  return pictures && dolls && panels && effects && dressing && advert && promotion && hopToy && pets ? 0 : 1;
 }

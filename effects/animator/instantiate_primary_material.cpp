@@ -11,11 +11,14 @@ void InstantiatePrimaryMaterial::Awake() {
 }
 
 void InstantiatePrimaryMaterial::Instantiate() {
-  engine::SkeletonRenderer* r = renderer.Get();
-  if (!r) return;
+  if (engine::SkeletonRenderer* r = renderer.Get()) Apply(*r, gameObject()->Name());
+}
+
+void InstantiatePrimaryMaterial::Apply(engine::SkeletonRenderer& renderer, const std::string& ownerName) {
+  engine::SkeletonRenderer* r = &renderer;
   engine::Material* source = engine::SkeletonPlayback::PrimaryMaterial(*r);
   if (!source) {
-    engine::Log::Error(gameObject()->Name() + " 选择开启实例化新的原始材质，但没有获取到原始材质");
+    engine::Log::Error(ownerName + " 选择开启实例化新的原始材质，但没有获取到原始材质");
     return;
   }
   engine::Material* copy = engine::AssetStore::Create<engine::Material>(*source);

@@ -3,6 +3,8 @@
 // changes made to its material reach no other skeleton of the same atlas. The copy is made when
 // the renderer initialises (at once when it already has).
 
+#include <string>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/skeleton/skeleton_renderer.h"
@@ -17,6 +19,10 @@ class InstantiatePrimaryMaterial : public engine::Behaviour {
   void VisitFields(V& v) {
     v("renderer", renderer);
   }
+
+  // Gives the renderer's skeleton the copy now; `ownerName` names the asker in the error logged
+  // when the atlas has no primary material.
+  static void Apply(engine::SkeletonRenderer& renderer, const std::string& ownerName);
 
  private:
   void Instantiate();

@@ -6,6 +6,7 @@
 #include "engine/native/desktop_native_host.h"
 #include "flow/launcher/qv_native.h"
 #include "foundation/setting_reader.h"
+#include "pets/pet_services.h"
 #include "platform/ads/ad_manager.h"
 #include "platform/ads/advert_stand_in.h"
 #include "platform/ads/yq_source.h"
@@ -43,6 +44,11 @@ void PlatformStartUp::Run() {
       desktop->SetAdvertProvider(standIn);
   }
   PlatformServices::SetHost(&PlatformHost::Installed());
+  // The pets report the total play time with their hatching and growing up.
+  PetServices::totalPlayTime = [] {
+    YQUtils* utils = YQUtils::Instance();
+    return utils ? utils->TotalPlayTime() : 0.0f;
+  };
   InitYQ::Initialize();
 }
 
