@@ -128,12 +128,8 @@ engine::Routine DoodlingSceneManager::InitScene() {
     engine::Log::Error(kTag, std::string("no pen bar in ") + kPenTypeBarPrefab);
     co_return;
   }
-  if (auto* rect = made->GetComponent<engine::RectTransform>()) {
-    // Offsets of the lower left corner (-283, 20) and the upper right (0, -20) from the anchors.
-    const engine::Vector2 lower(-283, 20), upper(0, -20), size = upper - lower;
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition({lower.x + size.x * rect->Pivot().x, lower.y + size.y * rect->Pivot().y});
-  }
+  // The bar keeps its template's own place in `SafeAreaY`: the template is laid out for the
+  // upper right corner that the snow village's painting board shares.
   penTypeBar = bar;
   co_await bar->Init(this);
   co_await engine::NextFrame{};

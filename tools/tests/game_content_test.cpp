@@ -81,6 +81,7 @@
 #include "painting/tools/painting_tools_start_up.h"
 #include "foundation/utilities.h"
 #include "tools/content_pictures.h"
+#include "tools/doodling_page_pictures.h"
 #include "tools/painting_board_pictures.h"
 #include "tools/content_sounds.h"
 #include "panels/toolkit/toolkit_components.h"
@@ -130,6 +131,10 @@ TEST(GameContentTest, TheCommittedPicturesAreWhatTheDrawingProgramDraws) {
   std::vector<ContentPictures::Picture> pictures = ContentPictures::All();
   const std::vector<ContentPictures::Picture>& board = PaintingBoardPictures::All();
   pictures.insert(pictures.end(), board.begin(), board.end());
+  const std::vector<ContentPictures::Picture>& page = DoodlingPagePictures::All();
+  pictures.insert(pictures.end(), page.begin(), page.end());
+  for (const auto& [contentPath, text] : DoodlingPagePictures::Documents())
+    EXPECT_EQ(engine::ReadFile(kContent / contentPath).value_or(""), text) << contentPath << ": run draw_content_pictures";
   for (const ContentPictures::Picture& picture : pictures) {
     std::optional<std::string> committed = engine::ReadFile(kContent / picture.contentPath);
     ASSERT_TRUE(committed) << picture.contentPath << " is missing: run draw_content_pictures";
