@@ -54,6 +54,8 @@ void PainterCanvas::Init(const std::string& styleKey, DoodlingSceneManager* page
   TexturePainterManager* painter = painterManager.Get();
   ENGINE_FAIL_COND_MSG(!painter, "PainterCanvas: " + gameObject()->Name() + " has no painter manager");
   painter->SetIgnoreReferenceColor(SkeletonPainter::IgnoreReferenceColorType::Off);
+  // Clear where nothing is painted, so that the part's board shows through.
+  painter->SetCanvasColor(engine::Color(1, 1, 1, 0));
   painter->InitPainterType(PaintTypes::Line);
   const std::string part = gameObject()->Name();
 

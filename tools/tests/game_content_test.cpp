@@ -94,23 +94,6 @@ namespace {
 
 const fs::path kContent = MOSSFOLD_CONTENT_DIR;
 
-// Serves the tables from the built table bundle, as the asset system does at start-up.
-class BundleTableSource : public ITableByteSource {
- public:
-  BundleTableSource(std::unique_ptr<AssetBundle> bundle, std::string prefixPath)
-      : bundle_(std::move(bundle)), prefixPath_(std::move(prefixPath)) {}
-  std::optional<std::string> LoadContent(std::string_view contentPath) override {
-    const std::string* bytes =
-        bundle_->LoadAsset(Invariant::ToLower(prefixPath_ + "/" + std::string(contentPath)));
-    if (!bytes) return std::nullopt;
-    return *bytes;
-  }
-  std::optional<std::string> LoadPackaged(std::string_view) override { return std::nullopt; }
-
- private:
-  std::unique_ptr<AssetBundle> bundle_;
-  std::string prefixPath_;
-};
 
 // The component types the content names: the engine's and the game code's, as its start-up names them.
 void RegisterGameComponents() {

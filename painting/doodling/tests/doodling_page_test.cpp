@@ -273,9 +273,10 @@ class PageFlowTest : public DoodlingPageTest {
   double RunUntilGoto(engine::Routine routine) {
     const double start = engine::Time::TimeSinceStart();
     engine::RoutineHandle handle = page->StartCoroutine(std::move(routine));
-    for (int i = 0; i < 5000 && pageChange->gotos.empty(); ++i) {
+    // The PNG writes take real time on their worker: up to twenty seconds of it.
+    for (int i = 0; i < 20000 && pageChange->gotos.empty(); ++i) {
       host.Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_FALSE(pageChange->gotos.empty());
     return engine::Time::TimeSinceStart() - start;
