@@ -17,6 +17,7 @@
 #include "panels/promotion/promote_setting_asset.h"
 #include "panels/promotion/promote_ui_script.h"
 #include "panels/promotion/web_image.h"
+#include "panels/tester_tools.h"
 #include "state/mossfold_dhe.h"
 #include "state/scene_model.h"
 
@@ -65,10 +66,11 @@ void PromotionStartUp::Run() {
     PromoteManager::isPromoteLogEnabled = true;
   }
   PromoteManager::Instance()->Startup();
-  // The testers' debug column (in a tester build) shows the next ready interstitial.
-  DebugButtons::AddButton("Promote interstitial", engine::Color(0.63f, 0.43f, 0.82f, 1.0f), [] {
-    if (!InterstitialPresenter::ShowNext()) PromoteManager::Log("INTERSTITIAL: tester found none ready");
-  });
+  // The testers' debug column shows the next ready interstitial; a player's build has no column.
+  if (TesterTools::InTesterBuild())
+    DebugButtons::AddButton("Promote interstitial", engine::Color(0.63f, 0.43f, 0.82f, 1.0f), [] {
+      if (!InterstitialPresenter::ShowNext()) PromoteManager::Log("INTERSTITIAL: tester found none ready");
+    });
   // Without a service there is nothing to promote: the overlay stays away.
   if (PromoteSettingAsset::Instance().serviceUrl.empty()) return;
   if (engine::GameObject* original = engine::Resources::Load<engine::GameObject>(PromotionOverlay::kTemplate)) {

@@ -107,9 +107,10 @@ TEST_F(ReportTest, ACyclePostsFiveSignedRecordsAndStoresTheRest) {
   Queue(7);
   for (int i = 0; i < 7; ++i) server.QueueReply(kReportPath, {200, "{}", "application/json"});
   MakeQuietClient();
-  ASSERT_TRUE(StepUntil([&] { return Count(kReportPath) == 5; }));
+  // The replies reach the client after the server has the posts: wait for the queue itself.
+  ASSERT_TRUE(StepUntil([&] { return PromoteManager::mReportLog.size() == 2u; }));
   host.Step(5);
-  EXPECT_EQ(PromoteManager::mReportLog.size(), 2u);
+  EXPECT_EQ(Count(kReportPath), 5);
   EXPECT_EQ(engine::Prefs::GetString(PromoteManager::MORE_GAME_REPORT_EVENT), R"({"n":5}+++{"n":6}+++)");
   const auto posts = Requests(kReportPath);
   EXPECT_EQ(posts[0].body, R"({"n":0})");
@@ -120,9 +121,9 @@ TEST_F(ReportTest, ACyclePostsFiveSignedRecordsAndStoresTheRest) {
   EXPECT_EQ(sign, Invariant::ToLower(CryptUtils::Md5(std::string(R"({"n":0})") + kPackage)));
   EXPECT_EQ(sign, OSTREL::Requests::GetSignValue(kPackage, R"({"n":0})"));
   host.StepSeconds(10.5f);
-  ASSERT_TRUE(StepUntil([&] { return Count(kReportPath) == 7; }));
+  ASSERT_TRUE(StepUntil([&] { return PromoteManager::mReportLog.empty(); }));
   host.Step(5);
-  EXPECT_TRUE(PromoteManager::mReportLog.empty());
+  EXPECT_EQ(Count(kReportPath), 7);
   EXPECT_EQ(engine::Prefs::GetString(PromoteManager::MORE_GAME_REPORT_EVENT, "unset"), "");
 }
 
@@ -131,7 +132,8 @@ TEST_F(ReportTest, AFailedPostKeepsItsRecord) {
   server.QueueReply(kReportPath, {200, "{}", "application/json"});
   server.QueueReply(kReportPath, {500, "down", "text/plain"});
   MakeQuietClient();
-  ASSERT_TRUE(StepUntil([&] { return Count(kReportPath) == 2; }));
+  // The server has the second post before its reply reaches the client: wait for the reply.
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("<- MOREGAME: HTTP/1.1 500"); }));
   host.Step(5);
   // The first went through; the second failed and stays at the head with the third behind it.
   ASSERT_EQ(PromoteManager::mReportLog.size(), 2u);
