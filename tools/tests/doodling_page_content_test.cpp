@@ -1,17 +1,21 @@
 // The doodling page on the built content: the scene opens from its bundle, the page sets its four
-// parts up from the style "002" pictures and the pen bar from its template, and a finger held on
-// the body and then on the skirt paints both; the picture is kept beside the test as
-// P008Doodling.png (and as docs/doodling_page.png).
+// parts up from the style "002" pictures and the pen bar from its template, a finger drawn on the
+// body and then on the skirt paints both, home saves the suit and the next visit of the suit shows
+// the strokes again; that visit's picture is kept beside the test as P008Doodling.png (and as
+// docs/doodling_page.png).
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <iostream>
+#include <thread>
 #include <typeindex>
 
 #include "assets/asset_bundle_assets.h"
 #include "assets/content_components.h"
 #include "config/init_config_tables.h"
+#include "config/pen_type_template.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/ref_json.h"
@@ -22,6 +26,8 @@
 #include "engine/testing/test_host.h"
 #include "engine/ui/input.h"
 #include "flow/input_components.h"
+#include "flow/launcher/qv_native.h"
+#include "engine/render/render_texture.h"
 #include "flow/pages/pages_start_up.h"
 #include "foundation/utilities.h"
 #include "painting/doodling/doodling_scene_manager.h"
@@ -98,7 +104,7 @@ class DoodlingPageContentTest : public ::testing::Test {
   std::unique_ptr<BundleTableSource> tableSource_;
 };
 
-TEST_F(DoodlingPageContentTest, ThePageSetsUpTheSuitsPartsAndPaintsWhereTheFingerIs) {
+TEST_F(DoodlingPageContentTest, ThePageSetsUpThePartsPaintsWhereTheFingerIsAndTheNextVisitShowsIt) {
   ASSERT_TRUE(engine::RenderDevice::StartHeadless()) << "no offscreen OpenGL ES 3 context (EGL, Mesa)";
   engine::LogCapture log;
   engine::Screen::SetResolution(1920, 1080);
@@ -125,6 +131,27 @@ TEST_F(DoodlingPageContentTest, ThePageSetsUpTheSuitsPartsAndPaintsWhereTheFinge
   EXPECT_EQ(page->stepNodeList.size(), 2u);
   EXPECT_TRUE(DoodlingSceneManager::doodlingSceneInfo.savePainterCanvas);
 
+  // Home saves the suit; the next visit of the same suit starts with the painted pixels.
+  engine::RoutineHandle leave = page->StartCoroutine(page->Func2());
+  for (int i = 0; i < 20000 && leave.IsRunning(); ++i) {
+    host_.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_FALSE(leave.IsRunning());
+  const std::string suit = QVNative::Instance().GetWritableFolderPath(DoodlingSceneManager::kSaveFolder) + "/Suit1/";
+  for (const char* file : {"Body.png", "Body_icon.png", "Skirt.png", "ArmL_icon.png"})
+    EXPECT_TRUE(fs::exists(suit + file)) << file;
+  ASSERT_NO_FATAL_FAILURE(OpenPage());
+  host_.StepSeconds(3);
+  page = engine::Object::FindObjectOfType<DoodlingSceneManager>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_FALSE(page->painterCanvasList.empty());
+  engine::RenderTexture* paint = page->painterCanvasList[0]->painterManager->Rt();
+  ASSERT_NE(paint, nullptr);
+  int red = 0;
+  for (const engine::Color32& c : paint->RawPixels()) red += c.r > 180 && c.g < 120 && c.a > 200 ? 1 : 0;
+  EXPECT_GT(red, 200) << "the body's stroke is back";
+
   engine::FrameRenderer::Render();
   const fs::path shot = fs::path(MOSSFOLD_SCREENSHOT_DIR) / "P008Doodling.png";
   EXPECT_TRUE(engine::FrameRenderer::WriteScreenshot(shot.string()));
@@ -133,6 +160,24 @@ TEST_F(DoodlingPageContentTest, ThePageSetsUpTheSuitsPartsAndPaintsWhereTheFinge
     if (entry.line.find("GetBoardPath") != std::string::npos || entry.line.find("[Template]") != std::string::npos ||
         entry.line.find("no pen bar") != std::string::npos)
       ADD_FAILURE() << entry.line;
+}
+
+// The page's start waits for pen list "1" when the default set is loaded, else for list "2": in the
+// content "1" is the default type and both name their show group's list (its lowest sort), so the
+// list waited for is one the bar builds.
+TEST_F(DoodlingPageContentTest, TheListsThePageWaitsForAreBuiltByThePenBar) {
+  auto representative = [](int showGroup) {
+    const PenTypeTemplate* lowest = nullptr;
+    for (const PenTypeTemplate& type : PenTypeTemplateByte::Instance().data())
+      if (type.showGroup == showGroup && (!lowest || type.sort < lowest->sort)) lowest = &type;
+    return lowest ? lowest->key : std::string();
+  };
+  const PenTypeTemplate* one = PenTypeTemplateByte::Instance().Tem("1");
+  const PenTypeTemplate* two = PenTypeTemplateByte::Instance().Tem("2");
+  ASSERT_TRUE(one && two);
+  EXPECT_EQ(one->isDefault, 1);
+  EXPECT_EQ(representative(one->showGroup), "1");
+  EXPECT_EQ(representative(two->showGroup), "2");
 }
 
 }  // namespace
