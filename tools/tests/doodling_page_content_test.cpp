@@ -30,6 +30,7 @@
 #include "engine/render/render_texture.h"
 #include "flow/pages/pages_start_up.h"
 #include "foundation/utilities.h"
+#include "painting/doodling/doodling_data.h"
 #include "painting/doodling/doodling_scene_manager.h"
 #include "painting/painting_start_up.h"
 #include "tools/tests/built_game_content.h"
@@ -64,6 +65,7 @@ class DoodlingPageContentTest : public ::testing::Test {
     InitConfigTables::ResetForTesting();
     InitConfigTables::Init();
     engine::Input::Reset();
+    DoodlingData::Release();
     DoodlingSceneManager::doodlingSceneInfo = DoodlingSceneInfo{};
     DoodlingSceneManager::doodlingSceneInfo.index = 1;
   }
@@ -97,6 +99,13 @@ class DoodlingPageContentTest : public ::testing::Test {
     }
     engine::Input::TouchUp(0, at);
     host_.Step(10);
+  }
+  // A tap at a point of the screen (from the upper left), and its button's press animation.
+  void Tap(float x, float y) {
+    engine::Input::TouchDown(0, {x, 1080 - y});
+    host_.Step(2);
+    engine::Input::TouchUp(0, {x, 1080 - y});
+    host_.StepSeconds(0.6f);
   }
 
   engine::testing::TestHost host_;
@@ -160,6 +169,54 @@ TEST_F(DoodlingPageContentTest, ThePageSetsUpThePartsPaintsWhereTheFingerIsAndTh
     if (entry.line.find("GetBoardPath") != std::string::npos || entry.line.find("[Template]") != std::string::npos ||
         entry.line.find("no pen bar") != std::string::npos)
       ADD_FAILURE() << entry.line;
+}
+
+// A visit as a child makes it: two parts painted and a third stroke undone with the undo button,
+// the album's photo pasted over the suit, and the complete button: the suit's files and its index
+// record are written.
+TEST_F(DoodlingPageContentTest, AVisitPaintsUndoesPastesAndCompletes) {
+  ASSERT_TRUE(engine::RenderDevice::StartHeadless()) << "no offscreen OpenGL ES 3 context (EGL, Mesa)";
+  engine::Screen::SetResolution(1920, 1080);
+  ASSERT_NO_FATAL_FAILURE(OpenPage());
+  host_.StepSeconds(3);
+  auto* page = engine::Object::FindObjectOfType<DoodlingSceneManager>();
+  ASSERT_NE(page, nullptr);
+  Hold(700, 380);
+  Hold(700, 690);
+  Hold(700, 300);
+  ASSERT_EQ(page->stepNodeList.size(), 3u);
+  // The undo button (70, 190 on the 1280 x 720 layout).
+  Tap(105, 285);
+  EXPECT_EQ(page->stepNodeList.size(), 2u);
+
+  page->OnImport();
+  page->OnAlbumReply(100, (kContent / "Contents/P008Doodling/Textures/AlbumPhoto.png").string());
+  for (int i = 0; i < 2000 && !page->curPaster; ++i) {
+    host_.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(page->curPaster) << "the photo became a sticker";
+  page->ClearPaster();
+  host_.StepSeconds(1);
+  EXPECT_EQ(page->stepNodeList.size(), 6u) << "a step per part for the paste";
+
+  // The complete button (550 right of the middle, 270 down).
+  Tap(1785, 945);
+  const std::string suit = QVNative::Instance().GetWritableFolderPath(DoodlingSceneManager::kSaveFolder) + "/Suit1/";
+  for (int i = 0; i < 20000 && !fs::exists(suit + "ArmR_icon.png"); ++i) {
+    host_.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  host_.StepSeconds(2);
+  for (const char* part : {"Body", "Skirt", "ArmL", "ArmR"})
+    for (const char* ending : {".png", "_mask.png", "_icon.png"})
+      EXPECT_TRUE(fs::exists(suit + part + ending)) << part << ending;
+  const DoodlingData::DoodlingDataInfo* record = DoodlingData::Instance()->GetDoodlingDataInfo("1");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->style, "002");
+  EXPECT_TRUE(record->bodyPath && record->skirtPath && record->armLeftPath && record->armRightPath);
+  EXPECT_TRUE(DoodlingSceneManager::doodlingSceneInfo.savePainterCanvas == false)
+      << "no page to return to with a magic mat";
 }
 
 // The page's start waits for pen list "1" when the default set is loaded, else for list "2": in the
