@@ -191,7 +191,8 @@ TEST_F(DoodlingPageContentTest, AVisitPaintsUndoesPastesAndCompletes) {
 
   page->OnImport();
   page->OnAlbumReply(100, (kContent / "Contents/P008Doodling/Textures/AlbumPhoto.png").string());
-  for (int i = 0; i < 2000 && !page->curPaster; ++i) {
+  // The photo is read on the web request's worker, the files are written on the picture writer's.
+  for (int i = 0; i < 20000 && !page->curPaster; ++i) {
     host_.Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -203,11 +204,12 @@ TEST_F(DoodlingPageContentTest, AVisitPaintsUndoesPastesAndCompletes) {
   // The complete button (550 right of the middle, 270 down).
   Tap(1785, 945);
   const std::string suit = QVNative::Instance().GetWritableFolderPath(DoodlingSceneManager::kSaveFolder) + "/Suit1/";
-  for (int i = 0; i < 20000 && !fs::exists(suit + "ArmR_icon.png"); ++i) {
+  for (int i = 0; i < 20000 && !DoodlingData::Instance()->GetDoodlingDataInfo("1"); ++i) {
     host_.Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  host_.StepSeconds(2);
+  // The complete routine's last second, then the return.
+  host_.StepSeconds(1.5f);
   for (const char* part : {"Body", "Skirt", "ArmL", "ArmR"})
     for (const char* ending : {".png", "_mask.png", "_icon.png"})
       EXPECT_TRUE(fs::exists(suit + part + ending)) << part << ending;
