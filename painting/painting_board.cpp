@@ -131,14 +131,7 @@ void PaintingBoard::StampSticker(Paster* paster) {
   if (!manager || !camera || !picture || !paster) return;
   const float scale = paster->curScale * paster->transform()->LocalScale().x / transform()->LocalScale().x;
   engine::Texture2D* stamp = scale == 1.0f ? picture : Texture2DIO::ZoomTexture2D(picture, scale);
-  // The sticker keeps its own colours through the line pen's paster mode, whatever pen is chosen.
-  const TexturePainterManager::PaintTypes pen = manager->PType();
-  engine::Ref<engine::Texture> source = manager->SourceTex();
-  manager->SetPType(TexturePainterManager::PaintTypes::Line);
-  manager->SetSourceTex(stamp);
-  manager->ClickDraw(camera->WorldToScreenPoint(paster->transform()->Position()), stamp, camera);
-  manager->SetSourceTex(source.Get());
-  if (pen != TexturePainterManager::PaintTypes::None) manager->SetPType(pen);
+  PainterCanvas::StampPicture(manager, camera->WorldToScreenPoint(paster->transform()->Position()), stamp, camera);
   StartCoroutine(manager->PushRecording());
 }
 

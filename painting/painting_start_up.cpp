@@ -1,7 +1,10 @@
 #include "painting/painting_start_up.h"
 
 #include "engine/core/component_registry.h"
+#include "painting/doodling/canvas_setting.h"
+#include "painting/doodling/do_button.h"
 #include "painting/doodling/doodling_data.h"
+#include "painting/doodling/next_button.h"
 #include "painting/doodling/doodling_scene_manager.h"
 #include "painting/doodling/painter_canvas.h"
 #include "painting/doodling/paster.h"
@@ -18,6 +21,12 @@ void PaintingStartUp::Run() {
   engine::ComponentRegistry::Register<PenItemScrollBar>("PenItemScrollBar");
   engine::ComponentRegistry::Register<PenTypeBar>("PenTypeBar");
   engine::ComponentRegistry::Register<Paster>("Paster");
+  engine::ComponentRegistry::Register<DoodlingSceneManager>("DoodlingSceneManager");
+  engine::ComponentRegistry::Register<PainterCanvas>("PainterCanvas");
+  engine::ComponentRegistry::Register<CanvasSetting>("CanvasSetting");
+  engine::ComponentRegistry::Register<DoodlingStatistics>("DoodlingStatistics");
+  engine::ComponentRegistry::Register<DoButton>("DoButton");
+  engine::ComponentRegistry::Register<NextButton>("NextButton");
   DoodlingData::InstallServices();
 }
 

@@ -5,9 +5,10 @@
 #include "engine/core/file_io.h"
 #include "engine/core/json_fields.h"
 #include "engine/core/log.h"
+#include "tools/doll_ui_pictures.h"
+#include "tools/doodling_page_pictures.h"
 #include "tools/doodling_pictures.h"
 #include "tools/painting_board_pictures.h"
-#include "tools/doll_ui_pictures.h"
 #include "tools/snow_village_light_pictures.h"
 
 namespace {
@@ -464,6 +465,8 @@ bool ContentPictures::DrawAll(const std::filesystem::path& contentFolder) {
   pictures.insert(pictures.end(), lights.begin(), lights.end());
   const std::vector<Picture>& dollButtons = DollUiPictures::All();
   pictures.insert(pictures.end(), dollButtons.begin(), dollButtons.end());
+  const std::vector<Picture>& page = DoodlingPagePictures::All();
+  pictures.insert(pictures.end(), page.begin(), page.end());
   for (const Picture& picture : pictures) {
     const std::string png = Draw(picture);
     const std::filesystem::path path = contentFolder / picture.contentPath;
@@ -479,5 +482,10 @@ bool ContentPictures::DrawAll(const std::filesystem::path& contentFolder) {
     }
     engine::Log::Message(engine::Tagged(kTag, "drew " + picture.contentPath));
   }
+  for (const auto& [contentPath, text] : DoodlingPagePictures::Documents())
+    if (!engine::WriteFileAtomic(contentFolder / contentPath, text)) {
+      engine::Log::Error(engine::Tagged(kTag, "cannot write " + contentPath));
+      allWritten = false;
+    }
   return allWritten;
 }

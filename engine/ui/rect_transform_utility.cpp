@@ -53,6 +53,10 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rec
 
 bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform* rect, Vector2 screenPoint,
                                                         IScreenCamera* camera) {
+  // A rectangle scaled to nothing on an axis (a button shrunk away) covers no point, whatever the
+  // inverse of its transform answers.
+  const Vector3 scale = rect->transform()->LossyScale();
+  if (scale.x == 0.0f || scale.y == 0.0f) return false;
   Vector2 local;
   return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) && rect->rect().Contains(local);
 }

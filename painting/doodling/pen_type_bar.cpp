@@ -346,8 +346,10 @@ void PenTypeBar::OnPenChosen(DoodlingSceneManager* manager, GameObject* button, 
   manager->SetDiscrete(GetPenDiscrete(penKey));
   manager->SetImageRotate(type->showGroup == kRotatingShowGroup);
   manager->ItemStatisticsReady();
-  manager->doodlingStatistics.PreRecordBrush(pen->penTypeId);
-  manager->doodlingStatistics.PreRecordColor(penKey);
+  if (DoodlingStatistics* record = manager->doodlingStatistics.Get()) {
+    record->PreRecordBrush(pen->penTypeId);
+    record->PreRecordColor(penKey);
+  }
 }
 
 void PenTypeBar::ChooseRubber(DoodlingSceneManager* manager, const std::string& key) {
@@ -365,8 +367,10 @@ void PenTypeBar::ChooseRubber(DoodlingSceneManager* manager, const std::string& 
     manager->SetBrushScale();
     manager->SetDrawLerpDamp(pen->drawLerpDamp);
     manager->SetDrawParticle(pen->drawParticle);
-    manager->doodlingStatistics.PreRecordBrush(pen->penTypeId);
-    manager->doodlingStatistics.PreRecordColor(pen->key);
+    if (DoodlingStatistics* record = manager->doodlingStatistics.Get()) {
+      record->PreRecordBrush(pen->penTypeId);
+      record->PreRecordColor(pen->key);
+    }
     break;
   }
   manager->SetType(PaintTypes::Line);

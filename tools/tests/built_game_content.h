@@ -15,6 +15,7 @@
 #include "assets/asset_bundle_assets.h"
 #include "assets/dynamic_texture.h"
 #include "assets/main_manifest.h"
+#include "config/table_byte_source.h"
 #include "effects/shadertoy/shader_toy_renderer_asset.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/file_io.h"
@@ -24,6 +25,24 @@
 #include "engine/skeleton/skeleton_data_asset.h"
 #include "foundation/invariant.h"
 #include "tools/content_builder.h"
+
+// Serves the tables from the built table bundle, as the asset system does at start-up.
+class BundleTableSource : public ITableByteSource {
+ public:
+  BundleTableSource(std::unique_ptr<OSTREL::Addressable::AssetBundle> bundle, std::string prefixPath)
+      : bundle_(std::move(bundle)), prefixPath_(std::move(prefixPath)) {}
+  std::optional<std::string> LoadContent(std::string_view contentPath) override {
+    const std::string* bytes =
+        bundle_->LoadAsset(Invariant::ToLower(prefixPath_ + "/" + std::string(contentPath)));
+    if (!bytes) return std::nullopt;
+    return *bytes;
+  }
+  std::optional<std::string> LoadPackaged(std::string_view) override { return std::nullopt; }
+
+ private:
+  std::unique_ptr<OSTREL::Addressable::AssetBundle> bundle_;
+  std::string prefixPath_;
+};
 
 class BuiltGameContent {
  public:

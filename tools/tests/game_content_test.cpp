@@ -83,6 +83,7 @@
 #include "painting/tools/painting_tools_start_up.h"
 #include "foundation/utilities.h"
 #include "tools/content_pictures.h"
+#include "tools/doodling_page_pictures.h"
 #include "tools/painting_board_pictures.h"
 #include "tools/content_sounds.h"
 #include "panels/toolkit/toolkit_components.h"
@@ -95,23 +96,6 @@ namespace {
 
 const fs::path kContent = MOSSFOLD_CONTENT_DIR;
 
-// Serves the tables from the built table bundle, as the asset system does at start-up.
-class BundleTableSource : public ITableByteSource {
- public:
-  BundleTableSource(std::unique_ptr<AssetBundle> bundle, std::string prefixPath)
-      : bundle_(std::move(bundle)), prefixPath_(std::move(prefixPath)) {}
-  std::optional<std::string> LoadContent(std::string_view contentPath) override {
-    const std::string* bytes =
-        bundle_->LoadAsset(Invariant::ToLower(prefixPath_ + "/" + std::string(contentPath)));
-    if (!bytes) return std::nullopt;
-    return *bytes;
-  }
-  std::optional<std::string> LoadPackaged(std::string_view) override { return std::nullopt; }
-
- private:
-  std::unique_ptr<AssetBundle> bundle_;
-  std::string prefixPath_;
-};
 
 // The component types the content names: the engine's and the game code's, as its start-up names them.
 void RegisterGameComponents() {
@@ -134,6 +118,10 @@ TEST(GameContentTest, TheCommittedPicturesAreWhatTheDrawingProgramDraws) {
   std::vector<ContentPictures::Picture> pictures = ContentPictures::All();
   const std::vector<ContentPictures::Picture>& board = PaintingBoardPictures::All();
   pictures.insert(pictures.end(), board.begin(), board.end());
+  const std::vector<ContentPictures::Picture>& page = DoodlingPagePictures::All();
+  pictures.insert(pictures.end(), page.begin(), page.end());
+  for (const auto& [contentPath, text] : DoodlingPagePictures::Documents())
+    EXPECT_EQ(engine::ReadFile(kContent / contentPath).value_or(""), text) << contentPath << ": run draw_content_pictures";
   for (const ContentPictures::Picture& picture : pictures) {
     std::optional<std::string> committed = engine::ReadFile(kContent / picture.contentPath);
     ASSERT_TRUE(committed) << picture.contentPath << " is missing: run draw_content_pictures";

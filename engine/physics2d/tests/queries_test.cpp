@@ -176,6 +176,24 @@ TEST_F(Queries, RaysReportEveryColliderNearestFirst) {
   EXPECT_EQ(Physics2D::Linecast({0, -10}, {0, -6}).collider->Name(), "Far");
 }
 
+// The part canvases ask what lies under a touch with a ray of no length and a buffer of ten.
+TEST_F(Queries, AZeroLengthRayReportsUpToTenCollidersAtItsOrigin) {
+  for (int i = 0; i < 12; ++i) Box("Under" + std::to_string(i), {0, 0, 0}, {2, 2}, 0, i % 2 == 1);
+  GameObject* outline = GameObject::Create("Outline");
+  auto* polygon = outline->AddComponent<PolygonCollider2D>();
+  polygon->SetPoints({{-1, -1}, {1, -1}, {0, 1}});
+  Box("Aside", {5, 0, 0});
+
+  RaycastHit2D buffer[10];
+  ASSERT_EQ(Physics2D::RaycastNonAlloc({0, 0}, {0, 0}, buffer, 0), 10) << "the buffer's size bounds the hits";
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(buffer[i].collider->Name(), "Under" + std::to_string(i));
+  std::vector<RaycastHit2D> all = Physics2D::RaycastAll({0, 0}, {0, 0}, 0);
+  ASSERT_EQ(all.size(), 13u) << "triggers and the polygon too";
+  EXPECT_EQ(all.back().collider, polygon);
+  EXPECT_EQ(Names(Physics2D::RaycastAll({0.5f, 0.9f}, {0, 0}, 0)).size(), 12u) << "the triangle's tip is narrower";
+  EXPECT_EQ(Physics2D::RaycastNonAlloc({9, 9}, {0, 0}, buffer, 0), 0);
+}
+
 TEST_F(Queries, QueriesSeeTransformsMovedSinceTheLastStep) {
   BoxCollider2D* box = Box("Moving", {});
   GameObject* parent = GameObject::Create("Parent");

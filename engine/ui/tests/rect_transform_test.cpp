@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/tests/ui_fixture.h"
 
 namespace ui_test {
@@ -174,6 +175,28 @@ TEST_F(RectTransformTest, CopiesKeepTheLayout) {
   EXPECT_EQ(copied->rect(), child->rect());
   ExpectNear(copied->AnchoredPosition(), {0, 15});
   ExpectNear(copy->transform()->Position(), childObject->transform()->Position(), "same place");
+}
+
+}  // namespace
+}  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+// A button shrunk to nothing (scale 0) is under no screen point, not under every point.
+TEST(RectTransformUtilityTest, ARectangleScaledToNothingContainsNoScreenPoint) {
+  engine::testing::TestHost host;
+  GameObject* go = GameObject::Create("Button");
+  auto* rect = go->AddComponent<engine::RectTransform>();
+  rect->SetSizeDelta({100, 100});
+  go->transform()->SetPosition({500, 500, 0});
+  EXPECT_TRUE(engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {520, 480}, nullptr));
+  EXPECT_FALSE(engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {800, 100}, nullptr));
+  for (Vector3 scale : {Vector3(0, 0, 1), Vector3(0, 1, 1), Vector3(1, 0, 1)}) {
+    go->transform()->SetLocalScale(scale);
+    EXPECT_FALSE(engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {500, 500}, nullptr));
+    EXPECT_FALSE(engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {800, 100}, nullptr));
+  }
 }
 
 }  // namespace

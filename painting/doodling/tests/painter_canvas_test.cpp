@@ -32,7 +32,8 @@ class PainterCanvasTest : public DoodlingTest {
   // As the page does it: every canvas captured, then the save step.
   void CaptureAndSave() {
     for (const engine::Ref<PainterCanvas>& c : page->painterCanvasList) RunToEnd(c.Get(), c->CompleteDraw());
-    RunToEnd(page, page->SaveSuitFiles(Folder()));
+    page->SavePath = Folder();
+    RunToEnd(page, page->Func4());
   }
 };
 
@@ -131,11 +132,11 @@ TEST_F(PainterCanvasTest, OnlyAStrokesSnapshotCountsAnUndoStep) {
   MakePage({"skirt"});
   PainterCanvas* skirt = page->painterCanvasList[0].Get();
   RunToEnd(skirt, skirt->RecordingCurDraw(true));
-  EXPECT_TRUE(page->steps.empty());
+  EXPECT_TRUE(page->stepNodeList.empty());
   EXPECT_EQ(skirt->painterManager->RenderCache().size(), 1u);
   RunToEnd(skirt, skirt->RecordingCurDraw(false));
-  ASSERT_EQ(page->steps.size(), 1u);
-  EXPECT_EQ(page->steps[0].Get(), skirt->painterManager.Get());
+  ASSERT_EQ(page->stepNodeList.size(), 1u);
+  EXPECT_EQ(page->stepNodeList[0].Get(), skirt->painterManager.Get());
   EXPECT_EQ(skirt->painterManager->RenderCache().size(), 2u);
 }
 
@@ -150,11 +151,11 @@ TEST_F(PainterCanvasTest, DressIndicesCountFromOneAndTheUndoStepsKeepTheLastTen)
   for (int i = 0; i < 3; ++i) RunToEnd(skirt, skirt->painterManager->PushRecording());
   page->PushStep(skirt->painterManager.Get());
   for (int i = 0; i < 9; ++i) page->PushStep(body->painterManager.Get());
-  EXPECT_EQ(page->steps.size(), 10u);
+  EXPECT_EQ(page->stepNodeList.size(), 10u);
   // The eleventh drops the oldest step, the skirt's, with the skirt's oldest snapshot.
   page->PushStep(body->painterManager.Get());
-  EXPECT_EQ(page->steps.size(), 10u);
-  EXPECT_EQ(page->steps.front().Get(), body->painterManager.Get());
+  EXPECT_EQ(page->stepNodeList.size(), 10u);
+  EXPECT_EQ(page->stepNodeList.front().Get(), body->painterManager.Get());
   EXPECT_EQ(skirt->painterManager->RenderCache().size(), 2u);
 }
 
@@ -206,20 +207,37 @@ TEST_F(PainterCanvasTest, TheIconFileIsSavedAFrameAfterTheAtlasFiles) {
   EXPECT_GE(atlasDone, 0);
 }
 
-TEST_F(PainterCanvasTest, APartWhoseFilesCannotBeWrittenLeavesItsMembersNull) {
+// A part's members follow its icon file: the record points at the icon, so a part whose icon is
+// missing is left out, and a paint file that failed alone does not drop the part.
+TEST_F(PainterCanvasTest, APartWhoseIconCannotBeWrittenLeavesItsMembersNull) {
   MakePage({"skirt", "body"});
-  // A folder where the body's paint picture should go: that write fails.
-  fs::create_directories(Suit() / "Body.png" / "x");
+  // Folders where the body's icon and the skirt's paint picture should go: those writes fail.
+  fs::create_directories(Suit() / "Body_icon.png" / "x");
+  fs::create_directories(Suit() / "Skirt.png" / "x");
   CaptureAndSave();
-  EXPECT_TRUE(page->painterCanvasList[0]->LastSaveSucceeded());
-  EXPECT_FALSE(page->painterCanvasList[1]->LastSaveSucceeded());
+  EXPECT_FALSE(page->painterCanvasList[0]->LastSaveSucceeded());
+  EXPECT_TRUE(page->painterCanvasList[0]->IconWritten());
+  EXPECT_FALSE(page->painterCanvasList[1]->IconWritten());
   const DoodlingData::DoodlingDataInfo* record = DoodlingData::Instance()->GetDoodlingDataInfo("12");
   ASSERT_NE(record, nullptr);
   EXPECT_TRUE(record->skirtPath);
   EXPECT_FALSE(record->bodyPath);
   EXPECT_FALSE(record->bodyOffset);
   EXPECT_FALSE(record->bodyOriginSize);
-  EXPECT_TRUE(log.Contains("Body.png was not written"));
+  EXPECT_TRUE(log.Contains("Body_icon.png was not written"));
+}
+
+TEST_F(PainterCanvasTest, ASuitWithoutAnyIconWrittenLeavesItsIndexRecordAlone) {
+  MakePage({"skirt"});
+  DoodlingData::DoodlingDataInfo earlier;
+  earlier.style = "earlier";
+  DoodlingData::Instance()->UpdateDoodlingDataInfo("12", earlier);
+  fs::create_directories(Suit() / "Skirt_icon.png" / "x");
+  CaptureAndSave();
+  const DoodlingData::DoodlingDataInfo* record = DoodlingData::Instance()->GetDoodlingDataInfo("12");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->style, "earlier");
+  EXPECT_TRUE(log.Contains("no part of suit 12 was written"));
 }
 
 }  // namespace

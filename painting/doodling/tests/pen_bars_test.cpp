@@ -123,7 +123,12 @@ class PenTypeBarTest : public PenBarsTest {
     page->penTypeBar = bar;
     return bar;
   }
-  RecordingPage* MakePage() { return GameObject::Create("ProcessManager")->AddComponent<RecordingPage>(); }
+  RecordingPage* MakePage() {
+    GameObject* process = GameObject::Create("ProcessManager");
+    auto* made = process->AddComponent<RecordingPage>();
+    made->doodlingStatistics = process->AddComponent<DoodlingStatistics>();
+    return made;
+  }
   // The button of a pen as the pen bar hands it over.
   GameObject* PenButton(PenTypeBar* bar, const std::string& list, const std::string& pen) {
     GameObject* l = bar->pensScrollBar->penItemRoots[list].Get();
@@ -143,9 +148,9 @@ TEST_F(PenTypeBarTest, APenSetsEveryCanvasInOrderWithTheRangeBeforeTheScale) {
   EXPECT_EQ(page->rangeAtBrushScale, (std::vector<float>{0.2f, 0.8f}));
   EXPECT_EQ(bar->yqShowGroup, "1");
   EXPECT_EQ(bar->yqPenIndex, "101");
-  EXPECT_EQ(page->doodlingStatistics.brushId, "1");
-  EXPECT_EQ(page->doodlingStatistics.colorId, "101");
-  EXPECT_TRUE(page->doodlingStatistics.itemReady);
+  EXPECT_EQ(page->doodlingStatistics->BrushInfo.brushId, "1");
+  EXPECT_EQ(page->doodlingStatistics->BrushInfo.colorId, "101");
+  EXPECT_TRUE(page->itemStatisticsReady);
 }
 
 TEST_F(PenTypeBarTest, ThePenColumnsDecodeTheirTextsWhateverTheLocale) {
