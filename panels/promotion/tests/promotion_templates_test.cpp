@@ -1,0 +1,150 @@
+// The committed cross-promotion templates as the game loads them: each component finds the parts
+// it binds by name and reference, and every picture they name is a committed picture.
+#include "promote_fixture.h"
+
+#include <set>
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/ref_json.h"
+#include "engine/core/resources.h"
+#include "engine/render/render_components.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_2d.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_components.h"
+#include "panels/promotion/interstitial_panels.h"
+#include "panels/promotion/more_game_buttons.h"
+#include "panels/promotion/page_view.h"
+#include "panels/promotion/promote_ui_script.h"
+#include "panels/promotion/promotion_start_up.h"
+
+namespace {
+
+const std::filesystem::path kContent = MOSSFOLD_CONTENT_DIR;
+
+class TemplatesTest : public PromoteTest {
+ protected:
+  TemplatesTest() {
+    PromoteSettingAsset::Instance().serviceUrl.clear();
+    MakeClient();
+    engine::RegisterUiComponents();
+    engine::RegisterRenderComponents();
+    PromotionStartUp::RegisterComponents();
+    // Pictures are served from the committed content, as the game's bundles serve them.
+    engine::AssetPathResolver::Install([this](std::string_view path, std::type_index type) -> engine::Object* {
+      std::optional<std::string> bytes = engine::ReadFile(kContent / path);
+      if (!bytes) {
+        missing.insert(std::string(path));
+        return nullptr;
+      }
+      auto* texture = new engine::Texture2D(2, 2);
+      texture->LoadImage(*bytes);
+      if (type == typeid(engine::Sprite))
+        return engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->Width()),
+                                                static_cast<float>(texture->Height())},
+                                      {0.5f, 0.5f});
+      return texture;
+    });
+  }
+  ~TemplatesTest() override {
+    engine::Tweens::KillAll();
+    engine::AssetPathResolver::Install(nullptr);
+  }
+
+  engine::GameObject* Load(const std::string& name) {
+    const std::string file = name + ".prefab";
+    std::optional<std::string> bytes = engine::ReadFile(kContent / "Resources" / file);
+    EXPECT_TRUE(bytes) << file;
+    if (!bytes) return nullptr;
+    host.WriteResource(file, *bytes);
+    engine::GameObject* original = engine::Resources::Load<engine::GameObject>(name);
+    EXPECT_NE(original, nullptr) << name;
+    return original ? engine::Object::Instantiate(original) : nullptr;
+  }
+
+  std::set<std::string> missing;
+};
+
+TEST_F(TemplatesTest, TheVideoInterstitialBindsItsCardsAndTheFinalCardItsParts) {
+  engine::GameObject* made = Load("InterstitialVideoPanel");
+  ASSERT_NE(made, nullptr);
+  auto* panel = made->GetComponent<InterstitialVideoPanel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->videoPanel);
+  ASSERT_TRUE(panel->finalPanel);
+  FinalPanel* final = panel->finalPanel.Get();
+  // The final card starts hidden: it binds its parts when it is handed its model.
+  MoreGame::DisplayInterstitialModel model;
+  model.gameName = "Farm";
+  model.gameDesc = "A farm";
+  panel->SetData(model);
+  host.Step();
+  EXPECT_TRUE(final->bgImage && final->gameIcon && final->gameName && final->gameDesc && final->playText &&
+              final->playBtn && final->closeBtn);
+  EXPECT_EQ(final->gameName->text, "Farm");
+  EXPECT_TRUE(final->gameObject()->ActiveSelf());
+  EXPECT_TRUE(missing.empty()) << *missing.begin();
+}
+
+TEST_F(TemplatesTest, ThePageBindsItsPartsAndItsPagerDrivesTheDots) {
+  for (const char* item : {"BannerItem", "TableItem", "MoreGameButton"}) {
+    std::optional<std::string> bytes = engine::ReadFile(kContent / "Resources" / (std::string(item) + ".prefab"));
+    ASSERT_TRUE(bytes) << item;
+    host.WriteResource(std::string(item) + ".prefab", *bytes);
+  }
+  engine::GameObject* made = Load("MoreGamePage");
+  ASSERT_NE(made, nullptr);
+  auto* page = made->GetComponent<MoreGame::PromoteUIScript>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->P2 && page->Mask && page->root && page->bannerRoot && page->tableRoot && page->bannerView &&
+              page->bgPanel && page->close && page->Panel);
+  EXPECT_EQ(page->Panel->gameObject()->Name(), "Panel");
+  auto* pager = page->bannerView->gameObject()->GetComponent<MoreGame::UI::PageView>();
+  ASSERT_NE(pager, nullptr);
+  EXPECT_EQ(pager->content.Get(), page->bannerRoot.Get());
+  ASSERT_TRUE(pager->pageIndicator);
+  MoreGame::UI::PageIndicator* dots = pager->pageIndicator.Get();
+  EXPECT_TRUE(dots->isInit && dots->defaultState && dots->selectedState);
+
+  // The entry button from its template, then three banners and two rows from theirs.
+  page->OpenP1(false);
+  ASSERT_TRUE(page->mMoreGameButton);
+  EXPECT_TRUE(page->mMoreGameButton->en && page->mMoreGameButton->zh);
+  EXPECT_TRUE(page->mMoreGameButton->en->gameObject()->ActiveSelf());
+  for (int i = 0; i < 3; ++i) page->_banners.emplace_back().launchUrl = "https://store.example/" + std::to_string(i);
+  for (int i = 0; i < 2; ++i) page->_tables.emplace_back().appName = "Game " + std::to_string(i);
+  page->CreateBanner();
+  page->CreateTable();
+  EXPECT_EQ(page->bannerRoot->transform()->ChildCount(), 3);
+  EXPECT_EQ(dots->children.size(), 3u);
+  pager->GotoPage(2, false);
+  EXPECT_EQ(dots->m_prevPage, 2);
+  ASSERT_EQ(page->tableRoot->transform()->ChildCount(), 2);
+  auto* row = page->tableRoot->transform()->GetChild(1)->gameObject()->GetComponent<MoreGame::TableItemScript>();
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->appName && row->icon && row->desc && row->buttonText && row->installButton);
+  EXPECT_EQ(row->appName->text, "Game 1");
+  EXPECT_TRUE(missing.empty()) << *missing.begin();
+}
+
+TEST_F(TemplatesTest, TheSceneButtonsAndTheChannelButton) {
+  engine::GameObject* big = Load("MoreGameBig");
+  engine::GameObject* small = Load("MoreGameSmall");
+  engine::GameObject* channel = Load("MoreWonderful");
+  ASSERT_TRUE(big && small && channel);
+  ASSERT_NE(big->GetComponent<MoreGameController>(), nullptr);
+  EXPECT_TRUE(big->GetComponent<MoreGameController>()->_isBig);
+  auto* label = big->GetComponent<MoreGameBigButton>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->zh && label->en);
+  ASSERT_NE(small->GetComponent<MoreGameController>(), nullptr);
+  EXPECT_FALSE(small->GetComponent<MoreGameController>()->_isBig);
+  EXPECT_NE(channel->GetComponent<MoreWonderfulController>(), nullptr);
+  // Off its channel the channel button goes away at its start.
+  host.Step();
+  EXPECT_FALSE(channel->ActiveSelf());
+  EXPECT_TRUE(missing.empty()) << *missing.begin();
+}
+
+}  // namespace
