@@ -112,6 +112,7 @@ void PromoteManager::ResetStatics() {
   mNeedToSave = false;
   isPromoteLogEnabled = false;
   OnRecordLogMsg = nullptr;
+  OSTREL::CommonRequests::limits = {};
 }
 
 bool PromoteManager::IsEntryDataReady() const {
@@ -385,8 +386,8 @@ std::string PromoteManager::GetVideoFullLocalPath(const std::string& url) {
 }
 
 engine::Routine PromoteManager::DownloadVideo(std::string url) {
-  auto get = engine::CappedGet::Start(url, kMaxVideoBytes, kVideoTimeoutSeconds,
-                                      OSTREL::CommonRequests::kMaxRedirects);
+  const OSTREL::DownloadLimits& limits = OSTREL::CommonRequests::limits;
+  auto get = engine::CappedGet::Start(url, limits.videoBytes, limits.videoSeconds, OSTREL::CommonRequests::kMaxRedirects);
   co_await engine::CappedGet::Finished(get);
   if (!get->Succeeded()) {
     LogError("failed to fetch video: " + url + "\n" + get->ErrorText());

@@ -31,8 +31,9 @@ engine::Routine WebImage::Download(std::string address) {
   if (engine::Network::InternetReachability() == engine::NetworkReachability::NotReachable) co_return;
   mIsSucceed = false;
   for (int i = 0; i < kTries && !mIsSucceed; ++i) {
-    auto get = engine::CappedGet::Start(address, OSTREL::CommonRequests::kMaxPictureBytes,
-                                        OSTREL::CommonRequests::kTimeoutSeconds, OSTREL::CommonRequests::kMaxRedirects);
+    const OSTREL::DownloadLimits& limits = OSTREL::CommonRequests::limits;
+    auto get = engine::CappedGet::Start(address, limits.pictureBytes, limits.pictureSeconds,
+                                        OSTREL::CommonRequests::kMaxRedirects);
     co_await engine::CappedGet::Finished(get);
     if (!get->Succeeded()) {
       PromoteManager::LogError(address + "\n" + get->ErrorText());
