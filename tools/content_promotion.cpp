@@ -401,6 +401,10 @@ std::vector<std::pair<std::string, std::string>> ContentPromotion::Files() {
   files.emplace_back(std::string("Resources/") + kSmallButton + ".prefab", SceneButtonTemplate(false));
   files.emplace_back(std::string("Resources/") + kBigButton + ".prefab", SceneButtonTemplate(true));
   files.emplace_back(std::string("Resources/") + kChannelButton + ".prefab", ChannelButtonTemplate());
+  // The service's addresses ship empty (the client stays idle); a build that names them gives
+  // HTTPS addresses, since the reports carry the device id.
+  files.emplace_back("Resources/PromoteSetting.json",
+                     Json{{"serviceUrl", ""}, {"reportUrl", ""}}.dump(2) + "\n");
   files.emplace_back("Resources/ad.png", ContentPictures::Draw({"", 64, 40, AdMark, 1.0f}));
   files.emplace_back("Resources/adcn.png", ContentPictures::Draw({"", 64, 40, AdMark, 1.0f}));
   return files;

@@ -18,6 +18,8 @@
 #include "flow/launcher/qv_native.h"
 #include "foundation/i18n.h"
 #include "foundation/my_collections.h"
+#include "foundation/runtime_debug.h"
+#include "foundation/runtime_debug_settings.h"
 #include "panels/promotion/promote_requests.h"
 #include "panels/promotion/promote_setting_asset.h"
 #include "platform/analytics/analytics_clock.h"
@@ -91,6 +93,8 @@ void PromoteManager::DoInit() {
   if (isInited) return;
   StartCoroutine(DoWork());
   isInited = true;
+  RuntimeDebug::CreateRuntimeCommand(kLogSwitcherCommand, RuntimeDebugSettings::Instance().PromoteLogSwitcherCommands,
+                                     [](bool on) { isPromoteLogEnabled = on; });
 }
 
 void PromoteManager::Start() { InitReportLog(); }

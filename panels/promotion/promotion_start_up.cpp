@@ -64,7 +64,9 @@ void PromotionStartUp::Run() {
     PromoteSettingAsset::Instance().serviceUrl = local;
     PromoteSettingAsset::Instance().reportUrl = local;
     PromoteManager::isPromoteLogEnabled = true;
+    PromotionPlatformHost::Installed().localService = true;
   }
+  PlatformServices::SetHost(&PromotionPlatformHost::Installed());
   PromoteManager::Instance()->Startup();
   // The testers' debug column shows the next ready interstitial; a player's build has no column.
   if (TesterTools::InTesterBuild())
@@ -78,6 +80,16 @@ void PromotionStartUp::Run() {
     overlay->SetName(PromotionOverlay::kTemplate);
     engine::Object::DontDestroyOnLoad(overlay);
   }
+}
+
+PromotionPlatformHost& PromotionPlatformHost::Installed() {
+  static PromotionPlatformHost host;
+  return host;
+}
+
+void PromotionPlatformHost::StartupPromoteManager(bool isPromoteLogEnabled) {
+  if (PromoteManager* manager = PromoteManager::Instance()) manager->Startup();
+  PromoteManager::isPromoteLogEnabled = isPromoteLogEnabled || localService;
 }
 
 void PromotionOverlay::Awake() {

@@ -1,11 +1,14 @@
-// The committed cross-promotion templates as the game loads them: each component finds the parts
-// it binds by name and reference, and every picture they name is a committed picture.
+// The committed cross-promotion content as the game loads it: each template's components find the
+// parts they bind by name and reference, every picture they name is a committed picture, and the
+// shipped settings name no plain address. And the client's log switch: the launch's, and the
+// testers' hidden command.
 #include "promote_fixture.h"
 
 #include <set>
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/json_fields.h"
 #include "engine/core/ref_json.h"
 #include "engine/core/resources.h"
 #include "engine/render/render_components.h"
@@ -13,6 +16,8 @@
 #include "engine/render/texture_2d.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_components.h"
+#include "foundation/runtime_debug.h"
+#include "foundation/runtime_debug_settings.h"
 #include "panels/promotion/interstitial_panels.h"
 #include "panels/promotion/more_game_buttons.h"
 #include "panels/promotion/page_view.h"
@@ -145,6 +150,37 @@ TEST_F(TemplatesTest, TheSceneButtonsAndTheChannelButton) {
   host.Step();
   EXPECT_FALSE(channel->ActiveSelf());
   EXPECT_TRUE(missing.empty()) << *missing.begin();
+}
+
+TEST(PromoteSettingResource, TheShippedAddressesAreEmptyOrHttps) {
+  std::optional<std::string> text = engine::ReadFile(kContent / "Resources/PromoteSetting.json");
+  ASSERT_TRUE(text) << "the resource PromoteSetting ships with the game";
+  PromoteSettingAsset settings;
+  ASSERT_TRUE(engine::OverwriteFromJsonText(*text, settings, "Settings"));
+  for (const std::string& address : {settings.serviceUrl, settings.reportUrl})
+    EXPECT_TRUE(address.empty() || address.rfind("https://", 0) == 0) << address;
+}
+
+TEST_F(TemplatesTest, TheLogFollowsTheLaunchsSwitchAndTheTestersHiddenCommand) {
+  // The game launch hands the client the settings' log switch; a local service keeps it on.
+  PromotionPlatformHost host;
+  host.StartupPromoteManager(false);
+  EXPECT_FALSE(PromoteManager::isPromoteLogEnabled);
+  host.StartupPromoteManager(true);
+  EXPECT_TRUE(PromoteManager::isPromoteLogEnabled);
+  host.localService = true;
+  host.StartupPromoteManager(false);
+  EXPECT_TRUE(PromoteManager::isPromoteLogEnabled);
+  // The client's hidden command switches it too.
+  engine::GameObject* command = engine::GameObject::Find(PromoteManager::kLogSwitcherCommand);
+  ASSERT_NE(command, nullptr);
+  auto* debug = command->GetComponent<RuntimeDebug>();
+  ASSERT_NE(debug, nullptr);
+  EXPECT_EQ(debug->CommandPositions, RuntimeDebugSettings::Instance().PromoteLogSwitcherCommands);
+  debug->OnEnableStateChanged.Invoke(false);
+  EXPECT_FALSE(PromoteManager::isPromoteLogEnabled);
+  debug->OnEnableStateChanged.Invoke(true);
+  EXPECT_TRUE(PromoteManager::isPromoteLogEnabled);
 }
 
 }  // namespace
