@@ -90,13 +90,13 @@ void DotOn(PictureCanvas& c) {
 
 // The more-games page's card and its rows.
 void Board(PictureCanvas& c) {
-  c.RoundedRect(0, 10, 1100, 650, 44, kShadow);
-  c.RoundedRect(0, 0, 1100, 640, 44, Color32(236, 246, 252, 255));
+  c.RoundedRect(0, 10, 900, 690, 44, kShadow);
+  c.RoundedRect(0, 0, 900, 680, 44, Color32(236, 246, 252, 255));
 }
 
 void Row(PictureCanvas& c) {
-  c.RoundedRect(0, 4, 1040, 92, 22, kShadow);
-  c.RoundedRect(0, 0, 1040, 88, 22, kWhite);
+  c.RoundedRect(8, 4, 892, 92, 22, kShadow);
+  c.RoundedRect(8, 0, 892, 88, 22, kWhite);
 }
 
 // The more-games buttons: four coloured tiles on a yellow disc (the big scene button and the
@@ -237,8 +237,8 @@ const std::vector<ContentPictures::Picture>& ContentPromotion::Pictures() {
       {Path("UI_PromotePlay.png"), 260, 96, PlayButton, kInterface},
       {Path("UI_PromoteDot.png"), 28, 28, Dot, kInterface},
       {Path("UI_PromoteDotOn.png"), 28, 28, DotOn, kInterface},
-      {Path("UI_PromoteBoard.png"), 1100, 650, Board, kInterface},
-      {Path("UI_PromoteRow.png"), 1040, 92, Row, kInterface},
+      {Path("UI_PromoteBoard.png"), 900, 690, Board, kInterface},
+      {Path("UI_PromoteRow.png"), 900, 92, Row, kInterface},
       {Path("UI_PromoteBig.png"), 200, 204, BigButton, kInterface},
       {Path("UI_PromoteSmall.png"), 120, 124, SmallButton, kInterface},
       {Path("UI_PromoteRibbon.png"), 180, 54, Ribbon, kInterface},
@@ -296,30 +296,31 @@ std::string ContentPromotion::PageTemplate() {
   // The page's children: the dimmed background, the panel fitted to the safe area (its second
   // child, as the page wants it) and the input blocker. The card holds the banner pager with its
   // dots above the table of rows, and the close button.
-  constexpr float kCardWidth = 1040, kCardHeight = 600;
+  // The card is as wide as a banner; a banner is 2.7 times wider than high.
+  constexpr float kCardWidth = 900, kCardHeight = 680, kBannerHeight = kCardWidth / 2.7f;
   const std::string card = "Panel/P2/";
-  Json dots = Node("dots", {RectOf({0, 18, 400, 28, 0.5f, 0.0f}),
+  Json dots = Node("dots", {RectOf({0, 24, 400, 28, 0.5f, 0.0f}),
                             Script("PageIndicator",
                                  {{"defaultState", Path("UI_PromoteDot.png")},
                                   {"selectedState", Path("UI_PromoteDotOn.png")},
                                   {"interactive", true}, {"space", 0}, {"isInit", true}})});
   Json bannerRoot =
-      Node("bannerRoot", {Anchored(Vec(0, 0.5f), Vec(0, 0.5f), Vec(0, 0), Vec(kCardWidth, 385), Vec(0, 0.5f))});
+      Node("bannerRoot", {Anchored(Vec(0, 0.5f), Vec(0, 0.5f), Vec(0, 0), Vec(kCardWidth, kBannerHeight), Vec(0, 0.5f))});
   Json pager = {{"type", "PageView"},
                 {"fields",
                  {{"content", card + "root/bannerView/bannerRoot"}, {"viewport", card + "root/bannerView"},
                   {"horizontal", true}, {"vertical", false}, {"movementType", 2}, {"inertia", false},
                   {"pageIndicator", card + "root/bannerView/dots"}}}};
   Json bannerView = Node("bannerView",
-                         {Anchored(Vec(0, 1), Vec(1, 1), Vec(0, 0), Vec(0, 385), Vec(0.5f, 1)), TapArea(), pager},
+                         {Anchored(Vec(0, 1), Vec(1, 1), Vec(0, 0), Vec(0, kBannerHeight), Vec(0.5f, 1)), TapArea(), pager},
                          {bannerRoot, dots});
   Json tableRoot =
-      Node("tableRoot", {Anchored(Vec(0, 1), Vec(0, 1), Vec(0, -385), Vec(kCardWidth, 0), Vec(0, 1))});
-  Json root = Node("root", {Anchored(Vec(0, 1), Vec(1, 1), Vec(0, -20), Vec(-60, 600), Vec(0.5f, 1))},
+      Node("tableRoot", {Anchored(Vec(0, 1), Vec(0, 1), Vec(0, -kBannerHeight), Vec(kCardWidth, 0), Vec(0, 1))});
+  Json root = Node("root", {Anchored(Vec(0, 1), Vec(1, 1), Vec(0, -20), Vec(0, kCardHeight - 40), Vec(0.5f, 1))},
                    {bannerView, tableRoot});
   Json close = Node("close", {RectOf({kCardWidth / 2 - 10, kCardHeight / 2 - 10, 80, 84}),
                               ImageOf(Path("UI_PromoteClose.png"))});
-  Json p2 = Node("P2", {RectOf({0, 0, kCardWidth + 60, kCardHeight + 40}), ImageOf(Path("UI_PromoteBoard.png"))},
+  Json p2 = Node("P2", {RectOf({0, 0, kCardWidth, kCardHeight}), ImageOf(Path("UI_PromoteBoard.png"))},
                  {root, close});
   Json panel = Node("Panel", {Stretched()}, {p2});
   Json bgPanel = Node("bgPanel", {Stretched(), ImageOf(Path("UI_PromoteShade.png"))});
@@ -329,19 +330,21 @@ std::string ContentPromotion::PageTemplate() {
 }
 
 std::string ContentPromotion::BannerItemTemplate() {
-  return Node("BannerItem", {RectOf({0, 0, 1040, 385, 0, 0.5f}), RawImageOf("WebImage"), {{"type", "BannerItemScript"}}})
+  return Node("BannerItem", {Anchored(Vec(0, 0.5f), Vec(0, 0.5f), Vec(0, 0), Vec(900, 333), Vec(0, 0.5f)),
+                             RawImageOf("WebImage"), {{"type", "BannerItemScript"}}})
              .dump(2) +
          "\n";
 }
 
 std::string ContentPromotion::TableItemTemplate() {
   Json icon = Node("icon", {RectOf({52, 0, 76, 76, 0, 0.5f}), RawImageOf("WebImage")});
-  Json name = Node("appName", {RectOf({330, 14, 380, 36, 0, 0.5f}), TextOf("", 26, kInk)});
-  Json desc = Node("desc", {RectOf({330, -20, 380, 28, 0, 0.5f}), TextOf("", 18, kInkSoft)});
+  Json name = Node("appName", {RectOf({300, 14, 360, 36, 0, 0.5f}), TextOf("", 26, kInk)});
+  Json desc = Node("desc", {RectOf({300, -20, 360, 28, 0, 0.5f}), TextOf("", 18, kInkSoft)});
   Json install = Node("installButton", {RectOf({-110, 0, 180, 66, 1, 0.5f}), ImageOf(Path("UI_PromoteDownload.png"))},
                       {Node("buttonText", {RectOf({0, 0, 1, 1}), TextOf("", 1, kWhite)})});
-  Json row = Node("TableItem", {RectOf({0, 0, 1040, 100, 0, 1}), {{"type", "TableItemScript"}}},
-                  {Node("background", {RectOf({0, 0, 1040, 92}), ImageOf(Path("UI_PromoteRow.png"), false)}), icon,
+  Json row = Node("TableItem", {Anchored(Vec(0, 1), Vec(0, 1), Vec(0, 0), Vec(900, 100), Vec(0, 1)),
+                                {{"type", "TableItemScript"}}},
+                  {Node("background", {RectOf({0, 0, 900, 92}), ImageOf(Path("UI_PromoteRow.png"), false)}), icon,
                    name, desc, install});
   return row.dump(2) + "\n";
 }

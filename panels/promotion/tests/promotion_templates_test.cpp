@@ -11,7 +11,13 @@
 #include "engine/core/json_fields.h"
 #include "engine/core/ref_json.h"
 #include "engine/core/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/png_codec.h"
 #include "engine/render/render_components.h"
+#include "engine/render/render_device.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
 #include "engine/tween/tweens.h"
@@ -181,6 +187,84 @@ TEST_F(TemplatesTest, TheLogFollowsTheLaunchsSwitchAndTheTestersHiddenCommand) {
   EXPECT_FALSE(PromoteManager::isPromoteLogEnabled);
   debug->OnEnableStateChanged.Invoke(true);
   EXPECT_TRUE(PromoteManager::isPromoteLogEnabled);
+}
+
+// The page with three banners and three rows, and the video interstitial's final card, drawn
+// offscreen as a child sees them (kept in the build folder to look at).
+class TemplatePicturesTest : public TemplatesTest {
+ protected:
+  static constexpr int kWidth = 1280, kHeight = 720;
+  TemplatePicturesTest() {
+    EXPECT_TRUE(engine::RenderDevice::StartHeadless());
+    engine::Screen::SetResolution(kWidth, kHeight);
+    engine::Canvas::SetScreenSizeSource([] { return engine::Vector2(kWidth, kHeight); });
+    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->gameObject()->SetTag("MainCamera");
+    camera->SetBackgroundColor(engine::Color(0.55f, 0.78f, 0.47f, 1));
+  }
+  ~TemplatePicturesTest() override {
+    engine::Canvas::ResetScreenSizeSource();
+    engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+  }
+  engine::PngCodec::Image Shot(const std::string& name) {
+    host.Step();
+    engine::FrameRenderer::Invalidate();
+    engine::FrameRenderer::Render();
+    const std::string path = std::string(MOSSFOLD_SCREENSHOT_DIR) + "/" + name;
+    EXPECT_TRUE(engine::FrameRenderer::WriteScreenshot(path));
+    std::optional<engine::PngCodec::Image> image = engine::PngCodec::Decode(engine::ReadFile(path).value_or(""));
+    return image ? *image : engine::PngCodec::Image{};
+  }
+  static engine::Color32 At(const engine::PngCodec::Image& image, int x, int yFromTop) {
+    return image.pixels[static_cast<size_t>(image.height - 1 - yFromTop) * image.width + x];
+  }
+  engine::Texture2D* Picture(const char* contentPath) {
+    auto* picture = new engine::Texture2D(2, 2);
+    picture->LoadImage(engine::ReadFile(kContent / contentPath).value_or(""));
+    return picture;
+  }
+};
+
+TEST_F(TemplatePicturesTest, ThePageWithItsBannersAndRows) {
+  for (const char* item : {"BannerItem", "TableItem", "MoreGameButton"})
+    host.WriteResource(std::string(item) + ".prefab",
+                       engine::ReadFile(kContent / "Resources" / (std::string(item) + ".prefab")).value_or(""));
+  engine::GameObject* made = Load("MoreGamePage");
+  ASSERT_NE(made, nullptr);
+  auto* page = made->GetComponent<MoreGame::PromoteUIScript>();
+  for (int i = 0; i < 3; ++i) {
+    MoreGame::DisplayModel& banner = page->_banners.emplace_back();
+    banner.banner = Picture("Resources/qvmoregame_button_default.png");
+    MoreGame::DisplayModel& row = page->_tables.emplace_back();
+    row.icon = Picture("Resources/qvmoregame_button_default.png");
+    row.appName = "Game " + std::to_string(i);
+    row.buttonText = "Install";
+  }
+  page->bgPanel->gameObject()->SetActive(true);
+  page->P2->gameObject()->SetActive(true);
+  page->CreateBanner();
+  page->CreateTable();
+  engine::PngCodec::Image shot = Shot("promotion_page.png");
+  ASSERT_EQ(shot.width, kWidth);
+  // The card's pale board at its bottom edge, below the rows.
+  const engine::Color32 board = At(shot, 640, 680);
+  EXPECT_GT(int{board.b}, 200) << int(board.r) << "," << int(board.g) << "," << int(board.b);
+}
+
+TEST_F(TemplatePicturesTest, TheVideoInterstitialsFinalCard) {
+  engine::GameObject* made = Load("InterstitialVideoPanel");
+  ASSERT_NE(made, nullptr);
+  auto* panel = made->GetComponent<InterstitialVideoPanel>();
+  MoreGame::DisplayInterstitialModel model;
+  model.gameName = "Farm";
+  model.gameDesc = "A farm to look after";
+  panel->SetData(model);
+  panel->finalPanel->gameIcon->SetTexture(Picture("Resources/qvmoregame_button_default.png"));
+  engine::PngCodec::Image shot = Shot("promotion_final_card.png");
+  ASSERT_EQ(shot.width, kWidth);
+  // The green play button right of centre, low on the card.
+  const engine::Color32 play = At(shot, 640 + 160, 360 + 190);
+  EXPECT_GT(int{play.g}, int{play.r} + 40) << int(play.r) << "," << int(play.g) << "," << int(play.b);
 }
 
 }  // namespace
