@@ -75,11 +75,21 @@ void PromotionStartUp::Run() {
     });
   // Without a service there is nothing to promote: the overlay stays away.
   if (PromoteSettingAsset::Instance().serviceUrl.empty()) return;
+  // The overlay's pictures come with the content's bundles: it is made once the first page shows.
+  engine::GameObject* loader = engine::GameObject::Create("PromotionOverlayLoader");
+  loader->AddComponent<PromotionOverlayLoader>();
+  engine::Object::DontDestroyOnLoad(loader);
+}
+
+void PromotionOverlayLoader::Update() {
+  SceneModel* scenes = MossfoldDHE::Interface() ? MossfoldDHE::Interface()->GetModel<SceneModel>() : nullptr;
+  if (!scenes || scenes->currentScene() == PageNumber::None) return;
   if (engine::GameObject* original = engine::Resources::Load<engine::GameObject>(PromotionOverlay::kTemplate)) {
     engine::GameObject* overlay = engine::Object::Instantiate(original);
     overlay->SetName(PromotionOverlay::kTemplate);
     engine::Object::DontDestroyOnLoad(overlay);
   }
+  engine::Object::Destroy(gameObject());
 }
 
 PromotionPlatformHost& PromotionPlatformHost::Installed() {

@@ -25,6 +25,12 @@ class PromotionPlatformHost : public PlatformHost {
   void StartupPromoteManager(bool isPromoteLogEnabled) override;
 };
 
+// Makes the overlay once the first page shows, when the content's pictures can be served.
+class PromotionOverlayLoader : public engine::Behaviour {
+ public:
+  void Update() override;
+};
+
 // The persistent overlay: the icon button shows on the map only; the tester button (shown when
 // the environment gives "MOSSFOLD_PROMOTE_TESTER") shows the next ready interstitial.
 class PromotionOverlay : public engine::Behaviour {

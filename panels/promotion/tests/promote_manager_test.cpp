@@ -9,6 +9,8 @@
 #include "engine/core/time.h"
 #include "engine/render/texture_2d.h"
 #include "panels/promotion/promote_requests.h"
+#include "panels/promotion/web_image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace fs = std::filesystem;
 
@@ -162,6 +164,27 @@ TEST_F(PromoteTest, ADownloadPastItsCapOrItsTimeOutKeepsNothing) {
   client->CacheVideo(slow);
   ASSERT_TRUE(StepUntil([&] { return log.Contains("failed to fetch video: " + Url("slow.mp4")); }, 5.0));
   EXPECT_FALSE(fs::exists(client->GetVideoFullLocalPath(Url("slow.mp4"))));
+}
+
+TEST_F(PromoteTest, APictureHiddenWhileItDownloadsIsFetchedAgainWhenShown) {
+  PromoteSettingAsset::Instance().serviceUrl.clear();
+  ServePicture("icon.png", 100, 100);
+  engine::HttpTestServer::Fault stall;
+  stall.stallAtByte = 10;
+  stall.times = 1;
+  server.SetFault("/icon.png", stall);
+  engine::GameObject* go = engine::GameObject::Create("icon");
+  go->AddComponent<engine::RectTransform>();
+  auto* image = go->AddComponent<WebImage>();
+  image->url = Url("icon.png");
+  ASSERT_TRUE(StepUntil([&] { return server.WaitForStalls(1, 0.0); }));
+  go->SetActive(false);
+  server.ReleaseStalls();
+  Settle();
+  go->SetActive(true);
+  ASSERT_TRUE(StepUntil([&] { return image->texture<engine::Texture2D>() != nullptr; }));
+  EXPECT_EQ(image->texture<engine::Texture2D>()->Width(), 100);
+  EXPECT_EQ(Count("/icon.png"), 2);
 }
 
 TEST_F(PromoteTest, TheFifthTryMarksAVideoToBeDroppedAndItIsDiscarded) {
