@@ -8,6 +8,7 @@
 #include "tools/content_dolls.h"
 #include "tools/content_dressing.h"
 #include "tools/content_effects.h"
+#include "tools/content_hop_toy.h"
 #include "tools/content_panels.h"
 #include "tools/content_pictures.h"
 #include "tools/content_promotion.h"
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
   const bool dressing = ContentDressing::DrawAll(argv[1]);
   const bool advert = ContentAdvert::DrawAll(argv[1]);
   const bool promotion = ContentPromotion::DrawAll(argv[1]);
-  return pictures && dolls && panels && effects && dressing && advert && promotion ? 0 : 1;
+  const bool hopToy = ContentHopToy::DrawAll(argv[1]);
+  return pictures && dolls && panels && effects && dressing && advert && promotion && hopToy ? 0 : 1;
 }

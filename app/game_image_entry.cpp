@@ -12,6 +12,7 @@
 #include "dolls/dolls_start_up.h"
 #include "effects/foldcloth/fold_cloth_start_up.h"
 #include "effects/shadertoy/shader_toy_start_up.h"
+#include "effects/triggers/triggers_start_up.h"
 #include "flow/input_components.h"
 #include "flow/pages/pages_start_up.h"
 #include "flow/view_framework_setup.h"
@@ -57,6 +58,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   SkeletonPainter::PaintingStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();
+  TriggersStartUp::Run();
   PaintingToolsStartUp::Run();
   DollsStartUp::Run();
   RegisterPendingBehaviourKinds();

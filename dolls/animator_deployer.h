@@ -6,11 +6,15 @@
 // shows; the arm IK; and the start-up once the doll is dressed.
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "assets/dynamic_texture.h"
 #include "dolls/deployer.h"
+#include "engine/anim/animator_state_info.h"
+#include "engine/anim/state_machine_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
@@ -144,6 +148,9 @@ class AnimatorDeployer : public Deployer, public Sandbox::IAnimatorDeployer {
   engine::MeshRenderer* bodyMesh() const;
   void Save();
   void ApplyFaceBlock(bool withRangeMin);
+  // Runs the installed state callbacks when the body layer has entered another state since the
+  // last update.
+  void RunStateCallbacks(engine::Animator* animator);
 
   // Face.
   engine::Ref<engine::Transform> noseTrans;
@@ -198,6 +205,11 @@ class AnimatorDeployer : public Deployer, public Sandbox::IAnimatorDeployer {
   float _fallTime = 0.6f;
   float _revertTime = 0.3f;
   std::vector<engine::RoutineHandle> _ikCoroutines;
+  // The installed state callbacks of this doll's body layer, made at its first state, and the
+  // body state they last saw entered.
+  std::unique_ptr<engine::StateMachineBehaviour> stateBaseBehaviour;
+  std::unique_ptr<engine::StateMachineBehaviour> stateAniPlayOnceBehaviour;
+  std::optional<engine::AnimatorStateInfo> bodyState;
   // The show this doll counted in the manager and has not given back.
   bool countsShow = false;
   bool showSeen = false;

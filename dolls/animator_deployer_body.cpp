@@ -11,6 +11,7 @@
 #include "dolls/animator_manager.h"
 #include "dolls/cloth_deployer.h"
 #include "dolls/deployers_generator.h"
+#include "dolls/doll_state_callbacks.h"
 #include "dolls/npc_tf_mgr.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -34,6 +35,11 @@ namespace {
 constexpr const char* kBodyInt = "aniBodyNum";
 
 int BodyHash() { return engine::Animator::StringToHash(kBodyInt); }
+
+// The idle shows: the body states that play once.
+bool IsShow(const engine::AnimatorStateInfo& state) {
+  return state.IsName("aniShow001") || state.IsName("aniShow002") || state.IsName("aniShow003");
+}
 
 // The fall curve: keys (0, 0) leaving with slope 1 and (1, 1) arriving with slope 1.
 float FallCurve(float t) {
@@ -176,13 +182,12 @@ void AnimatorDeployer::DoIdle() {
 void AnimatorDeployer::OnUpdate() {
   AnimatorManager* manager = AnimatorManager::instance();
   Sandbox::SandboxObject* own = generator->sandboxObject();
+  if (engine::Animator* a = animator()) RunStateCallbacks(a);
   if (countsShow) {
     // The show's own state gives the count back when it ends; once it has ended, this doll no
     // longer holds it.
     engine::Animator* a = animator();
-    const bool inShow = a != nullptr && (a->GetCurrentAnimatorStateInfo(0).IsName("aniShow001") ||
-                                         a->GetCurrentAnimatorStateInfo(0).IsName("aniShow002") ||
-                                         a->GetCurrentAnimatorStateInfo(0).IsName("aniShow003"));
+    const bool inShow = a != nullptr && IsShow(a->GetCurrentAnimatorStateInfo(0));
     if (inShow) showSeen = true;
     if (showSeen && !inShow) countsShow = showSeen = false;
   }
@@ -212,6 +217,20 @@ void AnimatorDeployer::OnUpdate() {
     const bool sitting = a->GetBool(engine::Animator::StringToHash("isSitting"));
     a->SetInteger(BodyHash(), engine::Random::Range(31, sitting ? 33 : 34));
   }
+}
+
+void AnimatorDeployer::RunStateCallbacks(engine::Animator* a) {
+  DollStateCallbacks* callbacks = DollStateCallbacks::instance;
+  if (callbacks == nullptr) return;
+  const engine::AnimatorStateInfo now = a->GetCurrentAnimatorStateInfo(0);
+  if (bodyState && bodyState->fullPathHash == now.fullPathHash) return;
+  if (!stateBaseBehaviour) stateBaseBehaviour = callbacks->MakeStateBaseBehaviour();
+  if (!stateAniPlayOnceBehaviour) stateAniPlayOnceBehaviour = callbacks->MakeStateAniPlayOnceBehaviour();
+  if (bodyState && IsShow(*bodyState) && stateAniPlayOnceBehaviour)
+    stateAniPlayOnceBehaviour->OnStateExit(a, *bodyState, 0);
+  bodyState = now;
+  engine::StateMachineBehaviour* entered = IsShow(now) ? stateAniPlayOnceBehaviour.get() : stateBaseBehaviour.get();
+  if (entered != nullptr) entered->OnStateEnter(a, now, 0);
 }
 
 // ---- arm IK ----------------------------------------------------------------------------------

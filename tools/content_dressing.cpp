@@ -40,7 +40,11 @@ struct HairStyle {
 constexpr HairStyle kHairs[] = {
     {1, Color32(60, 44, 40, 255), Color32(96, 74, 66, 255)},
     {7, Color32(236, 180, 70, 255), Color32(252, 216, 130, 255)},
+    {85, Color32(196, 84, 52, 255), Color32(232, 136, 96, 255)},
+    {96, Color32(40, 40, 56, 255), Color32(92, 96, 128, 255)},
 };
+// Variant 2 of the special style 85: a bun on top tied with a ribbon, over the style's bob.
+constexpr HairStyle kSpecialHair = {85, Color32(196, 84, 52, 255), Color32(250, 232, 90, 255)};
 
 // A picture drawn here, or (without a drawing) the atlas part of that name drawn alone.
 struct Picture {
@@ -83,6 +87,28 @@ void Leg(PictureCanvas& c, float w, float h, const SuitColours& s) {
   c.RoundedRect(2, h * 0.55f, w - 2, h - 2, (w - 4) / 2, s.sock);
 }
 
+// Sitting, the thigh comes forward and the knee shows above the sock.
+void SitLeg(PictureCanvas& c, float w, float h, const SuitColours& s) {
+  c.RoundedRect(2, 0, w - 2, h - 2, (w - 4) / 2, kSkin);
+  c.Ellipse(w / 2, h * 0.38f, w / 2 - 4, 7, Color32(240, 196, 166, 255));
+  c.RoundedRect(2, h * 0.6f, w - 2, h - 2, (w - 4) / 2, s.sock);
+  c.Rect(3, h * 0.6f, w - 3, h * 0.66f, s.trim);
+}
+
+// A mermaid wears the suit's cloth as scales down to a fin; sitting, the fin curls to the side.
+void FishLeg(PictureCanvas& c, float w, float h, const SuitColours& s, bool sitting) {
+  c.RoundedRect(2, 0, w - 2, h * 0.8f, (w - 4) / 2, s.cloth);
+  for (float y = 10; y < h * 0.75f; y += 12)
+    for (float x = w * 0.3f; x < w; x += w * 0.4f) c.Ellipse(x, y, 5, 4, s.trim);
+  if (sitting) {
+    c.Triangle(w / 2, h * 0.72f, w - 1, h * 0.82f, w - 1, h - 1, s.cloth);
+    c.Triangle(w / 2, h * 0.72f, 2, h * 0.9f, w / 2, h - 1, s.trim);
+  } else {
+    c.Triangle(w / 2, h * 0.7f, 1, h - 1, w - 1, h - 1, s.cloth);
+    c.Triangle(w / 2, h * 0.8f, w * 0.25f, h - 3, w * 0.75f, h - 3, s.trim);
+  }
+}
+
 void ShoePicture(PictureCanvas& c, float w, float h) {
   c.RoundedRect(2, 4, w - 2, h - 2, (h - 6) / 2, Color32(150, 90, 60, 255));
   c.RoundedRect(w * 0.25f, 6, w * 0.5f, h - 4, 3, Color32(240, 220, 200, 255));
@@ -104,6 +130,28 @@ void Bangs(PictureCanvas& c, float w, float h, const HairStyle& s) {
     c.Triangle(w * 0.58f, h - 2, w * 0.66f, h * 0.45f, w * 0.74f, h - 2, kSkin);
   }
   c.Ellipse(w * 0.32f, h * 0.35f, 16, 5, s.shine);
+}
+
+// Special style 85, variant 2: the bun and its ribbon behind, a curled fringe in front.
+void SpecialBack(PictureCanvas& c, float w, float h, const HairStyle& s) {
+  c.Ellipse(w / 2, h * 0.3f, w * 0.26f, h * 0.24f, kHairs[2].hair);
+  c.Ellipse(w * 0.42f, h * 0.24f, w * 0.08f, h * 0.06f, kHairs[2].shine);
+  c.Triangle(w / 2, h * 0.52f, w * 0.3f, h * 0.42f, w * 0.3f, h * 0.62f, s.shine);
+  c.Triangle(w / 2, h * 0.52f, w * 0.7f, h * 0.42f, w * 0.7f, h * 0.62f, s.shine);
+  c.Ellipse(w / 2, h * 0.52f, 7, 7, s.shine);
+}
+
+void SpecialFringe(PictureCanvas& c, float w, float h, const HairStyle&) {
+  for (float x = w * 0.2f; x < w * 0.85f; x += w * 0.15f) c.Ellipse(x, h * 0.4f, w * 0.1f, h * 0.3f, kHairs[2].hair);
+  c.Ellipse(w * 0.35f, h * 0.3f, 10, 4, kHairs[2].shine);
+}
+
+// The two locks style 96 wears over its fringe.
+void Locks(PictureCanvas& c, float w, float h, const HairStyle& s) {
+  c.RoundedRect(2, 2, w * 0.3f, h - 2, w * 0.12f, s.hair);
+  c.RoundedRect(w * 0.7f, 2, w - 2, h - 2, w * 0.12f, s.hair);
+  c.Ellipse(w * 0.16f, h * 0.2f, w * 0.06f, h * 0.1f, s.shine);
+  c.Ellipse(w * 0.84f, h * 0.2f, w * 0.06f, h * 0.1f, s.shine);
 }
 
 // Angry brows slope down towards the nose.
@@ -148,8 +196,16 @@ std::vector<Picture> Pictures() {
     for (const char* arm : {"armLS", "armRS"})
       all.push_back({slot(arm), 62, 30, [s](PictureCanvas& c, float w, float h) { Sleeve(c, w, h, s); }});
     for (const char* hand : {"armLX", "armRX"}) all.push_back({slot(hand), 52, 26, {}, "armLX"});
-    for (const char* leg : {"legL", "legR"})
+    // The legs are the suit's slots with a sitting form, and its mermaid forms standing and sitting
+    // (the mermaid slot table's rows name them).
+    auto form = [&](const char* name, const char* f) { return dress + name + "/cloth" + n + "_" + f + name; };
+    for (const char* leg : {"legL", "legR"}) {
       all.push_back({slot(leg), 30, 112, [s](PictureCanvas& c, float w, float h) { Leg(c, w, h, s); }});
+      all.push_back({form(leg, "sit_"), 30, 112, [s](PictureCanvas& c, float w, float h) { SitLeg(c, w, h, s); }});
+      for (bool sitting : {false, true})
+        all.push_back({form(leg, sitting ? "fish_sit_" : "fish_"), 30, 112,
+                       [s, sitting](PictureCanvas& c, float w, float h) { FishLeg(c, w, h, s, sitting); }});
+    }
   }
   // Suit 2 as an item: its coat on the hanger and its skirt below.
   const SuitColours& coat = kSuits[1];
@@ -167,6 +223,15 @@ std::vector<Picture> Pictures() {
     all.push_back({slot("faH"), 176, 170, [s](PictureCanvas& c, float w, float h) { BackHair(c, w, h, s); }});
     all.push_back({slot("faD"), 150, 60, [s](PictureCanvas& c, float w, float h) { Bangs(c, w, h, s); }});
   }
+  const std::string hair = "Spines/Npc/images/hair/";
+  const HairStyle& sp = kSpecialHair;
+  all.push_back({hair + "sp/fasH/cloth085_002_fasH", 176, 170,
+                 [sp](PictureCanvas& c, float w, float h) { SpecialBack(c, w, h, sp); }});
+  all.push_back({hair + "sp/fasD/cloth085_002_fasD", 150, 60,
+                 [sp](PictureCanvas& c, float w, float h) { SpecialFringe(c, w, h, sp); }});
+  const HairStyle& locks = kHairs[3];
+  all.push_back({hair + "cloth096_001_fasDQ", 150, 90,
+                 [locks](PictureCanvas& c, float w, float h) { Locks(c, w, h, locks); }});
   const std::tuple<const char*, int, int> girl[] = {{"faH", 176, 170}, {"faD", 150, 60}, {"faDQL", 46, 56}, {"faDQR", 46, 56}};
   for (auto [part, w, h] : girl)
     all.push_back({std::string("Spines/Npc/images/hair/") + part + "/cloth012_" + part, w, h, {}, part});

@@ -1,6 +1,7 @@
 // The effect toys' demo: the launcher plays app/demo/scratch_board.script headless on the built
 // content, and its picture shows the stroke scratched through the board's dark cover, the snow
-// window's shader toy, and the folded suit at the end of the toy box.
+// window's shader toy, and the folded suit at the end of the toy box; two more show that suit
+// unfolded in the hand and folded back up on the shelf.
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST(ScratchBoardDemoTest, TheShotShowsTheScratchedStrokeTheSnowWindowAndTheFold
   engine::WriteFileAtomic(kScratch / "run.log", log);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
   for (const char* unwanted : {"[Json]", "no GLSL program stands for", "no loader for the asset type", "MeshFile",
-                               "MaterialFile", "AnimatedMeshAnimator", "[Paint]", "does not compile"})
+                               "MaterialFile", "AnimatedMeshAnimator", "FoldClothToy", "[Paint]", "does not compile"})
     EXPECT_EQ(log.find(unwanted), std::string::npos) << unwanted << "\n" << log;
 
   std::optional<fs::path> shot;
@@ -83,6 +84,18 @@ TEST(ScratchBoardDemoTest, TheShotShowsTheScratchedStrokeTheSnowWindowAndTheFold
   // The folded suit's blue dress at the toy box's end.
   const engine::Color32 suit = At(*image, 0.1f, -0.95f);
   EXPECT_TRUE(suit.b > 180 && suit.r < 130) << Text(suit);
+
+  // Taken out of the toy box the suit hangs flat from the finger, its skirt down across the
+  // shelf's middle board; dropped onto the upper board it lies folded there, the board bare below.
+  std::optional<engine::PngCodec::Image> held = engine::PngCodec::Decode(engine::ReadFile(shots / "held.png").value_or(""));
+  std::optional<engine::PngCodec::Image> shelf = engine::PngCodec::Decode(engine::ReadFile(shots / "shelf.png").value_or(""));
+  ASSERT_TRUE(held && shelf) << log;
+  auto blue = [](engine::Color32 c) { return c.b > 180 && c.r < 130; };
+  const engine::Color32 skirt = At(*held, -2.18f, -0.1f), board = At(*shelf, -2.18f, -0.1f);
+  EXPECT_TRUE(blue(skirt)) << "unfolded in the hand: " << Text(skirt);
+  EXPECT_FALSE(blue(board)) << "folded, it no longer covers the middle board: " << Text(board);
+  const engine::Color32 folded = At(*shelf, -2.06f, 0.39f);
+  EXPECT_TRUE(blue(folded)) << "folded on the upper board: " << Text(folded);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // A doll's face and body deployer: expressions and their colours, what a missing picture shows,
 // what is saved, blinking and its mending, lipstick, drinking, idle shows and the arm IK; and the
-// blink scheduler that picks one doll every 3 s.
+// blink scheduler that picks one doll every 3 s; the state callbacks a doll runs as its body
+// states change.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "dolls/tests/dressing_fixture.h"
+#include "dolls/doll_state_callbacks.h"
+#include "engine/anim/animator_controller.h"
 #include "flow/pages/debug/debug_buttons_panel.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -283,6 +286,120 @@ TEST_F(IdleShowTest, ADollGoneDuringItsShowGivesTheCountBack) {
   EXPECT_EQ(manager->AniShowCount(), 2);
   GameObject::DestroyImmediate(d.obj->gameObject());
   EXPECT_EQ(manager->AniShowCount(), 1);
+}
+
+// The installed state callbacks, as the doll runs them: a recording maker whose callbacks write
+// what they were called with.
+class StateCallbacksTest : public IdleShowTest {
+ protected:
+  class Recording : public engine::StateMachineBehaviour {
+   public:
+    Recording(std::string kind, std::vector<std::string>& calls, std::vector<engine::Animator*>& animators)
+        : kind_(std::move(kind)), calls_(calls), animators_(animators) {}
+    void OnStateEnter(engine::Animator* a, const engine::AnimatorStateInfo& state, int layer) override {
+      Record(a, "enters", state, layer);
+    }
+    void OnStateExit(engine::Animator* a, const engine::AnimatorStateInfo& state, int layer) override {
+      Record(a, "leaves", state, layer);
+    }
+
+   private:
+    void Record(engine::Animator* a, const char* what, const engine::AnimatorStateInfo& state, int layer) {
+      std::string name = "?";
+      for (const char* known : {"aniIdle", "aniShow001"})
+        if (state.IsName(known)) name = known;
+      calls_.push_back(kind_ + " " + what + " " + name + " on layer " + std::to_string(layer));
+      animators_.push_back(a);
+    }
+    std::string kind_;
+    std::vector<std::string>& calls_;
+    std::vector<engine::Animator*>& animators_;
+  };
+  class Maker : public DollStateCallbacks {
+   public:
+    std::unique_ptr<engine::StateMachineBehaviour> MakeStateBaseBehaviour() override {
+      ++made;
+      return std::make_unique<Recording>("base", calls, animators);
+    }
+    std::unique_ptr<engine::StateMachineBehaviour> MakeStateAniPlayOnceBehaviour() override {
+      ++made;
+      return std::make_unique<Recording>("play-once", calls, animators);
+    }
+    int made = 0;
+    std::vector<std::string> calls;
+    std::vector<engine::Animator*> animators;
+  };
+
+  StateCallbacksTest() { DollStateCallbacks::instance = &maker; }
+  ~StateCallbacksTest() override { DollStateCallbacks::instance = nullptr; }
+
+  // The doll's body layer: it idles, and a body number above 30 plays its 0.5 s show once.
+  void GiveBodyStates(Doll& d) {
+    auto* controller = engine::AssetStore::Create<engine::AnimatorController>();
+    using T = engine::AnimatorControllerParameterType;
+    for (auto [param, type] : {std::pair{"isSitting", T::Bool}, {"aniBodyNum", T::Int}}) {
+      engine::AnimatorControllerParameter p;
+      p.name = param;
+      p.type = type;
+      controller->parameters.push_back(p);
+    }
+    controller->animationClips = {{"idle", 2.0f, true, {}}, {"show", 0.5f, false, {}}};
+    engine::AnimatorControllerLayer body;
+    body.name = "Base Layer";
+    engine::AnimatorState idle;
+    idle.name = "aniIdle";
+    idle.clip = "idle";
+    engine::AnimatorStateTransition toShow;
+    toShow.destinationState = "aniShow001";
+    toShow.conditions = {{engine::AnimatorConditionMode::Greater, "aniBodyNum", 30}};
+    idle.transitions = {toShow};
+    engine::AnimatorState show;
+    show.name = "aniShow001";
+    show.clip = "show";
+    engine::AnimatorStateTransition back;
+    back.destinationState = "aniIdle";
+    back.hasExitTime = true;
+    show.transitions = {back};
+    body.states = {idle, show};
+    controller->layers = {body};
+    d.animator->SetRuntimeAnimatorController(controller);
+  }
+
+  Maker maker;
+};
+
+TEST_F(StateCallbacksTest, EveryBodyStateRunsTheBaseCallbackAndTheShowRunsThePlayOnceOneInAndOut) {
+  Doll d = MakeDoll();
+  GiveBodyStates(d);
+  maker.calls.clear();
+  host.Step(2);
+  EXPECT_EQ(maker.calls, (std::vector<std::string>{"base enters aniIdle on layer 0"}));
+
+  AnimatorManager::instance()->SetAniShowCount(0);
+  d.face()->SetStandbyTime(10.0f);
+  host.Step(3);
+  ASSERT_GT(d.animator->GetInteger("aniBodyNum"), 30) << "the idle rule started a show";
+  // The recording callbacks leave the body number as it is: the show is let play once here.
+  d.animator->SetInteger("aniBodyNum", 0);
+  host.StepSeconds(1.0f);
+  EXPECT_EQ(maker.calls, (std::vector<std::string>{"base enters aniIdle on layer 0", "play-once enters aniShow001 on layer 0",
+                                                   "play-once leaves aniShow001 on layer 0",
+                                                   "base enters aniIdle on layer 0"}));
+  EXPECT_EQ(maker.made, 2) << "one of each, kept by the doll";
+  for (engine::Animator* a : maker.animators) EXPECT_EQ(a, d.animator);
+}
+
+TEST_F(StateCallbacksTest, WithNoneInstalledTheDollRunsNoneAndItsShowStillHoldsTheCount) {
+  DollStateCallbacks::instance = nullptr;
+  Doll d = MakeDoll();
+  GiveBodyStates(d);
+  AnimatorManager::instance()->SetAniShowCount(0);
+  d.face()->SetStandbyTime(10.0f);
+  host.Step(3);
+  d.animator->SetInteger("aniBodyNum", 0);
+  host.StepSeconds(1.0f);
+  EXPECT_EQ(maker.made, 0);
+  EXPECT_EQ(AnimatorManager::instance()->AniShowCount(), 1) << "giving it back is the play-once callback's";
 }
 
 TEST_F(DollFaceTest, TheArmsFallAndRevertToExactlyOneAndZero) {

@@ -1,5 +1,5 @@
 #pragma once
-// Names the fold player for the content files.
+// Names the fold player and the folding garment toy for the content files.
 
 namespace OSTREL::PointCache {
 

@@ -650,7 +650,9 @@ bool Animator::RunState(int layer, int state, float* time, float* lastEventTime,
   // The events due, copied first: a receiver may add events to the clip.
   std::vector<AnimationEvent> due;
   if (clip.loop && clip.length > 0.0f) {
-    int firstCycle = std::max(0, static_cast<int>(std::floor(from / clip.length)));
+    // One cycle before the one `from` falls in: in floats, the end of that earlier cycle
+    // (k * length + length) may still lie just after `from`, and would otherwise never be raised.
+    int firstCycle = std::max(0, static_cast<int>(std::floor(from / clip.length)) - 1);
     int lastCycle =
         std::min(static_cast<int>(std::floor(to / clip.length)), firstCycle + kMaxCyclesPerUpdate);
     for (int k = firstCycle; k <= lastCycle; ++k)

@@ -1,5 +1,6 @@
 #include "engine/render/draw_batcher.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
@@ -7,6 +8,7 @@
 #include "engine/render/gpu_resources.h"
 #include "engine/render/material.h"
 #include "engine/render/material_property_block.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture_2d.h"
 
 namespace engine {
@@ -31,6 +33,38 @@ constexpr GLenum kBlendFactor[] = {GL_ZERO,
                                    GL_ONE_MINUS_DST_ALPHA,
                                    GL_SRC_ALPHA_SATURATE,
                                    GL_ONE_MINUS_SRC_ALPHA};
+
+// FNV-1a over 64-bit words: fast enough for a frame's vertices, and any change of a byte shows.
+class Hasher {
+ public:
+  void Bytes(const void* data, size_t size) {
+    if (size == 0) return Word(0);  // an empty list's data may be null
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+      uint64_t word;
+      std::memcpy(&word, bytes + i, 8);
+      Word(word);
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, bytes + i, size - i);
+    Word(tail ^ (static_cast<uint64_t>(size - i) << 56));
+  }
+  template <class T>
+  void Value(const T& value) {
+    Bytes(&value, sizeof(value));
+  }
+  void Word(uint64_t word) {
+    hash_ ^= word;
+    hash_ *= 0x100000001b3ull;
+    hash_ ^= hash_ >> 29;
+  }
+  uint64_t Hash() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
 
 }  // namespace
 
@@ -76,6 +110,7 @@ void DrawBatcher::Reset() {
   vertices_.clear();
   indices_.clear();
   commands_.clear();
+  pieces_.clear();
   matrices_.clear();
 }
 
@@ -84,7 +119,7 @@ int DrawBatcher::PushMatrix(const Matrix4x4& matrix) {
   return static_cast<int>(matrices_.size()) - 1;
 }
 
-DrawBatcher::Command& DrawBatcher::Append(const DrawState& state, uint32_t indexCount) {
+DrawBatcher::Command& DrawBatcher::Append(const DrawState& state, uint32_t indexCount, uint32_t vertexCount) {
   if (commands_.empty() || commands_.back().clearStencil || !(commands_.back().state == state)) {
     Command c;
     c.state = state;
@@ -92,12 +127,14 @@ DrawBatcher::Command& DrawBatcher::Append(const DrawState& state, uint32_t index
     commands_.push_back(c);
   }
   Command& c = commands_.back();
+  pieces_.push_back({static_cast<uint32_t>(commands_.size() - 1), static_cast<uint32_t>(indices_.size()),
+                     indexCount, static_cast<uint32_t>(vertices_.size()), vertexCount});
   c.indexCount += indexCount;
   return c;
 }
 
 void DrawBatcher::AddQuad(const DrawState& state, const DrawVertex (&corners)[4]) {
-  Append(state, 6);
+  Append(state, 6, 4);
   auto base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), corners, corners + 4);
   for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
@@ -106,7 +143,7 @@ void DrawBatcher::AddQuad(const DrawState& state, const DrawVertex (&corners)[4]
 void DrawBatcher::AddTriangles(const DrawState& state, std::span<const DrawVertex> vertices,
                                std::span<const uint32_t> indices) {
   if (indices.empty()) return;
-  Append(state, static_cast<uint32_t>(indices.size()));
+  Append(state, static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(vertices.size()));
   auto base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (uint32_t i : indices) indices_.push_back(base + i);
@@ -115,7 +152,10 @@ void DrawBatcher::AddTriangles(const DrawState& state, std::span<const DrawVerte
 void DrawBatcher::ClearStencil() {
   Command c;
   c.clearStencil = true;
+  c.firstIndex = static_cast<uint32_t>(indices_.size());
   commands_.push_back(c);
+  pieces_.push_back({static_cast<uint32_t>(commands_.size() - 1), c.firstIndex, 0,
+                     static_cast<uint32_t>(vertices_.size()), 0});
 }
 
 DrawBatcher::Uniform DrawBatcher::Resolve(const ShaderLibrary::Property& p, const DrawState& state) {
@@ -192,9 +232,12 @@ void DrawBatcher::ApplyState(const DrawState& state, const DrawState* previous) 
   const ShaderLibrary::Program& program = *state.program;
   bool programChanged = !previous || previous->program != state.program;
   if (programChanged) glUseProgram(program.id);
-  if (programChanged || previous->matrix != state.matrix)
-    glUniformMatrix4fv(program.matrixLocation, 1, GL_FALSE,
-                       &matrices_[static_cast<size_t>(state.matrix)].m00);
+  if (programChanged || previous->matrix != state.matrix) {
+    Matrix4x4 matrix = matrices_[static_cast<size_t>(state.matrix)];
+    if (flipY_)
+      for (float* row1 : {&matrix.m10, &matrix.m11, &matrix.m12, &matrix.m13}) *row1 = -*row1;
+    glUniformMatrix4fv(program.matrixLocation, 1, GL_FALSE, &matrix.m00);
+  }
   const bool propertiesChanged = previous && previous->properties != state.properties;
   if (programChanged || previous->material != state.material || previous->mainTexture != state.mainTexture ||
       propertiesChanged)
@@ -245,90 +288,127 @@ void DrawBatcher::StreamGeometry(GpuResources& gpu, std::span<const DrawVertex> 
                         reinterpret_cast<const void*>(offsetof(DrawVertex, u7)));
 }
 
-namespace {
 
-// FNV-1a over 64-bit words: fast enough for a frame's vertices, and any change of a byte shows.
-class Hasher {
- public:
-  void Bytes(const void* data, size_t size) {
-    if (size == 0) return Word(0);  // an empty list's data may be null
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-      uint64_t word;
-      std::memcpy(&word, bytes + i, 8);
-      Word(word);
-    }
-    uint64_t tail = 0;
-    std::memcpy(&tail, bytes + i, size - i);
-    Word(tail ^ (static_cast<uint64_t>(size - i) << 56));
-  }
-  template <class T>
-  void Value(const T& value) {
-    Bytes(&value, sizeof(value));
-  }
-  void Word(uint64_t word) {
-    hash_ ^= word;
-    hash_ *= 0x100000001b3ull;
-    hash_ ^= hash_ >> 29;
-  }
-  uint64_t Hash() const { return hash_; }
-
- private:
-  uint64_t hash_ = 0xcbf29ce484222325ull;
-};
-
-}  // namespace
-
-std::optional<uint64_t> DrawBatcher::Signature() const {
+// Everything of a piece's state that decides its pixels; none for a texture of a kind whose
+// changes are not followed.
+std::optional<uint64_t> DrawBatcher::StateHash(const DrawState& s) const {
   Hasher h;
-  h.Bytes(vertices_.data(), vertices_.size() * sizeof(DrawVertex));
-  h.Bytes(indices_.data(), indices_.size() * sizeof(uint32_t));
-  h.Bytes(matrices_.data(), matrices_.size() * sizeof(Matrix4x4));
-  for (const Command& c : commands_) {
-    h.Value(c.clearStencil);
-    h.Value(c.firstIndex);
-    h.Value(c.indexCount);
-    if (c.clearStencil) continue;
-    const DrawState& s = c.state;
-    h.Value(s.program);
-    h.Value(s.matrix);
-    h.Value(s.blend);
-    h.Value(s.blendFunc.src);
-    h.Value(s.blendFunc.dst);
-    const StencilState& st = s.stencil;
-    for (uint64_t v : {uint64_t{st.test}, uint64_t{st.func}, static_cast<uint64_t>(st.ref), uint64_t{st.readMask},
-                       uint64_t{st.writeMask}, uint64_t{st.passOp}, uint64_t{st.writeColor}})
-      h.Word(v);
-    for (const ShaderLibrary::Property& p : s.program->properties) {
-      if (p.location < 0) continue;
-      const Uniform u = Resolve(p, s);
-      h.Value(u.value);
-      if (p.type != ShaderLibrary::PropertyType::Texture) continue;
-      h.Value(u.texture);
-      if (!u.texture) continue;
-      if (!dynamic_cast<const Texture2D*>(u.texture)) return std::nullopt;
-      h.Value(u.texture->PixelsRevision());
-      h.Value(u.texture->Width());
-      h.Value(u.texture->Height());
-      h.Value(u.texture->GetFilterMode());
-      h.Value(u.texture->GetWrapMode());
+  h.Value(s.program);
+  h.Value(matrices_[static_cast<size_t>(s.matrix)]);
+  h.Value(s.blend);
+  h.Value(s.blendFunc.src);
+  h.Value(s.blendFunc.dst);
+  const StencilState& st = s.stencil;
+  for (uint64_t v : {uint64_t{st.test}, uint64_t{st.func}, static_cast<uint64_t>(st.ref), uint64_t{st.readMask},
+                     uint64_t{st.writeMask}, uint64_t{st.passOp}, uint64_t{st.writeColor}})
+    h.Word(v);
+  for (const ShaderLibrary::Property& p : s.program->properties) {
+    if (p.location < 0) continue;
+    const Uniform u = Resolve(p, s);
+    h.Value(u.value);
+    if (p.type != ShaderLibrary::PropertyType::Texture) continue;
+    h.Value(u.texture);
+    if (!u.texture) continue;
+    if (const auto* target = dynamic_cast<const RenderTexture*>(u.texture)) {
+      h.Value(target->DeviceRevision());
+    } else if (!dynamic_cast<const Texture2D*>(u.texture)) {
+      return std::nullopt;
     }
+    h.Value(u.texture->PixelsRevision());
+    h.Value(u.texture->Width());
+    h.Value(u.texture->Height());
+    h.Value(u.texture->GetFilterMode());
+    h.Value(u.texture->GetWrapMode());
   }
   return h.Hash();
 }
 
-int DrawBatcher::Submit() {
+// The clip-space box of the piece's vertices; the whole viewport when one lies behind the eye,
+// where the projection cannot bound it.
+ClipRect DrawBatcher::BoundsOf(const Piece& piece, const Matrix4x4& matrix) const {
+  if (piece.vertexCount == 0) return ClipRect::Whole();
+  ClipRect box{2, 2, -2, -2};
+  for (uint32_t i = piece.firstVertex; i < piece.firstVertex + piece.vertexCount; ++i) {
+    const DrawVertex& v = vertices_[i];
+    const Vector4 clip = matrix * Vector4(v.x, v.y, v.z, 1.0f);
+    if (!(clip.w > 1e-6f)) return ClipRect::Whole();
+    const float x = clip.x / clip.w, y = clip.y / clip.w;
+    box.x0 = std::min(box.x0, x);
+    box.y0 = std::min(box.y0, y);
+    box.x1 = std::max(box.x1, x);
+    box.y1 = std::max(box.y1, y);
+  }
+  box.x0 = std::max(box.x0, -1.0f);
+  box.y0 = std::max(box.y0, -1.0f);
+  box.x1 = std::min(box.x1, 1.0f);
+  box.y1 = std::min(box.y1, 1.0f);
+  return box;
+}
+
+std::optional<std::vector<DrawItem>> DrawBatcher::Items() const {
+  std::vector<std::optional<uint64_t>> states(commands_.size());
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    if (commands_[i].clearStencil) continue;
+    states[i] = StateHash(commands_[i].state);
+    if (!states[i]) return std::nullopt;
+  }
+  std::vector<DrawItem> items;
+  items.reserve(pieces_.size());
+  for (const Piece& piece : pieces_) {
+    const Command& c = commands_[piece.command];
+    Hasher h;
+    if (c.clearStencil) {
+      h.Word(0x5354454e43494cull);  // a stencil clear
+      items.push_back({h.Hash(), ClipRect::Whole()});
+      continue;
+    }
+    h.Word(*states[piece.command]);
+    h.Bytes(vertices_.data() + piece.firstVertex, piece.vertexCount * sizeof(DrawVertex));
+    for (uint32_t i = piece.firstIndex; i < piece.firstIndex + piece.indexCount; ++i)
+      h.Word(indices_[i] - piece.firstVertex);
+    items.push_back({h.Hash(), BoundsOf(piece, matrices_[static_cast<size_t>(c.state.matrix)])});
+  }
+  return items;
+}
+
+int DrawBatcher::Draw(const ClipRect* only, bool flipY) {
   int drawCalls = 0;
-  if (!commands_.empty()) {
-    StreamGeometry(gpu_, vertices_, indices_);
+  flipY_ = flipY;
+  std::span<const Command> commands = commands_;
+  std::span<const uint32_t> indices = indices_;
+  if (only) {
+    // The overlapping pieces' indices, each command's share in one run.
+    drawnIndices_.clear();
+    drawnCommands_.clear();
+    size_t last = commands_.size();
+    for (const Piece& piece : pieces_) {
+      const Command& c = commands_[piece.command];
+      if (!c.clearStencil &&
+          !BoundsOf(piece, matrices_[static_cast<size_t>(c.state.matrix)]).Overlaps(*only))
+        continue;
+      if (piece.command != last) {
+        Command drawn = c;
+        drawn.firstIndex = static_cast<uint32_t>(drawnIndices_.size());
+        drawn.indexCount = 0;
+        drawnCommands_.push_back(drawn);
+        last = piece.command;
+      }
+      drawnIndices_.insert(drawnIndices_.end(), indices_.begin() + piece.firstIndex,
+                           indices_.begin() + piece.firstIndex + piece.indexCount);
+      drawnCommands_.back().indexCount += piece.indexCount;
+    }
+    commands = drawnCommands_;
+    indices = drawnIndices_;
+  }
+  if (!commands.empty()) {
+    StreamGeometry(gpu_, vertices_, indices);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
 
     const DrawState* previous = nullptr;
-    for (const Command& c : commands_) {
+    for (const Command& c : commands) {
       if (c.clearStencil) {
         glStencilMask(0xFF);
         glClearStencil(0);
@@ -348,7 +428,6 @@ int DrawBatcher::Submit() {
     glStencilMask(0xFF);
     glBindVertexArray(0);
   }
-  Reset();
   return drawCalls;
 }
 

@@ -3,7 +3,10 @@
 // state it needs (program, material, main texture, stencil test, matrix); consecutive pieces of
 // equal state join one batch, so sprites that share a texture and material cost one draw call.
 // Submit uploads the vertices once and issues the batches, changing GL state only where it
-// differs from the batch before. Internal to the renderer.
+// differs from the batch before. Each piece added is also an item of its own, with a hash of
+// everything that decides its pixels and its bounds on the screen, so that a frame can be compared
+// with the one before piece by piece and only the area that changed drawn again. Internal to the
+// renderer.
 
 #include <cstdint>
 #include <optional>
@@ -63,6 +66,26 @@ struct BlendState {
 
 class MaterialPropertyBlock;
 
+// A rectangle in clip space (x and y from -1 to 1 across the viewport); empty when x0 >= x1 or
+// y0 >= y1.
+struct ClipRect {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Empty() const { return x0 >= x1 || y0 >= y1; }
+  bool Overlaps(const ClipRect& o) const {
+    return !Empty() && !o.Empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+  }
+  static ClipRect Whole() { return {-1, -1, 1, 1}; }
+};
+
+// One piece of the queue as the screen sees it: a hash of what it draws (geometry, matrix,
+// program, uniforms, textures by their pixels' revisions, stencil and blending), and where. A
+// clear of the stencil buffer is an item that covers the whole viewport.
+struct DrawItem {
+  uint64_t hash = 0;
+  ClipRect bounds;
+  bool operator==(const DrawItem& o) const { return hash == o.hash; }
+};
+
 struct DrawState {
   const ShaderLibrary::Program* program = nullptr;
   const Material* material = nullptr;    // property values; nullptr: the program's defaults
@@ -93,15 +116,22 @@ class DrawBatcher {
   // Sets the whole stencil buffer of the viewport to 0 at this point of the queue.
   void ClearStencil();
 
-  // Draws everything queued into the bound framebuffer and empties the queue; answers the draw
-  // calls issued.
-  int Submit();
+  // Draws what is queued into the bound framebuffer; answers the draw calls issued. With `only`,
+  // just the pieces whose bounds overlap it are drawn, in their order (the caller keeps drawing
+  // inside it with the scissor); clears of the stencil buffer always run. `flipY`: the
+  // framebuffer holds its rows top-down, and clip space is turned over to match.
+  int Draw(const ClipRect* only = nullptr, bool flipY = false);
+  // Draws everything queued and empties the queue.
+  int Submit() {
+    const int drawCalls = Draw();
+    Reset();
+    return drawCalls;
+  }
 
-  // A hash of everything the queue would hand the GPU: geometry, programs, matrices, uniform
-  // values, textures with their pixels' revisions and sampling, stencil and blending. Equal
-  // signatures draw equal pixels. None when a texture's pixels live only on the GPU (a render
-  // texture), which no revision follows.
-  std::optional<uint64_t> Signature() const;
+  // The queue's items in drawing order. Items with equal hashes draw equal pixels: a picture's
+  // pixels are told by its revisions, a render texture's also by its draws on the GPU. None for a
+  // texture of a kind whose changes are not followed.
+  std::optional<std::vector<DrawItem>> Items() const;
 
   // What a program property is set to for the state: the renderer's property block's value, else
   // the material's, else the default; or the texture it binds.
@@ -125,14 +155,27 @@ class DrawBatcher {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
   };
-  Command& Append(const DrawState& state, uint32_t indexCount);
+  // A piece added: its indices, the vertices they name, and its command.
+  struct Piece {
+    uint32_t command = 0;
+    uint32_t firstIndex = 0, indexCount = 0;
+    uint32_t firstVertex = 0, vertexCount = 0;
+  };
+  Command& Append(const DrawState& state, uint32_t indexCount, uint32_t vertexCount);
   void ApplyState(const DrawState& state, const DrawState* previous);
+  std::optional<uint64_t> StateHash(const DrawState& state) const;
+  ClipRect BoundsOf(const Piece& piece, const Matrix4x4& matrix) const;
 
   GpuResources& gpu_;
   std::vector<DrawVertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<Command> commands_;
+  std::vector<Piece> pieces_;
   std::vector<Matrix4x4> matrices_;
+  bool flipY_ = false;
+  // The indices of the pieces a partial Submit draws, and where each command's share starts.
+  std::vector<uint32_t> drawnIndices_;
+  std::vector<Command> drawnCommands_;
 };
 
 }  // namespace engine

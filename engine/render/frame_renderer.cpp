@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/core/file_io.h"
 #include "engine/core/game_object.h"
@@ -315,12 +316,20 @@ class CameraPass {
   std::vector<uint32_t> indices_;
 };
 
+// What the screen shows, while it shows the last frame drawn: the cameras' set-up as one number,
+// and the items of each camera's queues (its renderers', then its canvases'), then of the
+// overlay's.
+struct ShownFrame {
+  uint64_t layout = 0;
+  std::vector<std::vector<DrawItem>> passes;
+};
+
 struct RendererState {
   const GpuResources* gpu = nullptr;
-  // One queue per camera of the frame, and one for the overlay canvases after them.
+  // Two queues per camera of the frame (its renderers, its canvases), and one for the overlay
+  // canvases after them.
   std::vector<std::unique_ptr<DrawBatcher>> batchers;
-  // The signature of what the screen shows, while it shows the last frame drawn.
-  std::optional<uint64_t> shown;
+  std::optional<ShownFrame> shown;
   FrameStats last;
   bool warnedNoDevice = false;
 };
@@ -347,13 +356,53 @@ bool InCullingMask(const Camera& camera, const GameObject& go) {
   return layer >= 0 && layer < 32 && ((static_cast<unsigned>(camera.CullingMask()) >> layer) & 1u);
 }
 
+PixelBox Intersection(const PixelBox& a, const PixelBox& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+  if (a.width <= 0 || a.height <= 0) return b;
+  if (b.width <= 0 || b.height <= 0) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The framebuffer drawn into, as GL's boxes see it: a window's screen holds its rows top-down.
+struct Target {
+  bool flipped = false;
+  int height = 0;
+  PixelBox Gl(const PixelBox& b) const { return flipped ? PixelBox{b.x, height - b.y - b.height, b.width, b.height} : b; }
+};
+
+void Viewport(const PixelBox& box, const Target& target) {
+  const PixelBox gl = target.Gl(box);
+  glViewport(gl.x, gl.y, gl.width, gl.height);
+}
+
+// Drawing stays inside `clip` (none: the whole target).
+void Scissor(const std::optional<PixelBox>& clip, const Target& target) {
+  if (!clip) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const PixelBox gl = target.Gl(*clip);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(gl.x, gl.y, gl.width, gl.height);
+}
+
 // A viewport that covers its whole target clears without the scissor, which drivers clear fastest.
-void ClearViewport(const Camera& camera, const PixelBox& box, int targetWidth, int targetHeight) {
+// A frame drawn again in part clears only the part, `clip`.
+void ClearViewport(const Camera& camera, const PixelBox& box, int targetWidth, int targetHeight,
+                   const std::optional<PixelBox>& clip, const Target& target) {
   bool whole =
       box.x <= 0 && box.y <= 0 && box.x + box.width >= targetWidth && box.y + box.height >= targetHeight;
-  if (!whole) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.x, box.y, box.width, box.height);
+  if (clip) {
+    Scissor(Intersection(box, *clip), target);
+  } else if (!whole) {
+    Scissor(box, target);
   }
   GLbitfield bits = GL_STENCIL_BUFFER_BIT;
   CameraClearFlags flags = camera.ClearFlags();
@@ -366,7 +415,7 @@ void ClearViewport(const Camera& camera, const PixelBox& box, int targetWidth, i
   glStencilMask(0xFF);
   glClearStencil(0);
   glClear(bits);
-  glDisable(GL_SCISSOR_TEST);
+  Scissor(clip, target);
 }
 
 // Never freed: features held in statics take themselves out at exit.
@@ -435,8 +484,9 @@ class FeatureBackend final : public RenderPassContext::Backend {
     RenderTexture* target = work_.camera->TargetTexture();
     int width = 0, height = 0;
     gpu_.BindTarget(target, width, height);
-    glViewport(work_.box.x, work_.box.y, work_.box.width, work_.box.height);
-    stats_.drawCalls += batcher.Submit();
+    const Target space{!target && gpu_.ScreenFlipped(), height};
+    Viewport(work_.box, space);
+    stats_.drawCalls += batcher.Draw(nullptr, space.flipped);
     if (target) gpu_.MarkDrawn(target);
   }
 
@@ -468,37 +518,58 @@ void QueueCamera(CameraWork& work, const std::vector<Renderer*>& renderers, GpuR
     if (feature->WantsPass(context)) work.features.push_back(feature);
 }
 
-void DrawCamera(const CameraWork& work, GpuResources& gpu, FrameStats& stats) {
+// The part of a viewport in its clip space.
+ClipRect ToClip(const PixelBox& area, const PixelBox& viewport) {
+  auto along = [](int at, int from, int size) { return static_cast<float>(at - from) / static_cast<float>(size) * 2 - 1; };
+  return {along(area.x, viewport.x, viewport.width), along(area.y, viewport.y, viewport.height),
+          along(area.x + area.width, viewport.x, viewport.width),
+          along(area.y + area.height, viewport.y, viewport.height)};
+}
+
+// The pixels an item's clip-space bounds may touch in the viewport: snapped outwards and grown by
+// a margin for the edge pixels that sampling and rasterising reach.
+PixelBox ToPixels(const ClipRect& r, const PixelBox& viewport) {
+  constexpr int kMargin = 2;
+  if (r.Empty()) return {};
+  auto at = [](float clip, int from, int size) { return static_cast<float>(from) + (clip + 1) * 0.5f * static_cast<float>(size); };
+  const int x0 = static_cast<int>(std::floor(at(r.x0, viewport.x, viewport.width))) - kMargin;
+  const int y0 = static_cast<int>(std::floor(at(r.y0, viewport.y, viewport.height))) - kMargin;
+  const int x1 = static_cast<int>(std::ceil(at(r.x1, viewport.x, viewport.width))) + kMargin;
+  const int y1 = static_cast<int>(std::ceil(at(r.y1, viewport.y, viewport.height))) + kMargin;
+  return Intersection({x0, y0, x1 - x0, y1 - y0}, viewport);
+}
+
+void DrawCamera(const CameraWork& work, GpuResources& gpu, FrameStats& stats, const std::optional<PixelBox>& clip) {
   RenderTexture* target = work.camera->TargetTexture();
   int width = 0, height = 0;
   gpu.BindTarget(target, width, height);
-  glViewport(work.box.x, work.box.y, work.box.width, work.box.height);
-  ClearViewport(*work.camera, work.box, width, height);
-  stats.drawCalls += work.batcher->Submit();
+  const Target space{!target && gpu.ScreenFlipped(), height};
+  Viewport(work.box, space);
+  ClearViewport(*work.camera, work.box, width, height, clip, space);
+  const ClipRect only = clip ? ToClip(*clip, work.box) : ClipRect::Whole();
+  stats.drawCalls += work.batcher->Draw(clip ? &only : nullptr, space.flipped);
+  // The features' passes draw through render textures, so a frame that runs one is drawn whole
+  // (see Layout).
   if (!work.features.empty()) {
     FeatureBackend backend(work, gpu, stats);
     RenderPassContext context(*work.camera, work.box.width, work.box.height, backend);
     for (RendererFeature* feature : work.features) feature->Execute(context);
     gpu.BindTarget(target, width, height);
-    glViewport(work.box.x, work.box.y, work.box.width, work.box.height);
+    Viewport(work.box, space);
+    Scissor(clip, space);
   }
-  stats.drawCalls += work.canvases->Submit();
+  stats.drawCalls += work.canvases->Draw(clip ? &only : nullptr, space.flipped);
   if (target) gpu.MarkDrawn(target);
   ++stats.cameras;
 }
 
-// What the frame would put on the screen, as one number: the screen's size and, camera by camera,
-// where it draws, how it clears and what it queued. None when some of it cannot be told from here
-// (a camera drawing into a render texture, a render texture drawn).
-std::optional<uint64_t> FrameSignature(const std::vector<CameraWork>& works, const DrawBatcher& overlay,
-                                       int width, int height) {
+// How the cameras draw into the screen, as one number: the screen's size and, camera by camera,
+// where it draws and how it clears. None when the frame's pixels cannot be told from its queues (a
+// camera drawing into a render texture, or one that runs a renderer feature's pass, which draws
+// through render textures).
+std::optional<uint64_t> Layout(const std::vector<CameraWork>& works, int width, int height) {
   uint64_t hash = static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height);
   auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 0x9e3779b97f4a7c15ull + (hash >> 31); };
-  auto mixBatcher = [&mix](const DrawBatcher& batcher) {
-    std::optional<uint64_t> signature = batcher.Signature();
-    if (signature) mix(*signature);
-    return signature.has_value();
-  };
   for (const CameraWork& w : works) {
     if (w.camera->TargetTexture() || !w.features.empty()) return std::nullopt;
     mix(static_cast<uint64_t>(w.box.x) << 32 | static_cast<uint32_t>(w.box.y));
@@ -507,10 +578,141 @@ std::optional<uint64_t> FrameSignature(const std::vector<CameraWork>& works, con
     const Color background = w.camera->BackgroundColor();
     for (float channel : {background.r, background.g, background.b, background.a})
       mix(std::bit_cast<uint32_t>(channel));
-    if (!mixBatcher(*w.batcher) || !mixBatcher(*w.canvases)) return std::nullopt;
   }
-  if (!mixBatcher(overlay)) return std::nullopt;
+  mix(works.size());
   return hash;
+}
+
+// The frame as the screen will show it; none when its pixels cannot be told from its queues.
+std::optional<ShownFrame> Shown(const std::vector<CameraWork>& works, const DrawBatcher& overlay, int width,
+                                int height) {
+  const std::optional<uint64_t> layout = Layout(works, width, height);
+  if (!layout) return std::nullopt;
+  ShownFrame frame;
+  frame.layout = *layout;
+  auto add = [&frame](const DrawBatcher& batcher) {
+    std::optional<std::vector<DrawItem>> items = batcher.Items();
+    if (items) frame.passes.push_back(std::move(*items));
+    return items.has_value();
+  };
+  for (const CameraWork& w : works)
+    if (!add(*w.batcher) || !add(*w.canvases)) return std::nullopt;
+  if (!add(overlay)) return std::nullopt;
+  return frame;
+}
+
+// Calls `changed` with the bounds of every item of `before` and of `after` outside their longest
+// common subsequence: the items kept keep their order, so a pixel that none of the others touches
+// is drawn by the same items in the same order in both. False when the two differ in more than
+// `kMaxEdits` items, which is cheaper to draw whole than to compare.
+template <class Changed>
+bool DiffItems(std::span<const DrawItem> before, std::span<const DrawItem> after, Changed changed) {
+  constexpr int kMaxEdits = 256;
+  while (!before.empty() && !after.empty() && before.front() == after.front()) {
+    before = before.subspan(1);
+    after = after.subspan(1);
+  }
+  while (!before.empty() && !after.empty() && before.back() == after.back()) {
+    before = before.first(before.size() - 1);
+    after = after.first(after.size() - 1);
+  }
+  const int n = static_cast<int>(before.size()), m = static_cast<int>(after.size());
+  // Items changed in place, compared one to one: the common case, and the fallback.
+  int inPlace = 0;
+  if (n == m)
+    for (int i = 0; i < n; ++i) inPlace += before[static_cast<size_t>(i)] == after[static_cast<size_t>(i)] ? 0 : 1;
+  auto oneToOne = [&] {
+    for (int i = 0; i < n; ++i)
+      if (!(before[static_cast<size_t>(i)] == after[static_cast<size_t>(i)])) {
+        changed(before[static_cast<size_t>(i)].bounds);
+        changed(after[static_cast<size_t>(i)].bounds);
+      }
+    return true;
+  };
+  if (n == m && inPlace <= 1) return oneToOne();
+  // Myers' difference, for an item that moved in the order, appeared or vanished: v[k] is the
+  // furthest x on diagonal k = x - y after d edits; each step's v is kept to walk the edits back.
+  // Changes in place take two edits each, so more than that is no better than one to one.
+  const int most = std::min({n + m, kMaxEdits, n == m ? 2 * inPlace - 1 : kMaxEdits});
+  const int offset = most + 1;
+  std::vector<int> v(static_cast<size_t>(2 * most + 3), 0);
+  std::vector<std::vector<int>> trace;
+  int edits = -1;
+  for (int d = 0; d <= most && edits < 0; ++d) {
+    trace.push_back(v);
+    for (int k = -d; k <= d; k += 2) {
+      const auto at = [&](int diagonal) -> int& { return v[static_cast<size_t>(diagonal + offset)]; };
+      int x = k == -d || (k != d && at(k - 1) < at(k + 1)) ? at(k + 1) : at(k - 1) + 1;
+      int y = x - k;
+      while (x < n && y < m && before[static_cast<size_t>(x)] == after[static_cast<size_t>(y)]) ++x, ++y;
+      at(k) = x;
+      if (x >= n && y >= m) {
+        edits = d;
+        break;
+      }
+    }
+  }
+  if (edits < 0) return n == m ? oneToOne() : false;
+  int x = n, y = m;
+  for (int d = edits; d > 0; --d) {
+    const std::vector<int>& w = trace[static_cast<size_t>(d)];
+    const auto at = [&](int diagonal) { return w[static_cast<size_t>(diagonal + offset)]; };
+    const int k = x - y;
+    const int previousK = k == -d || (k != d && at(k - 1) < at(k + 1)) ? k + 1 : k - 1;
+    const int previousX = at(previousK), previousY = previousX - previousK;
+    while (x > previousX && y > previousY) --x, --y;
+    if (x == previousX) {
+      changed(after[static_cast<size_t>(previousY)].bounds);  // appeared
+    } else {
+      changed(before[static_cast<size_t>(previousX)].bounds);  // vanished
+    }
+    x = previousX;
+    y = previousY;
+  }
+  return true;
+}
+
+bool Overlap(const PixelBox& a, const PixelBox& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Adds the box to the areas, joined with those it overlaps.
+void AddArea(std::vector<PixelBox>& areas, PixelBox box) {
+  if (box.width <= 0 || box.height <= 0) return;
+  for (size_t i = 0; i < areas.size();) {
+    if (!Overlap(areas[i], box)) {
+      ++i;
+      continue;
+    }
+    box = Union(box, areas[i]);
+    areas.erase(areas.begin() + static_cast<ptrdiff_t>(i));
+    i = 0;
+  }
+  areas.push_back(box);
+}
+
+// Where this frame differs from the one on show, as areas of screen pixels apart from each other
+// (a few; more are joined into one); none when it must be drawn whole. No area: the frame is the
+// one on show.
+std::optional<std::vector<PixelBox>> Damage(const ShownFrame& shown, const ShownFrame& now,
+                                            const std::vector<CameraWork>& works, int width, int height) {
+  constexpr size_t kMostAreas = 4;
+  if (shown.layout != now.layout || shown.passes.size() != now.passes.size()) return std::nullopt;
+  const PixelBox screen{0, 0, width, height};
+  std::vector<PixelBox> areas;
+  for (size_t i = 0; i < now.passes.size(); ++i) {
+    const PixelBox viewport = i / 2 < works.size() ? works[i / 2].box : screen;
+    const bool bounded = DiffItems(shown.passes[i], now.passes[i], [&](const ClipRect& r) {
+      AddArea(areas, Intersection(ToPixels(r, viewport), screen));
+    });
+    if (!bounded) return std::nullopt;
+  }
+  if (areas.size() > kMostAreas) {
+    PixelBox all{};
+    for (const PixelBox& a : areas) all = Union(all, a);
+    areas.assign(1, all);
+  }
+  return areas;
 }
 
 }  // namespace
@@ -560,40 +762,78 @@ FrameStats FrameRenderer::Render() {
   DrawBatcher& overlay = batcherAt(2 * works.size());
   CanvasRenderer::QueueOverlayCanvases(width, height, overlay, gpu->Shaders(), stats);
 
-  // A frame that would draw just what the screen shows is not drawn again: the idle page costs
-  // the queueing, not the drawing of every pixel. Every frame starts from a cleared screen, so
-  // equal queues give equal pixels.
-  const std::optional<uint64_t> signature = FrameSignature(works, overlay, width, height);
-  if (signature && s.shown == signature) {
+  auto resetQueues = [&] {
     for (const CameraWork& w : works) {
       w.batcher->Reset();
       w.canvases->Reset();
     }
     overlay.Reset();
-    gpu->Sweep();
-    s.last.redrawn = false;
-    return s.last;
+  };
+  // Each camera's items, then the overlay's, beside those of the frame on show. A frame that would
+  // draw just what the screen shows is not drawn again: the idle page costs the queueing, not the
+  // drawing of every pixel. One that differs in some items is drawn again where they were and are.
+  const PixelBox screen{0, 0, width, height};
+  std::optional<ShownFrame> now = Shown(works, overlay, width, height);
+  std::optional<std::vector<PixelBox>> areas;
+  if (now && s.shown) {
+    areas = Damage(*s.shown, *now, works, width, height);
+    if (areas && areas->empty()) {
+      resetQueues();
+      gpu->Sweep();
+      s.last.redrawn = false;
+      return s.last;
+    }
+    // Most of the screen is drawn faster whole, without sorting out the items outside.
+    int64_t pixels = 0;  // areas never overlap
+    for (const PixelBox& a : areas.value_or(std::vector<PixelBox>{})) pixels += static_cast<int64_t>(a.width) * a.height;
+    if (pixels * 4 > static_cast<int64_t>(width) * height * 3) areas.reset();
   }
 
-  // The screen starts black where no camera drawn first clears all of it.
   int screenWidth = 0, screenHeight = 0;
   gpu->BindTarget(nullptr, screenWidth, screenHeight);
-  glViewport(0, 0, screenWidth, screenHeight);
+  const Target onScreen{gpu->ScreenFlipped(), screenHeight};
   auto firstOnScreen =
       std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->TargetTexture(); });
-  if (firstOnScreen == cameras.end() || !CoversScreen(**firstOnScreen, screenWidth, screenHeight)) {
-    glClearColor(0, 0, 0, 1);
-    glStencilMask(0xFF);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  const bool clearsScreen =
+      firstOnScreen != cameras.end() && CoversScreen(**firstOnScreen, screenWidth, screenHeight);
+  // The whole frame, or one area of it (with the scissor): every camera, then the overlay.
+  auto drawFrame = [&](const std::optional<PixelBox>& clip) {
+    gpu->BindTarget(nullptr, screenWidth, screenHeight);
+    glViewport(0, 0, screenWidth, screenHeight);
+    Scissor(clip, onScreen);
+    // The screen starts black where no camera drawn first clears all of it.
+    if (!clearsScreen) {
+      glClearColor(0, 0, 0, 1);
+      glStencilMask(0xFF);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    for (const CameraWork& w : works) DrawCamera(w, *gpu, stats, clip);
+    gpu->BindTarget(nullptr, screenWidth, screenHeight);
+    glViewport(0, 0, screenWidth, screenHeight);
+    const ClipRect only = clip ? ToClip(*clip, screen) : ClipRect::Whole();
+    stats.drawCalls += overlay.Draw(clip ? &only : nullptr, onScreen.flipped);
+    Scissor(std::nullopt, onScreen);
+  };
+  PixelBox drawn{};
+  if (areas) {
+    for (const PixelBox& area : *areas) {
+      drawFrame(area);
+      drawn = Union(drawn, area);
+      stats.redrawnPixels += static_cast<int64_t>(area.width) * area.height;
+    }
+  } else {
+    drawFrame(std::nullopt);
+    drawn = screen;
+    stats.redrawnPixels = static_cast<int64_t>(width) * height;
   }
-  for (const CameraWork& w : works) DrawCamera(w, *gpu, stats);
-
-  gpu->BindTarget(nullptr, screenWidth, screenHeight);
-  glViewport(0, 0, screenWidth, screenHeight);
-  stats.drawCalls += overlay.Submit();
+  stats.cameras = static_cast<int>(works.size());
+  resetQueues();
+  gpu->ShowScreen();
 
   gpu->Sweep();
-  s.shown = signature;
+  stats.redrawnArea = {drawn.x, drawn.y, drawn.width, drawn.height};
+  stats.wholeRedrawn = !areas;
+  s.shown = std::move(now);
   s.last = stats;
   return stats;
 }
@@ -619,7 +859,7 @@ void Camera::Render() {
   work.canvases = &canvases;
   QueueCamera(work, renderers, *gpu, stats);
   gpu->ForgetBoundFramebuffer();
-  DrawCamera(work, *gpu, stats);
+  DrawCamera(work, *gpu, stats, std::nullopt);
   gpu->ForgetBoundFramebuffer();
 }
 
@@ -641,15 +881,16 @@ const FrameStats& FrameRenderer::LastFrame() { return State().last; }
 std::vector<Color32> FrameRenderer::ReadScreenPixels(int x, int y, int width, int height) {
   GpuResources* gpu = RenderDevice::Resources();
   if (!gpu) return {};
-  // A window's back buffer holds nothing certain after a present: a frame not drawn again is
-  // drawn for the reading.
-  if (!gpu->OwnsScreen() && !State().last.redrawn) {
-    Invalidate();
-    Render();
-  }
   int screenWidth = 0, screenHeight = 0;
   gpu->BindTarget(nullptr, screenWidth, screenHeight);
-  return GpuResources::ReadPixels(x, y, width, height);
+  if (!gpu->ScreenFlipped()) return GpuResources::ReadPixels(x, y, width, height);
+  // Rows top-down: the block is read turned over, and turned back.
+  std::vector<Color32> pixels = GpuResources::ReadPixels(x, screenHeight - y - height, width, height);
+  for (int row = 0; row < height / 2; ++row)
+    std::swap_ranges(pixels.begin() + static_cast<ptrdiff_t>(row) * width,
+                     pixels.begin() + static_cast<ptrdiff_t>(row + 1) * width,
+                     pixels.end() - static_cast<ptrdiff_t>(row + 1) * width);
+  return pixels;
 }
 
 bool FrameRenderer::WriteScreenshot(const std::string& path) {

@@ -3,3 +3,4 @@
 // game code sees names a GL type.
 
 #include <GLES3/gl3.h>
+#include <GLES2/gl2ext.h>

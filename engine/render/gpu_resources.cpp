@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/render/render_texture.h"
@@ -35,6 +36,18 @@ GLuint MakeStencilBuffer(int width, int height) {
   return rb;
 }
 
+bool HasExtension(std::string_view name) {
+  const char* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  if (!all) return false;
+  for (std::string_view rest = all; !rest.empty();) {
+    const size_t space = rest.find(' ');
+    if (rest.substr(0, space) == name) return true;
+    if (space == std::string_view::npos) break;
+    rest.remove_prefix(space + 1);
+  }
+  return false;
+}
+
 void CheckFramebuffer(const char* what) {
   GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   if (status != GL_FRAMEBUFFER_COMPLETE)
@@ -44,7 +57,7 @@ void CheckFramebuffer(const char* what) {
 
 }  // namespace
 
-GpuResources::GpuResources(bool ownScreen) : ownScreen_(ownScreen) {
+GpuResources::GpuResources(bool toWindow) : toWindow_(toWindow) {
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -71,11 +84,7 @@ GpuResources::~GpuResources() {
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
-  if (screenFramebuffer_) {
-    glDeleteFramebuffers(1, &screenFramebuffer_);
-    glDeleteRenderbuffers(1, &screenColor_);
-    glDeleteRenderbuffers(1, &screenStencil_);
-  }
+  if (screenFramebuffer_) DeleteScreen();
 }
 
 GpuResources::TextureEntry& GpuResources::Upload(const Texture& texture) {
@@ -160,30 +169,61 @@ void GpuResources::BindTexture(const Texture* texture, int unit) {
 void GpuResources::BindScreen(int& width, int& height) {
   width = Screen::Width();
   height = Screen::Height();
-  if (!ownScreen_) {
-    BindFramebuffer(0);
-    return;
-  }
   if (!screenFramebuffer_ || screenWidth_ != width || screenHeight_ != height) {
     if (screenFramebuffer_) {
       ForgetBoundFramebuffer();  // GL binds 0 in place of a deleted bound one
-      glDeleteFramebuffers(1, &screenFramebuffer_);
-      glDeleteRenderbuffers(1, &screenColor_);
-      glDeleteRenderbuffers(1, &screenStencil_);
+      DeleteScreen();
     }
-    glGenRenderbuffers(1, &screenColor_);
-    glBindRenderbuffer(GL_RENDERBUFFER, screenColor_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    screenStencil_ = MakeStencilBuffer(width, height);
     glGenFramebuffers(1, &screenFramebuffer_);
     BindFramebuffer(screenFramebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, screenColor_);
+    // A window's pixels are kept in its own order (blue first on the desktop), so that showing
+    // them is a copy of memory rather than a draw of every pixel (see ScreenFlipped).
+    if (toWindow_ && HasExtension("GL_EXT_texture_format_BGRA8888")) {
+      glGenTextures(1, &screenTexture_);
+      glBindTexture(GL_TEXTURE_2D, screenTexture_);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, screenTexture_, 0);
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glDeleteTextures(1, &screenTexture_);
+        screenTexture_ = 0;
+      }
+    }
+    if (!screenTexture_) {
+      glGenRenderbuffers(1, &screenColor_);
+      glBindRenderbuffer(GL_RENDERBUFFER, screenColor_);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, screenColor_);
+    }
+    screenStencil_ = MakeStencilBuffer(width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, screenStencil_);
     CheckFramebuffer("the screen");
     screenWidth_ = width;
     screenHeight_ = height;
   }
   BindFramebuffer(screenFramebuffer_);
+}
+
+void GpuResources::DeleteScreen() {
+  glDeleteFramebuffers(1, &screenFramebuffer_);
+  glDeleteRenderbuffers(1, &screenColor_);
+  glDeleteTextures(1, &screenTexture_);
+  glDeleteRenderbuffers(1, &screenStencil_);
+  screenFramebuffer_ = screenColor_ = screenTexture_ = screenStencil_ = 0;
+}
+
+void GpuResources::ShowScreen() {
+  if (!toWindow_ || !screenFramebuffer_) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFramebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  // The rows go back the right way up.
+  glBlitFramebuffer(0, 0, screenWidth_, screenHeight_, 0, screenHeight_, screenWidth_, 0, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+  bound_ = screenFramebuffer_;
+  boundKnown_ = true;
 }
 
 void GpuResources::BindFramebuffer(GLuint framebuffer) {

@@ -1,7 +1,7 @@
 #pragma once
 // The GPU side of the engine's pictures and the frame's buffers, in the current context: each
 // texture's GL texture (uploaded again when its pixels change), each render texture's
-// framebuffer, the offscreen screen, a white texture for untextured drawing, the streamed vertex
+// framebuffer, the screen's framebuffer (which keeps the frame between frames), a white texture for untextured drawing, the streamed vertex
 // and index buffers and the shader programs. Internal to the renderer; RenderDevice owns it.
 
 #include <cstdint>
@@ -20,8 +20,8 @@ class RenderTexture;
 
 class GpuResources {
  public:
-  // `ownScreen`: the screen is a framebuffer made here (offscreen) rather than the context's.
-  explicit GpuResources(bool ownScreen);
+  // `toWindow`: the context's own framebuffer is a window's, shown a copy of the screen's.
+  explicit GpuResources(bool toWindow);
   ~GpuResources();
   GpuResources(const GpuResources&) = delete;
   GpuResources& operator=(const GpuResources&) = delete;
@@ -49,9 +49,16 @@ class GpuResources {
   // Whether the texture is a render texture of four 16-bit float channels.
   static bool IsHalfFloat(const Texture& texture);
 
+  // Copies the screen's framebuffer into the window's, for the window to present; offscreen it
+  // does nothing. The scissor test must be off.
+  void ShowScreen();
+  // Whether the screen's framebuffer holds its rows top-down: a window's framebuffer runs the
+  // other way to GL's, and a copy between two of one order and format is a copy of memory, where
+  // one that turns the picture over draws every pixel (on a software renderer, most of a frame's
+  // cost). Drawing into the screen turns its viewports, scissors and matrices over to match.
+  bool ScreenFlipped() const { return toWindow_; }
+
   ShaderLibrary& Shaders() { return shaders_; }
-  // Whether the screen is a framebuffer made here, which keeps its pixels between frames.
-  bool OwnsScreen() const { return ownScreen_; }
   GLuint VertexArray() const { return vertexArray_; }
   GLuint VertexBuffer() const { return vertexBuffer_; }
   GLuint IndexBuffer() const { return indexBuffer_; }
@@ -79,11 +86,13 @@ class GpuResources {
   TextureEntry& Upload(const Texture& texture);
   void ApplySampling(TextureEntry& entry, const Texture& texture);
   void BindScreen(int& width, int& height);
+  void DeleteScreen();
   // Binds the framebuffer unless it is the bound one: a frame binds each of its targets once.
   void BindFramebuffer(GLuint framebuffer);
 
-  bool ownScreen_;
-  GLuint screenFramebuffer_ = 0, screenColor_ = 0, screenStencil_ = 0;
+  bool toWindow_;
+  // The screen's colour is a renderbuffer, or for a window a texture in the window's order.
+  GLuint screenFramebuffer_ = 0, screenColor_ = 0, screenTexture_ = 0, screenStencil_ = 0;
   int screenWidth_ = 0, screenHeight_ = 0;
   GLuint bound_ = 0;
   bool boundKnown_ = false;

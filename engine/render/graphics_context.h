@@ -14,8 +14,8 @@ class GraphicsContext {
   virtual bool MakeCurrent() = 0;
   // Shows the finished frame (a window swaps its buffers); offscreen it does nothing.
   virtual void Present() = 0;
-  // True when the context has a framebuffer of its own that is the screen (a window). Offscreen
-  // the renderer makes the screen as a framebuffer of Screen's size.
+  // True when the context has a framebuffer of its own that is the screen (a window). The renderer
+  // draws the frame into a framebuffer of Screen's size and copies it there.
   virtual bool HasScreenFramebuffer() const = 0;
   // What makes the context, for the log ("EGL surfaceless", "SDL2 window").
   virtual std::string Kind() const = 0;

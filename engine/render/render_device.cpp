@@ -43,7 +43,7 @@ bool RenderDevice::Start(std::unique_ptr<GraphicsContext> context) {
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   s.rendererName = renderer ? renderer : "";
   Log::Message(kTag, context->Kind() + ": " + s.rendererName + ", " + (version ? version : ""));
-  s.gpu = std::make_unique<GpuResources>(!context->HasScreenFramebuffer());
+  s.gpu = std::make_unique<GpuResources>(context->HasScreenFramebuffer());
   // A new screen shows nothing yet, whatever the frame before showed.
   FrameRenderer::Invalidate();
   s.context = std::move(context);

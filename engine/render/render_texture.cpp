@@ -59,6 +59,12 @@ RenderTexture::~RenderTexture() {
   if (ActiveRef().Get() == this) ActiveRef().Reset();
 }
 
+void RenderTexture::MarkDrawnOnDevice() {
+  static uint64_t revisions = 0;
+  drawnOnDevice_ = true;
+  deviceRevision_ = ++revisions;
+}
+
 bool RenderTexture::Create() {
   if (!created_) {
     ResetBuffer(Width(), Height());

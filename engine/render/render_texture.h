@@ -56,8 +56,11 @@ class RenderTexture : public Texture {
   std::vector<Color32>& MutablePixels();
 
   // For the renderer: the GPU copy now holds newer pixels than memory (after a draw into it).
-  void MarkDrawnOnDevice() { drawnOnDevice_ = true; }
+  void MarkDrawnOnDevice();
   bool DrawnOnDevice() const { return drawnOnDevice_; }
+  // Counts up (uniquely among render textures) at every draw into the GPU copy, as
+  // PixelsRevision does at every write to memory: together they say when the pixels changed.
+  uint64_t DeviceRevision() const { return deviceRevision_; }
   // For the renderer: memory holds the GPU's pixels again.
   void MarkSyncedFromDevice() { drawnOnDevice_ = false; }
 
@@ -85,6 +88,7 @@ class RenderTexture : public Texture {
   bool temporary_ = false;
   bool inPool_ = false;
   bool drawnOnDevice_ = false;
+  uint64_t deviceRevision_ = 0;
 
   friend class GpuResources;  // reads the GPU's pixels into `pixels_`
 

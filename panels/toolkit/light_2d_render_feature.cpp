@@ -69,10 +69,16 @@ RenderObjectPass::RenderObjectPass(PassParameters* parameters) : parameters_(par
 RenderObjectPass::~RenderObjectPass() { CleanUp(); }
 
 bool RenderObjectPass::WantsPass(const engine::RenderPassContext& context) const {
-  // A white global light without a light to draw leaves every pixel as it is.
-  const engine::Color& c = parameters_->globalLightColor;
-  bool white = c.r >= 1.0f && c.g >= 1.0f && c.b >= 1.0f;
-  return !white || context.HasRenderers(parameters_->shaderTagIds, parameters_->layerMask);
+  // A white global light leaves every pixel as it is, whatever lights show: the combine's factor
+  // is the global colour plus the lights' glow, at most one, so it is one wherever the glow cannot
+  // be negative. Skipping the pass then lets a still frame go undrawn (the renderer follows no
+  // pass through its render textures).
+  const PassParameters& p = *parameters_;
+  const engine::Color& c = p.globalLightColor;
+  const bool white = c.r >= 1.0f && c.g >= 1.0f && c.b >= 1.0f;
+  const bool glowNeverNegative = p.lightDensity >= 0.0f && (!p.enableBloom || p.intensity >= 0.0f);
+  if (!white) return true;
+  return !glowNeverNegative && context.HasRenderers(p.shaderTagIds, p.layerMask);
 }
 
 void RenderObjectPass::Configure(engine::RenderPassContext& context) {

@@ -78,6 +78,7 @@
 #include "tools/tests/built_game_content.h"
 #include "effects/foldcloth/fold_cloth_start_up.h"
 #include "effects/shadertoy/shader_toy_start_up.h"
+#include "effects/triggers/triggers_start_up.h"
 #include "painting/tools/painting_tools_start_up.h"
 #include "foundation/utilities.h"
 #include "tools/content_pictures.h"
@@ -122,6 +123,7 @@ void RegisterGameComponents() {
   DollsStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();
+  TriggersStartUp::Run();
   PaintingToolsStartUp::Run();
   RegisterToolkitComponents();
 }

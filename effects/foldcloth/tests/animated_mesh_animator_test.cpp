@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 
 #include "effects/foldcloth/animated_mesh_animator.h"
+#include "effects/foldcloth/tests/fold_assets.h"
 #include "effects/foldcloth/fold_cloth.h"
 #include "engine/core/asset_store.h"
 #include "engine/core/game_object.h"
@@ -20,67 +23,8 @@ using OSTREL::PointCache::FoldCloth;
 using Status = AnimatedMeshAnimator::EStatus;
 
 // A garment with the three phase meshes (as the content tool writes them) and the two template
-// materials served by content path; a path in `held` reads as missing until released.
-class FoldPlayerTest : public ::testing::Test {
- protected:
-  FoldPlayerTest() {
-    AnimatedMeshAnimator::ResetShared();
-    FoldCloth builder;
-    const engine::Vector2 outline{1.08f, 1.15f};
-    phases[0] = builder.CreatePhase1(outline);
-    phases[1] = builder.CreatePhase2(outline);
-    phases[2] = builder.CreatePhase3(outline);
-    shader = engine::Shader::Register("FoldCloth/Cloth", nullptr);
-    outlineTemplate = engine::AssetStore::Create<engine::Material>(shader);
-    outlineTemplate->SetFloat("_Outline", 1);
-    textureTemplate = engine::AssetStore::Create<engine::Material>(shader);
-    Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index) -> engine::Object* {
-                                 if (held.count(std::string(path))) return nullptr;
-                                 for (int i = 0; i < 3; ++i)
-                                   if (path == "Contents/Common/Meshes/FoldClothMesh" + std::to_string(i + 1) + ".mesh")
-                                     return phases[i].Get();
-                                 if (path == AnimatedMeshAnimator::kOutlineMaterialPath) return outlineTemplate.Get();
-                                 if (path == AnimatedMeshAnimator::kTextureMaterialPath) return textureTemplate.Get();
-                                 return nullptr;
-                               },
-                               [](std::string_view) { return true; }});
-    picture = engine::AssetStore::Create<engine::Texture2D>(4, 4);
-  }
-  ~FoldPlayerTest() override {
-    Utilities::SetAssetAccess({});
-    AnimatedMeshAnimator::ResetShared();
-  }
-
-  AnimatedMeshAnimator* MakePlayer(int slots = 2) {
-    auto* go = engine::GameObject::Create("fold");
-    go->AddComponent<engine::MeshFilter>();
-    auto* renderer = go->AddComponent<engine::MeshRenderer>();
-    std::vector<engine::Material*> materials;
-    for (int i = 0; i < slots; ++i) materials.push_back(engine::AssetStore::Create<engine::Material>(shader));
-    renderer->SetSharedMaterials(materials);
-    auto* player = go->AddComponent<AnimatedMeshAnimator>();
-    player->duration = 2;
-    player->loop = 1;
-    return player;
-  }
-
-  // The phase (1 to 3) the animated mesh shows, or 0 between phases.
-  int ShownPhase(const AnimatedMeshAnimator& player) const {
-    for (int i = 0; i < 3; ++i)
-      if (player.AnimatedMesh()->Vertices()[0].x == phases[i]->Vertices()[0].x &&
-          player.AnimatedMesh()->Vertices()[8].y == phases[i]->Vertices()[8].y &&
-          player.AnimatedMesh()->Vertices()[15].y == phases[i]->Vertices()[15].y)
-        return i + 1;
-    return 0;
-  }
-
-  engine::testing::TestHost host;
-  engine::Ref<engine::Mesh> phases[3];
-  engine::Shader* shader = nullptr;
-  engine::Ref<engine::Material> outlineTemplate, textureTemplate;
-  engine::Ref<engine::Texture2D> picture;
-  std::set<std::string> held;
-};
+// materials served by content path.
+class FoldPlayerTest : public ::testing::Test, public foldcloth_test::Host, public foldcloth_test::FoldAssets {};
 
 TEST_F(FoldPlayerTest, OneFoldRunsThroughTheThreePhasesAndEnds) {
   AnimatedMeshAnimator* player = MakePlayer();
@@ -217,21 +161,71 @@ TEST_F(FoldPlayerTest, SetFoldStateWaitsUntilThePhaseIsLoaded) {
 }
 
 TEST_F(FoldPlayerTest, SetFoldStateRefusesWhatItCannotShow) {
+  auto withoutFilter = [this] {
+    auto* go = engine::GameObject::Create("fold");
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(
+        {engine::AssetStore::Create<engine::Material>(shader), engine::AssetStore::Create<engine::Material>(shader)});
+    return go->AddComponent<AnimatedMeshAnimator>();
+  };
+  auto withoutRenderer = [this] {
+    AnimatedMeshAnimator* player = MakePlayer();
+    engine::Object::DestroyImmediate(player->GetComponent<engine::MeshRenderer>());
+    return player;
+  };
   struct Case {
     int index;
-    int slots;
+    std::function<AnimatedMeshAnimator*()> make;
     const char* message;
   };
-  for (const Case& c : {Case{3, 2, "no fold state 3"}, Case{-1, 2, "no fold state -1"},
-                        Case{2, 1, "two material slots"}}) {
+  const Case cases[] = {{3, [this] { return MakePlayer(); }, "no fold state 3"},
+                        {-1, [this] { return MakePlayer(); }, "no fold state -1"},
+                        {2, [this] { return MakePlayer(1); }, "two material slots"},
+                        {2, withoutFilter, "needs a mesh filter and a mesh renderer"},
+                        {2, withoutRenderer, "needs a mesh filter and a mesh renderer"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
     engine::LogCapture log;
-    AnimatedMeshAnimator* player = MakePlayer(c.slots);
-    engine::Mesh* before = player->GetComponent<engine::MeshFilter>()->SharedMesh();
+    AnimatedMeshAnimator* player = c.make();
+    auto shown = [player] {
+      auto* filter = player->GetComponent<engine::MeshFilter>();
+      return filter ? filter->SharedMesh() : nullptr;
+    };
+    engine::Mesh* before = shown();
     player->StartCoroutine(player->SetFoldState(c.index));
     host.Step(2);
     EXPECT_TRUE(log.Contains(c.message)) << c.index;
-    EXPECT_EQ(player->GetComponent<engine::MeshFilter>()->SharedMesh(), before);
+    EXPECT_EQ(shown(), before);
   }
+}
+
+// A player whose mesh holder shows a mesh from its template before it sets up (the folded phase,
+// as the snow village's suit lies in the toy box) still gets its work buffers: its first fold
+// blends every vertex between two phases and splits the outline layer from the garment.
+TEST_F(FoldPlayerTest, AMeshSetInTheTemplateBeforeTheSetUpStillGetsItsWorkBuffers) {
+  auto* go = engine::GameObject::Create("fold");
+  go->AddComponent<engine::MeshFilter>()->SetSharedMesh(phases[2].Get());
+  go->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(
+      {engine::AssetStore::Create<engine::Material>(shader), engine::AssetStore::Create<engine::Material>(shader)});
+  auto* player = go->AddComponent<AnimatedMeshAnimator>();
+  player->duration = 2;
+  player->loop = 1;
+  player->SetTexture(picture.Get());
+  player->Play();
+  ASSERT_EQ(go->GetComponent<engine::MeshFilter>()->SharedMesh(), player->AnimatedMesh());
+  host.Step(32);  // a quarter of the fold: halfway from flat to the side panels in
+  const std::vector<engine::Vector3>& shown = player->AnimatedMesh()->Vertices();
+  const std::vector<engine::Vector3>& flat = phases[0]->Vertices();
+  const std::vector<engine::Vector3>& sides = phases[1]->Vertices();
+  ASSERT_EQ(shown.size(), flat.size());
+  int off = 0;
+  for (size_t i = 0; i < shown.size(); ++i)
+    off += std::abs(shown[i].x - (flat[i].x + sides[i].x) / 2) > 1e-3f ||
+           std::abs(shown[i].y - (flat[i].y + sides[i].y) / 2) > 1e-3f;
+  EXPECT_EQ(off, 0) << "vertices not halfway between the phases";
+  const std::vector<int> all = phases[0]->Triangles();
+  const auto half = static_cast<std::ptrdiff_t>(all.size() / 2);
+  EXPECT_EQ(player->AnimatedMesh()->SubMeshTriangles(0), std::vector<int>(all.begin(), all.begin() + half));
+  EXPECT_EQ(player->AnimatedMesh()->SubMeshTriangles(1), std::vector<int>(all.begin() + half, all.end()));
 }
 
 // The painted suit's deployer gives the player the skirt, then the outline slot the body picture:

@@ -39,6 +39,8 @@ class DrawTest : public RenderTest {
     (void)registered;
     ASSERT_TRUE(engine::RenderDevice::StartHeadless()) << "no offscreen OpenGL ES 3 context (EGL, Mesa)";
     engine::Screen::SetResolution(kScreen, kScreen);
+    // Each test's first frame is drawn whole, not as the change from the last test's.
+    engine::FrameRenderer::Invalidate();
     camera = MakeCamera("Main Camera", kBlack);
     camera->gameObject()->SetTag("MainCamera");
   }

@@ -193,13 +193,18 @@ TEST_F(FrameRendererTest, SpritesThatShareTextureAndMaterialAreOneDrawCall) {
     as.push_back(AddSprite("A", a, Vector3(-0.9f + 0.3f * i, 0.5f, 0)));
     bs.push_back(AddSprite("B", b, Vector3(-0.9f + 0.3f * i, -0.5f, 0)));
   }
+  // The whole frame each time, not just where it changed.
+  auto drawWhole = [] {
+    engine::FrameRenderer::Invalidate();
+    return Draw();
+  };
   // Equal sorting keeps the creation order: a, b, a, b, a, b.
-  EXPECT_EQ(Draw().drawCalls, 6);
+  EXPECT_EQ(drawWhole().drawCalls, 6);
   for (SpriteRenderer* r : bs) r->SetSortingOrder(1);
-  EXPECT_EQ(Draw().drawCalls, 2);
+  EXPECT_EQ(drawWhole().drawCalls, 2);
   // Colours and positions differ within a batch.
   as[1]->SetColor(Color(0, 0, 1, 1));
-  EXPECT_EQ(Draw().drawCalls, 2);
+  EXPECT_EQ(drawWhole().drawCalls, 2);
   EXPECT_TRUE(Near(PixelAt(-0.6f, 0.5f), kBlue));
   EXPECT_TRUE(Near(PixelAt(-0.9f, 0.5f), kWhite));
 }

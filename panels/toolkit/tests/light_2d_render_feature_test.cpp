@@ -69,6 +69,30 @@ TEST_F(LightFeatureTest, TheCameraPassLeavesLightSpritesOutAndAWhiteSceneWithout
   EXPECT_EQ(feature->pass()->lastReport().lightBuffer, nullptr) << "the pass did not run";
 }
 
+// By day (a white global light) the lights' glow cannot raise the factor above one: the pass would
+// leave every pixel as it is, so it does not run, and a still frame is not drawn again.
+TEST_F(LightFeatureTest, AWhiteGlobalLightWithLightsOnShowRunsNoPassAndAStillFrameIsNotDrawnAgain) {
+  AddLight();
+  for (bool bloom : {false, true}) {
+    SCOPED_TRACE(bloom ? "bloom" : "no bloom");
+    CreateFeature(bloom);
+    EXPECT_TRUE(Draw().redrawn);
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0), Color32(200, 200, 200, 255), 0)) << "the light's area as it was";
+    EXPECT_TRUE(Near(PixelAt(0.5f, 0), Color32(200, 200, 200, 255), 0));
+    EXPECT_EQ(feature->pass()->lastReport().lightBuffer, nullptr) << "the pass did not run";
+    EXPECT_FALSE(Draw().redrawn);
+  }
+  // A glow that darkens (a negative density) still needs the pass by day.
+  feature = std::make_unique<Light2DRenderFeature>();
+  feature->lightDensity = -0.5f;
+  feature->Create();
+  EXPECT_TRUE(Draw().redrawn);
+  EXPECT_NE(feature->pass()->lastReport().lightBuffer, nullptr);
+  EXPECT_LT(PixelAt(-0.5f, 0).r, 150);
+  EXPECT_TRUE(Near(PixelAt(0.5f, 0), Color32(200, 200, 200, 255), 0)) << "outside the light";
+  EXPECT_TRUE(Draw().redrawn) << "a frame with the pass is drawn every time";
+}
+
 TEST_F(LightFeatureTest, AColourSetBeforeCreateIsOnlyStoredAndLaterSetsReachThePass) {
   engine::Light2DRenderFeature::SetGlobalLightColor(Color(0.5f, 0.4f, 0.3f, 1));
   EXPECT_EQ(Light2DRenderFeature::Instance, nullptr);
