@@ -206,16 +206,6 @@ void SettingButtonPicture(PictureCanvas& c) {
 
 using namespace TemplateNodes;
 
-Json TextOf(const std::string& text, int size, Color32 colour) {
-  return {{"type", "Text"},
-          {"fields",
-           {{"text", text},
-            {"fontSize", size},
-            {"alignment", 4},
-            {"raycastTarget", false},
-            {"color", {{"r", colour.r / 255.0}, {"g", colour.g / 255.0}, {"b", colour.b / 255.0}, {"a", 1.0}}}}}};
-}
-
 Json Mask() { return Node("mask", {Stretched(), ImageOf(Path("UI_SettingShade.png"))}); }
 
 Json CloseButtonNode() {

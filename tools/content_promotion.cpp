@@ -73,6 +73,83 @@ void TesterButton(PictureCanvas& c) {
   c.Triangle(36, 26, 36, 70, 72, 48, kWhite);
 }
 
+// The final card's play button: a green button with a white play triangle.
+void PlayButton(PictureCanvas& c) {
+  c.RoundedRect(0, 8, 260, 96, 44, kGreenDark);
+  c.RoundedRect(0, 0, 260, 88, 44, kGreen);
+  c.Triangle(114, 20, 114, 68, 154, 44, kWhite);
+}
+
+// The banner pager's dots: a pale dot, and the shown page's white dot with a blue ring.
+void Dot(PictureCanvas& c) { c.Ellipse(14, 14, 8, 8, Color32(255, 255, 255, 130)); }
+
+void DotOn(PictureCanvas& c) {
+  c.Ellipse(14, 14, 11, 11, kBlue);
+  c.Ellipse(14, 14, 8, 8, kWhite);
+}
+
+// The more-games page's card and its rows.
+void Board(PictureCanvas& c) {
+  c.RoundedRect(0, 10, 900, 690, 44, kShadow);
+  c.RoundedRect(0, 0, 900, 680, 44, Color32(236, 246, 252, 255));
+}
+
+void Row(PictureCanvas& c) {
+  c.RoundedRect(8, 4, 892, 92, 22, kShadow);
+  c.RoundedRect(8, 0, 892, 88, 22, kWhite);
+}
+
+// The more-games buttons: four coloured tiles on a yellow disc (the big scene button and the
+// page's entry), a smaller one on a blue disc (the small scene button), a ribbon of three dots
+// below the big one (no words), and the channel's own button: a white star on orange.
+void Tiles(PictureCanvas& c, float left, float top, float size) {
+  const float half = size / 2, gap = size / 14;
+  c.RoundedRect(left, top, left + half - gap, top + half - gap, gap * 2, kRed);
+  c.RoundedRect(left + half + gap, top, left + size, top + half - gap, gap * 2, kYellow);
+  c.RoundedRect(left, top + half + gap, left + half - gap, top + size, gap * 2, kBlue);
+  c.RoundedRect(left + half + gap, top + half + gap, left + size, top + size, gap * 2, kGreen);
+}
+
+void BigButton(PictureCanvas& c) {
+  c.Ellipse(100, 106, 96, 92, kShadow);
+  c.Ellipse(100, 100, 96, 92, kYellow);
+  c.Ellipse(100, 100, 80, 76, kWhite);
+  Tiles(c, 56, 56, 88);
+}
+
+void SmallButton(PictureCanvas& c) {
+  c.Ellipse(60, 63, 56, 54, kShadow);
+  c.Ellipse(60, 60, 56, 54, kBlue);
+  c.Ellipse(60, 60, 46, 44, kWhite);
+  Tiles(c, 34, 34, 52);
+}
+
+void Ribbon(PictureCanvas& c) {
+  c.RoundedRect(0, 4, 180, 54, 25, kShadow);
+  c.RoundedRect(0, 0, 180, 50, 25, kPink);
+  for (int i = 0; i < 3; ++i) c.Ellipse(60.0f + 30.0f * static_cast<float>(i), 25, 8, 8, kWhite);
+}
+
+void ChannelButton(PictureCanvas& c) {
+  constexpr float kPi = 3.14159265f;
+  c.Ellipse(60, 63, 56, 54, kShadow);
+  c.Ellipse(60, 60, 56, 54, Color32(244, 150, 60, 255));
+  for (int i = 0; i < 5; ++i) {
+    const float a = -kPi / 2 + static_cast<float>(i) * 2 * kPi / 5;
+    c.Triangle(60, 60, 60 + 38 * std::cos(a - 0.32f), 60 + 38 * std::sin(a - 0.32f), 60 + 38 * std::cos(a + 0.32f),
+               60 + 38 * std::sin(a + 0.32f), kWhite);
+    c.Triangle(60 + 16 * std::cos(a - 0.63f), 60 + 16 * std::sin(a - 0.63f), 60 + 16 * std::cos(a + 0.63f),
+               60 + 16 * std::sin(a + 0.63f), 60 + 40 * std::cos(a), 60 + 40 * std::sin(a), kWhite);
+  }
+}
+
+// The corner mark of an advertised icon: a yellow tab with a white star-like sparkle.
+void AdMark(PictureCanvas& c) {
+  c.RoundedRect(0, 0, 64, 40, 10, kYellow);
+  c.Bar(32, 8, 32, 32, 6, kWhite);
+  c.Bar(20, 20, 44, 20, 6, kWhite);
+}
+
 // The local service's pictures: a bakery game (a cupcake) and a farm game (a barn), and the
 // bakery's interstitial picture.
 void BakeryIcon(PictureCanvas& c) {
@@ -114,6 +191,35 @@ Json Scaler() {
           {"fields", {{"uiScaleMode", 1}, {"referenceResolution", Vec(1280, 720)}, {"matchWidthOrHeight", 1}}}};
 }
 
+Json Script(const std::string& script, Json fields = Json::object()) {
+  Json component = {{"type", script}};
+  if (!fields.empty()) component["fields"] = std::move(fields);
+  return component;
+}
+
+// A full-screen root of its own canvas, with its script.
+Json ScreenRoot(const std::string& name, int order, const std::string& script, Json children) {
+  return Node(name,
+              {RectOf({0, 0, 1280, 720}), Canvas(order), Scaler(), {{"type", "GraphicRaycaster"}}, {{"type", script}}},
+              std::move(children));
+}
+
+// A rectangle by its anchors, position, size and pivot.
+Json Anchored(Json anchorMin, Json anchorMax, Json position, Json size, Json pivot) {
+  return {{"type", "RectTransform"},
+          {"fields",
+           {{"anchorMin", std::move(anchorMin)}, {"anchorMax", std::move(anchorMax)},
+            {"anchoredPosition", std::move(position)}, {"sizeDelta", std::move(size)}, {"pivot", std::move(pivot)}}}};
+}
+
+// A clear picture that takes taps over its whole rectangle.
+Json TapArea() {
+  return {{"type", "Image"}, {"fields", {{"raycastTarget", true}, {"color", {{"r", 1}, {"g", 1}, {"b", 1}, {"a", 0}}}}}};
+}
+
+constexpr Color32 kInk(52, 62, 86, 255);
+constexpr Color32 kInkSoft(96, 106, 128, 255);
+
 engine::Json EntryJson(const std::string& base, const char* icon, const char* link, const char* name) {
   return {{"markType", "ad"}, {"roundAngle", 28}, {"highIconUrl", base + icon}, {"lowIconUrl", base + icon},
           {"appLaunchUrl", link}, {"appName", name}};
@@ -128,6 +234,15 @@ const std::vector<ContentPictures::Picture>& ContentPromotion::Pictures() {
       {Path("UI_PromoteClose.png"), 80, 84, CloseButton, kInterface},
       {Path("UI_PromoteDownload.png"), 260, 96, DownloadButton, kInterface},
       {Path("UI_PromoteTester.png"), 96, 96, TesterButton, kInterface},
+      {Path("UI_PromotePlay.png"), 260, 96, PlayButton, kInterface},
+      {Path("UI_PromoteDot.png"), 28, 28, Dot, kInterface},
+      {Path("UI_PromoteDotOn.png"), 28, 28, DotOn, kInterface},
+      {Path("UI_PromoteBoard.png"), 900, 690, Board, kInterface},
+      {Path("UI_PromoteRow.png"), 900, 92, Row, kInterface},
+      {Path("UI_PromoteBig.png"), 200, 204, BigButton, kInterface},
+      {Path("UI_PromoteSmall.png"), 120, 124, SmallButton, kInterface},
+      {Path("UI_PromoteRibbon.png"), 180, 54, Ribbon, kInterface},
+      {Path("UI_PromoteChannel.png"), 120, 124, ChannelButton, kInterface},
   };
   return pictures;
 }
@@ -143,10 +258,7 @@ std::string ContentPromotion::PicPanelTemplate() {
   Json container = Node("container", {RectOf({0, 0, 900, 560}), ImageOf(Path("UI_PromoteFrame.png"))},
                         {image, download, close});
   Json shade = Node("shade", {Stretched(), ImageOf(Path("UI_PromoteShade.png"))});
-  Json root = Node("InterstitialPicPanel",
-                   {RectOf({0, 0, 1280, 720}), Canvas(31000), Scaler(), {{"type", "GraphicRaycaster"}},
-                    {{"type", "InterstitialPicPanel"}}},
-                   {shade, container, mask});
+  Json root = ScreenRoot("InterstitialPicPanel", 31000, "InterstitialPicPanel", {shade, container, mask});
   return root.dump(2) + "\n";
 }
 
@@ -156,11 +268,121 @@ std::string ContentPromotion::OverlayTemplate() {
                     {{"type", "EmbededMoreGameScript"}, {"fields", {{"IsShowAdCornerMark", false}}}}});
   Json tester = Node("InterstitialTester",
                      {RectOf({-70, 0, 96, 96, 1.0f, 0.5f}), ImageOf(Path("UI_PromoteTester.png"))});
-  Json root = Node("PromotionOverlay",
-                   {RectOf({0, 0, 1280, 720}), Canvas(30000), Scaler(), {{"type", "GraphicRaycaster"}},
-                    {{"type", "PromotionOverlay"}}},
-                   {icon, tester});
+  Json root = ScreenRoot("PromotionOverlay", 30000, "PromotionOverlay", {icon, tester});
   return root.dump(2) + "\n";
+}
+
+std::string ContentPromotion::VideoPanelTemplate() {
+  // The video card (the engine plays no video, so it is never seen) and the final card: the
+  // promoted game's picture behind, its icon, name and description, a play and a close button.
+  Json videoPanel = Node("videoPanel", {Stretched(), Script("VideoPlayPanel")},
+                         {Node("videoFrame", {RectOf({0, 0, 900, 560}), ImageOf(Path("UI_PromoteFrame.png"))})});
+  Json bg = Node("bgImage", {RectOf({0, 20, 840, 420}), RawImageOf("WebImage")});
+  Json icon = Node("gameIcon", {RectOf({-330, -190, 120, 120}), RawImageOf("WebImage")});
+  Json name = Node("gameName", {RectOf({-120, -168, 260, 44}), TextOf("", 30, kInk)});
+  Json desc = Node("gameDesc", {RectOf({-120, -212, 260, 36}), TextOf("", 20, kInkSoft)});
+  Json play = Node("playBtn", {RectOf({240, -190, 260, 96}), ImageOf(Path("UI_PromotePlay.png"))},
+                   {Node("playText", {RectOf({0, -62, 260, 30}), TextOf("", 20, kInk)})});
+  Json close = Node("closeBtn", {RectOf({430, 255, 80, 84}), ImageOf(Path("UI_PromoteClose.png"))});
+  Json finalPanel = Node("finalPanel", {RectOf({0, 0, 900, 560}), ImageOf(Path("UI_PromoteFrame.png")),
+                                        Script("FinalPanel")},
+                         {bg, icon, name, desc, play, close});
+  Json shade = Node("shade", {Stretched(), ImageOf(Path("UI_PromoteShade.png"))});
+  Json root = ScreenRoot(kVideoPanel, 31000, "InterstitialVideoPanel", {shade, videoPanel, finalPanel});
+  return root.dump(2) + "\n";
+}
+
+std::string ContentPromotion::PageTemplate() {
+  // The page's children: the dimmed background, the panel fitted to the safe area (its second
+  // child, as the page wants it) and the input blocker. The card holds the banner pager with its
+  // dots above the table of rows, and the close button.
+  // The card is as wide as a banner; a banner is 2.7 times wider than high.
+  constexpr float kCardWidth = 900, kCardHeight = 680, kBannerHeight = kCardWidth / 2.7f;
+  const std::string card = "Panel/P2/";
+  Json dots = Node("dots", {RectOf({0, 24, 400, 28, 0.5f, 0.0f}),
+                            Script("PageIndicator",
+                                 {{"defaultState", Path("UI_PromoteDot.png")},
+                                  {"selectedState", Path("UI_PromoteDotOn.png")},
+                                  {"interactive", true}, {"space", 0}, {"isInit", true}})});
+  Json bannerRoot =
+      Node("bannerRoot", {Anchored(Vec(0, 0.5f), Vec(0, 0.5f), Vec(0, 0), Vec(kCardWidth, kBannerHeight), Vec(0, 0.5f))});
+  Json pager = {{"type", "PageView"},
+                {"fields",
+                 {{"content", card + "root/bannerView/bannerRoot"}, {"viewport", card + "root/bannerView"},
+                  {"horizontal", true}, {"vertical", false}, {"movementType", 2}, {"inertia", false},
+                  {"pageIndicator", card + "root/bannerView/dots"}}}};
+  Json bannerView = Node("bannerView",
+                         {Anchored(Vec(0, 1), Vec(1, 1), Vec(0, 0), Vec(0, kBannerHeight), Vec(0.5f, 1)), TapArea(), pager},
+                         {bannerRoot, dots});
+  Json tableRoot =
+      Node("tableRoot", {Anchored(Vec(0, 1), Vec(0, 1), Vec(0, -kBannerHeight), Vec(kCardWidth, 0), Vec(0, 1))});
+  Json root = Node("root", {Anchored(Vec(0, 1), Vec(1, 1), Vec(0, -20), Vec(0, kCardHeight - 40), Vec(0.5f, 1))},
+                   {bannerView, tableRoot});
+  Json close = Node("close", {RectOf({kCardWidth / 2 - 10, kCardHeight / 2 - 10, 80, 84}),
+                              ImageOf(Path("UI_PromoteClose.png"))});
+  Json p2 = Node("P2", {RectOf({0, 0, kCardWidth, kCardHeight}), ImageOf(Path("UI_PromoteBoard.png"))},
+                 {root, close});
+  Json panel = Node("Panel", {Stretched()}, {p2});
+  Json bgPanel = Node("bgPanel", {Stretched(), ImageOf(Path("UI_PromoteShade.png"))});
+  Json mask = Node("Mask", {Stretched(), TapArea()});
+  Json page = ScreenRoot(kPage, 30500, "PromoteUIScript", {bgPanel, panel, mask});
+  return page.dump(2) + "\n";
+}
+
+std::string ContentPromotion::BannerItemTemplate() {
+  return Node("BannerItem", {Anchored(Vec(0, 0.5f), Vec(0, 0.5f), Vec(0, 0), Vec(900, 333), Vec(0, 0.5f)),
+                             RawImageOf("WebImage"), {{"type", "BannerItemScript"}}})
+             .dump(2) +
+         "\n";
+}
+
+std::string ContentPromotion::TableItemTemplate() {
+  Json icon = Node("icon", {RectOf({52, 0, 76, 76, 0, 0.5f}), RawImageOf("WebImage")});
+  Json name = Node("appName", {RectOf({300, 14, 360, 36, 0, 0.5f}), TextOf("", 26, kInk)});
+  Json desc = Node("desc", {RectOf({300, -20, 360, 28, 0, 0.5f}), TextOf("", 18, kInkSoft)});
+  Json install = Node("installButton", {RectOf({-110, 0, 180, 66, 1, 0.5f}), ImageOf(Path("UI_PromoteDownload.png"))},
+                      {Node("buttonText", {RectOf({0, 0, 1, 1}), TextOf("", 1, kWhite)})});
+  Json row = Node("TableItem", {Anchored(Vec(0, 1), Vec(0, 1), Vec(0, 0), Vec(900, 100), Vec(0, 1)),
+                                {{"type", "TableItemScript"}}},
+                  {Node("background", {RectOf({0, 0, 900, 92}), ImageOf(Path("UI_PromoteRow.png"), false)}), icon,
+                   name, desc, install});
+  return row.dump(2) + "\n";
+}
+
+std::string ContentPromotion::EntryButtonTemplate() {
+  // Stretched over the page by the page itself; the same tile picture in either language.
+  Json en = Node("en", {RectOf({-150, 130, 200, 204, 1, 0}), ImageOf(Path("UI_PromoteBig.png"), false)});
+  Json zh = Node("zh", {RectOf({-150, 130, 200, 204, 1, 0}), ImageOf(Path("UI_PromoteBig.png"), false)});
+  return Node("MoreGameButton",
+              {Stretched(), TapArea(),
+               Script("MoreGameButtonScript",
+                    {{"zh", "zh"}, {"en", "en"}, {"DefaultURL", ""}})},
+              {en, zh})
+             .dump(2) +
+         "\n";
+}
+
+std::string ContentPromotion::SceneButtonTemplate(bool big) {
+  if (!big)
+    return Node(kSmallButton, {RectOf({0, 0, 120, 124}), ImageOf(Path("UI_PromoteSmall.png")),
+                               {{"type", "MoreGameController"}}})
+               .dump(2) +
+           "\n";
+  Json en = Node("en", {RectOf({0, -100, 180, 54}), ImageOf(Path("UI_PromoteRibbon.png"), false)});
+  Json zh = Node("zh", {RectOf({0, -100, 180, 54}), ImageOf(Path("UI_PromoteRibbon.png"), false)});
+  return Node(kBigButton,
+              {RectOf({0, 0, 200, 204}), ImageOf(Path("UI_PromoteBig.png")), {{"type", "MoreGameController"}},
+               Script("MoreGameBigButton", {{"zh", "zh"}, {"en", "en"}})},
+              {en, zh})
+             .dump(2) +
+         "\n";
+}
+
+std::string ContentPromotion::ChannelButtonTemplate() {
+  return Node(kChannelButton, {RectOf({0, 0, 120, 124}), ImageOf(Path("UI_PromoteChannel.png")),
+                               {{"type", "MoreWonderfulController"}}})
+             .dump(2) +
+         "\n";
 }
 
 std::vector<std::pair<std::string, std::string>> ContentPromotion::Files() {
@@ -174,6 +396,20 @@ std::vector<std::pair<std::string, std::string>> ContentPromotion::Files() {
                      ContentPictures::Draw({"", 160, 160, DefaultIcon, 1.0f}));
   files.emplace_back("Resources/InterstitialPicPanel.prefab", PicPanelTemplate());
   files.emplace_back("Resources/PromotionOverlay.prefab", OverlayTemplate());
+  files.emplace_back(std::string("Resources/") + kVideoPanel + ".prefab", VideoPanelTemplate());
+  files.emplace_back(std::string("Resources/") + kPage + ".prefab", PageTemplate());
+  files.emplace_back("Resources/BannerItem.prefab", BannerItemTemplate());
+  files.emplace_back("Resources/TableItem.prefab", TableItemTemplate());
+  files.emplace_back("Resources/MoreGameButton.prefab", EntryButtonTemplate());
+  files.emplace_back(std::string("Resources/") + kSmallButton + ".prefab", SceneButtonTemplate(false));
+  files.emplace_back(std::string("Resources/") + kBigButton + ".prefab", SceneButtonTemplate(true));
+  files.emplace_back(std::string("Resources/") + kChannelButton + ".prefab", ChannelButtonTemplate());
+  // The service's addresses ship empty (the client stays idle); a build that names them gives
+  // HTTPS addresses, since the reports carry the device id.
+  files.emplace_back("Resources/PromoteSetting.json",
+                     Json{{"serviceUrl", ""}, {"reportUrl", ""}}.dump(2) + "\n");
+  files.emplace_back("Resources/ad.png", ContentPictures::Draw({"", 64, 40, AdMark, 1.0f}));
+  files.emplace_back("Resources/adcn.png", ContentPictures::Draw({"", 64, 40, AdMark, 1.0f}));
   return files;
 }
 

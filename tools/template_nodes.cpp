@@ -38,4 +38,14 @@ Json ImageOf(const std::string& sprite, bool raycast, bool sliced) {
   return {{"type", "Image"}, {"fields", std::move(fields)}};
 }
 
+Json TextOf(const std::string& text, int size, engine::Color32 colour) {
+  return {{"type", "Text"},
+          {"fields",
+           {{"text", text},
+            {"fontSize", size},
+            {"alignment", 4},
+            {"raycastTarget", false},
+            {"color", {{"r", colour.r / 255.0}, {"g", colour.g / 255.0}, {"b", colour.b / 255.0}, {"a", 1.0}}}}}};
+}
+
 }  // namespace TemplateNodes

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/json_fields.h"
+#include "engine/math/color.h"
 
 namespace TemplateNodes {
 
@@ -21,5 +22,7 @@ engine::Json RectOf(const Placement& placement);
 engine::Json Stretched();
 engine::Json Node(const std::string& name, engine::Json components, engine::Json children = engine::Json::array());
 engine::Json ImageOf(const std::string& sprite, bool raycast = true, bool sliced = false);
+// A centred text that takes no taps.
+engine::Json TextOf(const std::string& text, int size, engine::Color32 colour);
 
 }  // namespace TemplateNodes

@@ -141,7 +141,11 @@ void InterstitialPicPanel::OnDestroy() {
 
 // ---- the final card
 
-void FinalPanel::Awake() {
+void FinalPanel::Awake() { Bind(); }
+
+void FinalPanel::Bind() {
+  if (bound_) return;
+  bound_ = true;
   if (!bgImage) bgImage = Part<WebImage>(this, "bgImage");
   if (!gameIcon) gameIcon = Part<WebImage>(this, "gameIcon");
   if (!gameName) gameName = Part<engine::Text>(this, "gameName");
@@ -162,6 +166,7 @@ void FinalPanel::Start() {
 
 void FinalPanel::SetData(const MoreGame::DisplayInterstitialModel& data, std::function<void()> close,
                          std::function<void()> play) {
+  Bind();
   model = data;
   if (gameName) gameName->text = data.gameName;
   if (gameDesc) gameDesc->text = data.gameDesc;

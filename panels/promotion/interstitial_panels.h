@@ -75,8 +75,14 @@ class FinalPanel : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
+  // Binds the named parts and their clicks, once: also from SetData, since the card's object
+  // starts hidden and wakes only when it is shown.
+  void Bind();
   void SetData(const MoreGame::DisplayInterstitialModel& data, std::function<void()> close, std::function<void()> play);
   void OnPlay();
+
+ private:
+  bool bound_ = false;
 };
 
 // The video card. The engine plays no video, so the card counts as finished at once.

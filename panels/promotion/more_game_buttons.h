@@ -10,6 +10,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/raw_image.h"
 #include "panels/promotion/web_image.h"
 #include "sandbox/sandbox_mono_behaviour.h"
@@ -96,7 +97,8 @@ class MoreWonderfulController : public engine::Behaviour {
 // Labelled buttons that deactivate themselves once the server has turned the feature off.
 class MoreGameButtonScript : public engine::Behaviour {
  public:
-  engine::Ref<engine::RawImage> zh, en;
+  // The Chinese and the English label (a raw or a sprite picture).
+  engine::Ref<engine::Graphic> zh, en;
   std::function<void()> OnClick;
   std::string DefaultURL;
 
@@ -115,7 +117,8 @@ class MoreGameButtonScript : public engine::Behaviour {
 
 class MoreGameBigButton : public engine::Behaviour {
  public:
-  engine::Ref<engine::RawImage> zh, en;
+  // The Chinese and the English label (a raw or a sprite picture).
+  engine::Ref<engine::Graphic> zh, en;
   void Awake() override;
   void Start() override;
   void Update() override;

@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/raw_image.h"
+#include "engine/render/texture.h"
 #include "engine/ui/scroll_rect.h"
 
 namespace engine {
@@ -67,6 +68,13 @@ class PageView : public engine::ScrollRect, public IPage {
   void OnEndDrag(engine::PointerEventData& eventData) override;
   void OnScroll(engine::PointerEventData&) override {}
   void LateUpdate() override;
+
+  template <class V>
+  void VisitFields(V& v) {
+    engine::ScrollRect::VisitFields(v);
+    v("pageIndicator", pageIndicator);
+    v("pageDamp", pageDamp);
+  }
 };
 
 class PageIndicator : public engine::Behaviour {
@@ -85,6 +93,15 @@ class PageIndicator : public engine::Behaviour {
   void OnPageItemClick(int index);
   // The dot's x, as laid out: centred only when `space` is 0.
   static float DotX(int index, int count, float dotWidth, float space);
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("defaultState", defaultState);
+    v("selectedState", selectedState);
+    v("interactive", interactive);
+    v("space", space);
+    v("isInit", isInit);
+  }
 };
 
 }  // namespace MoreGame::UI

@@ -18,6 +18,8 @@
 #include "flow/launcher/qv_native.h"
 #include "foundation/i18n.h"
 #include "foundation/my_collections.h"
+#include "foundation/runtime_debug.h"
+#include "foundation/runtime_debug_settings.h"
 #include "panels/promotion/promote_requests.h"
 #include "panels/promotion/promote_setting_asset.h"
 #include "platform/analytics/analytics_clock.h"
@@ -91,6 +93,8 @@ void PromoteManager::DoInit() {
   if (isInited) return;
   StartCoroutine(DoWork());
   isInited = true;
+  RuntimeDebug::CreateRuntimeCommand(kLogSwitcherCommand, RuntimeDebugSettings::Instance().PromoteLogSwitcherCommands,
+                                     [](bool on) { isPromoteLogEnabled = on; });
 }
 
 void PromoteManager::Start() { InitReportLog(); }
@@ -112,6 +116,7 @@ void PromoteManager::ResetStatics() {
   mNeedToSave = false;
   isPromoteLogEnabled = false;
   OnRecordLogMsg = nullptr;
+  OSTREL::CommonRequests::limits = {};
 }
 
 bool PromoteManager::IsEntryDataReady() const {
@@ -385,8 +390,8 @@ std::string PromoteManager::GetVideoFullLocalPath(const std::string& url) {
 }
 
 engine::Routine PromoteManager::DownloadVideo(std::string url) {
-  auto get = engine::CappedGet::Start(url, kMaxVideoBytes, kVideoTimeoutSeconds,
-                                      OSTREL::CommonRequests::kMaxRedirects);
+  const OSTREL::DownloadLimits& limits = OSTREL::CommonRequests::limits;
+  auto get = engine::CappedGet::Start(url, limits.videoBytes, limits.videoSeconds, OSTREL::CommonRequests::kMaxRedirects);
   co_await engine::CappedGet::Finished(get);
   if (!get->Succeeded()) {
     LogError("failed to fetch video: " + url + "\n" + get->ErrorText());

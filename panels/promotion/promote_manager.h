@@ -34,8 +34,9 @@ class PromoteManager : public MonoSingleton<PromoteManager> {
   static constexpr const char* kIconInfoPath = "/promote_app/more/icon_info/v1";
   static constexpr const char* kInterstitialPath = "/promote_app/cross/ad_info/v1";
   static constexpr const char* kReportPath = "/v2/promo";
-  static constexpr int64_t kMaxVideoBytes = 50 << 20;
-  static constexpr double kVideoTimeoutSeconds = 60.0;
+  // The testers' hidden switch of the library's log lines, by the tap sequence of
+  // RuntimeDebugSettings::PromoteLogSwitcherCommands.
+  static constexpr const char* kLogSwitcherCommand = "PromoteLogSwitcher";
 
   // The more-games page data; nothing fills it yet, so the page's lists are empty.
   static inline std::optional<MoreGame::MoreGameDataModel> mMoreGameData;

@@ -22,6 +22,8 @@ bool G::IsCacheValid(const std::string& path) {
 
 namespace OSTREL {
 
+DownloadLimits CommonRequests::limits;
+
 namespace {
 
 bool Reachable() {
@@ -81,7 +83,7 @@ engine::Routine CommonRequests::RequestImage(std::string url, ImageCallback call
     co_await engine::NextFrame{};
     co_return;
   }
-  auto get = engine::CappedGet::Start(url, kMaxPictureBytes, kTimeoutSeconds, kMaxRedirects);
+  auto get = engine::CappedGet::Start(url, limits.pictureBytes, limits.pictureSeconds, kMaxRedirects);
   co_await engine::CappedGet::Finished(get);
   if (!get->Succeeded()) {
     PromoteManager::LogWarning(FailureLine(url, get->result.response.status, get->ErrorText(), ""));

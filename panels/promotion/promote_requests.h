@@ -30,12 +30,22 @@ struct G {
 
 namespace OSTREL {
 
+// What a download from the service's addresses may take: pictures 4 MB in 5 s, videos 50 MB in
+// 60 s.
+struct DownloadLimits {
+  int64_t pictureBytes = 4 << 20;
+  double pictureSeconds = 5.0;
+  int64_t videoBytes = 50 << 20;
+  double videoSeconds = 60.0;
+};
+
 class CommonRequests {
  public:
   static constexpr double kTimeoutSeconds = 5.0;
   static constexpr int kMaxRedirects = 1;
-  // A downloaded picture larger than this is refused.
-  static constexpr int64_t kMaxPictureBytes = 4 << 20;
+
+  // The caps and time-outs of the downloads from the service's addresses (tests set small ones).
+  static DownloadLimits limits;
 
   // Reads a non-empty reply; a non-empty answer is an error of the reply, logged with it.
   using ReplyReader = std::function<std::string(const std::string& reply)>;

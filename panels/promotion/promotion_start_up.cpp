@@ -64,7 +64,9 @@ void PromotionStartUp::Run() {
     PromoteSettingAsset::Instance().serviceUrl = local;
     PromoteSettingAsset::Instance().reportUrl = local;
     PromoteManager::isPromoteLogEnabled = true;
+    PromotionPlatformHost::Installed().localService = true;
   }
+  PlatformServices::SetHost(&PromotionPlatformHost::Installed());
   PromoteManager::Instance()->Startup();
   // The testers' debug column shows the next ready interstitial; a player's build has no column.
   if (TesterTools::InTesterBuild())
@@ -73,11 +75,31 @@ void PromotionStartUp::Run() {
     });
   // Without a service there is nothing to promote: the overlay stays away.
   if (PromoteSettingAsset::Instance().serviceUrl.empty()) return;
+  // The overlay's pictures come with the content's bundles: it is made once the first page shows.
+  engine::GameObject* loader = engine::GameObject::Create("PromotionOverlayLoader");
+  loader->AddComponent<PromotionOverlayLoader>();
+  engine::Object::DontDestroyOnLoad(loader);
+}
+
+void PromotionOverlayLoader::Update() {
+  SceneModel* scenes = MossfoldDHE::Interface() ? MossfoldDHE::Interface()->GetModel<SceneModel>() : nullptr;
+  if (!scenes || scenes->currentScene() == PageNumber::None) return;
   if (engine::GameObject* original = engine::Resources::Load<engine::GameObject>(PromotionOverlay::kTemplate)) {
     engine::GameObject* overlay = engine::Object::Instantiate(original);
     overlay->SetName(PromotionOverlay::kTemplate);
     engine::Object::DontDestroyOnLoad(overlay);
   }
+  engine::Object::Destroy(gameObject());
+}
+
+PromotionPlatformHost& PromotionPlatformHost::Installed() {
+  static PromotionPlatformHost host;
+  return host;
+}
+
+void PromotionPlatformHost::StartupPromoteManager(bool isPromoteLogEnabled) {
+  if (PromoteManager* manager = PromoteManager::Instance()) manager->Startup();
+  PromoteManager::isPromoteLogEnabled = isPromoteLogEnabled || localService;
 }
 
 void PromotionOverlay::Awake() {

@@ -30,9 +30,11 @@ void WebImage::UsePromotionCache() {
 engine::Routine WebImage::Download(std::string address) {
   if (engine::Network::InternetReachability() == engine::NetworkReachability::NotReachable) co_return;
   mIsSucceed = false;
+  downloading_ = true;
   for (int i = 0; i < kTries && !mIsSucceed; ++i) {
-    auto get = engine::CappedGet::Start(address, OSTREL::CommonRequests::kMaxPictureBytes,
-                                        OSTREL::CommonRequests::kTimeoutSeconds, OSTREL::CommonRequests::kMaxRedirects);
+    const OSTREL::DownloadLimits& limits = OSTREL::CommonRequests::limits;
+    auto get = engine::CappedGet::Start(address, limits.pictureBytes, limits.pictureSeconds,
+                                        OSTREL::CommonRequests::kMaxRedirects);
     co_await engine::CappedGet::Finished(get);
     if (!get->Succeeded()) {
       PromoteManager::LogError(address + "\n" + get->ErrorText());
@@ -47,6 +49,13 @@ engine::Routine WebImage::Download(std::string address) {
     }
     co_await engine::WaitForSeconds{0.5f};
   }
+  downloading_ = false;
+}
+
+void WebImage::OnDisable() {
+  if (downloading_) mCachUrl.clear();
+  downloading_ = false;
+  engine::RawImage::OnDisable();
 }
 
 void WebImage::Show(engine::Texture2D* picture, bool own) {

@@ -25,6 +25,8 @@ class WebImage : public engine::RawImage {
   bool mIsSucceed = false;
 
   void FixedUpdate() override;
+  // Hiding the element ends its download: it is fetched again when shown.
+  void OnDisable() override;
   void OnDestroy() override;
   // Sets the cross-promotion client's cache lookup and store.
   void UsePromotionCache();
@@ -39,5 +41,6 @@ class WebImage : public engine::RawImage {
   engine::Routine Download(std::string address);
   // The pictures this element made itself, released when it shows another or goes.
   engine::Ref<engine::Texture2D> owned_;
+  bool downloading_ = false;
   void Show(engine::Texture2D* picture, bool own);
 };

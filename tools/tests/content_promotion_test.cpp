@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/file_io.h"
 #include "engine/render/png_codec.h"
@@ -38,6 +39,33 @@ TEST(ContentPromotionTest, ThePictureCardNamesThePartsThePanelBinds) {
   Names(nlohmann::json::parse(ContentPromotion::OverlayTemplate()), overlay);
   EXPECT_TRUE(overlay.count("MoreGameIcon"));
   EXPECT_TRUE(overlay.count("InterstitialTester"));
+}
+
+TEST(ContentPromotionTest, EveryTemplateNamesThePartsItsComponentsBind) {
+  struct Case {
+    std::string json;
+    std::vector<const char*> parts;
+  };
+  const Case cases[] = {
+      {ContentPromotion::VideoPanelTemplate(),
+       {"videoPanel", "finalPanel", "bgImage", "gameIcon", "gameName", "gameDesc", "playBtn", "playText", "closeBtn"}},
+      {ContentPromotion::PageTemplate(),
+       {"bgPanel", "Panel", "P2", "Mask", "root", "bannerView", "bannerRoot", "dots", "tableRoot", "close"}},
+      {ContentPromotion::TableItemTemplate(), {"icon", "appName", "desc", "installButton", "buttonText"}},
+      {ContentPromotion::EntryButtonTemplate(), {"zh", "en"}},
+      {ContentPromotion::SceneButtonTemplate(true), {"zh", "en"}},
+  };
+  for (const Case& c : cases) {
+    std::set<std::string> names;
+    Names(nlohmann::json::parse(c.json), names);
+    for (const char* part : c.parts) EXPECT_TRUE(names.count(part)) << part;
+  }
+  // The big scene button is told apart by its name; the page's panel is its second child.
+  EXPECT_NE(nlohmann::json::parse(ContentPromotion::SceneButtonTemplate(true))["name"].get<std::string>().find("Big"),
+            std::string::npos);
+  EXPECT_EQ(nlohmann::json::parse(ContentPromotion::SceneButtonTemplate(false))["name"].get<std::string>().find("Big"),
+            std::string::npos);
+  EXPECT_EQ(nlohmann::json::parse(ContentPromotion::PageTemplate())["children"][1]["name"], "Panel");
 }
 
 TEST(ContentPromotionTest, TheServicePicturesAreWideEnoughToBeShown) {

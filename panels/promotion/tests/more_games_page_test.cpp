@@ -5,7 +5,11 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/event_trigger_listener.h"
+#include "foundation/foundation_host.h"
+#include "foundation/setting_reader.h"
 #include "panels/promotion/more_game_buttons.h"
 #include "panels/promotion/page_view.h"
 #include "panels/promotion/promote_ui_script.h"
@@ -139,5 +143,73 @@ TEST_F(PageTest, WithoutDataTheEntryOpensTheDefaultLink) {
   EXPECT_EQ(native.calls.back().code, 1);
   EXPECT_EQ(native.calls.back().parameter, "https://store.example/maker");
 }
+
+// Every outward link of the page, with the parental gate off and on: a banner's tap, a row's
+// install button, and the entry's default link when there is no data.
+class PageGateTest : public PageTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  PageGateTest() {
+    const bool gate = GetParam();
+    FoundationHost::SetTextResourceLoader([gate](std::string_view name) -> std::optional<std::string> {
+      if (name == "SettingAsset") return gate ? R"({"IsParentControlEnable": true})" : R"({"IsParentControlEnable": false})";
+      return std::nullopt;
+    });
+    SettingReader::Release();
+  }
+  ~PageGateTest() override {
+    FoundationHost::Reset();
+    SettingReader::Release();
+  }
+  void Tap(engine::GameObject* go) {
+    auto data = std::make_shared<engine::PointerEventData>(nullptr);
+    auto* listener = OSTREL::MODULE::EventTriggerListener::Get(go);
+    listener->OnPointerDown(*data);
+    listener->OnPointerUp(*data);
+    host.StepSeconds(0.3f);
+  }
+  std::vector<std::string> Opened() const {
+    std::vector<std::string> links;
+    for (const auto& call : native.calls)
+      if (call.code == 1) links.push_back(call.parameter);
+    return links;
+  }
+  // What a tap opened: the link when the gate is off, nothing (the gate waits) when it is on.
+  std::vector<std::string> Expected(const std::string& link) const {
+    return GetParam() ? std::vector<std::string>{} : std::vector<std::string>{link};
+  }
+};
+
+TEST_P(PageGateTest, ABannerTapOpensItsGameOnlyPastTheGate) {
+  engine::GameObject* item = Child(content, "banner");
+  item->AddComponent<engine::RawImage>();
+  MoreGame::DisplayModel banner;
+  banner.launchUrl = "https://store.example/banner";
+  item->AddComponent<MoreGame::BannerItemScript>()->Setup(banner, 0);
+  Tap(item);
+  EXPECT_EQ(Opened(), Expected("https://store.example/banner"));
+}
+
+TEST_P(PageGateTest, ARowsInstallButtonOpensItsGameOnlyPastTheGate) {
+  engine::GameObject* row = Child(nullptr, "row");
+  engine::GameObject* install = Child(row, "installButton");
+  install->AddComponent<engine::RawImage>();
+  MoreGame::DisplayModel model;
+  model.launchUrl = "https://store.example/row";
+  row->AddComponent<MoreGame::TableItemScript>()->Setup(model, 0);
+  Tap(install);
+  EXPECT_EQ(Opened(), Expected("https://store.example/row"));
+}
+
+TEST_P(PageGateTest, TheDefaultLinkOpensOnlyPastTheGate) {
+  auto* script = Child(nullptr, "MoreGameButton")->AddComponent<MoreGameButtonScript>();
+  script->DefaultURL = "https://store.example/maker";
+  page->mMoreGameButton = script;
+  page->OnEntryClick();
+  host.Step();
+  EXPECT_EQ(Opened(), Expected("https://store.example/maker"));
+}
+
+INSTANTIATE_TEST_SUITE_P(GateOffAndOn, PageGateTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "GateOn" : "GateOff"; });
 
 }  // namespace

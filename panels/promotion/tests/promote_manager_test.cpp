@@ -8,6 +8,9 @@
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/render/texture_2d.h"
+#include "panels/promotion/promote_requests.h"
+#include "panels/promotion/web_image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace fs = std::filesystem;
 
@@ -132,6 +135,56 @@ TEST_F(PromoteTest, VideoDownloads) {
   engine::WriteFileAtomic(path, "123456789");
   client->GetVideoFullLocalPath(Url("farm.mp4"));
   EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(PromoteTest, ADownloadPastItsCapOrItsTimeOutKeepsNothing) {
+  PromoteSettingAsset::Instance().serviceUrl.clear();
+  ServeFile("farm.mp4", Mp4(2000));
+  ServeFile("slow.mp4", Mp4(2000));
+  ServePicture("wide.png", 100, 40);
+  engine::HttpTestServer::Fault stall;
+  stall.stallAtByte = 100;
+  server.SetFault("/slow.mp4", stall);
+  OSTREL::CommonRequests::limits.videoBytes = 1000;
+  OSTREL::CommonRequests::limits.pictureBytes = 100;
+  OSTREL::CommonRequests::limits.videoSeconds = 0.5;
+  PromoteManager* client = MakeClient();
+  // A video and a picture larger than their caps.
+  auto farm = Video(Url("farm.mp4"));
+  client->CacheVideo(farm);
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("failed to fetch video: " + Url("farm.mp4")); }));
+  EXPECT_TRUE(log.Contains("the answer is larger than the limit"));
+  EXPECT_FALSE(fs::exists(client->GetVideoFullLocalPath(Url("farm.mp4"))));
+  EXPECT_EQ(client->GetTexture(Url("wide.png"), true), nullptr);
+  ASSERT_TRUE(StepUntil([&] { return LogCount("the answer is larger than the limit") == 2; }));
+  host.Step(5);
+  EXPECT_EQ(client->mCachedTextures.count(Url("wide.png")), 0u);
+  // A video whose answer stalls ends at its time-out, with nothing written.
+  auto slow = Video(Url("slow.mp4"));
+  client->CacheVideo(slow);
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("failed to fetch video: " + Url("slow.mp4")); }, 5.0));
+  EXPECT_FALSE(fs::exists(client->GetVideoFullLocalPath(Url("slow.mp4"))));
+}
+
+TEST_F(PromoteTest, APictureHiddenWhileItDownloadsIsFetchedAgainWhenShown) {
+  PromoteSettingAsset::Instance().serviceUrl.clear();
+  ServePicture("icon.png", 100, 100);
+  engine::HttpTestServer::Fault stall;
+  stall.stallAtByte = 10;
+  stall.times = 1;
+  server.SetFault("/icon.png", stall);
+  engine::GameObject* go = engine::GameObject::Create("icon");
+  go->AddComponent<engine::RectTransform>();
+  auto* image = go->AddComponent<WebImage>();
+  image->url = Url("icon.png");
+  ASSERT_TRUE(StepUntil([&] { return server.WaitForStalls(1, 0.0); }));
+  go->SetActive(false);
+  server.ReleaseStalls();
+  Settle();
+  go->SetActive(true);
+  ASSERT_TRUE(StepUntil([&] { return image->texture<engine::Texture2D>() != nullptr; }));
+  EXPECT_EQ(image->texture<engine::Texture2D>()->Width(), 100);
+  EXPECT_EQ(Count("/icon.png"), 2);
 }
 
 TEST_F(PromoteTest, TheFifthTryMarksAVideoToBeDroppedAndItIsDiscarded) {
