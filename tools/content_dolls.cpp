@@ -304,17 +304,30 @@ Json Animations() {
                                              {{"time", 1}, {"offset", 8}, {"vertices", {4, 0, 4, 0}}},
                                              {{"time", 2}, {"offset", 8}, {"vertices", {0, 0, 0, 0}}}};
 
+  // The three idle shows: a wave of the right hand, of the left, and both hands up.
+  auto waveOf = [](float side) {
+    return Json::array({Key(0, {{"x", 0}, {"y", 0}}), Key(0.4f, {{"x", 30 * side}, {"y", 150}}),
+                        Key(0.8f, {{"x", 50 * side}, {"y", 140}}), Key(1.2f, {{"x", 30 * side}, {"y", 150}}),
+                        Key(1.6f, {{"x", 0}, {"y", 0}})});
+  };
   Json wave;
-  wave["bones"]["ikR"]["translate"] = {Key(0, {{"x", 0}, {"y", 0}}), Key(0.4f, {{"x", 30}, {"y", 150}}),
-                                       Key(0.8f, {{"x", 50}, {"y", 140}}), Key(1.2f, {{"x", 30}, {"y", 150}}),
-                                       Key(1.6f, {{"x", 0}, {"y", 0}})};
+  wave["bones"]["ikR"]["translate"] = waveOf(1);
+  Json waveLeft;
+  waveLeft["bones"]["ikL"]["translate"] = waveOf(-1);
+  Json cheer;
+  cheer["bones"]["ikR"]["translate"] = waveOf(1);
+  cheer["bones"]["ikL"]["translate"] = waveOf(-1);
 
   Json face;
   for (const char* eye : {"eyeL", "eyeR"})
     face["bones"][eye]["scale"] = {Key(0, {{"x", 1}, {"y", 1}}), Key(2.6f, {{"x", 1}, {"y", 1}}),
                                    Key(2.7f, {{"x", 1}, {"y", 0.1f}}), Key(2.8f, {{"x", 1}, {"y", 1}}),
                                    Key(3, {{"x", 1}, {"y", 1}})};
-  return {{"aniIdle", idle}, {"aniShow001", wave}, {"faceIdle", face}};
+  return {{"aniIdle", idle},
+          {"aniShow001", wave},
+          {"aniShow002", waveLeft},
+          {"aniShow003", cheer},
+          {"faceIdle", face}};
 }
 
 Json SkeletonDocument(bool mermaid) {
@@ -406,33 +419,36 @@ Json AtlasDocument() {
           {"regions", regions}};
 }
 
-// The doll's animator: the body layer idles and waves on "aniBodyNum" 1; the face layer blinks.
+// The doll's animator: the body layer idles and plays idle show 1, 2 or 3 on "aniBodyNum" 31, 32
+// or 33 (the numbers the idle rule picks), then idles again; the face layer blinks.
 Json AnimatorController() {
   Json parameters = Json::array({{{"name", "isSitting"}, {"type", 4}},
                                  {{"name", "isEyesMini"}, {"type", 4}},
                                  {{"name", "mouthEnumInt"}, {"type", 3}},
                                  {{"name", "aniBodyNum"}, {"type", 3}}});
-  Json body = {
-      {"name", "Base Layer"},
-      {"defaultState", "aniIdle"},
-      {"states",
-       Json::array(
-           {{{"name", "aniIdle"},
-             {"clip", "aniIdle"},
-             {"transitions", Json::array({{{"destinationState", "aniShow001"},
-                                           {"conditions", Json::array({{{"mode", 6},
-                                                                        {"parameter", "aniBodyNum"},
-                                                                        {"threshold", 1}}})},
-                                           {"duration", 0.2}}})}},
-            {{"name", "aniShow001"},
-             {"clip", "aniShow001"},
-             {"transitions",
-              Json::array({{{"destinationState", "aniIdle"}, {"hasExitTime", true}, {"exitTime", 1}, {"duration", 0.2}}})}}})}};
+  Json toShows = Json::array();
+  Json states = Json::array();
+  for (int show = 1; show <= 3; ++show) {
+    const std::string name = "aniShow00" + std::to_string(show);
+    toShows.push_back({{"destinationState", name},
+                       {"conditions", Json::array({{{"mode", 6}, {"parameter", "aniBodyNum"}, {"threshold", 30 + show}}})},
+                       {"duration", 0.2}});
+    states.push_back({{"name", name},
+                      {"clip", name},
+                      {"transitions", Json::array({{{"destinationState", "aniIdle"},
+                                                    {"hasExitTime", true},
+                                                    {"exitTime", 1},
+                                                    {"duration", 0.2}}})}});
+  }
+  states.insert(states.begin(), Json{{"name", "aniIdle"}, {"clip", "aniIdle"}, {"transitions", toShows}});
+  Json body = {{"name", "Base Layer"}, {"defaultState", "aniIdle"}, {"states", states}};
   Json face = {{"name", "Face"},
                {"defaultState", "faceIdle"},
                {"states", Json::array({{{"name", "faceIdle"}, {"clip", "faceIdle"}}})}};
   Json clips = Json::array({{{"name", "aniIdle"}, {"length", 2}, {"loop", true}},
                             {{"name", "aniShow001"}, {"length", 1.6}, {"loop", false}},
+                            {{"name", "aniShow002"}, {"length", 1.6}, {"loop", false}},
+                            {{"name", "aniShow003"}, {"length", 1.6}, {"loop", false}},
                             {{"name", "faceIdle"}, {"length", 3}, {"loop", true}}});
   return {{"parameters", parameters}, {"layers", Json::array({body, face})}, {"animationClips", clips}};
 }

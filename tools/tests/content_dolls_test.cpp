@@ -6,7 +6,13 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/file_io.h"
+#include "engine/core/game_object.h"
+#include "engine/core/json_fields.h"
+#include "engine/core/scriptable_object.h"
+#include "engine/testing/test_host.h"
 #include "tools/content_dolls.h"
 
 namespace {
@@ -46,8 +52,35 @@ TEST(ContentDollsTest, BothSkeletonsHaveEveryDressedSlotWithASetupPictureMeshesA
     std::set<std::string> ik;
     for (const nlohmann::json& c : doc["ik"]) ik.insert(c["name"].get<std::string>());
     EXPECT_EQ(ik, (std::set<std::string>{"ikL", "ikR"}));
-    for (const char* animation : {"aniIdle", "aniShow001", "faceIdle"}) EXPECT_TRUE(doc["animations"].contains(animation));
+    for (const char* animation : {"aniIdle", "aniShow001", "aniShow002", "aniShow003", "faceIdle"})
+      EXPECT_TRUE(doc["animations"].contains(animation)) << animation;
   }
+}
+
+// The idle rule asks for a show by setting the body number to 31, 32 or 33: each leads the doll's
+// controller to its show, which plays once and goes back to the idle.
+TEST(ContentDollsTest, TheBodyNumbersOfTheIdleRuleLeadToTheirShowsAndBackToTheIdle) {
+  engine::testing::TestHost host;
+  auto* controller = engine::ScriptableObject::CreateInstance<engine::AnimatorController>();
+  for (const auto& [path, bytes] : ContentDolls::Files()) {
+    if (path.ends_with("Npc_Animator.asset")) {
+      ASSERT_TRUE(engine::OverwriteFromJsonText(bytes, *controller, "test"));
+    }
+  }
+  auto* animator = engine::GameObject::Create("Doll")->AddComponent<engine::Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  host.Step();
+  for (int show = 1; show <= 3; ++show) {
+    const std::string name = "aniShow00" + std::to_string(show);
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("aniIdle"));
+    animator->SetInteger("aniBodyNum", 30 + show);
+    host.StepSeconds(0.5f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(name));
+    animator->SetInteger("aniBodyNum", 0);
+    host.StepSeconds(2.0f);
+  }
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("aniIdle"));
 }
 
 }  // namespace
