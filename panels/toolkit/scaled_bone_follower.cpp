@@ -65,7 +65,7 @@ void ScaledBoneFollower::LateUpdate() {
   engine::Transform* self = transform();
   engine::Transform* skeleton = skeletonTransform.Get();
   if (!skeleton) return;
-  const engine::Vector2 p((b.worldX + unityOffset.x) * unityLocalScale.x, (b.worldY + unityOffset.y) * unityLocalScale.y);
+  const engine::Vector2 p((b.worldX + unityOffset_.x) * unityLocalScale_.x, (b.worldY + unityOffset_.y) * unityLocalScale_.y);
   float flip = 1.0f;
   if (skeletonTransformIsParent) {
     const engine::Vector3 local = self->LocalPosition();
@@ -110,7 +110,7 @@ void ScaledBoneFollower::LateUpdate() {
   if (useCustomScale) {
     self->SetLocalScale(engine::Vector3(scale.x * customScale.x, scale.y * customScale.y, 1));
   } else if (scaleWithGOScale) {
-    self->SetLocalScale(engine::Vector3(scale.x * unityLocalScale.x, scale.y * unityLocalScale.y, 1));
+    self->SetLocalScale(engine::Vector3(scale.x * unityLocalScale_.x, scale.y * unityLocalScale_.y, 1));
   } else {
     self->SetLocalScale(engine::Vector3(scale.x, scale.y, 1));
   }

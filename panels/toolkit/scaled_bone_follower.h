@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dolls/doll_rig_parts.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
@@ -12,7 +13,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_renderer.h"
 
-class ScaledBoneFollower : public engine::Behaviour {
+class ScaledBoneFollower : public engine::Behaviour, public IScaledBoneFollower {
  public:
   enum class AxisOrientation { XAxis = 1, YAxis = 2 };
 
@@ -24,8 +25,6 @@ class ScaledBoneFollower : public engine::Behaviour {
   bool followLocalScale = false;
   bool scaleWithGOScale = false;
   bool useCustomScale = false;
-  engine::Vector2 unityLocalScale{1, 1};
-  engine::Vector2 unityOffset{0, 0};
   engine::Vector2 customScale{0, 0};
   AxisOrientation maintainedAxisOrientation = AxisOrientation::XAxis;
   bool initializeOnAwake = true;
@@ -34,6 +33,13 @@ class ScaledBoneFollower : public engine::Behaviour {
   engine::Ref<engine::Bone> bone;
   engine::Ref<engine::Transform> skeletonTransform;
   bool skeletonTransformIsParent = false;
+
+  // The bone's position is (bone + offset) x scale, in the skeleton's space; the doll manager sets
+  // both as a doll grows up or changes form.
+  engine::Vector2 unityLocalScale() const override { return unityLocalScale_; }
+  void SetUnityLocalScale(engine::Vector2 scale) override { unityLocalScale_ = scale; }
+  engine::Vector2 unityOffset() const override { return unityOffset_; }
+  void SetUnityOffset(engine::Vector2 offset) override { unityOffset_ = offset; }
 
   engine::SkeletonRenderer* SkeletonRenderer() const { return skeletonRenderer_.Get(); }
   // Stores the skeleton and initialises.
@@ -57,8 +63,8 @@ class ScaledBoneFollower : public engine::Behaviour {
     v("followLocalScale", followLocalScale);
     v("scaleWithGOScale", scaleWithGOScale);
     v("useCustomScale", useCustomScale);
-    v("unityLocalScale", unityLocalScale);
-    v("unityOffset", unityOffset);
+    v("unityLocalScale", unityLocalScale_);
+    v("unityOffset", unityOffset_);
     v("customScale", customScale);
     v("initializeOnAwake", initializeOnAwake);
   }
@@ -66,6 +72,8 @@ class ScaledBoneFollower : public engine::Behaviour {
  private:
   void Unsubscribe();
   engine::Ref<engine::SkeletonRenderer> skeletonRenderer_;
+  engine::Vector2 unityLocalScale_{1, 1};
+  engine::Vector2 unityOffset_{0, 0};
   engine::Ref<engine::SkeletonRenderer> subscribed_;
   int rebuildListener_ = -1;
 };

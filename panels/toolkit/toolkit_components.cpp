@@ -5,6 +5,8 @@
 #include "panels/toolkit/daddy.h"
 #include "panels/toolkit/fps_counter.h"
 #include "panels/toolkit/light_flicker_custom.h"
+#include "panels/toolkit/scaled_bone_follower.h"
+#include "pets/pet_services.h"
 
 namespace {
 template <class T>
@@ -18,4 +20,9 @@ void RegisterToolkitComponents() {
   RegisterOnce<DebugTools::FPSCounter>("FPSCounter");
   RegisterOnce<Daddy>("Daddy");
   RegisterOnce<engine::Button>("Button");
+  RegisterOnce<ScaledBoneFollower>("ScaledBoneFollower");
+  // A pet that grows points its followers (what it wears) at the new grade's skeleton.
+  PetServices::setBoneFollowerSkeleton = [](engine::Behaviour& follower, engine::SkeletonRenderer* renderer) {
+    if (auto* scaled = dynamic_cast<ScaledBoneFollower*>(&follower)) scaled->SetSkeletonRenderer(renderer);
+  };
 }

@@ -204,6 +204,8 @@ TEST(ResourcesHelperTest, ObjectsOfOtherScenesAreReportedLineByLine) {
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/tests/skeleton_fixture.h"
 #include "panels/toolkit/scaled_bone_follower.h"
+#include "panels/toolkit/toolkit_components.h"
+#include "pets/pet_services.h"
 
 namespace {
 
@@ -225,14 +227,32 @@ class BoneFollowerTest : public ::testing::Test {
 };
 
 TEST_F(BoneFollowerTest, AChildFollowsItsBoneWithTheOffsetAndScaleOfItsPosition) {
-  follower->unityOffset = {0.1f, 0};
-  follower->unityLocalScale = {2, 2};
+  follower->SetUnityOffset({0.1f, 0});
+  follower->SetUnityLocalScale({2, 2});
   host.Step();
   ASSERT_TRUE(follower->valid);
   EXPECT_TRUE(follower->skeletonTransformIsParent);
   const Vector3 at = follower->transform()->LocalPosition();
   EXPECT_NEAR(at.x, 0.2f, 1e-4f) << "(bone x + offset) x scale";
   EXPECT_NEAR(at.y, 1.0f, 1e-4f) << "the hip is 0.5 up, scaled twice";
+}
+
+// The doll manager and the pets reach the follower only through what they declare of it.
+TEST_F(BoneFollowerTest, TheDollManagersInterfaceAndThePetsHookDriveTheToolkitFollower) {
+  RegisterToolkitComponents();
+  auto* asInterface = follower->gameObject()->GetComponent<IScaledBoneFollower>();
+  ASSERT_EQ(asInterface, static_cast<IScaledBoneFollower*>(follower));
+  asInterface->SetUnityOffset({0.1f, 0});
+  asInterface->SetUnityLocalScale({2, 2});
+  host.Step();
+  EXPECT_NEAR(follower->transform()->LocalPosition().x, 0.2f, 1e-4f);
+
+  auto* grown = engine::GameObject::Create("Grown")->AddComponent<engine::SkeletonAnimation>();
+  grown->skeletonDataAsset = skeleton_test::DollAsset();
+  grown->Initialize(false);
+  ASSERT_TRUE(PetServices::setBoneFollowerSkeleton);
+  PetServices::setBoneFollowerSkeleton(*follower, grown);
+  EXPECT_EQ(follower->SkeletonRenderer(), grown);
 }
 
 TEST_F(BoneFollowerTest, ASkeletonNotInFullUpdateDoesNotMoveTheFollower) {
