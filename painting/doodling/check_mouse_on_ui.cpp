@@ -6,6 +6,7 @@
 namespace DoodlingInput {
 
 bool CheckMouseOnUI() {
+  if (pointerOverInterface) return pointerOverInterface();
   engine::EventSystem* events = engine::EventSystem::Current();
   if (!events) return false;
   if (engine::Input::TouchCount() > 0) return events->IsPointerOverGameObject(engine::Input::GetTouch(0).fingerId);

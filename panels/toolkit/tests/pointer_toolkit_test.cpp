@@ -4,9 +4,11 @@
 #include "engine/render/camera.h"
 #include "foundation/event_trigger_listener.h"
 #include "foundation/tests/ui_fixture.h"
+#include "painting/doodling/check_mouse_on_ui.h"
 #include "panels/toolkit/collider_event_trigger_listener.h"
 #include "panels/toolkit/event_trigger_listener.h"
 #include "panels/toolkit/input_tool.h"
+#include "panels/toolkit/toolkit_components.h"
 #include "panels/toolkit/ugui_event_delegate.h"
 
 using engine::GameObject;
@@ -106,6 +108,15 @@ TEST_F(PointerToolkitTest, TheOverUiFlagBlocksCollidersWithoutAnyElement) {
   host.Step();
   Tap({kWidth / 2, kHeight / 2});
   EXPECT_TRUE(seen.empty());
+}
+
+// The doodling page asks through its own function, which the toolkit points at its check.
+TEST_F(PointerToolkitTest, TheDoodlingPagesCheckCountsTheOverUiFlagOnceTheToolkitIsRegistered) {
+  RegisterToolkitComponents();
+  InputTool::isOnUI = true;
+  EXPECT_TRUE(DoodlingInput::CheckMouseOnUI());
+  InputTool::isOnUI = false;
+  EXPECT_FALSE(DoodlingInput::CheckMouseOnUI()) << "nothing under the pointer, no flag";
 }
 
 TEST_F(PointerToolkitTest, AListenerDestroyedBetweenPressAndReleaseGetsNoUp) {
