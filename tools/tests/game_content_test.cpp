@@ -564,7 +564,8 @@ TEST_F(GameContentBuildTest, TheSnowPuffIsAShortBurstOfWhiteDots) {
   engine::Object::DestroyImmediate(puffTemplate);
 }
 
-// The templates the sandbox page and the snow landing ask for by path are in the content.
+// The templates the sandbox page, the snow landing, the dolls' expressions and their form changes ask
+// for by path are in the content.
 TEST_F(GameContentBuildTest, ThePickerAndTheSnowPuffTemplatesAreInTheContent) {
   ASSERT_TRUE(manifest_);
   struct Case {
@@ -572,7 +573,17 @@ TEST_F(GameContentBuildTest, ThePickerAndTheSnowPuffTemplatesAreInTheContent) {
     const char* component;
   };
   for (const Case& c : {Case{"Contents/Common/Prefabs/SandboxScrollListNpc.prefab", "SandboxScrollListNpc"},
-                        Case{"Particles/Prefabs/p102/P102_SnowDown.prefab", "ParticleSystem"}}) {
+                        Case{"Particles/Prefabs/p102/P102_SnowDown.prefab", "ParticleSystem"},
+                        Case{"Particles/Prefabs/Common/Npc/EmojiHappy.prefab", "ParticleSystem"},
+                        Case{"Particles/Prefabs/Common/Npc/EmojiAnger.prefab", "ParticleSystem"},
+                        Case{"Particles/Prefabs/Common/Npc/EmojiSad.prefab", "ParticleSystem"},
+                        Case{"Particles/Prefabs/Common/Npc/EmojiSups.prefab", "ParticleSystem"},
+                        Case{"Particles/Prefabs/Common/Npc/EmojiFunny.prefab", "ParticleSystem"},
+                        Case{"Particles/Prefabs/Common/Npc/EmojiEmbas.prefab", "ParticleSystem"},
+                        Case{"Particles/Prefabs/Common/Npc/EmojiDefault.prefab", "ParticleSystem"},
+                        Case{"Particles/Prefabs/P007Magic/P007_BeChild.prefab", "ParticleSystem"},
+                        Case{"Particles/Prefabs/P007Magic/P007_BeMermaid.prefab", "ParticleSystem"},
+                        Case{"Particles/Prefabs/P007Magic/P007_MagicBuling.prefab", "ParticleSystem"}}) {
     SCOPED_TRACE(c.path);
     const nlohmann::json document = BuiltDocument(c.path);
     ASSERT_TRUE(document.is_object());
