@@ -2,10 +2,18 @@
 
 #include "engine/core/component_registry.h"
 #include "pets/actions/click_slot_to_switch_scene.h"
+#include "pets/actions/custom_action_after_drag_item.h"
+#include "pets/actions/custom_action_effect_object.h"
 #include "pets/actions/custom_action_scene_switcher.h"
+#include "pets/actions/custom_action_slots_mutex.h"
+#include "pets/actions/custom_action_towel.h"
 
 void PetsActionsStartUp::Run() {
   if (engine::ComponentRegistry::Find("ClickSlotToSwitchScene")) return;
   engine::ComponentRegistry::Register<Sandbox::ClickSlotToSwitchScene>("ClickSlotToSwitchScene");
   engine::ComponentRegistry::Register<Sandbox::CustomActionSceneSwitcher>("CustomActionSceneSwitcher");
+  engine::ComponentRegistry::Register<Sandbox::CustomActionTowel>("CustomActionTowel");
+  engine::ComponentRegistry::Register<Sandbox::CustomActionSlotsMutex>("CustomActionSlotsMutex");
+  engine::ComponentRegistry::Register<Sandbox::CustomActionAfterDragItem>("CustomActionAfterDragItem");
+  engine::ComponentRegistry::Register<Sandbox::CustomActionEffectObject>("CustomActionEffectObject");
 }
