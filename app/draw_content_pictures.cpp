@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "tools/content_advert.h"
+#include "tools/content_doors.h"
 #include "tools/content_dolls.h"
 #include "tools/content_dressing.h"
 #include "tools/content_effects.h"
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
   const bool promotion = ContentPromotion::DrawAll(argv[1]);
   const bool hopToy = ContentHopToy::DrawAll(argv[1]);
   const bool pets = ContentPets::DrawAll(argv[1]);
-  return pictures && dolls && panels && effects && dressing && advert && promotion && hopToy && pets ? 0 : 1;
+  const bool doors = ContentDoors::DrawAll(argv[1]);
+  return pictures && dolls && panels && effects && dressing && advert && promotion && hopToy && pets && doors ? 0 : 1;
 }

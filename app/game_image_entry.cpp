@@ -10,6 +10,7 @@
 #include "app/game_page_changes.h"
 #include "config/content_table_byte_source.h"
 #include "dolls/dolls_start_up.h"
+#include "pets/actions/pets_actions_start_up.h"
 #include "pets/pets_start_up.h"
 #include "effects/foldcloth/fold_cloth_start_up.h"
 #include "effects/shadertoy/shader_toy_start_up.h"
@@ -63,6 +64,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   PaintingToolsStartUp::Run();
   DollsStartUp::Run();
   PetsStartUp::Run();
+  PetsActionsStartUp::Run();
   RegisterPendingBehaviourKinds();
   // Before the pages: the analytics client fills the game's one route, which the pages keep.
   PlatformStartUp::Run();

@@ -36,6 +36,15 @@ SandboxSlot* SandboxSlot::main() const {
   return owner ? owner->mainSlot() : nullptr;
 }
 
+int SandboxSlot::ObjectCountExcept(const SandboxObject* leaving) const {
+  int count = 0;
+  for (const engine::Ref<SandboxObject>& held : _objects) {
+    const SandboxObject* obj = held.Get();
+    if (obj && obj != leaving) ++count;
+  }
+  return count;
+}
+
 bool SandboxSlot::isFull() const {
   if (_maxObjectCount < 0) return false;
   return static_cast<int64_t>(_objects.size()) >= _maxObjectCount;

@@ -89,6 +89,9 @@ class SandboxSlot : public SandboxComponent {
   // behaviours' end removes from it directly.
   std::vector<engine::Ref<SandboxObject>>& objects() { return _objects; }
   const std::vector<engine::Ref<SandboxObject>>& objects() const { return _objects; }
+  // The living objects held other than `leaving`. End hooks ask this: they may run before the
+  // slot lets the giver of the ending behaviour go.
+  int ObjectCountExcept(const SandboxObject* leaving) const;
   // False for a negative capacity; else whether the slot holds at least maxObjectCount objects.
   bool isFull() const;
 

@@ -65,6 +65,22 @@ TEST_F(SlotTest, CapacityDecidesFullness) {
   }
 }
 
+TEST_F(SlotTest, TheCountOfOthersLeavesOutTheLeavingObjectAndDestroyedOnes) {
+  SandboxObject* bench = NewObject("Bench", {0, 0, 0});
+  SandboxSlot* seat = NewSlot(bench, "Seat", {}, {2, 1}, {{"_maxObjectCount", 3}});
+  Activate(bench);
+  SandboxObject* first = Toy("Doll", {0, 0, 0});
+  SandboxObject* second = Toy("Bear", {0, 0, 0});
+  SandboxObject* gone = Toy("Cup", {0, 0, 0});
+  for (SandboxObject* obj : {first, second, gone}) seat->AddObject(obj, true);
+  engine::Object::DestroyImmediate(gone->gameObject());
+  EXPECT_EQ(seat->ObjectCountExcept(nullptr), 2);
+  EXPECT_EQ(seat->ObjectCountExcept(first), 1);
+  // Still listed while its behaviour ends: the leaving object alone counts as empty.
+  seat->RemoveObject(second, nullptr);
+  EXPECT_EQ(seat->ObjectCountExcept(first), 0);
+}
+
 TEST_F(SlotTest, AddingParentsOrdersAndTellsTheOwner) {
   SandboxObject* tray = NewObject("Tray", {0, 0, 0});
   SandboxSlot* main = NewSlot(tray, "Body", {}, {3, 1}, {{"_isMain", true}});

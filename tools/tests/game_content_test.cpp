@@ -76,6 +76,7 @@
 #include "sound/sound_sfx_container.h"
 #include "tools/content_builder.h"
 #include "tools/tests/built_game_content.h"
+#include "pets/actions/pets_actions_start_up.h"
 #include "pets/pets_start_up.h"
 #include "effects/foldcloth/fold_cloth_start_up.h"
 #include "effects/shadertoy/shader_toy_start_up.h"
@@ -107,6 +108,7 @@ void RegisterGameComponents() {
   PagesStartUp::Run();
   DollsStartUp::Run();
   PetsStartUp::Run();
+  PetsActionsStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();
   TriggersStartUp::Run();

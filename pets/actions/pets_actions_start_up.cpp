@@ -1,0 +1,30 @@
+#include "pets/actions/pets_actions_start_up.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/component_registry.h"
+#include "engine/render/sorting_layer.h"
+#include "pets/actions/click_slot_to_switch_scene.h"
+#include "pets/actions/custom_action_after_drag_item.h"
+#include "pets/actions/custom_action_effect_object.h"
+#include "pets/actions/custom_action_scene_switcher.h"
+#include "pets/actions/custom_action_slots_mutex.h"
+#include "pets/actions/custom_action_towel.h"
+
+void PetsActionsStartUp::Run() {
+  // Doors float above the whole scene, on the sorting layer after every other.
+  std::vector<std::string> layers = engine::SortingLayer::LayerNames();
+  if (std::find(layers.begin(), layers.end(), "GameUI") == layers.end()) {
+    layers.push_back("GameUI");
+    engine::SortingLayer::SetLayers(layers);
+  }
+  if (engine::ComponentRegistry::Find("ClickSlotToSwitchScene")) return;
+  engine::ComponentRegistry::Register<Sandbox::ClickSlotToSwitchScene>("ClickSlotToSwitchScene");
+  engine::ComponentRegistry::Register<Sandbox::CustomActionSceneSwitcher>("CustomActionSceneSwitcher");
+  engine::ComponentRegistry::Register<Sandbox::CustomActionTowel>("CustomActionTowel");
+  engine::ComponentRegistry::Register<Sandbox::CustomActionSlotsMutex>("CustomActionSlotsMutex");
+  engine::ComponentRegistry::Register<Sandbox::CustomActionAfterDragItem>("CustomActionAfterDragItem");
+  engine::ComponentRegistry::Register<Sandbox::CustomActionEffectObject>("CustomActionEffectObject");
+}
