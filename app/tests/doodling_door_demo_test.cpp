@@ -18,7 +18,7 @@ const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
 const fs::path kDoorDemo = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/doodling_door.script";
 const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 
-TEST(DoodlingDoorDemoTest, ATapOnTheBubbleInTheSnowVillageOpensTheDoodlingPage) {
+TEST(DoodlingDoorDemoTest, ATapOnTheBubbleInTheSnowVillageOpensTheDoodlingPageWhereTheFingerPaints) {
   const fs::path home = kScratch / "doodling_door_demo";
   std::error_code ec;
   fs::remove_all(home, ec);
@@ -38,6 +38,20 @@ TEST(DoodlingDoorDemoTest, ATapOnTheBubbleInTheSnowVillageOpensTheDoodlingPage) 
   EXPECT_TRUE(palette.r > 180 && palette.g > 130 && palette.g < 170 && palette.b < 120)
       << int(palette.r) << "," << int(palette.g) << "," << int(palette.b);
   EXPECT_TRUE(Picture(home / "shots/doodling.png"));
+
+  // The zigzag painted across the suit's body: the pen's red inside the stroke's band, the board's
+  // white beside it.
+  std::optional<engine::PngCodec::Image> painted = Picture(home / "shots/painted.png");
+  ASSERT_TRUE(painted);
+  int red = 0;
+  for (int x = 500; x <= 620; x += 2)
+    for (int y = 225; y <= 275; y += 2) {
+      const engine::Color32 c = AtScreen(*painted, static_cast<float>(x), static_cast<float>(y));
+      red += c.r > 180 && c.g < 120 && c.b < 120;
+    }
+  EXPECT_GT(red, 40) << "the stroke shows on the body";
+  EXPECT_TRUE(game_run::Near(AtScreen(*painted, 560, 300), engine::Color32(255, 255, 255, 255)))
+      << "below the stroke the body is still white";
 }
 
 }  // namespace
