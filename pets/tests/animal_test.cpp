@@ -58,10 +58,11 @@ TEST_F(AnimalTest, ADogRelievingItselfAndASleepingAnimalDropTheFood) {
   PetServices::dogShitting = [](SandboxObject&) { return true; };
   SandboxObject* dog = Animal("Dog", "Dog");
   SandboxObject* bone = Food("Bone", 0);
+  const engine::Ref<SandboxObject> boneAlive(bone);
   Actions(dog)->StartCustomActionFeed(dog->FindSlot("Mouth"), bone, nullptr);
   EXPECT_EQ(StateOf(dog)->PetCurrentState(), AState::Idle);
   host.Step();
-  EXPECT_TRUE(engine::Ref<SandboxObject>(bone));
+  EXPECT_TRUE(boneAlive);
   SandboxObject* cow = Animal("Cow", "Cow", {5, 0});
   cow->configs().sound.isAnimalSleeping = true;
   SandboxObject* milk = MakeObject("Milk", {5.5f, 1}, {0.3f, 0.3f},

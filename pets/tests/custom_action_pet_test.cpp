@@ -53,12 +53,13 @@ class CustomActionPetTest : public PetFixture {
 TEST_F(CustomActionPetTest, AChildFedThroughItsMouthCountsUpAndGrowsIntoAnAdult) {
   PetBase* pet = MakePet("Dog001", {0, 0}, std::make_pair(1, 40));
   SandboxObject* bone = Food("Bone", 20);
+  const engine::Ref<SandboxObject> boneAlive(bone);
   analytics.clear();
   ASSERT_TRUE(Feed(pet, bone));
   EXPECT_EQ(StateOf(pet), State::Eat);
   EXPECT_EQ(sounds.Count("Common_PetEating"), 1);
   host.Step();
-  EXPECT_FALSE(engine::Ref<SandboxObject>(bone)) << "the food is eaten";
+  EXPECT_FALSE(boneAlive) << "the food is eaten";
   host.StepSeconds(2.1f);
   EXPECT_EQ(pet->petGrade(), Grade::Adult);
   EXPECT_EQ(SavedInt(pet, "Dog001_PetBase_Dog001_petGrade"), 2);
@@ -140,6 +141,7 @@ TEST_F(CustomActionPetTest, ABowlGivesUpItsFoodAndIsEmptiedAndAPackedSnackIsRefu
   auto* bowlState = bowl->gameObject()->AddComponent<PetBowl>();
   Activate(bowl);
   SandboxObject* kibble = Food("Kibble", 5);
+  const engine::Ref<SandboxObject> kibbleAlive(kibble), bowlAlive(bowl);
   container->AddObject(kibble, true);
   bowlState->curStatus = PetBowl::PetBowlStatus::Liquid;
   Actions(pet)->StartCustomActionFeed(MouthOf(pet), bowl, nullptr);
@@ -147,8 +149,8 @@ TEST_F(CustomActionPetTest, ABowlGivesUpItsFoodAndIsEmptiedAndAPackedSnackIsRefu
   EXPECT_TRUE(container->objects().empty());
   EXPECT_EQ(StateOf(pet), State::Eat);
   host.Step();
-  EXPECT_FALSE(engine::Ref<SandboxObject>(kibble));
-  EXPECT_TRUE(engine::Ref<SandboxObject>(bowl)) << "the bowl stays";
+  EXPECT_FALSE(kibbleAlive);
+  EXPECT_TRUE(bowlAlive) << "the bowl stays";
 
   PetBase* other = MakePet("Dog002", {6, 0}, std::make_pair(1, 0));
   SandboxObject* snack = NewObject("Snack", {6.5f, 1.0f, 0}, world->transform(),

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "engine/core/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/json_fields.h"
@@ -49,7 +50,7 @@ class TemplatesTest : public PromoteTest {
         missing.insert(std::string(path));
         return nullptr;
       }
-      auto* texture = new engine::Texture2D(2, 2);
+      auto* texture = engine::AssetStore::Create<engine::Texture2D>(2, 2);
       texture->LoadImage(*bytes);
       if (type == typeid(engine::Sprite))
         return engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->Width()),
@@ -219,7 +220,7 @@ class TemplatePicturesTest : public TemplatesTest {
     return image.pixels[static_cast<size_t>(image.height - 1 - yFromTop) * image.width + x];
   }
   engine::Texture2D* Picture(const char* contentPath) {
-    auto* picture = new engine::Texture2D(2, 2);
+    auto* picture = engine::AssetStore::Create<engine::Texture2D>(2, 2);
     picture->LoadImage(engine::ReadFile(kContent / contentPath).value_or(""));
     return picture;
   }
