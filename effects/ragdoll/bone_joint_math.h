@@ -5,18 +5,10 @@
 #include <utility>
 
 #include "engine/math/vector3.h"
+#include "engine/physics2d/hinge_joint2d.h"
 
-// An angle range in degrees.
-struct JointAngleLimits {
-  float min = 0.0f;
-  float max = 0.0f;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("min", min);
-    v("max", max);
-  }
-};
+// An angle range in degrees: the hinge's own record.
+using JointAngleLimits = engine::JointAngleLimits2D;
 
 // The signed angle in degrees from `reference` to `current` about z. Zero-length vectors and
 // vectors (anti)parallel to the reference read 0: no turning side can be told.
