@@ -1,7 +1,8 @@
 #pragma once
 // A toy with a dangling chain, built in code: a sandbox-less object "Toy" whose child "Main"
 // carries a skeleton and a skeleton ragdoll. The skeleton is a root bone and a chain of three
-// bones "b1" > "b2" > "b3", one unit each, hanging from the root at `chainAngle` degrees.
+// bones "b1" > "b2" > "b3", one unit each, hanging from the root at `chainAngle` degrees, with the
+// IK "armIK" turning "b2" toward a target "t" on the chain's line.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,10 @@ inline engine::Json ChainDocument(float chainAngle, float startScaleX) {
   })");
   doc["bones"][1]["rotation"] = chainAngle;
   doc["bones"][1]["scaleX"] = startScaleX;
+  // The IK target lies on the chain's line, so the IK keeps the chain straight.
+  const float radians = chainAngle * 0.017453292f * (startScaleX < 0.0f ? -1.0f : 1.0f);
+  doc["bones"][4]["x"] = 3.0f * std::cos(radians) * startScaleX;
+  doc["bones"][4]["y"] = 3.0f * std::sin(radians);
   return doc;
 }
 
