@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "effects/ragdoll/drag_triggers.h"
+#include "effects/ragdoll/ragdoll_start_up.h"
+#include "engine/core/component_registry.h"
 #include "effects/ragdoll/tests/ragdoll_fixture.h"
 #include "engine/core/log.h"
 #include "engine/ui/pointer_event_data.h"
@@ -191,6 +193,27 @@ TEST_F(RagdollTest, SmoothMixEasesTheMixAndEnds) {
     EXPECT_FLOAT_EQ(ragdoll->mix, c.target);
     engine::Object::DestroyImmediate(toy);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using ragdoll_test::RagdollTest;
+
+TEST_F(RagdollTest, AToyFromContentCarriesItsRagdollSettings) {
+  RagdollStartUp::Run();
+  const engine::ComponentType* type = engine::ComponentRegistry::Find("FreeSkeletonRagdoll2D");
+  ASSERT_NE(type, nullptr);
+  auto* go = engine::GameObject::Create("Main");
+  auto* ragdoll = static_cast<FreeSkeletonRagdoll2D*>(go->AddComponent(*type));
+  ASSERT_TRUE(type->readJson);
+  type->readJson(*ragdoll, engine::Json::parse(R"({"startingBoneName": "scarf1", "rotationLimit": 35,
+                                                   "bottomBoneNames": ["scarf6"], "applyOnStart": true})"));
+  EXPECT_EQ(ragdoll->startingBoneName, "scarf1");
+  EXPECT_EQ(ragdoll->rotationLimit, 35.0f);
+  EXPECT_EQ(ragdoll->bottomBoneNames, std::vector<std::string>{"scarf6"});
+  EXPECT_TRUE(ragdoll->applyOnStart);
 }
 
 }  // namespace
