@@ -40,16 +40,13 @@ void FreeBoneJoint2D::Start() {
 void FreeBoneJoint2D::LateUpdate() {
   FreeSkeletonRagdoll2D* owner = ragdoll.Get();
   if (!canWork || !owner || owner->IsHolded() || owner->disableRagdoll) return;
-  engine::Transform* proxy = transform();
   const float dt = engine::Time::DeltaTime();
-  if (owner->velocity.SqrMagnitude() >= 1e-10f)
-    proxy->SetRotation(Quaternion::XAxisAlong(Quaternion::RotateTowards(proxy->Right(), -owner->velocity, 2.0f * dt)));
-
-  const Vector3 r = proxy->Right();
+  Trail(owner->velocity, dt);
+  const Vector3 r = transform()->Right();
   GetValidTarget();
   const auto [ok, limit] = ValidAngle(r);
   const Vector3 from = ok ? r : limit;
   const engine::Transform* main = mainTransform();
   const Vector3 goal = main ? main->TransformDirection(_target) : _target;
-  proxy->SetRotation(Quaternion::XAxisAlong(Quaternion::RotateTowards(from, goal, 0.98f * dt)));
+  TurnToward(from, goal, 0.98f * dt);
 }

@@ -7,28 +7,16 @@
 
 #include <utility>
 
-#include "effects/ragdoll/bone_joint_math.h"
-#include "engine/core/behaviour.h"
-#include "engine/core/ref.h"
-#include "engine/core/transform.h"
-#include "engine/math/mathf.h"
-#include "engine/math/vector3.h"
+#include <vector>
+
+#include "effects/ragdoll/bone_joint_2d.h"
 
 class FreeSkeletonRagdoll2D;
 
-class FreeBoneJoint2D : public engine::Behaviour {
+class FreeBoneJoint2D : public BoneJoint2D {
  public:
-  engine::Ref<engine::Transform> connectedBody;
-  engine::Vector3 connectedAnchor;
-  bool autoConfigureConnectedAnchor = false;
-  JointAngleLimits limits;
-  bool useLimits = false;
-  engine::Vector3 direction;
-  engine::Vector3 maxDirection;
-  engine::Vector3 minDirection;
   engine::Vector3 localDirection;
   engine::Ref<FreeSkeletonRagdoll2D> ragdoll;
-  float speed = engine::Mathf::PI;
   float gravity = 1.0f;
   bool canWork = true;
 
@@ -45,13 +33,8 @@ class FreeBoneJoint2D : public engine::Behaviour {
 
   template <class V>
   void VisitFields(V& v) {
-    v("connectedBody", connectedBody);
-    v("connectedAnchor", connectedAnchor);
-    v("autoConfigureConnectedAnchor", autoConfigureConnectedAnchor);
-    v("limits", limits);
-    v("useLimits", useLimits);
+    BoneJoint2D::VisitFields(v);
     v("ragdoll", ragdoll);
-    v("speed", speed);
     v("gravity", gravity);
     v("canWork", canWork);
   }

@@ -7,24 +7,10 @@
 
 #include <utility>
 
-#include "effects/ragdoll/bone_joint_math.h"
-#include "engine/core/behaviour.h"
-#include "engine/core/ref.h"
-#include "engine/core/transform.h"
-#include "engine/math/mathf.h"
-#include "engine/math/vector3.h"
+#include "effects/ragdoll/bone_joint_2d.h"
 
-class WorldBoneJoint2D : public engine::Behaviour {
+class WorldBoneJoint2D : public BoneJoint2D {
  public:
-  engine::Ref<engine::Transform> connectedBody;
-  engine::Vector3 connectedAnchor;
-  bool autoConfigureConnectedAnchor = false;
-  JointAngleLimits limits;
-  bool useLimits = false;
-  engine::Vector3 direction;
-  engine::Vector3 maxDirection;
-  engine::Vector3 minDirection;
-  float speed = engine::Mathf::PI;
 
   // Whether `current` lies within the limits of `direction` (see ValidJointAngle).
   std::pair<bool, engine::Vector3> ValidAngle(const engine::Vector3& current) const {
@@ -33,16 +19,6 @@ class WorldBoneJoint2D : public engine::Behaviour {
 
   void Start() override;
   void LateUpdate() override;
-
-  template <class V>
-  void VisitFields(V& v) {
-    v("connectedBody", connectedBody);
-    v("connectedAnchor", connectedAnchor);
-    v("autoConfigureConnectedAnchor", autoConfigureConnectedAnchor);
-    v("limits", limits);
-    v("useLimits", useLimits);
-    v("speed", speed);
-  }
 
  protected:
   // The ragdoll object's displacement during the last frame; zero without a ragdoll.
