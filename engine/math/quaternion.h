@@ -32,6 +32,14 @@ struct Quaternion {
   static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
   static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
   static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
+  // The shortest rotation taking direction `from` to direction `to` (half a turn about z for
+  // opposite ones); identity when either is zero.
+  static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
+  // The rotation that points the x axis along `direction` (identity for a zero one).
+  static Quaternion XAxisAlong(const Vector3& direction) { return FromToRotation(Vector3::Right(), direction); }
+  // `current` turned toward `target` by at most `maxRadians`, keeping the length of `current`;
+  // along `target` once the angle left is smaller. Opposite vectors turn about z.
+  static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadians);
 
   // Euler angles in degrees, each in [0, 360).
   Vector3 EulerAngles() const;
@@ -127,6 +135,29 @@ inline Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quater
   float angle = Angle(from, to);
   if (angle == 0.0f) return to;
   return Slerp(from, to, Mathf::Min(1.0f, maxDegrees / angle));
+}
+
+inline Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
+  const float lengths = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
+  if (lengths < 1e-15f) return Identity();
+  const float cosine = Vector3::Dot(from, to) / lengths;
+  if (cosine < -0.999999f) {
+    Vector3 axis = Vector3::Cross(from, Vector3::Forward());
+    if (axis.SqrMagnitude() < 1e-12f) axis = Vector3::Cross(from, Vector3::Up());
+    return AngleAxis(180.0f, axis.Normalized());
+  }
+  const Vector3 axis = Vector3::Cross(from, to) / lengths;
+  return Normalize({axis.x, axis.y, axis.z, 1.0f + cosine});
+}
+
+inline Vector3 Quaternion::RotateTowards(const Vector3& current, const Vector3& target, float maxRadians) {
+  const float length = current.Magnitude();
+  if (length < 1e-15f || target.SqrMagnitude() < 1e-30f) return current;
+  const float angle = Vector3::Angle(current, target) * Mathf::Deg2Rad;
+  if (angle <= maxRadians) return target.Normalized() * length;
+  Vector3 axis = Vector3::Cross(current, target);
+  axis = axis.SqrMagnitude() < 1e-12f ? Vector3::Forward() : axis.Normalized();
+  return AngleAxis(maxRadians * Mathf::Rad2Deg, axis) * current;
 }
 
 inline Vector3 Quaternion::EulerAngles() const {

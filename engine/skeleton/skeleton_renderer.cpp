@@ -209,6 +209,11 @@ void SkeletonRenderer::LateUpdate() {
   ApplyAnimation();
   if (!skeleton_) return;
   skeleton_->UpdateWorldTransform();
+  if (!UpdateWorld.Empty()) {
+    UpdateWorld.Invoke(*this);
+    if (!skeleton_) return;
+    skeleton_->UpdateWorldTransform();
+  }
   OnPosed.Invoke(*this);
   if (!skeleton_) return;
   if (ShouldUpdateMesh()) UpdateMesh();

@@ -79,6 +79,10 @@ class SkeletonRenderer : public Behaviour {
   Event<SkeletonRenderer&> OnRebuild;
   // Raised after the mesh and materials were rebuilt.
   Event<SkeletonRenderer&> OnMeshAndMaterialsUpdated;
+  // Raised in the late update after the animation and the world transforms; when it has
+  // handlers the world transforms are recomputed after them, so bones they set locally show this
+  // frame. Handlers may add and remove themselves (see Event).
+  Event<SkeletonRenderer&> UpdateWorld;
   // Raised in the late update once the skeleton has this frame's pose (before the mesh is built).
   Event<SkeletonRenderer&> OnPosed;
 

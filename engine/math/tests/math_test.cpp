@@ -153,3 +153,29 @@ TEST(MathJson, FieldsRoundTripThroughJson) {
   engine::OverwriteFromJson(json, copy);
   EXPECT_EQ(engine::ToJson(copy), json);
 }
+
+TEST(QuaternionDirections, XAxisAlongPointsTheXAxisEvenForOppositeAndZeroVectors) {
+  struct Case {
+    Vector3 direction;
+    Vector3 right;
+  };
+  for (const Case& c : {Case{{0, 2, 0}, {0, 1, 0}}, Case{{-1, 0, 0}, {-1, 0, 0}}, Case{{1, -1, 0}, {0.70710677f, -0.70710677f, 0}},
+                        Case{{0, 0, 0}, {1, 0, 0}}}) {
+    const Vector3 right = Quaternion::XAxisAlong(c.direction) * Vector3::Right();
+    EXPECT_NEAR(right.x, c.right.x, 1e-5f);
+    EXPECT_NEAR(right.y, c.right.y, 1e-5f);
+    EXPECT_NEAR(right.z, c.right.z, 1e-5f);
+  }
+}
+
+TEST(QuaternionDirections, RotateTowardsTurnsByAtMostTheAngleAndKeepsTheLength) {
+  const Vector3 turned = Quaternion::RotateTowards({2, 0, 0}, {0, 1, 0}, 0.5f);
+  EXPECT_NEAR(turned.Magnitude(), 2.0f, 1e-5f);
+  EXPECT_NEAR(std::atan2(turned.y, turned.x), 0.5f, 1e-5f);
+  const Vector3 reached = Quaternion::RotateTowards({2, 0, 0}, {0, 3, 0}, 2.0f);
+  EXPECT_NEAR(reached.x, 0.0f, 1e-5f);
+  EXPECT_NEAR(reached.y, 2.0f, 1e-5f);
+  const Vector3 opposite = Quaternion::RotateTowards({1, 0, 0}, {-1, 0, 0}, 0.25f);
+  EXPECT_NEAR(std::abs(std::atan2(opposite.y, opposite.x)), 0.25f, 1e-5f) << "opposite vectors turn about z";
+  EXPECT_NEAR(opposite.z, 0.0f, 1e-6f);
+}

@@ -299,3 +299,23 @@ TEST(AnimationsOnlyDocumentTest, TheLogoPlaysAniInThenAniIdle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkeletonComponentTest, WorldUpdateHandlersPoseAfterTheAnimationAndTheWorldFollows) {
+  skeleton->SetAnimation(0, "wave", false);
+  float seenByHandler = -1.0f;
+  const int id = skeleton->UpdateWorld.Add([&](engine::SkeletonRenderer& r) {
+    seenByHandler = r.skeleton()->FindBone("armU")->rotation;
+    r.skeleton()->FindBone("armU")->rotation = 10.0f;
+  });
+  host.StepSeconds(0.5f);
+  EXPECT_NEAR(seenByHandler, 45.0f, 2.0f) << "the handler sees this frame's animated pose";
+  EXPECT_NEAR(skeleton->skeleton()->FindBone("armU")->WorldRotationX(), 10.0f, 1e-3f)
+      << "the world transforms are recomputed after the handler";
+  skeleton->UpdateWorld.Remove(id);
+  host.StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(skeleton->skeleton()->FindBone("armU")->WorldRotationX(), 90.0f);
+}
+
+}  // namespace
