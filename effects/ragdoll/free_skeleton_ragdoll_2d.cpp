@@ -159,13 +159,6 @@ void FreeSkeletonRagdoll2D::Apply() {
 }
 
 void FreeSkeletonRagdoll2D::RecursivelyCreateBoneProxies(Bone* bone, Transform* parent) {
-  // The copy finds a bone's parent proxy by its bone, and content finds proxies by name: a
-  // second bone of the same name would be ambiguous, so it and its descendants get none.
-  for (const auto& [b, proxy] : boneTable_) {
-    if (b->data().name != bone->data().name) continue;
-    engine::Log::Error("FreeSkeletonRagdoll2D: bone \"" + bone->data().name + "\" is named twice; the later one is skipped");
-    return;
-  }
   Transform* t = engine::GameObject::Create(bone->data().name)->transform();
   boneTable_.emplace_back(bone, t);
   t->SetPosition(transform()->Position() + Vector3(bone->worldX, bone->worldY, 0.0f));

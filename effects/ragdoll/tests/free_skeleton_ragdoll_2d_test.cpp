@@ -217,21 +217,3 @@ TEST_F(RagdollTest, AToyFromContentCarriesItsRagdollSettings) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST_F(RagdollTest, ABoneNamedTwiceGetsOneProxyAndTheLaterNameIsLogged) {
-  MakeToy(-90.0f);
-  auto* asset = skeleton->skeletonDataAsset.Get();
-  engine::Json doc = asset->skeletonJson;
-  doc["bones"].push_back(engine::Json::parse(R"({ "name": "b2", "parent": "b3", "x": 1 })"));
-  asset->skeletonJson = doc;
-  skeleton->Initialize(true);
-  engine::LogCapture log;
-  host.Step();
-  ASSERT_TRUE(ragdoll->IsActive());
-  EXPECT_EQ(ragdoll->boneTable().size(), 3u);
-  EXPECT_TRUE(log.Contains("bone \"b2\" is named twice"));
-}
-
-}  // namespace
