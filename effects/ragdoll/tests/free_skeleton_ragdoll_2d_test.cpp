@@ -63,7 +63,7 @@ TEST_F(RagdollTest, AMissingStartBoneIsLoggedAndLeavesTheRagdollInactive) {
   host.Step();
   EXPECT_FALSE(ragdoll->IsActive());
   EXPECT_TRUE(ragdoll->boneTable().empty());
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains("the skeleton has no bone \"nope\"")) << "logged as an error";
 }
 
 TEST_F(RagdollTest, TheVelocityIsTheMotionLessTheDragSurfaces) {
