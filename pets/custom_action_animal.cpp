@@ -50,16 +50,9 @@ void CustomActionAnimal::Update() {
   if (!onDrinkSoundStop.Empty()) onDrinkSoundStop.Invoke();
 }
 
-void CustomActionAnimal::OnDestroy() {
-  for (engine::Sequence& s : sequenceList) s.Kill(false);
-  sequenceList.clear();
-}
+void CustomActionAnimal::OnDestroy() { PetUtils::KillSequences(sequenceList); }
 
-void CustomActionAnimal::AddSequence(const engine::Sequence& sequence) {
-  std::erase_if(sequenceList, [](const engine::Sequence& s) { return !s.IsActive(); });
-  if (std::find(sequenceList.begin(), sequenceList.end(), sequence) == sequenceList.end())
-    sequenceList.push_back(sequence);
-}
+void CustomActionAnimal::AddSequence(const engine::Sequence& sequence) { PetUtils::KeepSequence(sequenceList, sequence); }
 
 bool CustomActionAnimal::Sleeps(const SandboxSlot* receiver) const {
   const SandboxObject* animal = receiver ? receiver->sandboxObject() : GetComponent<SandboxObject>();

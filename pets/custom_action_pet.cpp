@@ -61,16 +61,9 @@ void CustomActionPet::Update() {
   if (!onDrinkSoundStop.Empty()) onDrinkSoundStop.Invoke();
 }
 
-void CustomActionPet::OnDestroy() {
-  for (engine::Sequence& s : sequenceList) s.Kill(false);
-  sequenceList.clear();
-}
+void CustomActionPet::OnDestroy() { PetUtils::KillSequences(sequenceList); }
 
-void CustomActionPet::AddSequence(const engine::Sequence& sequence) {
-  std::erase_if(sequenceList, [](const engine::Sequence& s) { return !s.IsActive(); });
-  if (std::find(sequenceList.begin(), sequenceList.end(), sequence) == sequenceList.end())
-    sequenceList.push_back(sequence);
-}
+void CustomActionPet::AddSequence(const engine::Sequence& sequence) { PetUtils::KeepSequence(sequenceList, sequence); }
 
 void CustomActionPet::GetRequiredAssets(std::vector<std::string>& assets) {
   assets.push_back(kObjectOnEffect);

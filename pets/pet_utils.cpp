@@ -1,5 +1,6 @@
 #include "pets/pet_utils.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -50,4 +51,14 @@ std::string PetUtils::TemplateNameOfId(const std::string& objectId) {
 
 std::string PetUtils::HashCode(const engine::Object* object) {
   return object ? std::to_string(object->GetInstanceID()) : std::string("0");
+}
+
+void PetUtils::KeepSequence(std::vector<engine::Sequence>& sequences, const engine::Sequence& sequence) {
+  std::erase_if(sequences, [](const engine::Sequence& s) { return !s.IsActive(); });
+  if (std::find(sequences.begin(), sequences.end(), sequence) == sequences.end()) sequences.push_back(sequence);
+}
+
+void PetUtils::KillSequences(std::vector<engine::Sequence>& sequences) {
+  for (engine::Sequence& s : sequences) s.Kill(false);
+  sequences.clear();
 }

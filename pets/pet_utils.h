@@ -3,7 +3,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/tween/sequence.h"
 #include "sandbox/behaviours/characters/i_pet_base.h"
 #include "sandbox/behaviours/characters/i_pet_wear_parts.h"
 
@@ -28,4 +30,8 @@ class PetUtils {
   static std::string TemplateNameOfId(const std::string& objectId);
   // The instance id of an engine object in decimal, as tween ids carry it.
   static std::string HashCode(const engine::Object* object);
+  // The sequences a pet's or an animal's custom actions run: a new one joins the list (the ended
+  // ones leave it), and a destroyed action kills them all.
+  static void KeepSequence(std::vector<engine::Sequence>& sequences, const engine::Sequence& sequence);
+  static void KillSequences(std::vector<engine::Sequence>& sequences);
 };
