@@ -542,21 +542,27 @@ std::optional<DisplayModel> PromoteManager::GetTexAction() {
   return model;
 }
 
+// A banner's or a table row's entry as the page shows it: both carry the same fields.
+template <class Item>
+DisplayModel PromoteManager::ModelOf(const Item& item) {
+  DisplayModel model;
+  model.appName = item.appName;
+  model.icon = GetTexture(item.icon);
+  model.desc = item.desc;
+  model.banner = GetTexture(item.banPic);
+  model.textureId = MoreGame::LastSegment(item.banPic);
+  model.launchUrl = item.launchUrl;
+  model.packageName = item.appId;
+  model.link = item.link;
+  return model;
+}
+
 std::vector<DisplayModel> PromoteManager::GetBanners() {
   std::vector<DisplayModel> banners;
   if (!mMoreGameData) return banners;
   for (const MoreGame::BannerItem& item : mMoreGameData->appBannerData) {
     if (banners.size() == 5) break;
-    DisplayModel model;
-    model.appName = item.appName;
-    model.icon = GetTexture(item.icon);
-    model.desc = item.desc;
-    model.banner = GetTexture(item.banPic);
-    model.textureId = MoreGame::LastSegment(item.banPic);
-    model.launchUrl = item.launchUrl;
-    model.packageName = item.appId;
-    model.link = item.link;
-    banners.push_back(std::move(model));
+    banners.push_back(ModelOf(item));
   }
   return banners;
 }
@@ -565,15 +571,7 @@ std::vector<DisplayModel> PromoteManager::GetTables() {
   std::vector<DisplayModel> tables;
   if (!mMoreGameData) return tables;
   for (const MoreGame::TableItem& item : mMoreGameData->appTableData) {
-    DisplayModel model;
-    model.appName = item.appName;
-    model.icon = GetTexture(item.icon);
-    model.desc = item.desc;
-    model.banner = GetTexture(item.banPic);
-    model.textureId = MoreGame::LastSegment(item.banPic);
-    model.launchUrl = item.launchUrl;
-    model.packageName = item.appId;
-    model.link = item.link;
+    DisplayModel model = ModelOf(item);
     model.buttonText = isChinese() ? "安装" : "Install";
     tables.push_back(std::move(model));
   }

@@ -111,6 +111,8 @@ class PromoteManager : public MonoSingleton<PromoteManager> {
   std::optional<MoreGame::DisplayModel> GetTexAction();
   std::vector<MoreGame::DisplayModel> GetBanners();
   std::vector<MoreGame::DisplayModel> GetTables();
+  template <class Item>
+  MoreGame::DisplayModel ModelOf(const Item& item);
   void InitDict();
   void SaveDict();
 
