@@ -9,6 +9,8 @@ using engine::Quaternion;
 using engine::Vector3;
 
 engine::Transform* FreeBoneJoint2D::mainTransform() const {
+  // The ragdoll that made the joint is the nearest one above its proxy: no search each frame.
+  if (FreeSkeletonRagdoll2D* owner = ragdoll.Get()) return owner->transform();
   FreeSkeletonRagdoll2D* owner = GetComponentInParent<FreeSkeletonRagdoll2D>(true);
   return owner ? owner->transform() : nullptr;
 }
