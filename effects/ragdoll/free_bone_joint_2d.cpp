@@ -43,8 +43,9 @@ void FreeBoneJoint2D::LateUpdate() {
   FreeSkeletonRagdoll2D* owner = ragdoll.Get();
   if (!canWork || !owner || owner->IsHolded() || owner->disableRagdoll) return;
   const float dt = engine::Time::DeltaTime();
+  BeginStep();
   Trail(owner->velocity, dt);
-  const Vector3 r = transform()->Right();
+  const Vector3 r = Axis();
   GetValidTarget();
   const auto [ok, limit] = ValidAngle(r);
   const Vector3 from = ok ? r : limit;

@@ -90,11 +90,19 @@ void SkeletonRagdoll::GetStartBoneParentFlipState(bool& parentFlipX, bool& paren
 }
 
 void SkeletonRagdoll::CopyBone(Bone& bone, const Transform& proxy, const Transform& parentFrame, BoneFlipEntry parentFlip) {
-  Transform* helper = ParentSpaceHelper();
-  helper->SetPositionAndRotation(parentFrame.Position(), parentFrame.Rotation());
-  helper->SetLocalScale(parentFrame.LossyScale());
-  const Vector3 p = helper->InverseTransformPoint(proxy.Position());
-  const Vector3 d = helper->InverseTransformDirection(proxy.Right());
+  Vector3 p, d;
+  if (proxy.Parent() == &parentFrame) {
+    // The proxy hangs in the frame itself: the helper (the frame's pose and lossy scale) would give
+    // back its local pose, as long as no parent shears the frame.
+    p = proxy.LocalPosition();
+    d = proxy.LocalRotation() * Vector3::Right();
+  } else {
+    Transform* helper = ParentSpaceHelper();
+    helper->SetPositionAndRotation(parentFrame.Position(), parentFrame.Rotation());
+    helper->SetLocalScale(parentFrame.LossyScale());
+    p = helper->InverseTransformPoint(proxy.Position());
+    d = helper->InverseTransformDirection(proxy.Right());
+  }
   float angle = std::atan2(d.y, d.x) * 57.29578f;
   float y = p.y;
   if (parentFlip.flipX != parentFlip.flipY) {
