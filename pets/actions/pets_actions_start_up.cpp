@@ -13,7 +13,9 @@
 #include "pets/actions/click_to_play_particles.h"
 #include "pets/actions/custom_action_lid_box.h"
 #include "pets/actions/custom_action_play_particle.h"
+#include "pets/actions/custom_action_adult.h"
 #include "pets/actions/custom_action_after_drag_item.h"
+#include "pets/actions/custom_action_bed.h"
 #include "pets/actions/custom_action_effect_object.h"
 #include "pets/actions/custom_action_scene_switcher.h"
 #include "pets/actions/custom_action_slots_mutex.h"
@@ -41,4 +43,6 @@ void PetsActionsStartUp::Run() {
   engine::ComponentRegistry::Register<Sandbox::CustomActionPlayParticle>("CustomActionPlayParticle");
   engine::ComponentRegistry::Register<Sandbox::ClickToPlayParticle>("ClickToPlayParticle");
   engine::ComponentRegistry::Register<Sandbox::ClickToPlayParticles>("ClickToPlayParticles");
+  engine::ComponentRegistry::Register<Sandbox::CustomActionAdult>("CustomActionAdult");
+  engine::ComponentRegistry::Register<Sandbox::CustomActionBed>("CustomActionBed");
 }
