@@ -10,8 +10,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/core/object_template.h"
 #include "engine/core/scriptable_object.h"
 #include "foundation/scene_services.h"
+#include "foundation/utilities.h"
 #include "pets/actions/custom_action_adult.h"
 #include "pets/actions/custom_action_bed.h"
 #include "pets/actions/tests/recording_sounds.h"
@@ -341,6 +343,39 @@ TEST_F(FeedTest, AGumWhileEatingOrWithoutANumberIsCastDown) {
   EXPECT_TRUE(blank->gameObject()->ActiveSelf());
   EXPECT_FALSE(adult->isBubbleGumSuspended) << "nothing left chewing";
   EXPECT_TRUE(adult->sequenceList.empty() || !adult->sequenceList.back().IsActive());
+}
+
+TEST_F(FeedTest, AChewedGumBecomesABubbleOnTheDoll) {
+  // The market's bubble template: an object whose main slot is its body.
+  GameObject* bubbleTemplate = engine::ObjectTemplate::Create("Bubble_P151_003");
+  auto* bubbleObject = bubbleTemplate->AddComponent<SandboxObject>();
+  Configure(bubbleObject, bubbleTemplate, {{"_path", "Contents/P151Market/Prefabs/Object/Bubble_P151_003.prefab"}});
+  GameObject* body = GameObject::Create("Body", bubbleTemplate->transform());
+  body->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+  Configure(body->AddComponent<SandboxSlot>(), bubbleTemplate, {{"_isMain", true}});
+  Utilities::SetAssetAccess({[bubbleTemplate](std::string_view path, std::string_view, std::type_index) -> engine::Object* {
+                               return path == "Contents/P151Market/Prefabs/Object/Bubble_P151_003.prefab" ? bubbleTemplate : nullptr;
+                             },
+                             [](std::string_view) { return true; }});
+  CustomActionAdult* adult = MakeDoll();
+  SandboxObject* gum = Food("BubbleGum3");
+  gum->SetSubvariety("BubbleGum");
+  engine::Ref<SandboxObject> chewed = gum;
+  adult->StartCustomActionFeed(mouth, gum, nullptr);
+  EXPECT_TRUE(adult->isBubbleGumSuspended);
+  EXPECT_FALSE(gum->gameObject()->ActiveSelf());
+  host.StepSeconds(3.2f);
+  EXPECT_EQ(Count("Common_BubbleGum"), 1);
+  Lines journal = Take();
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "Place.start"), journal.end()) << "placed on the bubble slot";
+  engine::Transform* made = nullptr;
+  for (int i = 0; i < world->transform()->ChildCount(); ++i)
+    if (world->transform()->GetChild(i)->gameObject()->Name() == "Bubble_P151_003") made = world->transform()->GetChild(i);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Position(), bubbleSlot->transform()->Position());
+  host.Step();
+  EXPECT_FALSE(chewed.Get()) << "the gum is used up";
+  Utilities::SetAssetAccess({});
 }
 
 TEST_F(FeedTest, TheBubbleTemplateFollowsTheGumsNumberAndSet) {
