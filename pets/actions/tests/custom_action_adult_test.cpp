@@ -20,6 +20,7 @@
 #include "pets/pet_food_item.h"
 #include "pets/pet_services.h"
 #include "pets/pet_snack.h"
+#include "config/dress_outfit_template.h"
 #include "dolls/npc_tf_mgr.h"
 #include "sandbox/tests/sandbox_behaviour_fixture.h"
 
@@ -268,6 +269,42 @@ TEST_F(BedTest, ADollPlacedOnTheBedSleepsThroughItsOwnHooks) {
   quilt->EndCustomActionAfterPlace(place, doll, nullptr);
   EXPECT_FALSE(Asleep());
   EXPECT_TRUE(Flat());
+}
+
+// ---- Fish tank and voice ------------------------------------------------------------------------
+
+TEST_F(AdultTest, InAFishTankBubblesRiseAtTheFace) {
+  CustomActionAdult* adult = MakeDoll();
+  GameObject* parent = GameObject::Create("Offset", GameObject::Create("ItemsOnFace", doll->transform()->Find("AllItems"))->transform());
+  GameObject* items = GameObject::Create("Items", parent->transform());
+  GameObject* bubbles = GameObject::Create("NpcBubblesInWater", items->transform());
+  bubbles->SetActive(false);
+  adult->StartCustomActionAfterPlaceFishtank(nullptr, doll, nullptr);
+  EXPECT_TRUE(bubbles->ActiveSelf());
+  adult->EndCustomActionAfterPlaceFishtank(nullptr, doll, nullptr);
+  EXPECT_FALSE(bubbles->ActiveSelf());
+}
+
+TEST_F(AdultTest, TheHappyVoiceFollowsTheOutfitsGender) {
+  struct Case {
+    const char* gender;
+    std::vector<std::string> played;
+  } cases[] = {{"female", {"VO_FemaleHappy"}}, {"male", {"VO_MaleHappy"}}, {"robot", {}}};
+  CustomActionAdult* adult = MakeDoll();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gender);
+    DressOutfitTemplate row;
+    row.key = "Npc001";
+    row.Gender = c.gender;
+    DressOutfitTemplateByte::ReloadByBytes(DressOutfitTemplateByte::ToBytes(std::vector<DressOutfitTemplate>{row}), "");
+    sounds.played.clear();
+    adult->PlayHappyVO();
+    EXPECT_EQ(sounds.played, c.played);
+  }
+  DressOutfitTemplateByte::ReloadByBytes(DressOutfitTemplateByte::ToBytes(std::vector<DressOutfitTemplate>{}), "");
+  sounds.played.clear();
+  adult->PlayHappyVO();
+  EXPECT_TRUE(sounds.played.empty()) << "no row";
 }
 
 // ---- The picker list ----------------------------------------------------------------------------
