@@ -50,8 +50,12 @@ bool SkeletonRagdoll::IsNew(const Bone* bone, const char* owner) const {
 Transform* SkeletonRagdoll::CreateBoneProxy(Bone* bone, Transform* parent) {
   Transform* t = engine::GameObject::Create(bone->data().name)->transform();
   boneTable_.emplace_back(bone, t);
-  t->SetPosition(transform()->Position() + Vector3(bone->worldX, bone->worldY, 0.0f));
-  t->SetRotation(Quaternion::EulerZ(bone->WorldRotationX() - bone->shearX));
+  // The bone's pose in skeleton space, taken through this object's own pose: on an unscaled,
+  // unturned object the world pose the design gives; a doll drawn smaller keeps its proxies on
+  // its bones, and the copy reads them back in the frames under this object.
+  t->SetParent(transform(), false);
+  t->SetLocalPosition({bone->worldX, bone->worldY, 0.0f});
+  t->SetLocalRotation(Quaternion::EulerZ(bone->WorldRotationX() - bone->shearX));
   t->SetLocalScale({bone->WorldScaleX(), bone->WorldScaleY(), 1.0f});
   t->SetParent(parent, true);
   return t;

@@ -39,6 +39,23 @@ TEST_F(RagdollTest, ApplyGivesEveryBoneFromTheStartDownAProxyAndAJoint) {
   EXPECT_EQ(skeleton->skeleton()->FindIkConstraint("armIK")->mix, 0.0f) << "IK mixes are zeroed and stay so";
 }
 
+TEST_F(RagdollTest, TheProxiesOfAScaledObjectSitOnTheirBonesAndCopyBackUnchanged) {
+  MakeToy(-90.0f);
+  main->transform()->SetLocalScale({0.5f, 0.5f, 1.0f});
+  toy->transform()->SetPosition({1.0f, 2.0f, 0.0f});
+  host.Step();
+  for (const char* bone : {"b1", "b2", "b3"}) {
+    SCOPED_TRACE(bone);
+    const Vector3 drawn = *skeleton->GetBoneWorldPosition(bone);
+    EXPECT_NEAR(Proxy(bone)->Position().x, drawn.x, 1e-4f);
+    EXPECT_NEAR(Proxy(bone)->Position().y, drawn.y, 1e-4f);
+  }
+  for (FreeBoneJoint2D* j : {Joint("b1"), Joint("b2"), Joint("b3")}) j->canWork = false;
+  ragdoll->UpdateSpineSkeleton(*skeleton);
+  EXPECT_NEAR(Bone("b2")->x, 1.0f, 1e-4f) << "the copy gives the bones their own pose back";
+  EXPECT_NEAR(Bone("b1")->y, 0.0f, 1e-4f);
+}
+
 TEST_F(RagdollTest, TheRagdollRootIsTheFrameAboveTheStartBone) {
   struct Case {
     const char* name;
