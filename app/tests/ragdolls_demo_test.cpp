@@ -1,5 +1,5 @@
 // The ragdolls' demo as a child sees it: the scarf dragged by its stand trails behind the move,
-// and the girl held up by the finger dangles without a broken part.
+// and the girl carried up by the finger dangles from it.
 
 #include <gtest/gtest.h>
 
