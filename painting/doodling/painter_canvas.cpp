@@ -331,17 +331,20 @@ engine::Routine PainterCanvas::SaveIcon(std::string basePath) {
   iconWritten_ = *written;
 }
 
-engine::Routine PainterCanvas::SaveOne(engine::Texture2D* texture, std::string path, std::shared_ptr<bool> written) {
-  // The writer fails by throwing, which would end every routine waiting on it: it runs as a
-  // routine of its own, and only its finishing marks the file as written.
-  if (!written) written = std::make_shared<bool>(false);
+engine::Routine PainterCanvas::SavePartFile(engine::Behaviour& host, engine::Texture2D* texture, std::string path,
+                                            std::shared_ptr<bool> written) {
   engine::Ref<engine::Texture2D> picture = texture;
-  engine::RoutineHandle save = StartCoroutine([](engine::Ref<engine::Texture2D> t, std::string p,
-                                                 std::shared_ptr<bool> done) -> engine::Routine {
+  engine::RoutineHandle save = host.StartCoroutine([](engine::Ref<engine::Texture2D> t, std::string p,
+                                                      std::shared_ptr<bool> done) -> engine::Routine {
     co_await Texture2DIO::SaveTextureCoroutine(t.Get(), p);
     *done = true;
   }(picture, path, written));
   while (save.IsRunning()) co_await engine::NextFrame{};
+}
+
+engine::Routine PainterCanvas::SaveOne(engine::Texture2D* texture, std::string path, std::shared_ptr<bool> written) {
+  if (!written) written = std::make_shared<bool>(false);
+  co_await SavePartFile(*this, texture, path, written);
   if (!*written) {
     lastSaveSucceeded_ = false;
     engine::Log::Error("PainterCanvas: " + path + " was not written");

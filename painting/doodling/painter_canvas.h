@@ -148,6 +148,10 @@ class PainterCanvas : public engine::Behaviour {
   engine::Routine SaveTextures(std::string basePath);
   engine::Routine SaveAtlas(std::string basePath);
   engine::Routine SaveIcon(std::string basePath);
+  // Writes one PNG in a routine of the host's own (the writer fails by throwing, which would end
+  // every routine waiting on it) and waits for it; `written` tells whether the file was written.
+  static engine::Routine SavePartFile(engine::Behaviour& host, engine::Texture2D* texture, std::string path,
+                                      std::shared_ptr<bool> written);
 
  protected:
   void Awake() override;
