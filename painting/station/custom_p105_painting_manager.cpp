@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "assets/addressable_helper.h"
+#include "foundation/utilities.h"
 #include "assets/dynamic_texture.h"
 #include "config/doodling_template.h"
 #include "config/config_text.h"
@@ -462,10 +462,11 @@ void CustomP105PaintingManager::GetRequiredAssets(std::vector<std::string>& asse
       if (a == path) return true;
     return false;
   };
+  // Asked of the content catalogue through the asset helper, which the catalogue fills.
   for (const PenTemplate& pen : PenTemplateByte::Instance().data()) {
     if (pen.sort < kFirstPenSort) continue;
     for (const std::string& path : ConfigText::StampTextures(pen.penTexturesDic, pen.penTexturesName))
-      if (OSTREL::Addressable::AddressableHelper::ContainsAsset<QVLibraryUnityDynamicTexture::DynamicTexture>(path)) assets.push_back(path);
+      if (Utilities::ContainsAsset<QVLibraryUnityDynamicTexture::DynamicTexture>(path)) assets.push_back(path);
     if (!pen.sourceTexPath.empty() && !listed(pen.sourceTexPath)) assets.push_back(pen.sourceTexPath);
   }
   // The styles the station's template may offer: "001" to "030".
@@ -474,6 +475,6 @@ void CustomP105PaintingManager::GetRequiredAssets(std::vector<std::string>& asse
       char style[8];
       std::snprintf(style, sizeof style, "%03d", n);
       for (const std::string& path : {GetTxPath(style, part), GetBoardPath(style, part), GetMaskPath(style, part)})
-        if (OSTREL::Addressable::AddressableHelper::ContainsAsset<QVLibraryUnityDynamicTexture::DynamicTexture>(path)) assets.push_back(path);
+        if (Utilities::ContainsAsset<QVLibraryUnityDynamicTexture::DynamicTexture>(path)) assets.push_back(path);
     }
 }
