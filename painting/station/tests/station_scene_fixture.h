@@ -3,7 +3,7 @@
 // skirt and a body (style "002" also an arm) of 64 x 64 pixels whose region is the left half of
 // the part; a panel template of the four part canvases side by side (skirt at x -1, body at x 1,
 // arms further out), the three buttons, a Line pen keyed "p1" (red, a 4 x 4 stamp) with its tip,
-// analytics recorded, and frames stepped until routines end.
+// analytics recorded, the sandbox's behaviour registry with its test kinds, and frames stepped until routines end.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@
 #include "painting/engine/tests/painter_fixture.h"
 #include "painting/station/custom_p105_painting_manager.h"
 #include "painting/station/painting_tool.h"
-#include "sandbox/tests/sandbox_fixture.h"
+#include "sandbox/tests/sandbox_behaviour_fixture.h"
 #include "state/sandbox_analytics.h"
 #include "state/sandbox_extensions.h"
 
@@ -45,7 +45,7 @@ using QVLibraryUnityDynamicTexture::DynamicTexture;
 inline constexpr const char* kPartsFolder = "Contents/Test/Suits";
 inline constexpr const char* kPenFolder = "Contents/Test/Pens/";
 
-class StationSceneTest : public SandboxTest {
+class StationSceneTest : public sandbox_test::BehaviourFixture {
  protected:
   StationSceneTest() {
     engine::GL::Reset();
@@ -225,7 +225,6 @@ class StationSceneTest : public SandboxTest {
     return rt->RawPixels()[static_cast<size_t>(kSize - 1 - y) * kSize + x];
   }
 
-  engine::LogCapture log;
   std::map<std::string, engine::Ref<engine::Object>> assets;
   std::vector<std::string> events;
   engine::GameObject* panelTemplate = nullptr;
