@@ -14,6 +14,10 @@
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_shortcuts.h"
+#include "engine/tween/tweens.h"
 #include "flow/control_object.h"
 #include "flow/launcher/qv_native.h"
 #include "foundation/function.h"
@@ -23,12 +27,15 @@
 #include "painting/station/painting_tool.h"
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_behaviour_manager.h"
+#include "sandbox/sandbox_drag_trigger.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
 #include "sandbox/sandbox_world.h"
 #include "scene/auto_scroll.h"
+#include "scene/sandbox_camera_controller.h"
 #include "scene/sandbox_scroll_list_adaptor.h"
 #include "sound/game_sound_manager.h"
+#include "foundation/animation_curve_asset.h"
 #include "state/sandbox_analytics.h"
 #include "state/sandbox_extensions.h"
 #include "state/sandbox_object_system.h"
@@ -62,13 +69,40 @@ const std::string& CustomP105PaintingManager::PicSavePath() {
   return picSavePath;
 }
 
+namespace {
+
+// The button's picture: the pressed one while a finger is down on it.
+void WireButtonPictures(Sandbox::SandboxSlot& button, const std::string& pressed, const std::string& released) {
+  auto* trigger = button.gameObject()->AddComponent<Sandbox::SandboxDragTrigger>();
+  engine::Ref<engine::GameObject> object = button.gameObject();
+  auto show = [object](const std::string& path) {
+    engine::GameObject* go = object.Get();
+    engine::SpriteRenderer* renderer = go ? go->GetComponentInChildren<engine::SpriteRenderer>() : nullptr;
+    if (renderer) renderer->SetSprite(Utilities::LoadByRelativePathIfExists<engine::Sprite>(path));
+  };
+  trigger->onPointerDown.Add([show, pressed](engine::PointerEventData&) { show(pressed); });
+  trigger->onPointerUp.Add([show, released](engine::PointerEventData&) { show(released); });
+}
+
+}  // namespace
+
 void CustomP105PaintingManager::Start() {
-  if (Sandbox::SandboxSlot* s = last.Get()) s->onClick().AddListener([this] { OnLastClick(); });
-  if (Sandbox::SandboxSlot* s = next.Get()) s->onClick().AddListener([this] { OnNextClick(); });
-  if (Sandbox::SandboxSlot* s = complete.Get()) {
-    s->onClick().AddListener([this] { OnCompleteButtonClick(); });
-    s->transform()->SetLocalScale({0, 0, 0});
+  const std::string folder = kButtonFolder;
+  const struct {
+    Sandbox::SandboxSlot* button;
+    const char* number;
+    void (CustomP105PaintingManager::*click)();
+  } buttons[] = {{last.Get(), "002", &CustomP105PaintingManager::OnLastClick},
+                 {next.Get(), "001", &CustomP105PaintingManager::OnNextClick},
+                 {complete.Get(), "003", &CustomP105PaintingManager::OnCompleteButtonClick}};
+  for (const auto& b : buttons) {
+    if (!b.button) continue;
+    auto click = b.click;
+    b.button->onClick().AddListener([this, click] { (this->*click)(); });
+    const std::string stem = folder + "Bu_P105_ClothShelfButton" + b.number;
+    WireButtonPictures(*b.button, stem + "_002.dyn", stem + "_001.dyn");
   }
+  if (Sandbox::SandboxSlot* s = complete.Get()) s->transform()->SetLocalScale({0, 0, 0});
 }
 
 void CustomP105PaintingManager::OnDestroy() {
@@ -152,13 +186,20 @@ void CustomP105PaintingManager::StepStyle(int step) {
   StartCoroutine(SwitchSuit());
 }
 
+void CustomP105PaintingManager::Bounce(Sandbox::SandboxSlot* button) {
+  if (!button) return;
+  Sandbox::SandboxObject* own = sandboxObject.Get();
+  const AnimationCurveAsset* curve = own ? own->configs().click.CustomCurve.Get() : nullptr;
+  Function::PlayQAction(button->transform(), {1, 1, 1}, curve, 1.2f, 0.4f, true, nullptr, false);
+}
+
 void CustomP105PaintingManager::OnLastClick() {
-  if (Sandbox::SandboxSlot* s = last.Get()) Function::PlayQAction(s->transform(), {1, 1, 1});
+  Bounce(last.Get());
   StepStyle(-1);
 }
 
 void CustomP105PaintingManager::OnNextClick() {
-  if (Sandbox::SandboxSlot* s = next.Get()) Function::PlayQAction(s->transform(), {1, 1, 1});
+  Bounce(next.Get());
   StepStyle(1);
 }
 
@@ -174,7 +215,14 @@ void CustomP105PaintingManager::OnCompleteButtonClick() {
 }
 
 void CustomP105PaintingManager::ShowComplete() {
-  if (Sandbox::SandboxSlot* s = complete.Get()) s->transform()->SetLocalScale({1, 1, 1});
+  if (Sandbox::SandboxSlot* s = complete.Get()) engine::DOScale(s->transform(), {1, 1, 1}, 0.25f);
+}
+
+void CustomP105PaintingManager::HideComplete() {
+  if (Sandbox::SandboxSlot* s = complete.Get()) {
+    engine::Tweens::KillTarget(s->transform());
+    s->transform()->SetLocalScale({0, 0, 0});
+  }
 }
 
 // ---- The panel ----
@@ -193,8 +241,7 @@ engine::Routine CustomP105PaintingManager::SwitchSuit() {
   curDressIndex = dressIndex[i];
   curDressPainted = painted[i];
   if (curDressIndex == 0) curDressPainted = painted[i] = 0;
-  if (curDressPainted == 0)
-    if (Sandbox::SandboxSlot* s = complete.Get()) s->transform()->SetLocalScale({0, 0, 0});
+  if (curDressPainted == 0) HideComplete();
   SaveStation();
   if (engine::GameObject* old = panel.Get()) engine::Object::DestroyImmediate(old);
   panel.Reset();
@@ -328,7 +375,10 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
   painted[style] = 0;
   curPaintingIndex = (curPaintingIndex + 1) % static_cast<int>(suitKey.size());
   canOperate = false;
-  if (Sandbox::SandboxSlot* s = complete.Get()) s->transform()->SetLocalScale({0, 0, 0});
+  if (Sandbox::SandboxSlot* s = complete.Get()) {
+    engine::Tweens::KillTarget(s->transform());
+    engine::DOScale(s->transform(), {0, 0, 0}, 0.15f);
+  }
 
   DoodlingData::DoodlingDataInfo record;
   record.style = curKey;
@@ -349,11 +399,22 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
   canOperate = true;
 
   SandboxObjectSystem* system = GetSystem<SandboxObjectSystem>();
-  engine::Ref<Sandbox::SandboxObject> cabinet = system ? system->FindObject(kCabinetListId) : engine::Ref<Sandbox::SandboxObject>();
+  engine::Ref<Sandbox::SandboxObject> cabinet = system ? system->FindObject(cabinetListId) : engine::Ref<Sandbox::SandboxObject>();
   if (!cabinet) {
     engine::Log::Error("没找到柜子列表");
     StartCoroutine(SwitchSuit());
     co_return;
+  }
+
+  if (Sandbox::SandboxCameraController* camera = Sandbox::SandboxCameraController::instance()) {
+    engine::Ref<Sandbox::SandboxCameraController> ref = camera;
+    engine::Tween look = engine::Tweens::To<engine::Vector2>(
+        [ref] { return ref ? ref->normalizedPosition() : engine::Vector2{0.05f, 1}; },
+        [ref](const engine::Vector2& v) {
+          if (ref) ref->SetNormalizedPosition(v);
+        },
+        engine::Vector2{0.05f, 1}, 0.2f);
+    while (look.IsActive() && !look.IsComplete()) co_await engine::NextFrame{};
   }
 
   // A free mannequin: the first of the list wearing nothing.
@@ -434,10 +495,30 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
 
   StartCoroutine(SwitchSuit());
 
-  if (slot && model)
-    if (engine::Transform* sounds = TransformUtility::GetChildByNameRecursively(model->transform(), "Sounds"))
-      SoundManager::PlaySound("Particle_Lightspot", engine::Ref<engine::Transform>(sounds));
+  // A light flies from the station to the mannequin's suit slot.
+  engine::Ref<engine::GameObject> light;
+  if (const auto* spot = Utilities::LoadByRelativePathIfExists<engine::GameObject>(kLightSpot)) {
+    light = engine::Object::Instantiate(spot, world);
+    light->transform()->SetPosition(transform()->Position() + engine::Vector3{0, 4.5f, 0});
+    light->transform()->SetLocalScale({1, 1, 1});
+  }
+  const engine::Vector3 target = slot ? slot->transform()->Position() : transform()->Position();
+  engine::Log::Message("--------------------" + std::to_string(target.x) + "," + std::to_string(target.y) + "," +
+                       std::to_string(target.z));
+  if (engine::GameObject* l = light.Get()) {
+    engine::Transform* parent = l->transform()->Parent();
+    const engine::Vector3 local = parent ? parent->InverseTransformPoint(target) : target;
+    engine::Ref<Sandbox::SandboxObject> wearer = model;
+    engine::DOLocalJump(l->transform(), local, 1.5f, 1, 1.0f)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([wearer] {
+          if (Sandbox::SandboxObject* m = wearer.Get())
+            if (engine::Transform* sounds = TransformUtility::GetChildByNameRecursively(m->transform(), "Sounds"))
+              SoundManager::PlaySound("Particle_Lightspot", engine::Ref<engine::Transform>(sounds));
+        });
+  }
   co_await engine::WaitForSeconds{1.0f};
+  if (engine::GameObject* l = light.Get()) engine::Object::Destroy(l);
   if (suit) Function::PlayParticleOnSandObject(kChangeStyle, suit->transform(), 999, 2, true);
   if (model)
     if (engine::Transform* sounds = TransformUtility::GetChildByNameRecursively(model->transform(), "Sounds"))

@@ -60,6 +60,9 @@ class CustomP105PaintingManager : public Sandbox::SandboxMonoBehaviour,
   bool autoSwitch = true;
   std::vector<std::string> suitKey;
   std::vector<float> heights;
+  // The object id of the cabinet's scroll list; the snow park's by default, another scene's
+  // station names its own cabinet.
+  std::string cabinetListId = kCabinetListId;
 
   // State.
   std::vector<engine::Ref<CustomPaintingCanvas>> paintingCanvas;
@@ -87,6 +90,7 @@ class CustomP105PaintingManager : public Sandbox::SandboxMonoBehaviour,
     v("autoSwitch", autoSwitch);
     v("suitKey", suitKey);
     v("heights", heights);
+    v("cabinetListId", cabinetListId);
   }
 
   const std::string& PicSavePath();
@@ -139,6 +143,10 @@ class CustomP105PaintingManager : public Sandbox::SandboxMonoBehaviour,
 
  private:
   void SaveStation();
+  // The click bounce of an arrow.
+  void Bounce(Sandbox::SandboxSlot* button);
+  // Stops the finish button's tweens and hides it.
+  void HideComplete();
   bool Busy() const;
   // Steps the style by `step` (wrapping) and builds its panel.
   void StepStyle(int step);

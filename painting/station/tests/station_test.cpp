@@ -92,6 +92,8 @@ TEST_F(StationSceneTest, TheFirstStrokeShowsTheFinishAndTheReleaseSavesThePartsU
   MakeStation();
   PaintingTool* pen = MakePen();
   DragPen(pen, {Skirt(10, 30), Skirt(14, 30), Skirt(20, 30), Skirt(26, 34)}, false);
+  EXPECT_GT(station->complete->transform()->LocalScale().x, 0.0f);  // growing
+  EXPECT_LT(station->complete->transform()->LocalScale().x, 1.0f);
   EXPECT_EQ(station->curDressPainted, 1);
   EXPECT_EQ(station->painted[0], 1);
   EXPECT_EQ(Entry("001"), "0_1");
