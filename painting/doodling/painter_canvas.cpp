@@ -126,20 +126,23 @@ void PainterCanvas::OnClearClick() {
 }
 
 void PainterCanvas::SetWaterMark(bool show) {
-  if (WaterMark.empty()) return;
+  TexturePainterManager* painter = painterManager.Get();
+  ShowWaterMark(WaterMark, show, board.Get(), painter ? painter->CanvasSize() : engine::Vector2{});
+}
+
+void PainterCanvas::ShowWaterMark(const std::vector<engine::Ref<engine::GameObject>>& marks, bool show,
+                                  engine::SpriteRenderer* boardRenderer, engine::Vector2 canvas) {
+  if (marks.empty()) return;
   const size_t index = SwitchObjectByLanguage::GetLanguage() == "chinese" ? 0 : 1;
-  engine::GameObject* mark = index < WaterMark.size() ? WaterMark[index].Get() : nullptr;
+  engine::GameObject* mark = index < marks.size() ? marks[index].Get() : nullptr;
   if (!mark) return;
   if (!show) {
     mark->SetActive(false);
     return;
   }
-  TexturePainterManager* painter = painterManager.Get();
   engine::SpriteRenderer* markRenderer = mark->GetComponent<engine::SpriteRenderer>();
   engine::Sprite* sprite = markRenderer ? markRenderer->sprite() : nullptr;
-  engine::SpriteRenderer* boardRenderer = board.Get();
-  if (painter && sprite && boardRenderer) {
-    const engine::Vector2 canvas = painter->CanvasSize();
+  if (sprite && boardRenderer) {
     const engine::Vector3 scale = mark->transform()->LocalScale();
     const engine::Vector3 at = boardRenderer->transform()->LocalPosition();
     const float inset = LogoOffset / 100.0f;

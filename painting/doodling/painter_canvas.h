@@ -98,6 +98,10 @@ class PainterCanvas : public engine::Behaviour {
   void StartGame();
   void OnClearClick();
   void SetWaterMark(bool show);
+  // Shows or hides the language's watermark (element 0 for Chinese, else 1) in the board's upper
+  // right corner.
+  static void ShowWaterMark(const std::vector<engine::Ref<engine::GameObject>>& marks, bool show,
+                            engine::SpriteRenderer* board, engine::Vector2 canvasSize);
 
   // The pen settings, each passed to the brush engine.
   void SetType(PaintTypes type);

@@ -196,6 +196,11 @@ void CustomPaintingCanvas::OnClearClick() {
   if (CustomTexturePaintingManager* painter = paintingManager.Get()) painter->ClearCanvas();
 }
 
+void CustomPaintingCanvas::SetWaterMark(bool show) {
+  CustomTexturePaintingManager* painter = paintingManager.Get();
+  PainterCanvas::ShowWaterMark(WaterMark, show, board.Get(), painter ? painter->CanvasSize() : engine::Vector2{});
+}
+
 // ---- Capture ----
 
 std::string CustomPaintingCanvas::PartName() const {

@@ -113,6 +113,8 @@ class CustomPaintingCanvas : public Sandbox::SandboxMonoBehaviour {
   engine::Routine LoadAtlas(std::string basePath);
   engine::Routine _Func(std::string basePath);
 
+  // Shows or hides the language's watermark; nothing in the station calls it.
+  void SetWaterMark(bool show);
   int GetDrawPenCount() const { return static_cast<int>(mDrawPenList.size()); }
 
   // The painted suit's folder: basePath, "/", the style's save prefix, the station's dress index,

@@ -19,17 +19,6 @@ using StationKinds = CustomTexturePaintingManager::PaintTypes;
 // The world position of a canvas pixel's centre (x right, y down).
 inline Vector3 World(float x, float y) { return {(x + 0.5f - kSize / 2) / 100.0f, (kSize / 2 - (y + 0.5f)) / 100.0f, 0}; }
 
-inline engine::Texture2D* RegionMask() {
-  return MakePicture(kSize, kSize, [](int x, int y) {
-    switch (RegionAt(x, y)) {
-      case Region::Corner: return Color32(0, 0, 0, 0);
-      case Region::Red: return Color32(255, 0, 0, 255);
-      case Region::Blue: return Color32(0, 0, 255, 255);
-    }
-    return Color32();
-  });
-}
-
 class StationEngineTest : public ::testing::Test {
  protected:
   StationEngineTest() {
