@@ -402,6 +402,8 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
   engine::Ref<Sandbox::SandboxObject> cabinet = system ? system->FindObject(cabinetListId) : engine::Ref<Sandbox::SandboxObject>();
   if (!cabinet) {
     engine::Log::Error("没找到柜子列表");
+    // The style moved on: its panel is built, so that painting never goes on into the finished
+    // suit's folder.
     StartCoroutine(SwitchSuit());
     co_return;
   }
@@ -435,7 +437,10 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
     autoScroll_ = adaptor->GetComponent<Sandbox::AutoScroll>();
     if (Sandbox::AutoScroll* scroll = autoScroll_.Get()) scroll->SetAutoScrollEnable(false);
   }
-  if (!cabinet) co_return;
+  if (!cabinet) {
+    StartCoroutine(SwitchSuit());
+    co_return;
+  }
 
   engine::Ref<Sandbox::SandboxObject> model;
   if (!freeId.empty()) {
@@ -461,7 +466,10 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
       model->transform()->SetPosition(at);
     }
   }
-  if (!model) co_return;
+  if (!model) {
+    StartCoroutine(SwitchSuit());
+    co_return;
+  }
 
   Sandbox::SandboxSlot* s = nullptr;
   if (engine::Transform* t = TransformUtility::GetChildByNameRecursively(model->transform(), "Suit"))

@@ -130,3 +130,17 @@ TEST_F(StationCabinetTest, AFreeMannequinThatNeverAppearsIsReplacedAfterFiveSeco
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StationCabinetTest, AMannequinThatCannotBeMadeStillLetsTheLockGoAndMovesOn) {
+  assets.erase(CustomP105PaintingManager::kModelPrefab);
+  Cabinet({});
+  Finish();
+  EXPECT_FALSE(Framework::ControlManager::isLocked());
+  StepUntil([this] { return !station->isChanging; });
+  EXPECT_EQ(station->curKey, "002");
+  EXPECT_NE(DoodlingData::Instance()->GetDoodlingDataInfo("1"), nullptr);
+}
+
+}  // namespace
