@@ -216,11 +216,11 @@ void BasicPainterManager<PainterT>::LoadParticleSetting() {
   if (!particleSetting()) engine::Log::Error("Resources 资源目录中无法找到 配置文件 -> SpineParticleSetting");
 }
 
-#define MOSSFOLD_PAINTER_SETTER(Name, field, Type, PainterSetter)   \
-  template <class PainterT>                                          \
-  void BasicPainterManager<PainterT>::Set##Name(Type v) {            \
-    field = v;                                                      \
-    if (PainterT* p = _iPainter.Get()) p->PainterSetter(v);          \
+#define MOSSFOLD_PAINTER_SETTER(Name, field, Type, PainterSetter) \
+  template <class PainterT>                                       \
+  void BasicPainterManager<PainterT>::Set##Name(Type v) {         \
+    field = v;                                                    \
+    if (PainterT* p = _iPainter.Get()) p->PainterSetter(v);       \
   }
 
 MOSSFOLD_PAINTER_SETTER(SortingLayerName, sortingLayerName, const std::string&, SetSortingLayerName)
@@ -236,7 +236,8 @@ MOSSFOLD_PAINTER_SETTER(PenTextures, penTexs, const TextureList&, SetPenTexs)
 MOSSFOLD_PAINTER_SETTER(MaskTex, maskTex, engine::Texture*, SetMaskTex)
 MOSSFOLD_PAINTER_SETTER(LineTex, lineTex, engine::Texture*, SetLineTex)
 MOSSFOLD_PAINTER_SETTER(SourceTex, sourceTex, engine::Texture*, SetSourceTex)
-MOSSFOLD_PAINTER_SETTER(IgnoreReferenceColor, ignoreReferenceColor, IgnoreReferenceColorType, SetIgnoreReferenceColor)
+MOSSFOLD_PAINTER_SETTER(IgnoreReferenceColor, ignoreReferenceColor, IgnoreReferenceColorType,
+                        SetIgnoreReferenceColor)
 MOSSFOLD_PAINTER_SETTER(DrawParticle, drawParticle, bool, SetDrawParticle)
 MOSSFOLD_PAINTER_SETTER(BrushScale, brushScale, float, SetBrushScale)
 MOSSFOLD_PAINTER_SETTER(DrawLerpDamp, drawLerpDamp, float, SetDrawLerpDamp)
@@ -319,11 +320,12 @@ template <class PainterT>
 engine::Texture2D* BasicPainterManager<PainterT>::ClipCanvas() {
   engine::Texture* mask = maskTex.Get();
   if (!mask) return Texture2DIO::RenderTextureToTexture2D(rt.Get(), engine::TextureFormat::RGBA32);
-  auto* mat = engine::AssetStore::Create<engine::Material>(PainterT::FindShader("Painter/Texture Clip Shader"));
+  auto* mat =
+      engine::AssetStore::Create<engine::Material>(PainterT::FindShader("Painter/Texture Clip Shader"));
   mat->SetTexture("_LineTex", lineTex.Get());
   mat->SetTexture("_MaskTex", mask);
-  engine::RenderTexture* temporary =
-      engine::RenderTexture::GetTemporary(mask->Width(), mask->Height(), 0, engine::RenderTextureFormat::ARGB32);
+  engine::RenderTexture* temporary = engine::RenderTexture::GetTemporary(mask->Width(), mask->Height(), 0,
+                                                                         engine::RenderTextureFormat::ARGB32);
   engine::GL::PushMatrix();
   engine::GL::LoadPixelMatrix(0, static_cast<float>(mask->Width()), static_cast<float>(mask->Height()), 0);
   engine::Graphics::Blit(rt.Get(), temporary, mat);

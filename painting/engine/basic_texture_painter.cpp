@@ -89,13 +89,15 @@ engine::Shader* BasicTexturePainter<Input>::FindShader(const char* name) {
 template <class Input>
 void BasicTexturePainter<Input>::SetSortingLayerName(const std::string& name) {
   m_sortingLayerName = name;
-  if (auto* r = gameObject() ? gameObject()->GetComponent<engine::MeshRenderer>() : nullptr) r->SetSortingLayerName(name);
+  if (auto* r = gameObject() ? gameObject()->GetComponent<engine::MeshRenderer>() : nullptr)
+    r->SetSortingLayerName(name);
 }
 
 template <class Input>
 void BasicTexturePainter<Input>::SetSortingOrder(int order) {
   m_sortingOrder = order;
-  if (auto* r = gameObject() ? gameObject()->GetComponent<engine::MeshRenderer>() : nullptr) r->SetSortingOrder(order);
+  if (auto* r = gameObject() ? gameObject()->GetComponent<engine::MeshRenderer>() : nullptr)
+    r->SetSortingOrder(order);
 }
 
 template <class Input>
@@ -135,33 +137,46 @@ void BasicTexturePainter<Input>::SetIgnoreReferenceColor(IgnoreReferenceColorTyp
 }
 
 template <class Input>
-void BasicTexturePainter<Input>::SetBrushScale(float scale) { m_brushScale = std::clamp(scale, 0.1f, 5.0f); }
+void BasicTexturePainter<Input>::SetBrushScale(float scale) {
+  m_brushScale = std::clamp(scale, 0.1f, 5.0f);
+}
 
 template <class Input>
-void BasicTexturePainter<Input>::SetDrawLerpDamp(float damp) { m_drawLerpDamp = std::clamp(damp, 0.01f, 2.0f); }
+void BasicTexturePainter<Input>::SetDrawLerpDamp(float damp) {
+  m_drawLerpDamp = std::clamp(damp, 0.01f, 2.0f);
+}
 
 template <class Input>
-void BasicTexturePainter<Input>::SetParticleSetting(SpineParticleSetting* setting) { m_particleSetting = setting; }
+void BasicTexturePainter<Input>::SetParticleSetting(SpineParticleSetting* setting) {
+  m_particleSetting = setting;
+}
 
 template <class Input>
-RenderTexture* BasicTexturePainter<Input>::MakeCanvasTexture(const engine::RenderTextureDescriptor& descriptor) const {
+RenderTexture* BasicTexturePainter<Input>::MakeCanvasTexture(
+    const engine::RenderTextureDescriptor& descriptor) const {
   auto* rt = engine::AssetStore::Create<RenderTexture>(descriptor);
   rt->Create();
   return rt;
 }
 
 template <class Input>
-void BasicTexturePainter<Input>::Replace(engine::Ref<RenderTexture>& slot, engine::Ref<RenderTexture>& sized, RenderTexture* rt) {
-  if (RenderTexture* own = sized.Get(); own && own == slot.Get() && own != rt) engine::Object::DestroyImmediate(own);
+void BasicTexturePainter<Input>::Replace(engine::Ref<RenderTexture>& slot, engine::Ref<RenderTexture>& sized,
+                                         RenderTexture* rt) {
+  if (RenderTexture* own = sized.Get(); own && own == slot.Get() && own != rt)
+    engine::Object::DestroyImmediate(own);
   sized.Reset();
   slot = rt;
 }
 
 template <class Input>
-void BasicTexturePainter<Input>::SetRt(RenderTexture* rt) { Replace(m_rt, m_sizedRt, rt); }
+void BasicTexturePainter<Input>::SetRt(RenderTexture* rt) {
+  Replace(m_rt, m_sizedRt, rt);
+}
 
 template <class Input>
-void BasicTexturePainter<Input>::SetPMRt(RenderTexture* rt) { Replace(m_PMRt, m_sizedPMRt, rt); }
+void BasicTexturePainter<Input>::SetPMRt(RenderTexture* rt) {
+  Replace(m_PMRt, m_sizedPMRt, rt);
+}
 
 template <class Input>
 void BasicTexturePainter<Input>::SetCanvasSize(Vector2 size) {
@@ -218,8 +233,9 @@ void BasicTexturePainter<Input>::Init() {
 }
 
 template <class Input>
-void BasicTexturePainter<Input>::InitMat(engine::Ref<Material>& slot, engine::Shader* shader, const Color& color, float srcBlend,
-                             float dstBlend, float alpha, float cutoff) {
+void BasicTexturePainter<Input>::InitMat(engine::Ref<Material>& slot, engine::Shader* shader,
+                                         const Color& color, float srcBlend, float dstBlend, float alpha,
+                                         float cutoff) {
   if (!slot) {
     slot = engine::AssetStore::Create<Material>(shader);
     if (&slot != &m_canvasMat) Own(slot.Get());
@@ -305,13 +321,15 @@ Vector2 BasicTexturePainter<Input>::TouchUV(const Vector3& screenPosition, engin
 }
 
 template <class Input>
-bool BasicTexturePainter<Input>::TouchToUV(const Vector3& screenPosition, engine::Camera* camera, Vector2& uv) const {
+bool BasicTexturePainter<Input>::TouchToUV(const Vector3& screenPosition, engine::Camera* camera,
+                                           Vector2& uv) const {
   uv = TouchUV(screenPosition, camera);
   return uv.x >= m_uv.x && uv.x < m_uv.x + m_uv.width && uv.y >= m_uv.y && uv.y < m_uv.y + m_uv.height;
 }
 
 template <class Input>
-Vector3 BasicTexturePainter<Input>::TouchToPixel(const Vector3& screenPosition, engine::Camera* camera) const {
+Vector3 BasicTexturePainter<Input>::TouchToPixel(const Vector3& screenPosition,
+                                                 engine::Camera* camera) const {
   Vector2 uv = TouchUV(screenPosition, camera);
   return {uv.x * m_canvasSize.x, (1 - uv.y) * m_canvasSize.y, 0};
 }
@@ -329,7 +347,9 @@ Rect BasicTexturePainter<Input>::StampAtUV(Texture* penTex, Vector2 uv) const {
 }
 
 template <class Input>
-Rect BasicTexturePainter<Input>::CanvasRect() const { return {0, 0, m_canvasSize.x, m_canvasSize.y}; }
+Rect BasicTexturePainter<Input>::CanvasRect() const {
+  return {0, 0, m_canvasSize.x, m_canvasSize.y};
+}
 
 template <class Input>
 bool BasicTexturePainter<Input>::Intersect(const Rect& a, const Rect& b) {
@@ -338,13 +358,14 @@ bool BasicTexturePainter<Input>::Intersect(const Rect& a, const Rect& b) {
 
 template <class Input>
 Texture* BasicTexturePainter<Input>::CurrentPenTexture() const {
-  if (m_penTexs.empty() || m_penTexIndex < 0 || m_penTexIndex >= static_cast<int>(m_penTexs.size())) return nullptr;
+  if (m_penTexs.empty() || m_penTexIndex < 0 || m_penTexIndex >= static_cast<int>(m_penTexs.size()))
+    return nullptr;
   return m_penTexs[static_cast<size_t>(m_penTexIndex)].Get();
 }
 
 template <class Input>
-bool BasicTexturePainter<Input>::AcceptTouchDown(const Vector3& screenPosition, engine::Camera* camera, Texture*& penTex,
-                                     Rect& stamp) const {
+bool BasicTexturePainter<Input>::AcceptTouchDown(const Vector3& screenPosition, engine::Camera* camera,
+                                                 Texture*& penTex, Rect& stamp) const {
   penTex = CurrentPenTexture();
   if (!penTex) return false;
   Vector2 uv;
@@ -374,10 +395,13 @@ void BasicTexturePainter<Input>::BeginClip(RenderTexture* target) {
 }
 
 template <class Input>
-void BasicTexturePainter<Input>::EndClip(RenderTexture* target) { engine::Graphics::Blit(m_clipRt.Get(), target, m_clipMat.Get()); }
+void BasicTexturePainter<Input>::EndClip(RenderTexture* target) {
+  engine::Graphics::Blit(m_clipRt.Get(), target, m_clipMat.Get());
+}
 
 template <class Input>
-void BasicTexturePainter<Input>::DrawInColor(const Rect& stamp, Texture* tex, Material* mat, const Color& color) {
+void BasicTexturePainter<Input>::DrawInColor(const Rect& stamp, Texture* tex, Material* mat,
+                                             const Color& color) {
   Color kept = mat->GetColor();
   mat->SetColor(color);
   engine::Graphics::DrawTexture(stamp, tex, mat);
@@ -385,7 +409,8 @@ void BasicTexturePainter<Input>::DrawInColor(const Rect& stamp, Texture* tex, Ma
 }
 
 template <class Input>
-void BasicTexturePainter<Input>::DrawAllInColor(const std::vector<Rect>& stamps, Texture* tex, Material* mat, const Color& color) {
+void BasicTexturePainter<Input>::DrawAllInColor(const std::vector<Rect>& stamps, Texture* tex, Material* mat,
+                                                const Color& color) {
   Color kept = mat->GetColor();
   mat->SetColor(color);
   engine::Graphics::DrawTextures(stamps, tex, mat);
@@ -428,7 +453,8 @@ void BasicTexturePainter<Input>::ClickDraw(const Vector3& screenPosition, engine
 }
 
 template <class Input>
-void BasicTexturePainter<Input>::Drawing(const Vector3& screenPosition, engine::Camera* camera, bool drawOutside) {
+void BasicTexturePainter<Input>::Drawing(const Vector3& screenPosition, engine::Camera* camera,
+                                         bool drawOutside) {
   Texture* penTex = CurrentPenTexture();
   if (!penTex) return;
   EnsurePenColors();
@@ -449,8 +475,8 @@ void BasicTexturePainter<Input>::Drawing(const Vector3& screenPosition, engine::
 }
 
 template <class Input>
-void BasicTexturePainter<Input>::LerpDraw(Texture* penTex, const Vector3& current, const Vector3& previous, bool drawOutside,
-                              Material* mat) {
+void BasicTexturePainter<Input>::LerpDraw(Texture* penTex, const Vector3& current, const Vector3& previous,
+                                          bool drawOutside, Material* mat) {
   float length = std::hypot(current.x - previous.x, current.y - previous.y);
   ForEachStamp(penTex, current, previous, length, drawOutside, [&](const Rect& stamp) {
     UpdateDrawingSate(m_penMat.Get(), stamp);
@@ -508,7 +534,8 @@ void BasicTexturePainter<Input>::DrawStraight(const Rect& stamp, Texture* penTex
 }
 
 template <class Input>
-void BasicTexturePainter<Input>::ClipStamp(const Rect& stamp, Texture* penTex, Material* penMat, Material* maskPen) {
+void BasicTexturePainter<Input>::ClipStamp(const Rect& stamp, Texture* penTex, Material* penMat,
+                                           Material* maskPen) {
   BeginClip(m_rt.Get());
   engine::Graphics::DrawTexture(stamp, penTex, penMat);
   EndClip(m_rt.Get());
@@ -575,7 +602,8 @@ bool BasicTexturePainter<Input>::ColorTest(const Vector3& screenPosition, engine
 }
 
 template <class Input>
-void BasicTexturePainter<Input>::ClickDraw(const Vector3& screenPosition, engine::Texture2D* picture, engine::Camera* camera) {
+void BasicTexturePainter<Input>::ClickDraw(const Vector3& screenPosition, engine::Texture2D* picture,
+                                           engine::Camera* camera) {
   if (!picture) return;
   Vector2 uv = TouchUV(screenPosition, camera);
   float pw = static_cast<float>(picture->Width()), ph = static_cast<float>(picture->Height());

@@ -1,7 +1,8 @@
 #pragma once
 // The base of every brush, for either input (a screen position seen through a camera on the
-// doodling page, a world position on the station): one canvas (a quad showing the paint texture) and its three render
-// textures (paint texture, particle mask, clip scratch), with touches turned into stamps on them.
+// doodling page, a world position on the station): one canvas (a quad showing the paint texture)
+// and its three render textures (paint texture, particle mask, clip scratch), with touches turned
+// into stamps on them.
 // Stamps normally go through the clip pass: the target is copied into the scratch, the stamps
 // are drawn onto the copy, and the copy is written back through the clip material, which lets
 // only the pixels of the touched region through. Brush kinds choose the pen shader and set the
@@ -22,10 +23,10 @@
 namespace SkeletonPainter {
 
 template <class Input>
-class BasicTexturePainter : public Sandbox::SandboxMonoBehaviour, public PainterParams<typename Input::Painter> {
+class BasicTexturePainter : public Sandbox::SandboxMonoBehaviour,
+                            public PainterParams<typename Input::Painter> {
  public:
   using IgnoreReferenceColorType = SkeletonPainter::IgnoreReferenceColorType;
-  using InputKind = Input;
 
   static constexpr engine::Color MaskC{1, 0, 0, 1};
   static constexpr engine::Color DMaskC{0, 0, 0, 1};
@@ -95,7 +96,8 @@ class BasicTexturePainter : public Sandbox::SandboxMonoBehaviour, public Painter
   virtual void Init();
   bool ColorTest(const engine::Vector3& screenPosition, engine::Camera* camera);
   virtual void ClickDraw(const engine::Vector3& screenPosition, engine::Camera* camera);
-  virtual void ClickDraw(const engine::Vector3& screenPosition, engine::Texture2D* picture, engine::Camera* camera);
+  virtual void ClickDraw(const engine::Vector3& screenPosition, engine::Texture2D* picture,
+                         engine::Camera* camera);
   virtual void Drawing(const engine::Vector3& screenPosition, engine::Camera* camera, bool drawOutside);
   virtual void EndDraw() { m_isDrawing = false; }
   virtual void ClearCanvas();
@@ -106,8 +108,8 @@ class BasicTexturePainter : public Sandbox::SandboxMonoBehaviour, public Painter
   virtual void SetShader(engine::Shader* shader) { m_paintShader = shader; }
   // Builds the materials and the quad.
   virtual void SetCurType();
-  virtual void LerpDraw(engine::Texture* penTex, const engine::Vector3& current, const engine::Vector3& previous,
-                        bool drawOutside, engine::Material* mat);
+  virtual void LerpDraw(engine::Texture* penTex, const engine::Vector3& current,
+                        const engine::Vector3& previous, bool drawOutside, engine::Material* mat);
   // Redraws every stamp of the stroke so far into the active target, in one draw.
   virtual void LerpDrawOfMask(engine::Texture* penTex, engine::Material* mat, bool drawPartcle);
 
@@ -117,8 +119,8 @@ class BasicTexturePainter : public Sandbox::SandboxMonoBehaviour, public Painter
   static bool Intersect(const engine::Rect& a, const engine::Rect& b);
   // Makes the material in the slot when it is empty (else gives it the shader) and sets its
   // blending, colour, alpha, cutoff and cull mode.
-  void InitMat(engine::Ref<engine::Material>& slot, engine::Shader* shader, const engine::Color& color, float srcBlend,
-               float dstBlend, float alpha, float cutoff);
+  void InitMat(engine::Ref<engine::Material>& slot, engine::Shader* shader, const engine::Color& color,
+               float srcBlend, float dstBlend, float alpha, float cutoff);
   void CreateQuad(engine::Material* mat);
 
   bool IsDrawing() const { return m_isDrawing; }
@@ -153,8 +155,8 @@ class BasicTexturePainter : public Sandbox::SandboxMonoBehaviour, public Painter
   engine::Rect CanvasRect() const;
   bool OnCanvas(const engine::Rect& stamp) const { return Intersect(stamp, CanvasRect()); }
   // The checks of a touch-down: a usable pen texture, an accepted touch and a stamp on the canvas.
-  bool AcceptTouchDown(const engine::Vector3& screenPosition, engine::Camera* camera, engine::Texture*& penTex,
-                       engine::Rect& stamp) const;
+  bool AcceptTouchDown(const engine::Vector3& screenPosition, engine::Camera* camera,
+                       engine::Texture*& penTex, engine::Rect& stamp) const;
 
   // Push and load the pixel projection; back to the screen and pop.
   void BeginPixelDraw() const;
@@ -166,8 +168,8 @@ class BasicTexturePainter : public Sandbox::SandboxMonoBehaviour, public Painter
   // Draws with the material in `color` for this one draw.
   static void DrawInColor(const engine::Rect& stamp, engine::Texture* tex, engine::Material* mat,
                           const engine::Color& color);
-  static void DrawAllInColor(const std::vector<engine::Rect>& stamps, engine::Texture* tex, engine::Material* mat,
-                             const engine::Color& color);
+  static void DrawAllInColor(const std::vector<engine::Rect>& stamps, engine::Texture* tex,
+                             engine::Material* mat, const engine::Color& color);
   engine::Color MaskColor() const { return m_drawParticle ? MaskC : DMaskC; }
   // A fresh pen colour list of one opaque white when it is absent or empty.
   void EnsurePenColors();
@@ -277,7 +279,8 @@ class BasicTexturePainter : public Sandbox::SandboxMonoBehaviour, public Painter
 template <class Input>
 template <class F>
 void BasicTexturePainter<Input>::ForEachStamp(engine::Texture* penTex, const engine::Vector3& current,
-                                  const engine::Vector3& previous, float length, bool drawOutside, F place) {
+                                              const engine::Vector3& previous, float length, bool drawOutside,
+                                              F place) {
   if (!(length > 0)) return;
   float w = m_brushScale * static_cast<float>(penTex->Width());
   float h = m_brushScale * static_cast<float>(penTex->Height());
@@ -294,7 +297,7 @@ void BasicTexturePainter<Input>::ForEachStamp(engine::Texture* penTex, const eng
 template <class Input>
 template <class F>
 void BasicTexturePainter<Input>::DirectStroke(engine::Texture* penTex, const engine::Vector3& screenPosition,
-                                  engine::Camera* camera, engine::Material* maskMat, F segment) {
+                                              engine::Camera* camera, engine::Material* maskMat, F segment) {
   if (!penTex) return;
   EnsurePenColors();
   engine::Vector3 p = TouchToPixel(screenPosition, camera);
@@ -311,7 +314,8 @@ void BasicTexturePainter<Input>::DirectStroke(engine::Texture* penTex, const eng
 
 template <class Input>
 template <class F>
-void BasicTexturePainter<Input>::DirectClickDraw(const engine::Vector3& screenPosition, engine::Camera* camera, F beforeDraw) {
+void BasicTexturePainter<Input>::DirectClickDraw(const engine::Vector3& screenPosition,
+                                                 engine::Camera* camera, F beforeDraw) {
   engine::Texture* penTex = nullptr;
   engine::Rect stamp;
   if (!AcceptTouchDown(screenPosition, camera, penTex, stamp)) return;

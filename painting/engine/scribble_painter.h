@@ -43,9 +43,10 @@ class BasicScribblePainter : public BasicGlitterLinePainter<Base> {
   void SetSourceSize() {
     engine::Texture* source = this->m_sourceTex.Get();
     if (!source) return;
-    this->m_penMat->SetVector("_SourceTexSize",
-                              {std::min(this->m_canvasSize.x / static_cast<float>(source->Width()), 1.0f),
-                               std::min(this->m_canvasSize.y / static_cast<float>(source->Height()), 1.0f), 0, 0});
+    this->m_penMat->SetVector(
+        "_SourceTexSize",
+        {std::min(this->m_canvasSize.x / static_cast<float>(source->Width()), 1.0f),
+         std::min(this->m_canvasSize.y / static_cast<float>(source->Height()), 1.0f), 0, 0});
   }
 };
 

@@ -21,7 +21,8 @@ class TexturePainter : public BasicTexturePainter<ScreenInput>, public ITextureP
   void ClickDraw(const engine::Vector3& screenPosition, engine::Camera* camera) override {
     Core::ClickDraw(screenPosition, camera);
   }
-  void ClickDraw(const engine::Vector3& screenPosition, engine::Texture2D* picture, engine::Camera* camera) override {
+  void ClickDraw(const engine::Vector3& screenPosition, engine::Texture2D* picture,
+                 engine::Camera* camera) override {
     Core::ClickDraw(screenPosition, picture, camera);
   }
   void Drawing(const engine::Vector3& screenPosition, engine::Camera* camera, bool drawOutside) override {

@@ -32,25 +32,44 @@ TexturePainter* TexturePainterManager::InitPainterType(PaintTypes type) {
 
 TexturePainter* TexturePainterManager::CreatePainter(PaintTypes type) {
   switch (type) {
-    case PaintTypes::Line: return InitPainterType<LinePainter>();
-    case PaintTypes::GlitterLine: return InitPainterType<GlitterLinePainter>();
-    case PaintTypes::Scribble: return InitPainterType<ScribblePainter>();
-    case PaintTypes::SequenceImage: return InitPainterType<SequenceImagePainter>();
-    case PaintTypes::Bucket: return InitPainterType<BucketPainter>();
-    case PaintTypes::Spray: return InitPainterType<SprayPainter>();
-    case PaintTypes::GlowLine: return InitPainterType<GlowLinePainter>();
-    case PaintTypes::Eraser: return InitPainterType<EraserPainter>();
-    case PaintTypes::MoreLine: return InitPainterType<MoreLinePainter>();
-    case PaintTypes::SCLine: return InitPainterType<SimpleColorLinePainter>();
-    case PaintTypes::SCSpray: return InitPainterType<SimpleColorSprayPainter>();
-    case PaintTypes::SCGlowLine: return InitPainterType<SimpleColorGlowLinePainter>();
-    case PaintTypes::ImageLine: return InitPainterType<ImageLinePainter>();
-    case PaintTypes::RelatedImageLine: return InitPainterType<RelatedImageLinePainter>();
-    case PaintTypes::URImageLine: return InitPainterType<URImageLinePainter>();
-    case PaintTypes::DLImageLine: return InitPainterType<DLImageLinePainter>();
-    case PaintTypes::DottedImageLine: return InitPainterType<DottedImageLinePainter>();
-    case PaintTypes::StickerPainter: return InitPainterType<StickerPainter>();
-    case PaintTypes::None: break;
+    case PaintTypes::Line:
+      return InitPainterType<LinePainter>();
+    case PaintTypes::GlitterLine:
+      return InitPainterType<GlitterLinePainter>();
+    case PaintTypes::Scribble:
+      return InitPainterType<ScribblePainter>();
+    case PaintTypes::SequenceImage:
+      return InitPainterType<SequenceImagePainter>();
+    case PaintTypes::Bucket:
+      return InitPainterType<BucketPainter>();
+    case PaintTypes::Spray:
+      return InitPainterType<SprayPainter>();
+    case PaintTypes::GlowLine:
+      return InitPainterType<GlowLinePainter>();
+    case PaintTypes::Eraser:
+      return InitPainterType<EraserPainter>();
+    case PaintTypes::MoreLine:
+      return InitPainterType<MoreLinePainter>();
+    case PaintTypes::SCLine:
+      return InitPainterType<SimpleColorLinePainter>();
+    case PaintTypes::SCSpray:
+      return InitPainterType<SimpleColorSprayPainter>();
+    case PaintTypes::SCGlowLine:
+      return InitPainterType<SimpleColorGlowLinePainter>();
+    case PaintTypes::ImageLine:
+      return InitPainterType<ImageLinePainter>();
+    case PaintTypes::RelatedImageLine:
+      return InitPainterType<RelatedImageLinePainter>();
+    case PaintTypes::URImageLine:
+      return InitPainterType<URImageLinePainter>();
+    case PaintTypes::DLImageLine:
+      return InitPainterType<DLImageLinePainter>();
+    case PaintTypes::DottedImageLine:
+      return InitPainterType<DottedImageLinePainter>();
+    case PaintTypes::StickerPainter:
+      return InitPainterType<StickerPainter>();
+    case PaintTypes::None:
+      break;
   }
   engine::Log::Error("TexturePainterManager: no painter for the paint kind " +
                      std::to_string(static_cast<int>(type)) + "; nothing changes");
@@ -77,11 +96,13 @@ void TexturePainterManager::DropSnapshot(size_t index) {
 }
 
 engine::Routine TexturePainterManager::PushRecording() {
-  for (int i = static_cast<int>(_renderCache.size()) - 1; i > cursor; --i) DropSnapshot(static_cast<size_t>(i));
+  for (int i = static_cast<int>(_renderCache.size()) - 1; i > cursor; --i)
+    DropSnapshot(static_cast<size_t>(i));
   if (recordingMaxNum > 0 && static_cast<int>(_renderCache.size()) == recordingMaxNum) DropSnapshot(0);
   co_await engine::NextFrame{};
   // Snapshots keep no alpha.
-  engine::Ref<engine::Texture2D> main = Texture2DIO::RenderTextureToTexture2D(rt.Get(), engine::TextureFormat::RGB24);
+  engine::Ref<engine::Texture2D> main =
+      Texture2DIO::RenderTextureToTexture2D(rt.Get(), engine::TextureFormat::RGB24);
   co_await engine::NextFrame{};
   engine::Texture2D* mask = Texture2DIO::RenderTextureToTexture2D(pMRt.Get(), engine::TextureFormat::RGB24);
   _renderCache.emplace_back(main.Get(), mask);

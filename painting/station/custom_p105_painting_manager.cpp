@@ -2,10 +2,9 @@
 
 #include <cstdio>
 
-#include "foundation/utilities.h"
 #include "assets/dynamic_texture.h"
-#include "config/doodling_template.h"
 #include "config/config_text.h"
+#include "config/doodling_template.h"
 #include "config/pen_template.h"
 #include "dolls/deployers_generator.h"
 #include "dolls/suit_deployer.h"
@@ -20,8 +19,10 @@
 #include "engine/tween/tweens.h"
 #include "flow/control_object.h"
 #include "flow/launcher/qv_native.h"
+#include "foundation/animation_curve_asset.h"
 #include "foundation/function.h"
 #include "foundation/transform_utility.h"
+#include "foundation/utilities.h"
 #include "painting/doodling/doodling_data.h"
 #include "painting/doodling/doodling_scene_manager.h"
 #include "painting/station/painting_tool.h"
@@ -35,7 +36,6 @@
 #include "scene/sandbox_camera_controller.h"
 #include "scene/sandbox_scroll_list_adaptor.h"
 #include "sound/game_sound_manager.h"
-#include "foundation/animation_curve_asset.h"
 #include "state/sandbox_analytics.h"
 #include "state/sandbox_extensions.h"
 #include "state/sandbox_object_system.h"
@@ -65,14 +65,16 @@ void CustomP105PaintingManager::Awake() {
 }
 
 const std::string& CustomP105PaintingManager::PicSavePath() {
-  if (picSavePath.empty()) picSavePath = QVNative::Instance().GetWritableFolderPath(DoodlingData::kFolder, false);
+  if (picSavePath.empty())
+    picSavePath = QVNative::Instance().GetWritableFolderPath(DoodlingData::kFolder, false);
   return picSavePath;
 }
 
 namespace {
 
 // The button's picture: the pressed one while a finger is down on it.
-void WireButtonPictures(Sandbox::SandboxSlot& button, const std::string& pressed, const std::string& released) {
+void WireButtonPictures(Sandbox::SandboxSlot& button, const std::string& pressed,
+                        const std::string& released) {
   auto* trigger = button.gameObject()->AddComponent<Sandbox::SandboxDragTrigger>();
   engine::Ref<engine::GameObject> object = button.gameObject();
   auto show = [object](const std::string& path) {
@@ -137,7 +139,8 @@ std::string CustomP105PaintingManager::GetTxPath(const std::string& K, const std
 void CustomP105PaintingManager::SaveStation() {
   Sandbox::SandboxObject* obj = sandboxObject.Get();
   if (!obj) return;
-  if (auto* system = GetSystem<SandboxObjectSystem>()) system->SerializeObjectAndBehaviour(*obj, false, false, true);
+  if (auto* system = GetSystem<SandboxObjectSystem>())
+    system->SerializeObjectAndBehaviour(*obj, false, false, true);
 }
 
 void CustomP105PaintingManager::Serialize() {
@@ -147,7 +150,8 @@ void CustomP105PaintingManager::Serialize() {
   Extensions::UpdateExtraData(record, kIndexKey, static_cast<int32_t>(curPaintingIndex));
   // Not restored yet: every style is written as never painted.
   if (dressIndex.empty()) {
-    for (const std::string& k : suitKey) Extensions::UpdateExtraData(record, kSuitKeyPrefix + k, std::string("0_0"));
+    for (const std::string& k : suitKey)
+      Extensions::UpdateExtraData(record, kSuitKeyPrefix + k, std::string("0_0"));
     return;
   }
   for (size_t i = 0; i < suitKey.size() && i < dressIndex.size() && i < painted.size(); ++i)
@@ -275,8 +279,10 @@ bool CustomP105PaintingManager::InitPaintingType(PaintingTool* tool, PaintTypes 
   return true;
 }
 
-#define STATION_PASS(Name, Type, CanvasOp) \
-  void CustomP105PaintingManager::Name(Type v) { ForEachCanvas([&v](CustomPaintingCanvas& c) { c.CanvasOp(v); }); }
+#define STATION_PASS(Name, Type, CanvasOp)                           \
+  void CustomP105PaintingManager::Name(Type v) {                     \
+    ForEachCanvas([&v](CustomPaintingCanvas& c) { c.CanvasOp(v); }); \
+  }
 
 STATION_PASS(SetPenColor, const SkeletonPainter::ColorList&, SetPenColor)
 STATION_PASS(SetWrittens, const SkeletonPainter::TextureList&, SetWrittens)
@@ -355,9 +361,10 @@ engine::Routine CustomP105PaintingManager::SavePicAfterEndDrawing() {
 
 engine::Routine CustomP105PaintingManager::OnCompleteClick() {
   Sandbox::SandboxObject* own = sandboxObject.Get();
-  Sandbox::SandboxAnalytics::Track("specialInteract", {Sandbox::SandboxAnalytics::CurrentPage(GetArchitecture()),
-                                                       std::to_string(kAnalyticsKind), own ? own->path() : "",
-                                                       std::to_string(curPaintingIndex + 1)});
+  Sandbox::SandboxAnalytics::Track(
+      "specialInteract",
+      {Sandbox::SandboxAnalytics::CurrentPage(GetArchitecture()), std::to_string(kAnalyticsKind),
+       own ? own->path() : "", std::to_string(curPaintingIndex + 1)});
   if (!lock_) lock_ = Framework::ControlObject::Create();
   lock_->isLocked(true);
   // The lock is let go on every way out of the finish, also when the routine is stopped.
@@ -392,14 +399,15 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
     if (!ref) continue;
     // A part whose files could not be written stays out of the record.
     if (!canvas->IconWritten()) continue;
-    DoodlingData::SetPart(record, canvas->gameObject()->Name(), PicSavePath(), prefix, d, canvas->averageOffset,
-                          canvas->averageOriginSize);
+    DoodlingData::SetPart(record, canvas->gameObject()->Name(), PicSavePath(), prefix, d,
+                          canvas->averageOffset, canvas->averageOriginSize);
   }
   DoodlingData::Instance()->UpdateDoodlingDataInfo(std::to_string(d), record);
   canOperate = true;
 
   SandboxObjectSystem* system = GetSystem<SandboxObjectSystem>();
-  engine::Ref<Sandbox::SandboxObject> cabinet = system ? system->FindObject(cabinetListId) : engine::Ref<Sandbox::SandboxObject>();
+  engine::Ref<Sandbox::SandboxObject> cabinet =
+      system ? system->FindObject(cabinetListId) : engine::Ref<Sandbox::SandboxObject>();
   if (!cabinet) {
     engine::Log::Error("没找到柜子列表");
     // The style moved on: its panel is built, so that painting never goes on into the finished
@@ -411,7 +419,9 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
   if (Sandbox::SandboxCameraController* camera = Sandbox::SandboxCameraController::instance()) {
     engine::Ref<Sandbox::SandboxCameraController> ref = camera;
     engine::Tween look = engine::Tweens::To<engine::Vector2>(
-        [ref] { return ref ? ref->normalizedPosition() : engine::Vector2{0.05f, 1}; },
+        [ref] {
+          return ref ? ref->normalizedPosition() : engine::Vector2{0.05f, 1};
+        },
         [ref](const engine::Vector2& v) {
           if (ref) ref->SetNormalizedPosition(v);
         },
@@ -450,7 +460,8 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
       co_await engine::NextFrame{};
     if (!model) engine::Log::Error(kTag, "mannequin " + freeId + " did not appear; a new one is made");
   }
-  engine::Transform* world = Sandbox::SandboxWorld::instance() ? Sandbox::SandboxWorld::instance()->transform() : nullptr;
+  engine::Transform* world =
+      Sandbox::SandboxWorld::instance() ? Sandbox::SandboxWorld::instance()->transform() : nullptr;
   const bool created = !model;
   if (created) {
     model = system->CreateObject(kModelPrefab, world);
@@ -511,8 +522,8 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
     light->transform()->SetLocalScale({1, 1, 1});
   }
   const engine::Vector3 target = slot ? slot->transform()->Position() : transform()->Position();
-  engine::Log::Message("--------------------" + std::to_string(target.x) + "," + std::to_string(target.y) + "," +
-                       std::to_string(target.z));
+  engine::Log::Message("--------------------" + std::to_string(target.x) + "," + std::to_string(target.y) +
+                       "," + std::to_string(target.z));
   if (engine::GameObject* l = light.Get()) {
     engine::Transform* parent = l->transform()->Parent();
     const engine::Vector3 local = parent ? parent->InverseTransformPoint(target) : target;
@@ -521,7 +532,8 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
         .SetEase(engine::Ease::Linear)
         .OnComplete([wearer] {
           if (Sandbox::SandboxObject* m = wearer.Get())
-            if (engine::Transform* sounds = TransformUtility::GetChildByNameRecursively(m->transform(), "Sounds"))
+            if (engine::Transform* sounds =
+                    TransformUtility::GetChildByNameRecursively(m->transform(), "Sounds"))
               SoundManager::PlaySound("Particle_Lightspot", engine::Ref<engine::Transform>(sounds));
         });
   }
@@ -532,8 +544,8 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
     if (engine::Transform* sounds = TransformUtility::GetChildByNameRecursively(model->transform(), "Sounds"))
       SoundManager::PlaySound("Particle_DressUp", engine::Ref<engine::Transform>(sounds));
   if (slot && suit)
-    if (Sandbox::SandboxBehaviour* wear =
-            Sandbox::SandboxBehaviourManager::GetBehaviour(Sandbox::BehaviourType::Wear, slot.Get(), suit.Get()))
+    if (Sandbox::SandboxBehaviour* wear = Sandbox::SandboxBehaviourManager::GetBehaviour(
+            Sandbox::BehaviourType::Wear, slot.Get(), suit.Get()))
       wear->Start();
   co_await engine::WaitForSeconds{1.0f};
 }
@@ -555,7 +567,8 @@ void CustomP105PaintingManager::GetRequiredAssets(std::vector<std::string>& asse
   for (const PenTemplate& pen : PenTemplateByte::Instance().data()) {
     if (pen.sort < kFirstPenSort) continue;
     for (const std::string& path : ConfigText::StampTextures(pen.penTexturesDic, pen.penTexturesName))
-      if (Utilities::ContainsAsset<QVLibraryUnityDynamicTexture::DynamicTexture>(path)) assets.push_back(path);
+      if (Utilities::ContainsAsset<QVLibraryUnityDynamicTexture::DynamicTexture>(path))
+        assets.push_back(path);
     if (!pen.sourceTexPath.empty() && !listed(pen.sourceTexPath)) assets.push_back(pen.sourceTexPath);
   }
   // The styles the station's template may offer: "001" to "030".
@@ -563,7 +576,9 @@ void CustomP105PaintingManager::GetRequiredAssets(std::vector<std::string>& asse
     for (int n = 1; n <= 30; ++n) {
       char style[8];
       std::snprintf(style, sizeof style, "%03d", n);
-      for (const std::string& path : {GetTxPath(style, part), GetBoardPath(style, part), GetMaskPath(style, part)})
-        if (Utilities::ContainsAsset<QVLibraryUnityDynamicTexture::DynamicTexture>(path)) assets.push_back(path);
+      for (const std::string& path :
+           {GetTxPath(style, part), GetBoardPath(style, part), GetMaskPath(style, part)})
+        if (Utilities::ContainsAsset<QVLibraryUnityDynamicTexture::DynamicTexture>(path))
+          assets.push_back(path);
     }
 }

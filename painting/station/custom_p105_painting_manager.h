@@ -36,7 +36,8 @@ class CustomP105PaintingManager : public Sandbox::SandboxMonoBehaviour,
   static constexpr const char* kButtonFolder = "Contents/P105SnowPark/Texture/Build/";
   static constexpr const char* kModelPrefab = "Contents/Common/Prefabs/SandboxObjects/Model.prefab";
   static constexpr const char* kSuitPrefab = "Contents/Common/Prefabs/Suit/Diy/Suit.prefab";
-  static constexpr const char* kCabinetListId = "Contents/P105SnowPark/Prefabs/Build/SandboxScrollList_P105_003.prefab_P105_-1";
+  static constexpr const char* kCabinetListId =
+      "Contents/P105SnowPark/Prefabs/Build/SandboxScrollList_P105_003.prefab_P105_-1";
   static constexpr const char* kPanelParticle = "Particles/Prefabs/p105/P105_Colorblocking.prefab";
   static constexpr const char* kLightSpot = "Particles/Prefabs/Common/MagicPen/LightSpot.prefab";
   static constexpr const char* kChangeStyle = "Particles/Prefabs/Common/MagicPen/ChangeStyle.prefab";

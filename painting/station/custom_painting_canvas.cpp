@@ -22,7 +22,8 @@ namespace {
 // A sprite of the whole picture, its pivot in the middle, at 100 pixels a unit.
 engine::Sprite* WholeSprite(engine::Texture2D* texture) {
   return engine::Sprite::Create(
-      texture, engine::Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
+      texture,
+      engine::Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
       {0.5f, 0.5f}, 100.0f);
 }
 
@@ -63,13 +64,14 @@ void CustomPaintingCanvas::OnDestroy() {
 
 // ---- Set-up ----
 
-engine::Routine CustomPaintingCanvas::Init(std::string Key, CustomP105PaintingManager* Manager, std::string basePath,
-                                           IgnoreReferenceColorType type) {
+engine::Routine CustomPaintingCanvas::Init(std::string Key, CustomP105PaintingManager* Manager,
+                                           std::string basePath, IgnoreReferenceColorType type) {
   key = Key;
   manager = Manager;
   CustomTexturePaintingManager* painter = paintingManager.Get();
   if (!painter || !Manager) {
-    engine::Log::Error("CustomPaintingCanvas: " + gameObject()->Name() + " has no painter manager or station");
+    engine::Log::Error("CustomPaintingCanvas: " + gameObject()->Name() +
+                       " has no painter manager or station");
     gameObject()->SetActive(false);
     co_return;
   }
@@ -147,7 +149,8 @@ void CustomPaintingCanvas::SetParticlePos(const engine::Vector3& position, bool 
     copy->transform()->SetLocalScale({1, 1, 1});
     copy->transform()->SetPosition(at);
     float duration = 0;
-    for (engine::ParticleSystem* system : copy->GetComponentsInChildren<engine::ParticleSystem>()) system->Play();
+    for (engine::ParticleSystem* system : copy->GetComponentsInChildren<engine::ParticleSystem>())
+      system->Play();
     if (copy->transform()->ChildCount() > 0)
       if (auto* first = copy->transform()->GetChild(0)->GetComponent<engine::ParticleSystem>())
         duration = first->main().duration;
@@ -164,8 +167,8 @@ void CustomPaintingCanvas::EndDrawing() {
 
 // ---- Pen settings ----
 
-#define CANVAS_PASS(Name, Type, ManagerSetter)                                           \
-  void CustomPaintingCanvas::Name(Type v) {                                              \
+#define CANVAS_PASS(Name, Type, ManagerSetter)                                                    \
+  void CustomPaintingCanvas::Name(Type v) {                                                       \
     if (CustomTexturePaintingManager* painter = paintingManager.Get()) painter->ManagerSetter(v); \
   }
 
@@ -189,7 +192,8 @@ void CustomPaintingCanvas::SetSourceTex(engine::Texture* texture) {
 
 void CustomPaintingCanvas::SetIgnoreLv(bool ignore) {
   if (CustomTexturePaintingManager* painter = paintingManager.Get())
-    painter->SetIgnoreReferenceColor(ignore ? IgnoreReferenceColorType::IgnoreColor : IgnoreReferenceColorType::Off);
+    painter->SetIgnoreReferenceColor(ignore ? IgnoreReferenceColorType::IgnoreColor
+                                            : IgnoreReferenceColorType::Off);
 }
 
 void CustomPaintingCanvas::OnClearClick() {
@@ -198,7 +202,8 @@ void CustomPaintingCanvas::OnClearClick() {
 
 void CustomPaintingCanvas::SetWaterMark(bool show) {
   CustomTexturePaintingManager* painter = paintingManager.Get();
-  PainterCanvas::ShowWaterMark(WaterMark, show, board.Get(), painter ? painter->CanvasSize() : engine::Vector2{});
+  PainterCanvas::ShowWaterMark(WaterMark, show, board.Get(),
+                               painter ? painter->CanvasSize() : engine::Vector2{});
 }
 
 // ---- Capture ----
@@ -289,5 +294,6 @@ engine::Routine CustomPaintingCanvas::ReadTextures(std::string basePath) { co_aw
 engine::Routine CustomPaintingCanvas::_Func(std::string basePath) {
   co_await ReadTextures(basePath);
   // The kind is never stored by this call, so a fresh line painter takes the loaded picture over.
-  if (CustomTexturePaintingManager* painter = paintingManager.Get()) painter->InitPainterType(PaintTypes::Line);
+  if (CustomTexturePaintingManager* painter = paintingManager.Get())
+    painter->InitPainterType(PaintTypes::Line);
 }

@@ -21,8 +21,12 @@ class CustomTexturePainting : public SkeletonPainter::BasicTexturePainter<Skelet
   // ICustomTexturePainting
   void Init() override { Core::Init(); }
   bool ColorTest(const engine::Vector3& screenPos) override { return Core::ColorTest(screenPos, nullptr); }
-  void ClickDraw(const engine::Vector3& screenPos) override { ClickDraw(screenPos, static_cast<engine::Camera*>(nullptr)); }
-  void Drawing(const engine::Vector3& screenPos, bool drawOutside) override { Drawing(screenPos, nullptr, drawOutside); }
+  void ClickDraw(const engine::Vector3& screenPos) override {
+    ClickDraw(screenPos, static_cast<engine::Camera*>(nullptr));
+  }
+  void Drawing(const engine::Vector3& screenPos, bool drawOutside) override {
+    Drawing(screenPos, nullptr, drawOutside);
+  }
   void EndDraw() override { Core::EndDraw(); }
   void ClearCanvas() override { Core::ClearCanvas(); }
   void ClickDraw(const engine::Vector3& screenPos, engine::Texture2D* picture) override {

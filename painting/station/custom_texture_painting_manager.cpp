@@ -15,10 +15,14 @@ void LogNoPainter(int value) {
 
 CustomTexturePainting* CustomTexturePaintingManager::CreatePainter(PaintTypes type) {
   switch (type) {
-    case PaintTypes::Line: return InitPainterType<LinePainting>();
-    case PaintTypes::GlitterLine: return InitPainterType<GlitterLinePainting>();
-    case PaintTypes::Scribble: return InitPainterType<ScribblePainting>();
-    default: break;
+    case PaintTypes::Line:
+      return InitPainterType<LinePainting>();
+    case PaintTypes::GlitterLine:
+      return InitPainterType<GlitterLinePainting>();
+    case PaintTypes::Scribble:
+      return InitPainterType<ScribblePainting>();
+    default:
+      break;
   }
   LogNoPainter(static_cast<int>(type));
   return nullptr;

@@ -62,7 +62,8 @@ bool PaintingTool::Claim() {
   return true;
 }
 
-void PaintingTool::StartCustomActionDrag(Sandbox::SandboxSlot*, Sandbox::SandboxObject*, Sandbox::SandboxBehaviour*) {
+void PaintingTool::StartCustomActionDrag(Sandbox::SandboxSlot*, Sandbox::SandboxObject*,
+                                         Sandbox::SandboxBehaviour*) {
   Claim();
 }
 
@@ -72,7 +73,8 @@ void PaintingTool::Drag(Sandbox::SandboxSlot*, Sandbox::SandboxObject*, Sandbox:
   Claim();
 }
 
-void PaintingTool::EndCustomActionDrag(Sandbox::SandboxSlot*, Sandbox::SandboxObject*, Sandbox::SandboxBehaviour*) {
+void PaintingTool::EndCustomActionDrag(Sandbox::SandboxSlot*, Sandbox::SandboxObject*,
+                                       Sandbox::SandboxBehaviour*) {
   if (CustomP105PaintingManager* station = paintingManager.Get()) station->ClearPaintingTool(this);
 }
 
@@ -80,10 +82,10 @@ void PaintingTool::TrackYQ(int paintingIndex) {
   if (tracked) return;
   tracked = true;
   Sandbox::SandboxObject* own = sandboxObject.Get();
-  Sandbox::SandboxAnalytics::Track("specialInteract",
-                                   {Sandbox::SandboxAnalytics::CurrentPage(GetArchitecture()),
-                                    std::to_string(kAnalyticsKind), own ? own->path() : "",
-                                    std::to_string(paintingIndex)});
+  Sandbox::SandboxAnalytics::Track(
+      "specialInteract",
+      {Sandbox::SandboxAnalytics::CurrentPage(GetArchitecture()), std::to_string(kAnalyticsKind),
+       own ? own->path() : "", std::to_string(paintingIndex)});
 }
 
 void PaintingTool::ShowParticle(bool show) {

@@ -60,7 +60,8 @@ class PaintingTool : public Sandbox::SandboxMonoBehaviour,
                              Sandbox::SandboxBehaviour* behaviour) override;
   void EndCustomActionDrag(Sandbox::SandboxSlot* receiver, Sandbox::SandboxObject* giver,
                            Sandbox::SandboxBehaviour* behaviour) override;
-  void Drag(Sandbox::SandboxSlot* receiver, Sandbox::SandboxObject* giver, Sandbox::SandboxBehaviour* behaviour) override;
+  void Drag(Sandbox::SandboxSlot* receiver, Sandbox::SandboxObject* giver,
+            Sandbox::SandboxBehaviour* behaviour) override;
 
   // A pen holder's next pen (only a holder makes one).
   void InitPaintBrush();

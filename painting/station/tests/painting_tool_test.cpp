@@ -60,7 +60,8 @@ TEST_F(StationSceneTest, APenClaimsTheStationAndHandsItItsRow) {
 TEST_F(StationSceneTest, EachClaimReportsItsFirstPaintOnce) {
   MakeStation();
   PaintingTool* pen = MakePen("p1");
-  const std::string record = "specialInteract " + Sandbox::SandboxAnalytics::CurrentPage(station->GetArchitecture()) +
+  const std::string record = "specialInteract " +
+                             Sandbox::SandboxAnalytics::CurrentPage(station->GetArchitecture()) +
                              " 17 Objects/Pen.prefab 1";
   DragPen(pen, {Skirt(10, 30), Skirt(14, 30), Skirt(18, 30)}, false);
   EXPECT_EQ(std::count(events.begin(), events.end(), record), 1);

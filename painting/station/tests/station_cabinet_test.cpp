@@ -9,15 +9,16 @@
 namespace {
 
 using namespace station_test;
+using Sandbox::BehaviourType;
 using sandbox_test::ProbeKind;
 using sandbox_test::Take;
-using Sandbox::BehaviourType;
 
 class StationCabinetTest : public StationSceneTest {
  protected:
   StationCabinetTest() {
     Sandbox::SandboxBehaviourTypes::RegisterClass<ProbeKind<BehaviourType::Wear>>("SandboxBehaviourWear");
-    Sandbox::SandboxBehaviourTypes::RegisterClass<ProbeKind<BehaviourType::ScrollList>>("SandboxBehaviourScrollList");
+    Sandbox::SandboxBehaviourTypes::RegisterClass<ProbeKind<BehaviourType::ScrollList>>(
+        "SandboxBehaviourScrollList");
     assets[CustomP105PaintingManager::kModelPrefab] = Template("Model", true);
     assets[CustomP105PaintingManager::kSuitPrefab] = Template("Suit", false);
     Take();
@@ -45,7 +46,8 @@ class StationCabinetTest : public StationSceneTest {
   }
   // The cabinet at (3, 0) with its list of mannequin ids; its main slot a 2 x 2 box (or none).
   SandboxObject* Cabinet(const std::vector<std::string>& list, bool collider = true) {
-    SandboxObject* cabinet = Known(CustomP105PaintingManager::kCabinetListId, {3, 0}, collider ? Vector2{2, 2} : Vector2{0, 0});
+    SandboxObject* cabinet =
+        Known(CustomP105PaintingManager::kCabinetListId, {3, 0}, collider ? Vector2{2, 2} : Vector2{0, 0});
     MakeSlot(cabinet, "Container", sandbox_test::Tag::None, {0, 0}, {2, 2});
     GameObject* view = GameObject::Create("ScrollView", cabinet->transform());
     auto* adaptor = view->AddComponent<Sandbox::SandboxScrollListAdaptor>();

@@ -88,7 +88,8 @@ TEST_F(StationSceneTest, TheCapturesAreTakenTogetherAndTheFilesWrittenWithoutAFr
   // Each file write waits for its worker: the routine ends once all three are on disk, and the
   // icon's write follows the atlas's in the frame that one ends.
   StepUntil([&] { return !save.IsRunning(); });
-  for (const char* file : {"Skirt.png", "Skirt_mask.png", "Skirt_icon.png"}) EXPECT_TRUE(fs::exists(SuitFolder(4) + file)) << file;
+  for (const char* file : {"Skirt.png", "Skirt_mask.png", "Skirt_icon.png"})
+    EXPECT_TRUE(fs::exists(SuitFolder(4) + file)) << file;
   EXPECT_TRUE(skirt->IconWritten());
 }
 
@@ -105,7 +106,8 @@ TEST_F(StationSceneTest, TheSavedPictureComesBackWhenThePartIsSetUpAgain) {
   engine::RoutineHandle save = skirt->StartCoroutine(skirt->SaveTextures(station->PicSavePath()));
   StepUntil([&] { return !save.IsRunning(); });
   skirt->OnClearClick();
-  engine::RoutineHandle init = skirt->StartCoroutine(skirt->Init("001", station, station->PicSavePath(), station->type));
+  engine::RoutineHandle init =
+      skirt->StartCoroutine(skirt->Init("001", station, station->PicSavePath(), station->type));
   StepUntil([&] { return !init.IsRunning(); });
   EXPECT_EQ(Pixel(skirt->paintingManager->Rt(), 16, 30), painted);
 }

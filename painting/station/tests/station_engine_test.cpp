@@ -1,6 +1,6 @@
-#include "painting/station/glitter_line_painting.h"
-#include "engine/render/mesh_filter.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "painting/station/glitter_line_painting.h"
 #include "painting/station/line_painting.h"
 #include "painting/station/tests/station_fixture.h"
 

@@ -17,7 +17,9 @@ using namespace painter_test;
 using StationKinds = CustomTexturePaintingManager::PaintTypes;
 
 // The world position of a canvas pixel's centre (x right, y down).
-inline Vector3 World(float x, float y) { return {(x + 0.5f - kSize / 2) / 100.0f, (kSize / 2 - (y + 0.5f)) / 100.0f, 0}; }
+inline Vector3 World(float x, float y) {
+  return {(x + 0.5f - kSize / 2) / 100.0f, (kSize / 2 - (y + 0.5f)) / 100.0f, 0};
+}
 
 class StationEngineTest : public ::testing::Test {
  protected:

@@ -3,7 +3,8 @@
 // skirt and a body (style "002" also an arm) of 64 x 64 pixels whose region is the left half of
 // the part; a panel template of the four part canvases side by side (skirt at x -1, body at x 1,
 // arms further out), the three buttons, a Line pen keyed "p1" (red, a 4 x 4 stamp) with its tip,
-// analytics recorded, the sandbox's behaviour registry with its test kinds, and frames stepped until routines end.
+// analytics recorded, the sandbox's behaviour registry with its test kinds, and frames stepped until routines
+// end.
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,10 @@
 namespace station_test {
 
 namespace fs = std::filesystem;
+using engine::Color32;
 using painter_test::kSize;
 using painter_test::MakePicture;
 using painter_test::MakeSquare;
-using engine::Color32;
 using QVLibraryUnityDynamicTexture::DynamicTexture;
 
 inline constexpr const char* kPartsFolder = "Contents/Test/Suits";
@@ -86,11 +87,12 @@ class StationSceneTest : public sandbox_test::BehaviourFixture {
            return found == assets.end() ? nullptr : found->second.Get();
          },
          [this](std::string_view path) { return assets.count(std::string(path)) > 0; }});
-    Sandbox::SandboxAnalytics::SetTracker([this](const std::string& name, const std::vector<std::string>& values) {
-      std::string line = name;
-      for (const std::string& v : values) line += " " + v;
-      events.push_back(line);
-    });
+    Sandbox::SandboxAnalytics::SetTracker(
+        [this](const std::string& name, const std::vector<std::string>& values) {
+          std::string line = name;
+          for (const std::string& v : values) line += " " + v;
+          events.push_back(line);
+        });
     panelTemplate = MakePanel();
   }
   ~StationSceneTest() override {
@@ -112,7 +114,8 @@ class StationSceneTest : public sandbox_test::BehaviourFixture {
       picture->originWidth = picture->originHeight = recordedSize;
       assets[path] = picture;
     };
-    add(DoodlingSceneManager::GetBoardPath(style, part), MakeSquare(kSize, kSize, Color32(200, 200, 255, 255)));
+    add(DoodlingSceneManager::GetBoardPath(style, part),
+        MakeSquare(kSize, kSize, Color32(200, 200, 255, 255)));
     add(DoodlingSceneManager::GetMaskPath(style, part), MakePicture(kSize, kSize, [](int x, int) {
           return x < kSize / 2 ? Color32(255, 0, 0, 255) : Color32(0, 0, 0, 0);
         }));
@@ -134,13 +137,15 @@ class StationSceneTest : public sandbox_test::BehaviourFixture {
       auto* canvas = part->AddComponent<CustomPaintingCanvas>();
       canvas->board = GameObject::Create("Board", part->transform())->AddComponent<engine::SpriteRenderer>();
       canvas->line = GameObject::Create("Line", part->transform())->AddComponent<engine::SpriteRenderer>();
-      canvas->paintingManager = GameObject::Create(p.stem, part->transform())->AddComponent<CustomTexturePaintingManager>();
+      canvas->paintingManager =
+          GameObject::Create(p.stem, part->transform())->AddComponent<CustomTexturePaintingManager>();
     }
     return made;
   }
 
   // A live station with the styles, restored from its record.
-  CustomP105PaintingManager* MakeStation(std::vector<std::string> styles = {"001", "002"}, bool restore = true) {
+  CustomP105PaintingManager* MakeStation(std::vector<std::string> styles = {"001", "002"},
+                                         bool restore = true) {
     SandboxObject* obj = NewObject("Station", {0, 0, 0}, nullptr, {{"_path", "Objects/Station.prefab"}});
     NewSlot(obj, "Body", {0, 0, 0}, {1, 1}, {{"_isMain", true}});
     SandboxSlot* buttons[3];

@@ -135,7 +135,8 @@ TEST_F(StationFinishTest, WithoutTheCabinetTheSuitIsRecordedAndTheLockLetGo) {
   EXPECT_TRUE(log.Contains("没找到柜子列表"));
   EXPECT_FALSE(Framework::ControlManager::isLocked());
   ASSERT_FALSE(events.empty());
-  EXPECT_EQ(events[0], "specialInteract " + Sandbox::SandboxAnalytics::CurrentPage(station->GetArchitecture()) +
+  EXPECT_EQ(events[0], "specialInteract " +
+                           Sandbox::SandboxAnalytics::CurrentPage(station->GetArchitecture()) +
                            " 18 Objects/Station.prefab 1");
   const DoodlingData::DoodlingDataInfo* record = DoodlingData::Instance()->GetDoodlingDataInfo("1");
   ASSERT_NE(record, nullptr);
@@ -208,12 +209,12 @@ TEST_F(StationSceneTest, TheRequiredAssetsComeInOrder) {
   station->GetRequiredAssets(assetsNeeded);
   ASSERT_GE(assetsNeeded.size(), 6u);
   const std::string folder = CustomP105PaintingManager::kButtonFolder;
-  EXPECT_EQ(std::vector<std::string>(assetsNeeded.begin(), assetsNeeded.begin() + 6),
-            (std::vector<std::string>{folder + "Bu_P105_ClothShelfButton001_002.dyn",
-                                      folder + "Bu_P105_ClothShelfButton002_002.dyn",
-                                      folder + "Bu_P105_ClothShelfButton003_002.dyn",
-                                      CustomP105PaintingManager::kModelPrefab, CustomP105PaintingManager::kSuitPrefab,
-                                      std::string(kPenFolder) + "dot"}));
+  EXPECT_EQ(
+      std::vector<std::string>(assetsNeeded.begin(), assetsNeeded.begin() + 6),
+      (std::vector<std::string>{
+          folder + "Bu_P105_ClothShelfButton001_002.dyn", folder + "Bu_P105_ClothShelfButton002_002.dyn",
+          folder + "Bu_P105_ClothShelfButton003_002.dyn", CustomP105PaintingManager::kModelPrefab,
+          CustomP105PaintingManager::kSuitPrefab, std::string(kPenFolder) + "dot"}));
   // Then every part picture the catalogue holds, by part and by style: armL first, its line art,
   // board and mask.
   ASSERT_GT(assetsNeeded.size(), 9u);
