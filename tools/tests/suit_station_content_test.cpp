@@ -1,0 +1,296 @@
+// The suit-painting station with the built content: the style "002" parts' pictures on its panel,
+// the pen row "101", the snow village's girl as the cabinet's free mannequin and the suit template
+// as the painted suit. A pen dragged over the skirt and the body paints both, the release saves the
+// parts under dress index 1, and the finish records the suit and the girl puts it on through the
+// wear behaviour; the picture is kept beside the test as SuitStation.png (and as
+// docs/suit_station.png).
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+#include <typeindex>
+
+#include "assets/content_components.h"
+#include "config/init_config_tables.h"
+#include "dolls/animator_deployer.h"
+#include "dolls/cloth_deployer.h"
+#include "dolls/deployers_generator.h"
+#include "dolls/dolls_start_up.h"
+#include "engine/core/json_fields.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "engine/core/ref_json.h"
+#include "engine/physics2d/box_collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/render_device.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/testing/test_host.h"
+#include "flow/control_manager.h"
+#include "flow/input_components.h"
+#include "flow/launcher/qv_native.h"
+#include "flow/pages/pages_start_up.h"
+#include "foundation/utilities.h"
+#include "painting/doodling/doodling_data.h"
+#include "painting/doodling/doodling_scene_manager.h"
+#include "painting/painting_start_up.h"
+#include "painting/station/custom_p105_painting_manager.h"
+#include "painting/station/painting_tool.h"
+#include "sandbox/behaviours/characters/sandbox_character_behaviours.h"
+#include "sandbox/behaviours/objects/sandbox_object_behaviours.h"
+#include "sandbox/sandbox_behaviour_manager.h"
+#include "sandbox/sandbox_start_up.h"
+#include "sandbox/sandbox_world.h"
+#include "scene/sandbox_scroll_list_adaptor.h"
+#include "scene/scene_start_up.h"
+#include "state/game_architecture.h"
+#include "state/mossfold.h"
+#include "state/mossfold_dhe.h"
+#include "state/sandbox_extensions.h"
+#include "state/sandbox_object_system.h"
+#include "tools/tests/built_game_content.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+using engine::Vector3;
+using Sandbox::SandboxObject;
+using Sandbox::SandboxSlot;
+
+const fs::path kContent = MOSSFOLD_CONTENT_DIR;
+constexpr const char* kGirl = "Contents/P102Snow/Prefabs/Npc/Npc012.prefab";
+constexpr const char* kSuit = "Contents/P102Snow/Prefabs/Objects/Suit002.prefab";
+constexpr const char* kGirlId = "SuitStationGirl";
+
+class SuitStationContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(content_.Build(kContent, host_.Root() / "data"));
+    GameArchitecture::ResetForTests();
+    Mossfold::Interface();
+    MossfoldDHE::Interface();
+    OSTREL::Addressable::RegisterContentComponents();
+    RegisterInputComponents();
+    Sandbox::SandboxStartUp::Run();
+    Sandbox::SceneStartUp::Run();
+    SkeletonPainter::PaintingStartUp::Run();
+    PagesStartUp::Run();
+    DollsStartUp::Run();
+    Sandbox::SandboxBehaviourManager::InstallHooks();
+    Sandbox::SandboxObjectBehaviours::RegisterClasses();
+    Sandbox::SandboxCharacterBehaviours::RegisterClasses();
+    engine::AssetPathResolver::Install(
+        [this](std::string_view path, std::type_index type) { return content_.LoadAsset(path, type); });
+    // The painted suit is the snow village's suit template showing a painted suit.
+    Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index type) -> engine::Object* {
+                                 if (path == CustomP105PaintingManager::kSuitPrefab) return PaintedSuitTemplate();
+                                 return content_.LoadAsset(path, type);
+                               },
+                               [this](std::string_view path) { return content_.BundleOf(path) != nullptr; }});
+    const OSTREL::Addressable::GroupManifest* tables = nullptr;
+    ASSERT_TRUE(content_.manifest()->TryGetManifestByName("configtables_assets", tables));
+    auto settings = OSTREL::Addressable::AddressableSettings::FromJson(
+        engine::ReadFile(kContent / "Resources/AddressableSettings.json").value_or(""));
+    ASSERT_TRUE(settings);
+    tableSource_ = std::make_unique<BundleTableSource>(content_.Load(*tables), settings->prefixPath);
+    ITableByteSource::Install(tableSource_.get());
+    InitConfigTables::ResetForTesting();
+    InitConfigTables::Init();
+    DoodlingData::Release();
+    engine::Prefs::DeleteKey(DoodlingSceneManager::kDressIndexKey);
+  }
+  void TearDown() override {
+    Sandbox::SandboxBehaviourManager::ResetForTests();
+    Utilities::SetAssetAccess({});
+    engine::AssetPathResolver::Install(nullptr);
+    ITableByteSource::Install(nullptr);
+    InitConfigTables::ResetForTesting();
+    DoodlingData::Release();
+    QVNative::ResetInstance();
+    GameArchitecture::ResetForTests();
+  }
+
+  // The snow village's suit template, switched to show a painted suit (for this test only).
+  GameObject* PaintedSuitTemplate() {
+    auto* suit = dynamic_cast<GameObject*>(content_.LoadAsset(kSuit, typeid(GameObject)));
+    if (!suit) return nullptr;
+    auto* generator = suit->transform()->Find("Main")->GetComponent<DeployersGenerator>();
+    engine::OverwriteFromJson(engine::Json{{"diyDress", true}}, *generator);
+    return suit;
+  }
+
+  static SandboxObject* Object(const std::string& name, Vector3 at, const engine::Json& fields) {
+    GameObject* go = GameObject::Create(name);
+    go->SetActive(false);
+    go->transform()->SetPosition(at);
+    auto* obj = go->AddComponent<SandboxObject>();
+    engine::RefJsonScope scope(go);
+    engine::OverwriteFromJson(fields, *obj);
+    return obj;
+  }
+  static SandboxSlot* Slot(SandboxObject* owner, const std::string& name, Vector3 at, engine::Vector2 size,
+                           const engine::Json& fields = engine::Json::object()) {
+    GameObject* go = GameObject::Create(name, owner->transform());
+    go->transform()->SetLocalPosition(at);
+    go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+    auto* slot = go->AddComponent<SandboxSlot>();
+    engine::RefJsonScope scope(owner->gameObject());
+    engine::OverwriteFromJson(fields, *slot);
+    return slot;
+  }
+
+  // The panel: the four parts of the style side by side, each with its board, line art and painter.
+  static GameObject* Panel() {
+    GameObject* panel = GameObject::Create("Panel");
+    panel->transform()->SetPosition({500, 500, 0});
+    panel->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    const struct {
+      const char* name;
+      const char* stem;
+      float x, y;
+    } parts[] = {{"body", "Body", 0, 1.6f}, {"skirt", "Skirt", 0, -1.7f}, {"armL", "ArmL", -2.4f, 1.6f}, {"armR", "ArmR", 2.4f, 1.6f}};
+    for (const auto& p : parts) {
+      GameObject* part = GameObject::Create(p.name, panel->transform());
+      part->transform()->SetLocalPosition({p.x, p.y, 0});
+      auto* canvas = part->AddComponent<CustomPaintingCanvas>();
+      auto* board = GameObject::Create("Board", part->transform())->AddComponent<engine::SpriteRenderer>();
+      board->SetSortingOrder(30);
+      canvas->board = board;
+      auto* line = GameObject::Create("Line", part->transform())->AddComponent<engine::SpriteRenderer>();
+      line->SetSortingOrder(32);
+      canvas->line = line;
+      auto* painter = GameObject::Create(p.stem, part->transform())->AddComponent<CustomTexturePaintingManager>();
+      painter->SetSortingOrder(31);
+      painter->SetCanvasColor(engine::Color(1, 1, 1, 0));
+      canvas->paintingManager = painter;
+    }
+    return panel;
+  }
+
+  template <class F>
+  void StepUntil(F done, int frames = 20000) {
+    for (int i = 0; i < frames && !done(); ++i) {
+      host_.Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    ASSERT_TRUE(done());
+  }
+
+  engine::testing::TestHost host_;
+  BuiltGameContent content_;
+  std::unique_ptr<BundleTableSource> tableSource_;
+};
+
+TEST_F(SuitStationContentTest, APenPaintsTheSuitAndTheGirlPutsItOn) {
+  ASSERT_TRUE(engine::RenderDevice::StartHeadless()) << "no offscreen OpenGL ES 3 context (EGL, Mesa)";
+  engine::Screen::SetResolution(960, 540);
+  engine::LogCapture log;
+  auto* camera = GameObject::Create("Camera")->AddComponent<engine::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(2.7f);
+  camera->transform()->SetLocalPosition({0, 0, -10});
+  camera->SetBackgroundColor(engine::Color(0.66f, 0.84f, 0.95f, 1));
+  auto* world = GameObject::Create("World")->AddComponent<Sandbox::SandboxWorld>();
+  SandboxObjectSystem* system = MossfoldDHE::Interface()->GetSystem<SandboxObjectSystem>();
+
+  // The girl of the snow village stands in the cabinet, wearing nothing of its list.
+  auto* girlTemplate = dynamic_cast<GameObject*>(content_.LoadAsset(kGirl, typeid(GameObject)));
+  ASSERT_NE(girlTemplate, nullptr);
+  GameObject* girl = engine::Object::Instantiate(girlTemplate, world->transform());
+  girl->transform()->SetPosition({2.6f, -1.4f, 0});
+  girl->SetActive(true);
+  auto* girlObject = girl->GetComponent<SandboxObject>();
+  girlObject->objectSerializeInfo().ObjectId = kGirlId;
+  system->AddObject(girlObject);
+  auto* generator = girl->transform()->Find("Main")->GetComponent<DeployersGenerator>();
+  for (int i = 0; i < 30 && !(generator->animatorDeployer() && generator->animatorDeployer()->IsAniInitCompleted()); ++i)
+    host_.Step();
+
+  SandboxObject* cabinet = Object("Cabinet", {2.6f, -0.4f, 0}, {{"_path", "Objects/Cabinet.prefab"}});
+  Slot(cabinet, "Body", {0, 0, 0}, {2, 3}, {{"_isMain", true}});
+  Slot(cabinet, "Container", {0, 0, 0}, {2, 3});
+  auto* adaptor = GameObject::Create("ScrollView", cabinet->transform())->AddComponent<Sandbox::SandboxScrollListAdaptor>();
+  adaptor->InsertObjectID(0, kGirlId, true);
+  cabinet->gameObject()->SetActive(true);
+  cabinet->objectSerializeInfo().ObjectId = CustomP105PaintingManager::kCabinetListId;
+  system->AddObject(cabinet);
+
+  // The station with the style "002" on the left.
+  SandboxObject* stationObject = Object("Station", {-1.6f, 0, 0}, {{"_path", "Objects/SuitStation.prefab"}});
+  Slot(stationObject, "Body", {0, 0, 0}, {3, 3}, {{"_isMain", true}});
+  SandboxSlot* buttons[3];
+  const char* names[] = {"Last", "Next", "Complete"};
+  for (int i = 0; i < 3; ++i) buttons[i] = Slot(stationObject, names[i], {-1.0f + i, -2.3f, 0}, {0.5f, 0.5f});
+  auto* station = stationObject->gameObject()->AddComponent<CustomP105PaintingManager>();
+  station->sandboxObject = stationObject;
+  station->last = buttons[0];
+  station->next = buttons[1];
+  station->complete = buttons[2];
+  station->paintingPanel = Panel();
+  station->suitKey = {"002"};
+  station->heights = {0.3f};
+  stationObject->gameObject()->SetActive(true);
+  host_.Step();
+  station->Deserialize();
+  StepUntil([station] { return !station->isChanging; });
+  ASSERT_EQ(station->paintingCanvas.size(), 4u);
+
+  // A red pen dragged across the skirt, then across the body.
+  SandboxObject* penObject = Object("Pen", {-1.6f, -0.7f, 0}, {{"_path", "Objects/Pen.prefab"}});
+  Slot(penObject, "Body", {0, 0, 0}, {0.2f, 0.2f}, {{"_isMain", true}});
+  auto* pen = penObject->gameObject()->AddComponent<PaintingTool>();
+  pen->sandboxObject = penObject;
+  pen->type = CustomTexturePaintingManager::PaintTypes::Line;
+  pen->key = "101";
+  pen->point = GameObject::Create("Tip", penObject->transform())->transform();
+  penObject->gameObject()->SetActive(true);
+  host_.Step();
+  pen->StartCustomActionDrag(nullptr, nullptr, nullptr);
+  auto stroke = [&](float y0, float y1) {
+    for (int i = 0; i <= 24; ++i) {
+      const float t = static_cast<float>(i) / 24.0f;
+      pen->transform()->SetPosition({-1.62f - 0.9f + 1.8f * t, y0 + (y1 - y0) * t + 0.12f * ((i % 2) ? 1 : -1), 0});
+      pen->Drag(nullptr, nullptr, nullptr);
+      host_.Step();
+    }
+  };
+  stroke(-0.75f, -0.35f);  // the skirt
+  stroke(0.9f, 1.3f);      // the body
+  pen->EndCustomActionDrag(nullptr, nullptr, nullptr);
+  EXPECT_EQ(station->curDressIndex, 1);
+  StepUntil([station] { return !station->savePic.IsRunning(); });
+  const std::string suitFolder = station->PicSavePath() + "/Suit1/";
+  for (const char* file : {"Skirt.png", "Skirt_icon.png", "Body.png", "Body_icon.png"})
+    EXPECT_TRUE(fs::exists(suitFolder + file)) << file;
+
+  station->OnCompleteButtonClick();
+  ASSERT_TRUE(station->Finishing());
+  StepUntil([station] { return !station->Finishing(); });
+  EXPECT_FALSE(Framework::ControlManager::isLocked());
+  const DoodlingData::DoodlingDataInfo* record = DoodlingData::Instance()->GetDoodlingDataInfo("1");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->style, "002");
+  ::ClothDeployer* cloth = generator->clothDeployer();
+  ASSERT_NE(cloth, nullptr);
+  EXPECT_TRUE(cloth->DiySuit()) << "the girl wears the painted suit";
+  EXPECT_EQ(cloth->SuitIndex(), 1);
+  std::string entry;
+  Sandbox::Extensions::GetExtraData(stationObject->objectSerializeInfo(), "CurSuitKey_002", entry);
+  EXPECT_EQ(entry, "0_0");
+
+  host_.StepSeconds(0.5f);
+  engine::FrameRenderer::Render();
+  const fs::path shot = fs::path(MOSSFOLD_SCREENSHOT_DIR) / "SuitStation.png";
+  EXPECT_TRUE(engine::FrameRenderer::WriteScreenshot(shot.string()));
+  std::cout << "suit station screenshot: " << shot.string() << "\n";
+  for (const engine::LogCapture::Entry& e : log.Entries())
+    if (e.line.find("GetBoardPath") != std::string::npos || e.line.find("没找到柜子列表") != std::string::npos)
+      ADD_FAILURE() << e.line;
+}
+
+}  // namespace
