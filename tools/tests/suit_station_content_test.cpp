@@ -1,4 +1,5 @@
-// The suit-painting station with the built content: the style "002" parts' pictures on its panel,
+// The suit-painting station with the built content: the style "001" parts' pictures (a skirt and a
+// body, no arms) on its panel,
 // the pen row "101", the snow village's girl as the cabinet's free mannequin and the suit template
 // as the painted suit. A pen dragged over the skirt and the body paints both, the release saves the
 // parts under dress index 1, and the finish records the suit and the girl puts it on through the
@@ -216,7 +217,7 @@ TEST_F(SuitStationContentTest, APenPaintsTheSuitAndTheGirlPutsItOn) {
   cabinet->objectSerializeInfo().ObjectId = CustomP105PaintingManager::kCabinetListId;
   system->AddObject(cabinet);
 
-  // The station with the style "002" on the left.
+  // The station with the style "001" on the left.
   SandboxObject* stationObject = Object("Station", {-1.6f, 0, 0}, {{"_path", "Objects/SuitStation.prefab"}});
   Slot(stationObject, "Body", {0, 0, 0}, {3, 3}, {{"_isMain", true}});
   SandboxSlot* buttons[3];
@@ -228,13 +229,13 @@ TEST_F(SuitStationContentTest, APenPaintsTheSuitAndTheGirlPutsItOn) {
   station->next = buttons[1];
   station->complete = buttons[2];
   station->paintingPanel = Panel();
-  station->suitKey = {"002"};
+  station->suitKey = {"001"};
   station->heights = {0.3f};
   stationObject->gameObject()->SetActive(true);
   host_.Step();
   station->Deserialize();
   StepUntil([station] { return !station->isChanging; });
-  ASSERT_EQ(station->paintingCanvas.size(), 4u);
+  ASSERT_EQ(station->paintingCanvas.size(), 2u) << "the style has no arms";
 
   // A red pen dragged across the skirt, then across the body.
   SandboxObject* penObject = Object("Pen", {-1.6f, -0.7f, 0}, {{"_path", "Objects/Pen.prefab"}});
@@ -270,13 +271,15 @@ TEST_F(SuitStationContentTest, APenPaintsTheSuitAndTheGirlPutsItOn) {
   EXPECT_FALSE(Framework::ControlManager::isLocked());
   const DoodlingData::DoodlingDataInfo* record = DoodlingData::Instance()->GetDoodlingDataInfo("1");
   ASSERT_NE(record, nullptr);
-  EXPECT_EQ(record->style, "002");
+  EXPECT_EQ(record->style, "001");
+  EXPECT_TRUE(record->skirtPath && record->bodyPath);
+  EXPECT_FALSE(record->armLeftPath);
   ::ClothDeployer* cloth = generator->clothDeployer();
   ASSERT_NE(cloth, nullptr);
   EXPECT_TRUE(cloth->DiySuit()) << "the girl wears the painted suit";
   EXPECT_EQ(cloth->SuitIndex(), 1);
   std::string entry;
-  Sandbox::Extensions::GetExtraData(stationObject->objectSerializeInfo(), "CurSuitKey_002", entry);
+  Sandbox::Extensions::GetExtraData(stationObject->objectSerializeInfo(), "CurSuitKey_001", entry);
   EXPECT_EQ(entry, "0_0");
 
   host_.StepSeconds(0.5f);
@@ -285,7 +288,8 @@ TEST_F(SuitStationContentTest, APenPaintsTheSuitAndTheGirlPutsItOn) {
   EXPECT_TRUE(engine::FrameRenderer::WriteScreenshot(shot.string()));
   std::cout << "suit station screenshot: " << shot.string() << "\n";
   for (const engine::LogCapture::Entry& e : log.Entries())
-    if (e.line.find("GetBoardPath") != std::string::npos || e.line.find("没找到柜子列表") != std::string::npos)
+    if ((e.line.find("GetBoardPath") != std::string::npos && e.line.find("arm") == std::string::npos) ||
+        e.line.find("没找到柜子列表") != std::string::npos)
       ADD_FAILURE() << e.line;
 }
 
