@@ -65,7 +65,6 @@ using Sandbox::SandboxSlot;
 
 const fs::path kContent = MOSSFOLD_CONTENT_DIR;
 constexpr const char* kGirl = "Contents/P102Snow/Prefabs/Npc/Npc012.prefab";
-constexpr const char* kSuit = "Contents/P102Snow/Prefabs/Objects/Suit002.prefab";
 constexpr const char* kGirlId = "SuitStationGirl";
 
 class SuitStationContentTest : public ::testing::Test {
@@ -87,9 +86,7 @@ class SuitStationContentTest : public ::testing::Test {
     Sandbox::SandboxCharacterBehaviours::RegisterClasses();
     engine::AssetPathResolver::Install(
         [this](std::string_view path, std::type_index type) { return content_.LoadAsset(path, type); });
-    // The painted suit is the snow village's suit template showing a painted suit.
-    Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index type) -> engine::Object* {
-                                 if (path == CustomP105PaintingManager::kSuitPrefab) return PaintedSuitTemplate();
+    Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index type) {
                                  return content_.LoadAsset(path, type);
                                },
                                [this](std::string_view path) { return content_.BundleOf(path) != nullptr; }});
@@ -110,15 +107,6 @@ class SuitStationContentTest : public ::testing::Test {
     DoodlingData::Release();
     QVNative::ResetInstance();
     GameArchitecture::ResetForTests();
-  }
-
-  // The snow village's suit template, switched to show a painted suit (for this test only).
-  GameObject* PaintedSuitTemplate() {
-    auto* suit = dynamic_cast<GameObject*>(content_.LoadAsset(kSuit, typeid(GameObject)));
-    if (!suit) return nullptr;
-    auto* generator = suit->transform()->Find("Main")->GetComponent<DeployersGenerator>();
-    engine::OverwriteFromJson(engine::Json{{"diyDress", true}}, *generator);
-    return suit;
   }
 
   static SandboxObject* Object(const std::string& name, Vector3 at, const engine::Json& fields) {
@@ -178,6 +166,98 @@ class SuitStationContentTest : public ::testing::Test {
     ASSERT_TRUE(done());
   }
 
+  // The scene: a camera, the world root, and the cabinet at (2.6, -0.4) listing `listed`.
+  void MakeScene(const std::vector<std::string>& listed) {
+    engine::Screen::SetResolution(960, 540);
+    auto* camera = GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(2.7f);
+    camera->transform()->SetLocalPosition({0, 0, -10});
+    camera->SetBackgroundColor(engine::Color(0.66f, 0.84f, 0.95f, 1));
+    world_ = GameObject::Create("World")->AddComponent<Sandbox::SandboxWorld>();
+    SandboxObject* cabinet = Object("Cabinet", {2.6f, -0.4f, 0}, {{"_path", "Objects/Cabinet.prefab"}});
+    Slot(cabinet, "Body", {0, 0, 0}, {2, 3}, {{"_isMain", true}});
+    Slot(cabinet, "Container", {0, 0, 0}, {2, 3});
+    auto* adaptor =
+        GameObject::Create("ScrollView", cabinet->transform())->AddComponent<Sandbox::SandboxScrollListAdaptor>();
+    for (size_t i = 0; i < listed.size(); ++i) adaptor->InsertObjectID(static_cast<int>(i), listed[i], true);
+    cabinet->gameObject()->SetActive(true);
+    cabinet->objectSerializeInfo().ObjectId = CustomP105PaintingManager::kCabinetListId;
+    System()->AddObject(cabinet);
+  }
+  static SandboxObjectSystem* System() { return MossfoldDHE::Interface()->GetSystem<SandboxObjectSystem>(); }
+  // A doll of the content, dressed from its row, at a world point.
+  DeployersGenerator* Doll(const char* path, const std::string& id, Vector3 at) {
+    auto* made = dynamic_cast<GameObject*>(content_.LoadAsset(path, typeid(GameObject)));
+    if (!made) return nullptr;
+    GameObject* doll = engine::Object::Instantiate(made, world_->transform());
+    doll->transform()->SetPosition(at);
+    doll->SetActive(true);
+    auto* obj = doll->GetComponent<SandboxObject>();
+    obj->objectSerializeInfo().ObjectId = id;
+    System()->AddObject(obj);
+    auto* generator = doll->transform()->Find("Main")->GetComponent<DeployersGenerator>();
+    for (int i = 0; i < 30 && !(generator->animatorDeployer() && generator->animatorDeployer()->IsAniInitCompleted()); ++i)
+      host_.Step();
+    return generator;
+  }
+  // The station with the style "001" on the left, restored and showing its panel.
+  void MakeStation() {
+    SandboxObject* stationObject = Object("Station", {-1.6f, 0, 0}, {{"_path", "Objects/SuitStation.prefab"}});
+    Slot(stationObject, "Body", {0, 0, 0}, {3, 3}, {{"_isMain", true}});
+    SandboxSlot* buttons[3];
+    const char* names[] = {"Last", "Next", "Complete"};
+    for (int i = 0; i < 3; ++i) buttons[i] = Slot(stationObject, names[i], {-1.0f + i, -2.3f, 0}, {0.5f, 0.5f});
+    station_ = stationObject->gameObject()->AddComponent<CustomP105PaintingManager>();
+    station_->sandboxObject = stationObject;
+    station_->last = buttons[0];
+    station_->next = buttons[1];
+    station_->complete = buttons[2];
+    station_->paintingPanel = Panel();
+    station_->suitKey = {"001"};
+    station_->heights = {0.3f};
+    stationObject->gameObject()->SetActive(true);
+    host_.Step();
+    station_->Deserialize();
+    StepUntil([this] { return !station_->isChanging; });
+  }
+  // A red pen dragged in one go across the skirt, then across the body, and let go; the save
+  // after it waited for.
+  void Paint() {
+    SandboxObject* penObject = Object("Pen", {-1.6f, -0.7f, 0}, {{"_path", "Objects/Pen.prefab"}});
+    Slot(penObject, "Body", {0, 0, 0}, {0.2f, 0.2f}, {{"_isMain", true}});
+    auto* pen = penObject->gameObject()->AddComponent<PaintingTool>();
+    pen->sandboxObject = penObject;
+    pen->type = CustomTexturePaintingManager::PaintTypes::Line;
+    pen->key = "101";
+    pen->point = GameObject::Create("Tip", penObject->transform())->transform();
+    penObject->gameObject()->SetActive(true);
+    host_.Step();
+    pen->StartCustomActionDrag(nullptr, nullptr, nullptr);
+    auto stroke = [&](float y0, float y1) {
+      for (int i = 0; i <= 24; ++i) {
+        const float t = static_cast<float>(i) / 24.0f;
+        pen->transform()->SetPosition({-1.62f - 0.9f + 1.8f * t, y0 + (y1 - y0) * t + 0.12f * ((i % 2) ? 1 : -1), 0});
+        pen->Drag(nullptr, nullptr, nullptr);
+        host_.Step();
+      }
+    };
+    stroke(-0.75f, -0.35f);  // the skirt
+    stroke(0.9f, 1.3f);      // the body
+    pen->EndCustomActionDrag(nullptr, nullptr, nullptr);
+    EXPECT_EQ(station_->curDressIndex, 1);
+    StepUntil([this] { return !station_->savePic.IsRunning(); });
+  }
+  void Finish() {
+    station_->OnCompleteButtonClick();
+    ASSERT_TRUE(station_->Finishing());
+    StepUntil([this] { return !station_->Finishing(); });
+    EXPECT_FALSE(Framework::ControlManager::isLocked());
+  }
+
+  engine::Ref<Sandbox::SandboxWorld> world_;
+  CustomP105PaintingManager* station_ = nullptr;
+
   engine::testing::TestHost host_;
   BuiltGameContent content_;
   std::unique_ptr<BundleTableSource> tableSource_;
@@ -185,101 +265,30 @@ class SuitStationContentTest : public ::testing::Test {
 
 TEST_F(SuitStationContentTest, APenPaintsTheSuitAndTheGirlPutsItOn) {
   ASSERT_TRUE(engine::RenderDevice::StartHeadless()) << "no offscreen OpenGL ES 3 context (EGL, Mesa)";
-  engine::Screen::SetResolution(960, 540);
   engine::LogCapture log;
-  auto* camera = GameObject::Create("Camera")->AddComponent<engine::Camera>();
-  camera->SetOrthographic(true);
-  camera->SetOrthographicSize(2.7f);
-  camera->transform()->SetLocalPosition({0, 0, -10});
-  camera->SetBackgroundColor(engine::Color(0.66f, 0.84f, 0.95f, 1));
-  auto* world = GameObject::Create("World")->AddComponent<Sandbox::SandboxWorld>();
-  SandboxObjectSystem* system = MossfoldDHE::Interface()->GetSystem<SandboxObjectSystem>();
-
   // The girl of the snow village stands in the cabinet, wearing nothing of its list.
-  auto* girlTemplate = dynamic_cast<GameObject*>(content_.LoadAsset(kGirl, typeid(GameObject)));
-  ASSERT_NE(girlTemplate, nullptr);
-  GameObject* girl = engine::Object::Instantiate(girlTemplate, world->transform());
-  girl->transform()->SetPosition({2.6f, -1.4f, 0});
-  girl->SetActive(true);
-  auto* girlObject = girl->GetComponent<SandboxObject>();
-  girlObject->objectSerializeInfo().ObjectId = kGirlId;
-  system->AddObject(girlObject);
-  auto* generator = girl->transform()->Find("Main")->GetComponent<DeployersGenerator>();
-  for (int i = 0; i < 30 && !(generator->animatorDeployer() && generator->animatorDeployer()->IsAniInitCompleted()); ++i)
-    host_.Step();
-
-  SandboxObject* cabinet = Object("Cabinet", {2.6f, -0.4f, 0}, {{"_path", "Objects/Cabinet.prefab"}});
-  Slot(cabinet, "Body", {0, 0, 0}, {2, 3}, {{"_isMain", true}});
-  Slot(cabinet, "Container", {0, 0, 0}, {2, 3});
-  auto* adaptor = GameObject::Create("ScrollView", cabinet->transform())->AddComponent<Sandbox::SandboxScrollListAdaptor>();
-  adaptor->InsertObjectID(0, kGirlId, true);
-  cabinet->gameObject()->SetActive(true);
-  cabinet->objectSerializeInfo().ObjectId = CustomP105PaintingManager::kCabinetListId;
-  system->AddObject(cabinet);
-
-  // The station with the style "001" on the left.
-  SandboxObject* stationObject = Object("Station", {-1.6f, 0, 0}, {{"_path", "Objects/SuitStation.prefab"}});
-  Slot(stationObject, "Body", {0, 0, 0}, {3, 3}, {{"_isMain", true}});
-  SandboxSlot* buttons[3];
-  const char* names[] = {"Last", "Next", "Complete"};
-  for (int i = 0; i < 3; ++i) buttons[i] = Slot(stationObject, names[i], {-1.0f + i, -2.3f, 0}, {0.5f, 0.5f});
-  auto* station = stationObject->gameObject()->AddComponent<CustomP105PaintingManager>();
-  station->sandboxObject = stationObject;
-  station->last = buttons[0];
-  station->next = buttons[1];
-  station->complete = buttons[2];
-  station->paintingPanel = Panel();
-  station->suitKey = {"001"};
-  station->heights = {0.3f};
-  stationObject->gameObject()->SetActive(true);
-  host_.Step();
-  station->Deserialize();
-  StepUntil([station] { return !station->isChanging; });
-  ASSERT_EQ(station->paintingCanvas.size(), 2u) << "the style has no arms";
-
-  // A red pen dragged across the skirt, then across the body.
-  SandboxObject* penObject = Object("Pen", {-1.6f, -0.7f, 0}, {{"_path", "Objects/Pen.prefab"}});
-  Slot(penObject, "Body", {0, 0, 0}, {0.2f, 0.2f}, {{"_isMain", true}});
-  auto* pen = penObject->gameObject()->AddComponent<PaintingTool>();
-  pen->sandboxObject = penObject;
-  pen->type = CustomTexturePaintingManager::PaintTypes::Line;
-  pen->key = "101";
-  pen->point = GameObject::Create("Tip", penObject->transform())->transform();
-  penObject->gameObject()->SetActive(true);
-  host_.Step();
-  pen->StartCustomActionDrag(nullptr, nullptr, nullptr);
-  auto stroke = [&](float y0, float y1) {
-    for (int i = 0; i <= 24; ++i) {
-      const float t = static_cast<float>(i) / 24.0f;
-      pen->transform()->SetPosition({-1.62f - 0.9f + 1.8f * t, y0 + (y1 - y0) * t + 0.12f * ((i % 2) ? 1 : -1), 0});
-      pen->Drag(nullptr, nullptr, nullptr);
-      host_.Step();
-    }
-  };
-  stroke(-0.75f, -0.35f);  // the skirt
-  stroke(0.9f, 1.3f);      // the body
-  pen->EndCustomActionDrag(nullptr, nullptr, nullptr);
-  EXPECT_EQ(station->curDressIndex, 1);
-  StepUntil([station] { return !station->savePic.IsRunning(); });
-  const std::string suitFolder = station->PicSavePath() + "/Suit1/";
+  MakeScene({kGirlId});
+  DeployersGenerator* girl = Doll(kGirl, kGirlId, {2.6f, -1.4f, 0});
+  ASSERT_NE(girl, nullptr);
+  MakeStation();
+  ASSERT_EQ(station_->paintingCanvas.size(), 2u) << "the style has no arms";
+  Paint();
+  const std::string suitFolder = station_->PicSavePath() + "/Suit1/";
   for (const char* file : {"Skirt.png", "Skirt_icon.png", "Body.png", "Body_icon.png"})
     EXPECT_TRUE(fs::exists(suitFolder + file)) << file;
 
-  station->OnCompleteButtonClick();
-  ASSERT_TRUE(station->Finishing());
-  StepUntil([station] { return !station->Finishing(); });
-  EXPECT_FALSE(Framework::ControlManager::isLocked());
+  Finish();
   const DoodlingData::DoodlingDataInfo* record = DoodlingData::Instance()->GetDoodlingDataInfo("1");
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->style, "001");
   EXPECT_TRUE(record->skirtPath && record->bodyPath);
   EXPECT_FALSE(record->armLeftPath);
-  ::ClothDeployer* cloth = generator->clothDeployer();
+  ::ClothDeployer* cloth = girl->clothDeployer();
   ASSERT_NE(cloth, nullptr);
   EXPECT_TRUE(cloth->DiySuit()) << "the girl wears the painted suit";
   EXPECT_EQ(cloth->SuitIndex(), 1);
   std::string entry;
-  Sandbox::Extensions::GetExtraData(stationObject->objectSerializeInfo(), "CurSuitKey_001", entry);
+  Sandbox::Extensions::GetExtraData(station_->sandboxObject->objectSerializeInfo(), "CurSuitKey_001", entry);
   EXPECT_EQ(entry, "0_0");
 
   host_.StepSeconds(0.5f);
@@ -291,6 +300,28 @@ TEST_F(SuitStationContentTest, APenPaintsTheSuitAndTheGirlPutsItOn) {
     if ((e.line.find("GetBoardPath") != std::string::npos && e.line.find("arm") == std::string::npos) ||
         e.line.find("没找到柜子列表") != std::string::npos)
       ADD_FAILURE() << e.line;
+}
+
+// With no free mannequin in the cabinet, the content's mannequin is made at the cabinet's lower
+// left, 2 units to the right, and puts on the content's painted suit.
+TEST_F(SuitStationContentTest, WithoutAFreeMannequinTheContentsMannequinIsMadeAndDressed) {
+  ASSERT_TRUE(engine::RenderDevice::StartHeadless()) << "no offscreen OpenGL ES 3 context (EGL, Mesa)";
+  engine::LogCapture log;
+  MakeScene({});
+  MakeStation();
+  Paint();
+  Finish();
+  EXPECT_TRUE(log.Contains("--------------- new model"));
+  DeployersGenerator* mannequin = nullptr;
+  for (int i = 0; i < world_->transform()->ChildCount(); ++i) {
+    GameObject* child = world_->transform()->GetChild(i)->gameObject();
+    if (child->Name() == "Model") mannequin = child->transform()->Find("Main")->GetComponent<DeployersGenerator>();
+  }
+  ASSERT_NE(mannequin, nullptr);
+  EXPECT_NEAR(mannequin->transform()->Position().x, 2.6f - 1 + 2, 0.01f);
+  ASSERT_NE(mannequin->clothDeployer(), nullptr);
+  EXPECT_TRUE(mannequin->clothDeployer()->DiySuit());
+  EXPECT_EQ(mannequin->clothDeployer()->SuitIndex(), 1);
 }
 
 }  // namespace
