@@ -1,8 +1,8 @@
 // The suit-painting station with the built content: the style "001" parts' pictures (a skirt and a
-// body, no arms) on its panel,
-// the pen row "101", the snow village's girl as the cabinet's free mannequin and the suit template
-// as the painted suit. A pen dragged over the skirt and the body paints both, the release saves the
-// parts under dress index 1, and the finish records the suit and the girl puts it on through the
+// body, no arms) on its panel, the station's glitter and scribble pens of the pen table, the snow
+// village's girl as the cabinet's free mannequin or else the content's mannequin, and the content's
+// painted suit. A pen dragged over the skirt and the body paints both, the release saves the parts
+// under dress index 1, and the finish records the suit and the mannequin puts it on through the
 // wear behaviour; the picture is kept beside the test as SuitStation.png (and as
 // docs/suit_station.png).
 
@@ -221,15 +221,15 @@ class SuitStationContentTest : public ::testing::Test {
     station_->Deserialize();
     StepUntil([this] { return !station_->isChanging; });
   }
-  // A red pen dragged in one go across the skirt, then across the body, and let go; the save
-  // after it waited for.
-  void Paint() {
+  // A station pen of the pen table dragged in one go across the skirt, then across the body, and
+  // let go; the save after it waited for.
+  void Paint(const std::string& key, CustomTexturePaintingManager::PaintTypes type) {
     SandboxObject* penObject = Object("Pen", {-1.6f, -0.7f, 0}, {{"_path", "Objects/Pen.prefab"}});
     Slot(penObject, "Body", {0, 0, 0}, {0.2f, 0.2f}, {{"_isMain", true}});
     auto* pen = penObject->gameObject()->AddComponent<PaintingTool>();
     pen->sandboxObject = penObject;
-    pen->type = CustomTexturePaintingManager::PaintTypes::Line;
-    pen->key = "101";
+    pen->type = type;
+    pen->key = key;
     pen->point = GameObject::Create("Tip", penObject->transform())->transform();
     penObject->gameObject()->SetActive(true);
     host_.Step();
@@ -272,7 +272,7 @@ TEST_F(SuitStationContentTest, APenPaintsTheSuitAndTheGirlPutsItOn) {
   ASSERT_NE(girl, nullptr);
   MakeStation();
   ASSERT_EQ(station_->paintingCanvas.size(), 2u) << "the style has no arms";
-  Paint();
+  Paint("2251", CustomTexturePaintingManager::PaintTypes::GlitterLine);  // the pink glitter pen
   const std::string suitFolder = station_->PicSavePath() + "/Suit1/";
   for (const char* file : {"Skirt.png", "Skirt_icon.png", "Body.png", "Body_icon.png"})
     EXPECT_TRUE(fs::exists(suitFolder + file)) << file;
@@ -309,7 +309,7 @@ TEST_F(SuitStationContentTest, WithoutAFreeMannequinTheContentsMannequinIsMadeAn
   engine::LogCapture log;
   MakeScene({});
   MakeStation();
-  Paint();
+  Paint("2241", CustomTexturePaintingManager::PaintTypes::Scribble);  // the scribble pen
   Finish();
   EXPECT_TRUE(log.Contains("--------------- new model"));
   DeployersGenerator* mannequin = nullptr;
