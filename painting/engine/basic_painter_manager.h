@@ -143,6 +143,24 @@ class BasicPainterManager : public Sandbox::SandboxMonoBehaviour {
   bool CopyParam();
   bool CopyParam(Params* painterParam);
 
+  // The template's settings of the canvas and its brush.
+  template <class V>
+  void VisitFields(V& v) {
+    v("sortingLayerName", sortingLayerName);
+    v("sortingOrder", sortingOrder);
+    v("canvasSize", canvasSize);
+    v("canvasColor", canvasColor);
+    v("cullMode", cullMode);
+    v("ignoreReferenceColor", ignoreReferenceColor);
+    v("drawParticle", drawParticle);
+    v("brushScale", brushScale);
+    v("drawLerpDamp", drawLerpDamp);
+    v("changeRate", changeRate);
+    v("discrete", discrete);
+    v("imgRotate", imgRotate);
+    v("isAutoInit", isAutoInit);
+  }
+
   // One glitter setting for all canvases of the family.
   static SpineParticleSetting* SharedParticleSetting() { return particleSetting().Get(); }
 

@@ -149,10 +149,7 @@ class SuitStationContentTest : public ::testing::Test {
       auto* line = GameObject::Create("Line", part->transform())->AddComponent<engine::SpriteRenderer>();
       line->SetSortingOrder(32);
       canvas->line = line;
-      auto* painter = GameObject::Create(p.stem, part->transform())->AddComponent<CustomTexturePaintingManager>();
-      painter->SetSortingOrder(31);
-      painter->SetCanvasColor(engine::Color(1, 1, 1, 0));
-      canvas->paintingManager = painter;
+      canvas->paintingManager = GameObject::Create(p.stem, part->transform())->AddComponent<CustomTexturePaintingManager>();
     }
     return panel;
   }

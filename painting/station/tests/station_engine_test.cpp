@@ -100,3 +100,22 @@ TEST_F(StationEngineTest, TheCanvasUsesTheLightShaderAndNamesItsQuad) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace station_test;
+
+TEST_F(StationEngineTest, ACopiedCanvasKeepsItsTemplatesSettings) {
+  manager->SetSortingOrder(31);
+  manager->SetCanvasColor(Color(1, 1, 1, 0));
+  manager->SetBrushScale(0.5f);
+  engine::GameObject* copy = engine::Object::Instantiate(canvas);
+  auto* copied = copy->GetComponent<CustomTexturePaintingManager>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->SortingOrder(), 31);
+  EXPECT_EQ(copied->CanvasColor(), Color(1, 1, 1, 0));
+  EXPECT_EQ(copied->CanvasSize(), engine::Vector2(kSize, kSize));
+  EXPECT_FLOAT_EQ(copied->BrushScale(), 0.5f);
+}
+
+}  // namespace
