@@ -12,6 +12,10 @@
 #include "painting/doodling/pen_type_bar.h"
 #include "painting/engine/texture_painter_manager.h"
 #include "painting/painting_board.h"
+#include "painting/station/custom_p105_painting_manager.h"
+#include "painting/station/custom_painting_canvas.h"
+#include "painting/station/custom_texture_painting_manager.h"
+#include "painting/station/painting_tool.h"
 
 namespace SkeletonPainter {
 
@@ -27,6 +31,10 @@ void PaintingStartUp::Run() {
   engine::ComponentRegistry::Register<DoodlingStatistics>("DoodlingStatistics");
   engine::ComponentRegistry::Register<DoButton>("DoButton");
   engine::ComponentRegistry::Register<NextButton>("NextButton");
+  engine::ComponentRegistry::Register<CustomTexturePaintingManager>("CustomTexturePaintingManager");
+  engine::ComponentRegistry::Register<CustomPaintingCanvas>("CustomPaintingCanvas");
+  engine::ComponentRegistry::Register<PaintingTool>("PaintingTool");
+  engine::ComponentRegistry::Register<CustomP105PaintingManager>("CustomP105PaintingManager");
   DoodlingData::InstallServices();
 }
 

@@ -1,5 +1,6 @@
 #include "tools/doodling_page_pictures.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -124,18 +125,25 @@ void Photo(PictureCanvas& out) {
   });
 }
 
-std::string Suit(const std::string& part, const std::string& suffix, const char* ending) {
-  return std::string(DoodlingPagePictures::kSuitFolder) + part + "/002_" + suffix + ending;
-}
-
-// The part's three pictures: board, mask and line art.
+// The part's three pictures of a style below a folder ending in "/": board, mask and line art.
 struct Files {
   std::string board, mask, line;
 };
-Files FilesOf(const Part& p) {
+Files FilesOf(const std::string& folder, const std::string& style, const Part& p) {
   const std::string n = p.name;
-  return {Suit(n, n, ".png"), Suit(n, "TS" + n, ".png"), Suit(n, n + "xx", ".png")};
+  auto at = [&](const std::string& suffix) { return folder + n + "/" + style + "_" + suffix + ".png"; };
+  return {at(n), at("TS" + n), at(n + "xx")};
 }
+
+// The named parts, in the order of the list of all parts.
+std::vector<Part> PartsNamed(const std::vector<std::string>& names) {
+  std::vector<Part> chosen;
+  for (const Part& p : Parts())
+    if (std::find(names.begin(), names.end(), p.name) != names.end()) chosen.push_back(p);
+  return chosen;
+}
+
+const std::vector<std::string> kAllParts = {"body", "skirt", "armL", "armR"};
 
 std::string At(const char* name) { return std::string("Contents/P008Doodling/Textures/") + name; }
 
@@ -143,13 +151,7 @@ std::string At(const char* name) { return std::string("Contents/P008Doodling/Tex
 
 const std::vector<ContentPictures::Picture>& DoodlingPagePictures::All() {
   static const std::vector<ContentPictures::Picture> pictures = [] {
-    std::vector<ContentPictures::Picture> all;
-    for (const Part& p : Parts()) {
-      const Files f = FilesOf(p);
-      all.push_back({f.board, p.width, p.height, Filled(p.shape, kBoard)});
-      all.push_back({f.mask, p.width, p.height, Filled(p.shape, kMask)});
-      all.push_back({f.line, p.width, p.height, Rim(p.shape)});
-    }
+    std::vector<ContentPictures::Picture> all = Style(kSuitFolder, "002", kAllParts, kBoard);
     all.push_back({At("Page_Bg.png"), 64, 64, Background});
     all.push_back({At("Btn_Home.png"), 120, 120, Button(Color32(80, 140, 220, 255), HomeSign)});
     all.push_back({At("Btn_Complete.png"), 120, 120, Button(Color32(88, 190, 96, 255), TickSign)});
@@ -163,10 +165,28 @@ const std::vector<ContentPictures::Picture>& DoodlingPagePictures::All() {
   return pictures;
 }
 
+std::vector<ContentPictures::Picture> DoodlingPagePictures::Style(const std::string& folder, const std::string& style,
+                                                                  const std::vector<std::string>& parts,
+                                                                  engine::Color32 board) {
+  std::vector<ContentPictures::Picture> pictures;
+  for (const Part& p : PartsNamed(parts)) {
+    const Files f = FilesOf(folder, style, p);
+    pictures.push_back({f.board, p.width, p.height, Filled(p.shape, board)});
+    pictures.push_back({f.mask, p.width, p.height, Filled(p.shape, kMask)});
+    pictures.push_back({f.line, p.width, p.height, Rim(p.shape)});
+  }
+  return pictures;
+}
+
 std::vector<std::pair<std::string, std::string>> DoodlingPagePictures::Documents() {
+  return StyleDocuments(kSuitFolder, "002", kAllParts);
+}
+
+std::vector<std::pair<std::string, std::string>> DoodlingPagePictures::StyleDocuments(
+    const std::string& folder, const std::string& style, const std::vector<std::string>& parts) {
   std::vector<std::pair<std::string, std::string>> documents;
-  for (const Part& p : Parts()) {
-    const Files f = FilesOf(p);
+  for (const Part& p : PartsNamed(parts)) {
+    const Files f = FilesOf(folder, style, p);
     for (const std::string& png : {f.board, f.mask, f.line}) {
       engine::Json doc = {{"texture", png},
                           {"pixelsPerUnit", 100},

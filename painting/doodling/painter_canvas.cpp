@@ -126,20 +126,23 @@ void PainterCanvas::OnClearClick() {
 }
 
 void PainterCanvas::SetWaterMark(bool show) {
-  if (WaterMark.empty()) return;
+  TexturePainterManager* painter = painterManager.Get();
+  ShowWaterMark(WaterMark, show, board.Get(), painter ? painter->CanvasSize() : engine::Vector2{});
+}
+
+void PainterCanvas::ShowWaterMark(const std::vector<engine::Ref<engine::GameObject>>& marks, bool show,
+                                  engine::SpriteRenderer* boardRenderer, engine::Vector2 canvas) {
+  if (marks.empty()) return;
   const size_t index = SwitchObjectByLanguage::GetLanguage() == "chinese" ? 0 : 1;
-  engine::GameObject* mark = index < WaterMark.size() ? WaterMark[index].Get() : nullptr;
+  engine::GameObject* mark = index < marks.size() ? marks[index].Get() : nullptr;
   if (!mark) return;
   if (!show) {
     mark->SetActive(false);
     return;
   }
-  TexturePainterManager* painter = painterManager.Get();
   engine::SpriteRenderer* markRenderer = mark->GetComponent<engine::SpriteRenderer>();
   engine::Sprite* sprite = markRenderer ? markRenderer->sprite() : nullptr;
-  engine::SpriteRenderer* boardRenderer = board.Get();
-  if (painter && sprite && boardRenderer) {
-    const engine::Vector2 canvas = painter->CanvasSize();
+  if (sprite && boardRenderer) {
     const engine::Vector3 scale = mark->transform()->LocalScale();
     const engine::Vector3 at = boardRenderer->transform()->LocalPosition();
     const float inset = LogoOffset / 100.0f;
@@ -331,17 +334,20 @@ engine::Routine PainterCanvas::SaveIcon(std::string basePath) {
   iconWritten_ = *written;
 }
 
-engine::Routine PainterCanvas::SaveOne(engine::Texture2D* texture, std::string path, std::shared_ptr<bool> written) {
-  // The writer fails by throwing, which would end every routine waiting on it: it runs as a
-  // routine of its own, and only its finishing marks the file as written.
-  if (!written) written = std::make_shared<bool>(false);
+engine::Routine PainterCanvas::SavePartFile(engine::Behaviour& host, engine::Texture2D* texture, std::string path,
+                                            std::shared_ptr<bool> written) {
   engine::Ref<engine::Texture2D> picture = texture;
-  engine::RoutineHandle save = StartCoroutine([](engine::Ref<engine::Texture2D> t, std::string p,
-                                                 std::shared_ptr<bool> done) -> engine::Routine {
+  engine::RoutineHandle save = host.StartCoroutine([](engine::Ref<engine::Texture2D> t, std::string p,
+                                                      std::shared_ptr<bool> done) -> engine::Routine {
     co_await Texture2DIO::SaveTextureCoroutine(t.Get(), p);
     *done = true;
   }(picture, path, written));
   while (save.IsRunning()) co_await engine::NextFrame{};
+}
+
+engine::Routine PainterCanvas::SaveOne(engine::Texture2D* texture, std::string path, std::shared_ptr<bool> written) {
+  if (!written) written = std::make_shared<bool>(false);
+  co_await SavePartFile(*this, texture, path, written);
   if (!*written) {
     lastSaveSucceeded_ = false;
     engine::Log::Error("PainterCanvas: " + path + " was not written");

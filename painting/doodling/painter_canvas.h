@@ -98,6 +98,10 @@ class PainterCanvas : public engine::Behaviour {
   void StartGame();
   void OnClearClick();
   void SetWaterMark(bool show);
+  // Shows or hides the language's watermark (element 0 for Chinese, else 1) in the board's upper
+  // right corner.
+  static void ShowWaterMark(const std::vector<engine::Ref<engine::GameObject>>& marks, bool show,
+                            engine::SpriteRenderer* board, engine::Vector2 canvasSize);
 
   // The pen settings, each passed to the brush engine.
   void SetType(PaintTypes type);
@@ -148,6 +152,10 @@ class PainterCanvas : public engine::Behaviour {
   engine::Routine SaveTextures(std::string basePath);
   engine::Routine SaveAtlas(std::string basePath);
   engine::Routine SaveIcon(std::string basePath);
+  // Writes one PNG in a routine of the host's own (the writer fails by throwing, which would end
+  // every routine waiting on it) and waits for it; `written` tells whether the file was written.
+  static engine::Routine SavePartFile(engine::Behaviour& host, engine::Texture2D* texture, std::string path,
+                                      std::shared_ptr<bool> written);
 
  protected:
   void Awake() override;

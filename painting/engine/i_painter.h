@@ -1,5 +1,6 @@
 #pragma once
 // The parameters every painter takes: what the painter manager hands to each painter it makes.
+// The doodling page's painters and the station's share it; only the painter class differs.
 
 #include <string>
 #include <vector>
@@ -23,11 +24,12 @@ using ColorList = std::vector<engine::Color>;
 // Which pixels of a stamp's scratch copy the clip pass writes back into its target.
 enum class IgnoreReferenceColorType : int32_t { Off = 0, IgnoreColor = 1, IgnoreAll = 2 };
 
-class IPainter {
+template <class Painter>
+class PainterParams {
  public:
-  virtual ~IPainter() = default;
+  virtual ~PainterParams() = default;
 
-  virtual TexturePainter* SelfComponent() = 0;
+  virtual Painter* SelfComponent() = 0;
   virtual const std::string& SortingLayerName() const = 0;
   virtual void SetSortingLayerName(const std::string& name) = 0;
   virtual int SortingOrder() const = 0;
@@ -77,5 +79,7 @@ class IPainter {
   virtual bool IsAutoInit() const = 0;
   virtual void SetIsAutoInit(bool on) = 0;
 };
+
+using IPainter = PainterParams<TexturePainter>;
 
 }  // namespace SkeletonPainter

@@ -72,6 +72,13 @@ class BuiltGameContent {
     return Invariant::ToLower(prefix_ + "/" + std::string(contentPath));
   }
 
+  // The config tables of the build served from its table bundle; none without that bundle.
+  std::unique_ptr<BundleTableSource> TableSource() const {
+    const GroupManifest* tables = nullptr;
+    if (!manifest_ || !manifest_->TryGetManifestByName("configtables_assets", tables)) return nullptr;
+    return std::make_unique<BundleTableSource>(Load(*tables), prefix_);
+  }
+
   // The bundle of a record, loaded and checked as the game loads it.
   std::unique_ptr<AssetBundle> Load(const GroupManifest& record) const {
     return AssetBundle::LoadFromFile(pack_ / (std::string(record.name) + "_" + std::to_string(record.crc)), record.crc);

@@ -55,12 +55,8 @@ class DoodlingPageContentTest : public ::testing::Test {
                                  return content_.LoadAsset(path, type);
                                },
                                [this](std::string_view path) { return content_.BundleOf(path) != nullptr; }});
-    const OSTREL::Addressable::GroupManifest* tables = nullptr;
-    ASSERT_TRUE(content_.manifest()->TryGetManifestByName("configtables_assets", tables));
-    auto settings = OSTREL::Addressable::AddressableSettings::FromJson(
-        engine::ReadFile(kContent / "Resources/AddressableSettings.json").value_or(""));
-    ASSERT_TRUE(settings);
-    tableSource_ = std::make_unique<BundleTableSource>(content_.Load(*tables), settings->prefixPath);
+    tableSource_ = content_.TableSource();
+    ASSERT_TRUE(tableSource_);
     ITableByteSource::Install(tableSource_.get());
     InitConfigTables::ResetForTesting();
     InitConfigTables::Init();

@@ -52,6 +52,21 @@ inline engine::Texture2D* MakeSquare(int w, int h, Color32 c = kWhite) {
   return MakePicture(w, h, [c](int, int) { return c; });
 }
 
+// The region mask of the regions above: clear corner, red left half, blue right half.
+inline engine::Texture2D* RegionMask() {
+  return MakePicture(kSize, kSize, [](int x, int y) {
+    switch (RegionAt(x, y)) {
+      case Region::Corner:
+        return Color32(0, 0, 0, 0);
+      case Region::Red:
+        return Color32(255, 0, 0, 255);
+      case Region::Blue:
+        return Color32(0, 0, 255, 255);
+    }
+    return Color32();
+  });
+}
+
 class PainterTest : public ::testing::Test {
  protected:
   PainterTest() {
@@ -64,17 +79,7 @@ class PainterTest : public ::testing::Test {
     camera->SetOrthographicSize(kSize / 200.0f);
     canvas = engine::GameObject::Create("Canvas");
     manager = canvas->AddComponent<TexturePainterManager>();
-    mask = MakePicture(kSize, kSize, [](int x, int y) {
-      switch (RegionAt(x, y)) {
-        case Region::Corner:
-          return Color32(0, 0, 0, 0);
-        case Region::Red:
-          return Color32(255, 0, 0, 255);
-        case Region::Blue:
-          return Color32(0, 0, 255, 255);
-      }
-      return Color32();
-    });
+    mask = RegionMask();
     manager->SetMaskTex(mask);
     manager->SetCanvasSize({kSize, kSize});
     manager->SetPenColors({Color::Green()});

@@ -1,4 +1,4 @@
-#include "painting/engine/texture_painter.h"
+#include "painting/engine/basic_texture_painter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,92 +49,141 @@ engine::Texture2D* LoadPackagedPicture(std::string_view name) {
 
 engine::Texture2D* ParticlePicture() {
   static engine::Ref<engine::Texture2D> picture;
-  if (!picture) picture = LoadPackagedPicture(TexturePainter::kParticleTexture);
+  if (!picture) picture = LoadPackagedPicture(BasicTexturePainter<ScreenInput>::kParticleTexture);
   return picture.Get();
 }
 
 }  // namespace
 
-TexturePainter::TexturePainter() {
-  _rtDescriptor = engine::RenderTextureDescriptor(2, 2, engine::RenderTextureFormat::ARGB32, 0);
-  _pmrtDescriptor = engine::RenderTextureDescriptor(2, 2, engine::RenderTextureFormat::ARGB32, 0);
+bool ScreenInput::ToWorld(const Vector3& screenPosition, engine::Camera* camera, Vector3& world) {
+  engine::Camera* cam = camera ? camera : engine::Camera::main();
+  if (!cam) return false;
+  world = cam->ScreenToWorldPoint(screenPosition);
+  return true;
 }
 
-TexturePainter::~TexturePainter() = default;
+template <class Input>
+BasicTexturePainter<Input>::BasicTexturePainter() {
+  if constexpr (Input::kRtDesAtCreation) InitRtDes();
+}
 
-engine::Shader* TexturePainter::FindShader(const char* name) {
+template <class Input>
+BasicTexturePainter<Input>::~BasicTexturePainter() = default;
+
+template <class Input>
+void BasicTexturePainter<Input>::InitRtDes() {
+  if (rtDesInit) return;
+  _rtDescriptor = engine::RenderTextureDescriptor(2, 2, engine::RenderTextureFormat::ARGB32, 0);
+  _pmrtDescriptor = engine::RenderTextureDescriptor(2, 2, engine::RenderTextureFormat::ARGB32, 0);
+  rtDesInit = true;
+}
+
+template <class Input>
+engine::Shader* BasicTexturePainter<Input>::FindShader(const char* name) {
   if (engine::Shader* shader = engine::Shader::Find(name)) return shader;
   return engine::Shader::Register(name, nullptr);
 }
 
 // ---- Parameters ----
 
-void TexturePainter::SetSortingLayerName(const std::string& name) {
+template <class Input>
+void BasicTexturePainter<Input>::SetSortingLayerName(const std::string& name) {
   m_sortingLayerName = name;
-  if (auto* r = gameObject() ? gameObject()->GetComponent<engine::MeshRenderer>() : nullptr) r->SetSortingLayerName(name);
+  if (auto* r = gameObject() ? gameObject()->GetComponent<engine::MeshRenderer>() : nullptr)
+    r->SetSortingLayerName(name);
 }
 
-void TexturePainter::SetSortingOrder(int order) {
+template <class Input>
+void BasicTexturePainter<Input>::SetSortingOrder(int order) {
   m_sortingOrder = order;
-  if (auto* r = gameObject() ? gameObject()->GetComponent<engine::MeshRenderer>() : nullptr) r->SetSortingOrder(order);
+  if (auto* r = gameObject() ? gameObject()->GetComponent<engine::MeshRenderer>() : nullptr)
+    r->SetSortingOrder(order);
 }
 
-void TexturePainter::SetPaintShader(engine::Shader* shader) {
+template <class Input>
+void BasicTexturePainter<Input>::SetPaintShader(engine::Shader* shader) {
   m_paintShader = shader;
   Init();
 }
 
-void TexturePainter::SetCanvasShader(engine::Shader* shader) {
+template <class Input>
+void BasicTexturePainter<Input>::SetCanvasShader(engine::Shader* shader) {
   m_canvasShader = shader;
   Init();
 }
 
-void TexturePainter::SetPenColors(const ColorList& colors) {
+template <class Input>
+void BasicTexturePainter<Input>::SetPenColors(const ColorList& colors) {
   m_penColors = colors;
   m_penColor = colors.empty() ? Color::White() : colors.front();
 }
 
-void TexturePainter::SetPenTexs(const TextureList& textures) {
+template <class Input>
+void BasicTexturePainter<Input>::SetPenTexs(const TextureList& textures) {
   m_penTexs = textures;
   m_penTexIndex = 0;
 }
 
-void TexturePainter::SetSourceTex(Texture* texture) {
+template <class Input>
+void BasicTexturePainter<Input>::SetSourceTex(Texture* texture) {
   m_sourceTex = texture;
   if (Material* pen = m_penMat.Get()) pen->SetTexture("_SourceTex", texture);
 }
 
-void TexturePainter::SetIgnoreReferenceColor(IgnoreReferenceColorType type) {
+template <class Input>
+void BasicTexturePainter<Input>::SetIgnoreReferenceColor(IgnoreReferenceColorType type) {
   m_ignoreReferenceColor = type;
   if (Material* clip = m_clipMat.Get()) clip->SetInt("_IgnoreReferenceColor", static_cast<int>(type));
 }
 
-void TexturePainter::SetBrushScale(float scale) { m_brushScale = std::clamp(scale, 0.1f, 5.0f); }
+template <class Input>
+void BasicTexturePainter<Input>::SetBrushScale(float scale) {
+  m_brushScale = std::clamp(scale, 0.1f, 5.0f);
+}
 
-void TexturePainter::SetDrawLerpDamp(float damp) { m_drawLerpDamp = std::clamp(damp, 0.01f, 2.0f); }
+template <class Input>
+void BasicTexturePainter<Input>::SetDrawLerpDamp(float damp) {
+  m_drawLerpDamp = std::clamp(damp, 0.01f, 2.0f);
+}
 
-void TexturePainter::SetParticleSetting(SpineParticleSetting* setting) { m_particleSetting = setting; }
+template <class Input>
+void BasicTexturePainter<Input>::SetParticleSetting(SpineParticleSetting* setting) {
+  m_particleSetting = setting;
+}
 
-RenderTexture* TexturePainter::MakeCanvasTexture(const engine::RenderTextureDescriptor& descriptor) const {
+template <class Input>
+RenderTexture* BasicTexturePainter<Input>::MakeCanvasTexture(
+    const engine::RenderTextureDescriptor& descriptor) const {
   auto* rt = engine::AssetStore::Create<RenderTexture>(descriptor);
   rt->Create();
   return rt;
 }
 
-void TexturePainter::Replace(engine::Ref<RenderTexture>& slot, engine::Ref<RenderTexture>& sized, RenderTexture* rt) {
-  if (RenderTexture* own = sized.Get(); own && own == slot.Get() && own != rt) engine::Object::DestroyImmediate(own);
+template <class Input>
+void BasicTexturePainter<Input>::Replace(engine::Ref<RenderTexture>& slot, engine::Ref<RenderTexture>& sized,
+                                         RenderTexture* rt) {
+  if (RenderTexture* own = sized.Get(); own && own == slot.Get() && own != rt)
+    engine::Object::DestroyImmediate(own);
   sized.Reset();
   slot = rt;
 }
 
-void TexturePainter::SetRt(RenderTexture* rt) { Replace(m_rt, m_sizedRt, rt); }
+template <class Input>
+void BasicTexturePainter<Input>::SetRt(RenderTexture* rt) {
+  Replace(m_rt, m_sizedRt, rt);
+}
 
-void TexturePainter::SetPMRt(RenderTexture* rt) { Replace(m_PMRt, m_sizedPMRt, rt); }
+template <class Input>
+void BasicTexturePainter<Input>::SetPMRt(RenderTexture* rt) {
+  Replace(m_PMRt, m_sizedPMRt, rt);
+}
 
-void TexturePainter::SetCanvasSize(Vector2 size) {
+template <class Input>
+void BasicTexturePainter<Input>::SetCanvasSize(Vector2 size) {
   Vector2 d{size.x - m_canvasSize.x, size.y - m_canvasSize.y};
   if (d.x * d.x + d.y * d.y < 1e-10f) return;
   m_canvasSize = size;
+  InitRtDes();
   if (RenderTexture* rt = m_rt.Get()) engine::Object::DestroyImmediate(rt);
   _rtDescriptor.width = static_cast<int>(size.x);
   _rtDescriptor.height = static_cast<int>(size.y);
@@ -147,13 +196,14 @@ void TexturePainter::SetCanvasSize(Vector2 size) {
 
 // ---- Set-up ----
 
-void TexturePainter::Start() {
+template <class Input>
+void BasicTexturePainter<Input>::Start() {
   if (m_isAutoInit) Init();
 }
 
-void TexturePainter::OnDestroy() {
-  if (engine::Texture2D* copy = m_readableMask.Get()) engine::Object::DestroyImmediate(copy);
-  m_readableMask.Reset();
+template <class Input>
+void BasicTexturePainter<Input>::OnDestroy() {
+  ReleaseReadableMask();
   for (engine::Ref<engine::RenderTexture>* own : {&m_clipRt})
     if (RenderTexture* rt = own->Get()) engine::Object::DestroyImmediate(rt);
   for (engine::Ref<Material>& own : m_ownMaterials)
@@ -161,7 +211,8 @@ void TexturePainter::OnDestroy() {
   m_ownMaterials.clear();
 }
 
-void TexturePainter::Init() {
+template <class Input>
+void BasicTexturePainter<Input>::Init() {
   if (m_inited) return;
   engine::RenderTextureDescriptor canvas(static_cast<int>(m_canvasSize.x), static_cast<int>(m_canvasSize.y),
                                          engine::RenderTextureFormat::ARGB32, 0);
@@ -181,8 +232,10 @@ void TexturePainter::Init() {
   m_inited = true;
 }
 
-void TexturePainter::InitMat(engine::Ref<Material>& slot, engine::Shader* shader, const Color& color, float srcBlend,
-                             float dstBlend, float alpha, float cutoff) {
+template <class Input>
+void BasicTexturePainter<Input>::InitMat(engine::Ref<Material>& slot, engine::Shader* shader,
+                                         const Color& color, float srcBlend, float dstBlend, float alpha,
+                                         float cutoff) {
   if (!slot) {
     slot = engine::AssetStore::Create<Material>(shader);
     if (&slot != &m_canvasMat) Own(slot.Get());
@@ -198,7 +251,8 @@ void TexturePainter::InitMat(engine::Ref<Material>& slot, engine::Shader* shader
   m->SetFloat("_CullMode", static_cast<float>(m_cullMode));
 }
 
-void TexturePainter::SetCurType() {
+template <class Input>
+void BasicTexturePainter<Input>::SetCurType() {
   m_canvasShader = FindShader(kCanvasShader);
   InitMat(m_canvasMat, m_canvasShader.Get(), m_canvasColor, kBlendOne, kBlendOneMinusSrcAlpha, 1, 0.02f);
   Material* canvas = m_canvasMat.Get();
@@ -230,7 +284,8 @@ void TexturePainter::SetCurType() {
   if (Texture* line = m_lineTex.Get()) m_clipMat->SetTexture("_LineTex", line);
 }
 
-void TexturePainter::CreateQuad(Material* mat) {
+template <class Input>
+void BasicTexturePainter<Input>::CreateQuad(Material* mat) {
   float w = m_canvasSize.x / 200.0f, h = m_canvasSize.y / 200.0f;
   engine::GameObject* go = gameObject();
   auto* filter = go->GetComponent<engine::MeshFilter>();
@@ -238,6 +293,7 @@ void TexturePainter::CreateQuad(Material* mat) {
   auto* renderer = go->GetComponent<engine::MeshRenderer>();
   if (!renderer) renderer = go->AddComponent<engine::MeshRenderer>();
   engine::Mesh* mesh = filter->mesh();
+  if (*Input::kQuadName) mesh->SetName(Input::kQuadName);
   mesh->SetVertices({{w, h, 0}, {w, -h, 0}, {-w, -h, 0}, {-w, h, 0}});
   mesh->SetUV({{1, 1}, {1, 0}, {0, 0}, {0, 1}});
   mesh->SetTriangles({0, 1, 2, 2, 3, 0});
@@ -250,51 +306,66 @@ void TexturePainter::CreateQuad(Material* mat) {
 
 // ---- From touch to canvas ----
 
-Vector2 TexturePainter::SpriteHitPoint2UV(const Vector3& worldPoint) const {
+template <class Input>
+Vector2 BasicTexturePainter<Input>::SpriteHitPoint2UV(const Vector3& worldPoint) const {
   Vector3 local = transform()->InverseTransformPoint(worldPoint);
   return {(local.x * 100.0f + m_canvasSize.x / 2) / m_canvasSize.x,
           (local.y * 100.0f + m_canvasSize.y / 2) / m_canvasSize.y};
 }
 
-Vector2 TexturePainter::TouchUV(const Vector3& screenPosition, engine::Camera* camera) const {
-  engine::Camera* cam = camera ? camera : engine::Camera::main();
-  if (!cam) return {-1, -1};
-  return SpriteHitPoint2UV(cam->ScreenToWorldPoint(screenPosition));
+template <class Input>
+Vector2 BasicTexturePainter<Input>::TouchUV(const Vector3& screenPosition, engine::Camera* camera) const {
+  Vector3 world;
+  if (!Input::ToWorld(screenPosition, camera, world)) return {-1, -1};
+  return SpriteHitPoint2UV(world);
 }
 
-bool TexturePainter::TouchToUV(const Vector3& screenPosition, engine::Camera* camera, Vector2& uv) const {
+template <class Input>
+bool BasicTexturePainter<Input>::TouchToUV(const Vector3& screenPosition, engine::Camera* camera,
+                                           Vector2& uv) const {
   uv = TouchUV(screenPosition, camera);
   return uv.x >= m_uv.x && uv.x < m_uv.x + m_uv.width && uv.y >= m_uv.y && uv.y < m_uv.y + m_uv.height;
 }
 
-Vector3 TexturePainter::TouchToPixel(const Vector3& screenPosition, engine::Camera* camera) const {
+template <class Input>
+Vector3 BasicTexturePainter<Input>::TouchToPixel(const Vector3& screenPosition,
+                                                 engine::Camera* camera) const {
   Vector2 uv = TouchUV(screenPosition, camera);
   return {uv.x * m_canvasSize.x, (1 - uv.y) * m_canvasSize.y, 0};
 }
 
-Rect TexturePainter::StampAt(Texture* penTex, Vector2 centre) const {
+template <class Input>
+Rect BasicTexturePainter<Input>::StampAt(Texture* penTex, Vector2 centre) const {
   float w = m_brushScale * static_cast<float>(penTex->Width());
   float h = m_brushScale * static_cast<float>(penTex->Height());
   return {centre.x - w / 2, centre.y - h / 2, w, h};
 }
 
-Rect TexturePainter::StampAtUV(Texture* penTex, Vector2 uv) const {
+template <class Input>
+Rect BasicTexturePainter<Input>::StampAtUV(Texture* penTex, Vector2 uv) const {
   return StampAt(penTex, {uv.x * m_canvasSize.x, (1 - uv.y) * m_canvasSize.y});
 }
 
-Rect TexturePainter::CanvasRect() const { return {0, 0, m_canvasSize.x, m_canvasSize.y}; }
+template <class Input>
+Rect BasicTexturePainter<Input>::CanvasRect() const {
+  return {0, 0, m_canvasSize.x, m_canvasSize.y};
+}
 
-bool TexturePainter::Intersect(const Rect& a, const Rect& b) {
+template <class Input>
+bool BasicTexturePainter<Input>::Intersect(const Rect& a, const Rect& b) {
   return b.x < a.x + a.width && a.x < b.x + b.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-Texture* TexturePainter::CurrentPenTexture() const {
-  if (m_penTexs.empty() || m_penTexIndex < 0 || m_penTexIndex >= static_cast<int>(m_penTexs.size())) return nullptr;
+template <class Input>
+Texture* BasicTexturePainter<Input>::CurrentPenTexture() const {
+  if (m_penTexs.empty() || m_penTexIndex < 0 || m_penTexIndex >= static_cast<int>(m_penTexs.size()))
+    return nullptr;
   return m_penTexs[static_cast<size_t>(m_penTexIndex)].Get();
 }
 
-bool TexturePainter::AcceptTouchDown(const Vector3& screenPosition, engine::Camera* camera, Texture*& penTex,
-                                     Rect& stamp) const {
+template <class Input>
+bool BasicTexturePainter<Input>::AcceptTouchDown(const Vector3& screenPosition, engine::Camera* camera,
+                                                 Texture*& penTex, Rect& stamp) const {
   penTex = CurrentPenTexture();
   if (!penTex) return false;
   Vector2 uv;
@@ -305,42 +376,54 @@ bool TexturePainter::AcceptTouchDown(const Vector3& screenPosition, engine::Came
 
 // ---- Drawing passes ----
 
-void TexturePainter::BeginPixelDraw() const {
+template <class Input>
+void BasicTexturePainter<Input>::BeginPixelDraw() const {
   engine::GL::PushMatrix();
   engine::GL::LoadPixelMatrix(0, m_canvasSize.x, m_canvasSize.y, 0);
 }
 
-void TexturePainter::EndPixelDraw() const {
+template <class Input>
+void BasicTexturePainter<Input>::EndPixelDraw() const {
   RenderTexture::SetActive(nullptr);
   engine::GL::PopMatrix();
 }
 
-void TexturePainter::BeginClip(RenderTexture* target) {
+template <class Input>
+void BasicTexturePainter<Input>::BeginClip(RenderTexture* target) {
   engine::Graphics::Blit(target, m_clipRt.Get());
   RenderTexture::SetActive(m_clipRt.Get());
 }
 
-void TexturePainter::EndClip(RenderTexture* target) { engine::Graphics::Blit(m_clipRt.Get(), target, m_clipMat.Get()); }
+template <class Input>
+void BasicTexturePainter<Input>::EndClip(RenderTexture* target) {
+  engine::Graphics::Blit(m_clipRt.Get(), target, m_clipMat.Get());
+}
 
-void TexturePainter::DrawInColor(const Rect& stamp, Texture* tex, Material* mat, const Color& color) {
+template <class Input>
+void BasicTexturePainter<Input>::DrawInColor(const Rect& stamp, Texture* tex, Material* mat,
+                                             const Color& color) {
   Color kept = mat->GetColor();
   mat->SetColor(color);
   engine::Graphics::DrawTexture(stamp, tex, mat);
   mat->SetColor(kept);
 }
 
-void TexturePainter::DrawAllInColor(const std::vector<Rect>& stamps, Texture* tex, Material* mat, const Color& color) {
+template <class Input>
+void BasicTexturePainter<Input>::DrawAllInColor(const std::vector<Rect>& stamps, Texture* tex, Material* mat,
+                                                const Color& color) {
   Color kept = mat->GetColor();
   mat->SetColor(color);
   engine::Graphics::DrawTextures(stamps, tex, mat);
   mat->SetColor(kept);
 }
 
-void TexturePainter::EnsurePenColors() {
+template <class Input>
+void BasicTexturePainter<Input>::EnsurePenColors() {
   if (m_penColors.empty()) m_penColors = {Color::White()};
 }
 
-bool TexturePainter::StartStroke() {
+template <class Input>
+bool BasicTexturePainter<Input>::StartStroke() {
   if (m_isDrawing) return true;
   rects.clear();
   m_isDrawing = true;
@@ -349,7 +432,8 @@ bool TexturePainter::StartStroke() {
 
 // ---- Touches ----
 
-void TexturePainter::ClickDraw(const Vector3& screenPosition, engine::Camera* camera) {
+template <class Input>
+void BasicTexturePainter<Input>::ClickDraw(const Vector3& screenPosition, engine::Camera* camera) {
   Texture* penTex = nullptr;
   Rect stamp;
   if (!AcceptTouchDown(screenPosition, camera, penTex, stamp)) return;
@@ -368,7 +452,9 @@ void TexturePainter::ClickDraw(const Vector3& screenPosition, engine::Camera* ca
   EndPixelDraw();
 }
 
-void TexturePainter::Drawing(const Vector3& screenPosition, engine::Camera* camera, bool drawOutside) {
+template <class Input>
+void BasicTexturePainter<Input>::Drawing(const Vector3& screenPosition, engine::Camera* camera,
+                                         bool drawOutside) {
   Texture* penTex = CurrentPenTexture();
   if (!penTex) return;
   EnsurePenColors();
@@ -379,16 +465,18 @@ void TexturePainter::Drawing(const Vector3& screenPosition, engine::Camera* came
     BeginClip(m_rt.Get());
     LerpDraw(penTex, p, m_prevMousePosition, drawOutside, pen);
     EndClip(m_rt.Get());
+    // The particle mask goes through the clip pass either way; only a marking brush draws on it.
     BeginClip(m_PMRt.Get());
-    LerpDrawOfMask(penTex, StrokeMaskMaterial(), m_drawParticle);
+    if (StrokeMarksMask()) LerpDrawOfMask(penTex, StrokeMaskMaterial(), m_drawParticle);
     EndClip(m_PMRt.Get());
     EndPixelDraw();
   }
   m_prevMousePosition = p;
 }
 
-void TexturePainter::LerpDraw(Texture* penTex, const Vector3& current, const Vector3& previous, bool drawOutside,
-                              Material* mat) {
+template <class Input>
+void BasicTexturePainter<Input>::LerpDraw(Texture* penTex, const Vector3& current, const Vector3& previous,
+                                          bool drawOutside, Material* mat) {
   float length = std::hypot(current.x - previous.x, current.y - previous.y);
   ForEachStamp(penTex, current, previous, length, drawOutside, [&](const Rect& stamp) {
     UpdateDrawingSate(m_penMat.Get(), stamp);
@@ -397,12 +485,14 @@ void TexturePainter::LerpDraw(Texture* penTex, const Vector3& current, const Vec
   });
 }
 
-void TexturePainter::LerpDrawOfMask(Texture* penTex, Material* mat, bool drawPartcle) {
+template <class Input>
+void BasicTexturePainter<Input>::LerpDrawOfMask(Texture* penTex, Material* mat, bool drawPartcle) {
   if (rects.empty()) return;
   DrawAllInColor(rects, penTex, mat, drawPartcle ? MaskC : DMaskC);
 }
 
-void TexturePainter::CycleColor(int& index, float& time) {
+template <class Input>
+void BasicTexturePainter<Input>::CycleColor(int& index, float& time) {
   if (m_penColors.size() < 2) return;
   float step = engine::Time::DeltaTime() * m_changeRate;
   float fraction = std::clamp(step, 0.0f, 1.0f);
@@ -416,7 +506,8 @@ void TexturePainter::CycleColor(int& index, float& time) {
   }
 }
 
-void TexturePainter::NextTouchColor(int& index) {
+template <class Input>
+void BasicTexturePainter<Input>::NextTouchColor(int& index) {
   if (m_penColors.empty()) return;
   if (index < 0 || index >= static_cast<int>(m_penColors.size())) index = 0;
   m_penColor = m_penColors[static_cast<size_t>(index)];
@@ -424,13 +515,15 @@ void TexturePainter::NextTouchColor(int& index) {
   if (Material* pen = m_penMat.Get()) pen->SetColor(m_penColor);
 }
 
-bool TexturePainter::InitMaskPen(engine::Ref<Material>& maskPen) {
+template <class Input>
+bool BasicTexturePainter<Input>::InitMaskPen(engine::Ref<Material>& maskPen) {
   if (maskPen) return false;
   InitMat(maskPen, FindShader(kDrawLineShader), m_penColor, kBlendSrcAlpha, kBlendOneMinusSrcAlpha, 1, 0.01f);
   return true;
 }
 
-void TexturePainter::DrawStraight(const Rect& stamp, Texture* penTex, Material* pen) {
+template <class Input>
+void BasicTexturePainter<Input>::DrawStraight(const Rect& stamp, Texture* penTex, Material* pen) {
   RenderTexture::SetActive(m_rt.Get());
   engine::Graphics::DrawTexture(stamp, penTex, pen);
   RenderTexture::SetActive(m_PMRt.Get());
@@ -440,7 +533,9 @@ void TexturePainter::DrawStraight(const Rect& stamp, Texture* penTex, Material* 
     DrawInColor(stamp, penTex, pen, DMaskC);
 }
 
-void TexturePainter::ClipStamp(const Rect& stamp, Texture* penTex, Material* penMat, Material* maskPen) {
+template <class Input>
+void BasicTexturePainter<Input>::ClipStamp(const Rect& stamp, Texture* penTex, Material* penMat,
+                                           Material* maskPen) {
   BeginClip(m_rt.Get());
   engine::Graphics::DrawTexture(stamp, penTex, penMat);
   EndClip(m_rt.Get());
@@ -449,28 +544,52 @@ void TexturePainter::ClipStamp(const Rect& stamp, Texture* penTex, Material* pen
   EndClip(m_PMRt.Get());
 }
 
-int TexturePainter::PickIndex(int first, int end, int previous) {
+template <class Input>
+int BasicTexturePainter<Input>::PickIndex(int first, int end, int previous) {
   if (end - first <= 1) return first;
   int i = engine::Random::Range(first, end);
   while (i == previous) i = engine::Random::Range(first, end);
   return i;
 }
 
-engine::Texture2D* TexturePainter::ReadableMask() {
+template <class Input>
+void BasicTexturePainter<Input>::ReleaseReadableMask() {
+  if (engine::Texture2D* old = m_readableMask.Get()) engine::Object::DestroyImmediate(old);
+  m_readableMask.Reset();
+  m_readableMaskSource.Reset();
+}
+
+template <class Input>
+void BasicTexturePainter<Input>::SetMaskTex(Texture* texture) {
+  m_maskTex = texture;
+  if constexpr (Input::kCopyMaskWhenSet) {
+    // Setting a mask, even the same one again, replaces the copy.
+    ReleaseReadableMask();
+    if (texture) {
+      m_readableMask = Texture2DIO::TextureToTexture2D(texture);
+      m_readableMaskSource = texture;
+    }
+  }
+}
+
+template <class Input>
+engine::Texture2D* BasicTexturePainter<Input>::ReadableMask() {
+  if constexpr (Input::kCopyMaskWhenSet) return m_readableMask.Get();
   Texture* mask = m_maskTex.Get();
   if (!mask) return nullptr;
   // One readable copy per mask: touch-downs on the same mask reuse it.
   if (m_readableMask && m_readableMaskSource.Get() == mask) return m_readableMask.Get();
-  if (engine::Texture2D* old = m_readableMask.Get()) engine::Object::DestroyImmediate(old);
+  ReleaseReadableMask();
   m_readableMask = Texture2DIO::TextureToTexture2D(mask);
   m_readableMaskSource = mask;
   return m_readableMask.Get();
 }
 
-bool TexturePainter::ColorTest(const Vector3& screenPosition, engine::Camera* camera) {
+template <class Input>
+bool BasicTexturePainter<Input>::ColorTest(const Vector3& screenPosition, engine::Camera* camera) {
   Texture* penTex = nullptr;
   Rect stamp;
-  if (!AcceptTouchDown(screenPosition, camera, penTex, stamp) || !m_inited || !m_maskTex) return false;
+  if (!AcceptTouchDown(screenPosition, camera, penTex, stamp) || !m_inited) return false;
   Vector2 uv = TouchUV(screenPosition, camera);
   engine::Texture2D* readable = ReadableMask();
   if (!readable) return false;
@@ -482,7 +601,9 @@ bool TexturePainter::ColorTest(const Vector3& screenPosition, engine::Camera* ca
   return false;
 }
 
-void TexturePainter::ClickDraw(const Vector3& screenPosition, engine::Texture2D* picture, engine::Camera* camera) {
+template <class Input>
+void BasicTexturePainter<Input>::ClickDraw(const Vector3& screenPosition, engine::Texture2D* picture,
+                                           engine::Camera* camera) {
   if (!picture) return;
   Vector2 uv = TouchUV(screenPosition, camera);
   float pw = static_cast<float>(picture->Width()), ph = static_cast<float>(picture->Height());
@@ -507,7 +628,8 @@ void TexturePainter::ClickDraw(const Vector3& screenPosition, engine::Texture2D*
   }
 }
 
-void TexturePainter::ClearCanvas() {
+template <class Input>
+void BasicTexturePainter<Input>::ClearCanvas() {
   auto clear = [](RenderTexture* rt, const Color& color) {
     if (!rt) return;
     RenderTexture::SetActive(rt);
@@ -518,5 +640,8 @@ void TexturePainter::ClearCanvas() {
   clear(m_clipRt.Get(), m_canvasColor);
   RenderTexture::SetActive(nullptr);
 }
+
+template class BasicTexturePainter<ScreenInput>;
+template class BasicTexturePainter<WorldInput>;
 
 }  // namespace SkeletonPainter
