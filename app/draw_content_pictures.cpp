@@ -14,6 +14,7 @@
 #include "tools/content_pets.h"
 #include "tools/content_pictures.h"
 #include "tools/content_promotion.h"
+#include "tools/content_reactions.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -30,5 +31,8 @@ int main(int argc, char** argv) {
   const bool hopToy = ContentHopToy::DrawAll(argv[1]);
   const bool pets = ContentPets::DrawAll(argv[1]);
   const bool doors = ContentDoors::DrawAll(argv[1]);
-  return pictures && dolls && panels && effects && dressing && advert && promotion && hopToy && pets && doors ? 0 : 1;
+  const bool reactions = ContentReactions::DrawAll(argv[1]);
+  return pictures && dolls && panels && effects && dressing && advert && promotion && hopToy && pets && doors && reactions
+             ? 0
+             : 1;
 }
