@@ -98,6 +98,31 @@ void SleepSign(PictureCanvas& c) {
   }
 }
 
+// A striped towel folded in a square, 26 x 14, and hanging open from the finger, 28 x 44.
+void TowelFolded(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(1, 1, 25, 13, 3, Color32(120, 200, 190, 255));
+  c.Bar(2, 5, 24, 5, 2, Color32(255, 255, 255, 255));
+  c.Bar(2, 9, 24, 9, 2, Color32(255, 255, 255, 255));
+}
+
+void TowelOpen(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(1, 1, 27, 43, 3, Color32(120, 200, 190, 255));
+  for (float y : {32.0f, 37.0f}) c.Bar(2, y, 26, y, 2, Color32(255, 255, 255, 255));
+}
+
+// A snow globe, 22 x 26: a clear ball with a little fir tree on a red base.
+void SnowGlobe(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(11, 10, 10, 10, Color32(215, 235, 250, 255));
+  c.Triangle(11, 3, 6, 14, 16, 14, Color32(70, 150, 90, 255));
+  for (const auto& [x, y] : {std::pair{5.0f, 7.0f}, {16.0f, 5.0f}, {14.0f, 12.0f}, {7.0f, 15.0f}})
+    c.Ellipse(x, y, 1.2f, 1.2f, Color32(255, 255, 255, 255));
+  c.Ellipse(8, 6, 2.5f, 1.8f, Color32(255, 255, 255, 200));
+  c.RoundedRect(3, 18, 19, 25, 2, Color32(210, 70, 70, 255));
+}
+
 std::string Texture(const char* name) { return std::string(kTextures) + name + ".png"; }
 
 const std::vector<ContentPictures::Picture>& Pictures() {
@@ -110,6 +135,9 @@ const std::vector<ContentPictures::Picture>& Pictures() {
       {Texture("Obj_P102_BubbleGum3"), 34, 18, Gum, kScale},
       {"Contents/P105SnowPark/Textures/Object/Bubble_P105_003.png", 40, 40, Bubble, kScale},
       {ContentReactions::kSleepSign, 40, 36, SleepSign, kScale},
+      {Texture("Obj_P102_Towel_Fold"), 26, 14, TowelFolded, kScale},
+      {Texture("Obj_P102_Towel_Open"), 28, 44, TowelOpen, kScale},
+      {Texture("Obj_P102_SnowGlobe"), 22, 26, SnowGlobe, kScale},
   };
   return pictures;
 }
@@ -147,10 +175,11 @@ json Object(const std::string& variety, const char* path, json configs, json ext
 
 std::string Dump(const json& doc) { return doc.dump(2) + "\n"; }
 
-// The chair stands where it is put; its seat takes one sitter.
+// The chair stands where it is put; its seat takes one sitter. The pictures of the chair and the
+// bed are drawn behind whoever is in their slot (a held object is drawn at its place in the slot).
 std::string ChairTemplate() {
   const json chair = Node("Obj_P102_Chair", 0, 0,
-                          json::array({Sprite(Texture("Obj_P102_Chair"), 5), Object("Chair", ContentReactions::kChair, {})}),
+                          json::array({Sprite(Texture("Obj_P102_Chair"), -1), Object("Chair", ContentReactions::kChair, {})}),
                           json::array({Node("Body", 0, 0, json::array({Box(0.4f, 0.5f), Slot(0, 0, true)})),
                                        Node("Seat", 0, -0.05f, json::array({Box(0.5f, 0.35f), Slot(20, 1)}))}));
   return Dump(chair);
@@ -160,11 +189,11 @@ std::string ChairTemplate() {
 // sleeper is in, then it is drawn up over her, in front of her.
 std::string BedTemplate() {
   const json quilt = Node("QuiltRoot", 0, 0, json::array(),
-                          json::array({Node("Quilt", 0.18f, -0.02f, json::array({Sprite(Texture("Obj_P102_Quilt"), 6)})),
+                          json::array({Node("Quilt", 0.18f, -0.02f, json::array({Sprite(Texture("Obj_P102_Quilt"), 0)})),
                                        Node("QuiltFold", 0.04f, 0.1f, json::array({Sprite(Texture("Obj_P102_QuiltFold"), 30)}),
                                             json::array(), false)}));
   const json bed = Node("Obj_P102_DollBed", 0, 0,
-                        json::array({Sprite(Texture("Obj_P102_DollBed"), 5), Object("Bed", ContentReactions::kBed, {}),
+                        json::array({Sprite(Texture("Obj_P102_DollBed"), -1), Object("Bed", ContentReactions::kBed, {}),
                                      {{"type", "CustomActionBed"}, {"fields", {{"QuiltRoot", "QuiltRoot"}}}}}),
                         json::array({Node("Body", 0, 0, json::array({Box(0.7f, 0.4f), Slot(0, 0, true)})),
                                      Node("Sleep", 0, 0.05f, json::array({Box(0.7f, 0.5f), Slot(30, 1)})), quilt}));
@@ -190,6 +219,37 @@ std::string BubbleTemplate() {
                              json::array({Node("Sprite", 0, 0,
                                                json::array({Sprite("Contents/P105SnowPark/Textures/Object/Bubble_P105_003.png", 30)}))}))}));
   return Dump(bubble);
+}
+
+// The towel lies folded; dragged it hangs open from the finger, and it folds again when let go.
+std::string TowelTemplate() {
+  const json towel = Node(
+      "Obj_P102_Towel", 0, 0,
+      json::array({Object("Towel", ContentReactions::kTowel, {{"drag", {{"isGiver", true}}}}),
+                   {{"type", "CustomActionTowel"}, {"fields", {{"hangRt", "Hang"}, {"dragRt", "Drag"}, {"foldRt", "Fold"}}}}}),
+      json::array({Node("Body", 0, 0, json::array({Box(0.26f, 0.14f), Slot(0, 0, true)})),
+                   Node("Fold", 0, 0, json::array({Sprite(Texture("Obj_P102_Towel_Fold"), 12), Box(0.26f, 0.14f)})),
+                   Node("Drag", 0, -0.18f, json::array({Sprite(Texture("Obj_P102_Towel_Open"), 12), Box(0.28f, 0.44f)}),
+                        json::array(), false),
+                   Node("Hang", 0, -0.18f, json::array({Sprite(Texture("Obj_P102_Towel_Open"), 12), Box(0.28f, 0.44f)}),
+                        json::array(), false)}));
+  return Dump(towel);
+}
+
+// The snow globe stays put; a tap on it sends a swirl of snow up out of it.
+std::string SnowGlobeTemplate() {
+  const json globe = Node(
+      "Obj_P102_SnowGlobe", 0, 0, json::array({Sprite(Texture("Obj_P102_SnowGlobe"), 12), Object("Toy", ContentReactions::kSnowGlobe, {})}),
+      json::array({Node("Body", 0, 0,
+                        json::array({Box(0.22f, 0.26f), Slot(0, 0, true),
+                                     {{"type", "ClickToPlayParticle"},
+                                      {"fields",
+                                       {{"particlePath", ContentReactions::kSnowSwirl},
+                                        {"particlePlayTs", "Body/Top"},
+                                        {"toworld", true},
+                                        {"delayDestroy", 1.5}}}}}),
+                        json::array({Node("Top", 0, 0.08f, json::array())}))}));
+  return Dump(globe);
 }
 
 // A short burst of small dots of one colour, as the doll's other effects are.
@@ -233,6 +293,9 @@ std::vector<std::pair<std::string, std::string>> ContentReactions::Files() {
   files.push_back({kCookie, FoodTemplate("Obj_P102_Cookie", kCookie, 0.12f, json::object())});
   files.push_back({kGum, FoodTemplate("Obj_P102_BubbleGum3", kGum, 0.15f, {{"_subvariety", "BubbleGum"}, {"_varietyNumber", 105}})});
   files.push_back({kBubble, BubbleTemplate()});
+  files.push_back({kTowel, TowelTemplate()});
+  files.push_back({kSnowGlobe, SnowGlobeTemplate()});
+  files.push_back({kSnowSwirl, Burst("P102_SnowSwirl", 1.0f, 1.0f, 1.0f, 40)});
   files.push_back({"Particles/Prefabs/Common/Npc/ObjectOn.prefab", Burst("ObjectOn", 0.85f, 0.92f, 1.0f, 20)});
   files.push_back({"Particles/Prefabs/Common/Npc/NpcEat.prefab", Burst("NpcEat", 0.9f, 0.7f, 0.4f, 20)});
   files.push_back({"Particles/Prefabs/Common/Npc/NpcEatHappy.prefab", Burst("NpcEatHappy", 1.0f, 0.5f, 0.7f, 30)});

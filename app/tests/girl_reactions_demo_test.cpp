@@ -1,4 +1,5 @@
-// The girl's reactions as a child sees them: she sits on the little chair, chews the gum into a pink
+// The girl's toys as a child sees them: the snow globe swirls snow when tapped, the towel hangs open
+// while dragged, the girl sits on the little chair, eats the cookie, chews the gum into a pink
 // bubble at her mouth, sleeps in the doll's bed under its drawn-up quilt, and the map bubble leads
 // to the map.
 
@@ -19,7 +20,13 @@ const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
 const fs::path kDemo = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/girl_reactions.script";
 const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 
-TEST(GirlReactionsDemoTest, TheGirlSitsBlowsABubbleSleepsUnderTheQuiltAndTheMapBubbleLeadsToTheMap) {
+int CountOf(const std::string& log, const std::string& text) {
+  int n = 0;
+  for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+  return n;
+}
+
+TEST(GirlReactionsDemoTest, TheGirlSitsEatsBlowsABubbleSleepsUnderTheQuiltAndTheMapBubbleLeadsToTheMap) {
   const fs::path home = kScratch / "girl_reactions_demo";
   std::error_code ec;
   fs::remove_all(home, ec);
@@ -29,9 +36,27 @@ TEST(GirlReactionsDemoTest, TheGirlSitsBlowsABubbleSleepsUnderTheQuiltAndTheMapB
   for (const char* unwanted : {"[Json]", "no component type", "cannot be read from content", "no bubble "})
     EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
   EXPECT_NE(run.log.find("Sandbox.SandboxBehaviourSit:Start"), std::string::npos) << run.log;
+  EXPECT_EQ(CountOf(run.log, "Sandbox.SandboxBehaviourFeed:Start"), 2) << "the cookie and the gum\n" << run.log;
   EXPECT_NE(run.log.find("Bubble_P105_003"), std::string::npos) << "the gum becomes its bubble";
   EXPECT_NE(run.log.find("Sandbox.SandboxBehaviourSleep:Start"), std::string::npos) << run.log;
   EXPECT_TRUE(Picture(home / "shots/map.png")) << "the map bubble opened the map";
+
+  // The globe's snow above it, white on the shelf's wall; the towel open under the finger, its
+  // green reaching well below the finger, and folded again once let go.
+  std::optional<engine::PngCodec::Image> globe = Picture(home / "shots/globe.png");
+  std::optional<engine::PngCodec::Image> start = Picture(home / "shots/start.png");
+  ASSERT_TRUE(globe && start);
+  int snow = 0;
+  for (float x = -3.2f; x < -2.3f; x += 0.01f)
+    for (float y = -0.55f; y < 0.3f; y += 0.01f) {
+      const engine::Color32 before = At(*start, x, y), after = At(*globe, x, y);
+      snow += after.r > 235 && after.g > 235 && after.b > 235 && !(before.r > 235 && before.g > 235 && before.b > 235);
+    }
+  EXPECT_GT(snow, 20) << "the tap sent snow up out of the globe";
+  std::optional<engine::PngCodec::Image> towel = Picture(home / "shots/towel.png");
+  ASSERT_TRUE(towel);
+  const engine::Color32 open = At(*towel, 0.62f, -0.6f);
+  EXPECT_TRUE(open.g > 180 && open.r < 160 && open.b > 160) << int(open.r) << "," << int(open.g) << "," << int(open.b);
 
   // The pink bubble at her mouth on the chair, then under the quilt's blue in the bed.
   std::optional<engine::PngCodec::Image> bubble = Picture(home / "shots/bubble.png");
