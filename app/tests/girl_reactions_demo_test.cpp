@@ -65,8 +65,10 @@ TEST(GirlReactionsDemoTest, TheGirlSitsEatsBlowsABubbleSleepsUnderTheQuiltAndThe
   EXPECT_TRUE(pink.r > 220 && pink.g < 190 && pink.b > 150) << int(pink.r) << "," << int(pink.g) << "," << int(pink.b);
   std::optional<engine::PngCodec::Image> sleeping = Picture(home / "shots/sleeping.png");
   ASSERT_TRUE(sleeping);
-  const engine::Color32 quilt = At(*sleeping, -2.95f, -1.5f);
-  EXPECT_TRUE(quilt.b > 200 && quilt.r < 140) << int(quilt.r) << "," << int(quilt.g) << "," << int(quilt.b);
+  auto quiltBlue = [](engine::Color32 c) { return c.b > 200 && c.r < 140; };
+  const engine::Color32 quilt = At(*sleeping, -2.95f, -1.5f), empty = At(*start, -2.95f, -1.5f);
+  EXPECT_TRUE(quiltBlue(quilt)) << int(quilt.r) << "," << int(quilt.g) << "," << int(quilt.b);
+  EXPECT_FALSE(quiltBlue(empty)) << "before she lies down the quilt lies folded at the bed's foot";
 }
 
 }  // namespace
