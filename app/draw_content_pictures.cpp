@@ -3,6 +3,7 @@
 // Run it after changing a drawing in tools/content_pictures.cpp and commit the pictures.
 
 #include <cstdio>
+#include <filesystem>
 
 #include "tools/content_advert.h"
 #include "tools/content_doors.h"
@@ -14,6 +15,7 @@
 #include "tools/content_pets.h"
 #include "tools/content_pictures.h"
 #include "tools/content_promotion.h"
+#include "tools/content_reactions.h"
 #include "tools/content_scarf_toy.h"
 #include "tools/content_suit_station.h"
 
@@ -22,20 +24,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <content folder>\n", argv[0]);
     return 2;
   }
-  const bool pictures = ContentPictures::DrawAll(argv[1]);
-  const bool dolls = ContentDolls::DrawAll(argv[1]);
-  const bool panels = ContentPanels::DrawAll(argv[1]);
-  const bool effects = ContentEffects::DrawAll(argv[1]);
-  const bool dressing = ContentDressing::DrawAll(argv[1]);
-  const bool advert = ContentAdvert::DrawAll(argv[1]);
-  const bool promotion = ContentPromotion::DrawAll(argv[1]);
-  const bool hopToy = ContentHopToy::DrawAll(argv[1]);
-  const bool pets = ContentPets::DrawAll(argv[1]);
-  const bool doors = ContentDoors::DrawAll(argv[1]);
-  const bool scarfToy = ContentScarfToy::DrawAll(argv[1]);
-  const bool suitStation = ContentSuitStation::DrawAll(argv[1]);
-  return pictures && dolls && panels && effects && dressing && advert && promotion && hopToy && pets && doors &&
-                 scarfToy && suitStation
-             ? 0
-             : 1;
+  // Every drawing tool runs, also after one failed, so that one run reports all that failed.
+  bool allDrawn = true;
+  for (bool (*draw)(const std::filesystem::path&) :
+       {ContentPictures::DrawAll, ContentDolls::DrawAll, ContentPanels::DrawAll, ContentEffects::DrawAll,
+        ContentDressing::DrawAll, ContentAdvert::DrawAll, ContentPromotion::DrawAll, ContentHopToy::DrawAll,
+        ContentPets::DrawAll, ContentDoors::DrawAll, ContentScarfToy::DrawAll, ContentSuitStation::DrawAll,
+        ContentReactions::DrawAll})
+    allDrawn = draw(argv[1]) && allDrawn;
+  return allDrawn ? 0 : 1;
 }

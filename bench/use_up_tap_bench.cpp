@@ -1,13 +1,16 @@
 // The frame of a tap that uses a toy up (its effect played into the world, the toy taken out of
 // the doll's hand, its record reset, the toy destroyed and unreferenced assets freed) among forty
-// toys lying about and a doll, beside an ordinary frame of the same scene. The target: the tap
-// frame within 16.7 ms.
+// toys lying about and a doll, and again among the snow village's own toys made from their
+// templates in the content sources (the chair, the bed with its quilt, the cookie, the gum, the
+// towel, the snow globe and the two doors), beside an ordinary frame of the same scene. The
+// target: the tap frame within 16.7 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "engine/core/file_io.h"
 #include "engine/core/game_object.h"
 #include "engine/core/json_fields.h"
 #include "engine/core/ref_json.h"
@@ -24,6 +27,7 @@
 #include "sandbox/sandbox_behaviour_types.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
+#include "sandbox/sandbox_start_up.h"
 #include "sandbox/sandbox_world.h"
 #include "state/mossfold.h"
 #include "state/mossfold_dhe.h"
@@ -64,13 +68,39 @@ Sandbox::SandboxObject* MakeSnowball(engine::Transform* world, int round) {
   return ball;
 }
 
+// The village's toys as their templates make them, at their places in the village.
+int PlaceVillageToys(engine::Transform* world) {
+  const struct {
+    const char* path;
+    float x, y;
+  } toys[] = {{"Contents/P102Snow/Prefabs/Objects/Obj_P102_Chair.prefab", -1.8f, 0.3f},
+              {"Contents/P102Snow/Prefabs/Objects/Obj_P102_DollBed.prefab", -2.87f, 0.25f},
+              {"Contents/P102Snow/Prefabs/Objects/Obj_P102_Cookie.prefab", -2.5f, 1.13f},
+              {"Contents/P102Snow/Prefabs/Objects/Obj_P102_BubbleGum3.prefab", -2.2f, 1.14f},
+              {"Contents/P102Snow/Prefabs/Objects/Obj_P102_Towel.prefab", -1.8f, 1.12f},
+              {"Contents/P102Snow/Prefabs/Objects/Obj_P102_SnowGlobe.prefab", -2.78f, 1.18f},
+              {"Contents/Common/Prefabs/Doors/NextBubble_P101.prefab", -1.55f, 0.25f},
+              {"Contents/Common/Prefabs/Doors/NextBubble_P008.prefab", 2.45f, 2.2f}};
+  int made = 0;
+  for (const auto& toy : toys) {
+    std::optional<std::string> text = engine::ReadFile(std::string(MOSSFOLD_CONTENT_DIR) + "/" + toy.path);
+    engine::GameObject* go = text ? engine::ObjectTemplate::FromJsonText(*text, toy.path) : nullptr;
+    if (!go) continue;
+    go->transform()->SetParent(world, false);
+    go->transform()->SetLocalPosition({toy.x, toy.y, 0});
+    ++made;
+  }
+  return made;
+}
+
 void BM_UseUpTapAmongFortyToys(benchmark::State& state) {
   engine::testing::TestHost host("use_up_tap_bench");
   engine::LogCapture quiet;
   Mossfold::Interface();
   MossfoldDHE::Interface();
+  // The templates name the sandbox's components as the game registers them.
+  Sandbox::SandboxStartUp::Run();
   PetsActionsStartUp::Run();
-  Sandbox::SandboxBehaviourManager::InstallHooks();
   Sandbox::SandboxBehaviourTypes::RegisterClass<HoldKind>("SandboxBehaviourHold");
   engine::GameObject* sparkle = engine::ObjectTemplate::Create("Sparkle");
   sparkle->AddComponent<engine::ParticleSystem>()->main().loop = false;
@@ -81,8 +111,15 @@ void BM_UseUpTapAmongFortyToys(benchmark::State& state) {
   });
   engine::GameObject* worldObject = engine::GameObject::Create("World");
   worldObject->AddComponent<Sandbox::SandboxWorld>();
-  for (int i = 0; i < kToys; ++i)
-    MakeToy(worldObject->transform(), "Toy" + std::to_string(i), {static_cast<float>(i % 10), static_cast<float>(i / 10), 0});
+  const bool village = state.range(0) == 1;
+  int toys = 0;
+  if (village) {
+    toys = PlaceVillageToys(worldObject->transform());
+  } else {
+    for (; toys < kToys; ++toys)
+      MakeToy(worldObject->transform(), "Toy" + std::to_string(toys),
+              {static_cast<float>(toys % 10), static_cast<float>(toys / 10), 0});
+  }
   Sandbox::SandboxObject* doll = MakeToy(worldObject->transform(), "Doll", {5, 0, 0});
   engine::GameObject* handObject = engine::GameObject::Create("HandL", doll->transform());
   handObject->AddComponent<engine::BoxCollider2D>()->SetSize({0.3f, 0.3f});
@@ -113,7 +150,8 @@ void BM_UseUpTapAmongFortyToys(benchmark::State& state) {
   state.counters["ordinary_frame_ms"] = ordinary / rounds;
   state.counters["use_up_tap_frame_ms"] = tap / rounds;
   state.counters["tap_share_of_16.7ms"] = tap / rounds / 16.7;
-  // Every snowball is gone: the forty toys and the doll are left.
+  state.counters["toys_placed"] = toys;
+  // Every snowball is gone: the toys and the doll are left.
   state.counters["objects_left"] =
       static_cast<double>(worldObject->GetComponentsInChildren<Sandbox::SandboxObject>(true).size());
   SceneServices::SetPlayParticle(nullptr);
@@ -121,6 +159,7 @@ void BM_UseUpTapAmongFortyToys(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_UseUpTapAmongFortyToys)->Unit(benchmark::kMillisecond)->Iterations(200);
+// 0: forty toys built in code; 1: the snow village's toys from their templates.
+BENCHMARK(BM_UseUpTapAmongFortyToys)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 BENCHMARK_MAIN();

@@ -35,10 +35,10 @@ TEST(RagdollsDemoTest, TheDraggedScarfTrailsBehindAndTheHeldGirlDangles) {
   std::optional<engine::PngCodec::Image> scarf = Picture(home / "shots/scarf.png");
   ASSERT_TRUE(scarf);
   // Carried right at 400 pixels a second, the scarf trails behind: its lower end is left of its
-  // top at the hook. Above the toy box only the scarf is this red.
+  // top at the hook. In front of the dark board only the scarf is this red.
   engine::Vector2 top{0, 1e9f}, bottom{0, -1.0f};
   for (float y = 100.0f; y < 480.0f; y += 2.0f)
-    for (float x = 420.0f; x < 780.0f; x += 2.0f) {
+    for (float x = 780.0f; x < 1100.0f; x += 2.0f) {
       if (!ScarfRed(AtScreen(*scarf, x, y))) continue;
       if (y < top.y) top = {x, y};
       if (y > bottom.y) bottom = {x, y};
