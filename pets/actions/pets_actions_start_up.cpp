@@ -6,12 +6,16 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/render/sorting_layer.h"
+#include "pets/actions/click_slot_to_switch_active_child.h"
+#include "pets/actions/click_slot_to_switch_animator_child.h"
 #include "pets/actions/click_slot_to_switch_scene.h"
+#include "pets/actions/custom_action_lid_box.h"
 #include "pets/actions/custom_action_after_drag_item.h"
 #include "pets/actions/custom_action_effect_object.h"
 #include "pets/actions/custom_action_scene_switcher.h"
 #include "pets/actions/custom_action_slots_mutex.h"
 #include "pets/actions/custom_action_towel.h"
+#include "pets/actions/switch_active_child.h"
 
 void PetsActionsStartUp::Run() {
   // Doors float above the whole scene, on the sorting layer after every other.
@@ -27,4 +31,8 @@ void PetsActionsStartUp::Run() {
   engine::ComponentRegistry::Register<Sandbox::CustomActionSlotsMutex>("CustomActionSlotsMutex");
   engine::ComponentRegistry::Register<Sandbox::CustomActionAfterDragItem>("CustomActionAfterDragItem");
   engine::ComponentRegistry::Register<Sandbox::CustomActionEffectObject>("CustomActionEffectObject");
+  engine::ComponentRegistry::Register<Sandbox::SwitchActiveChild>("SwitchActiveChild");
+  engine::ComponentRegistry::Register<Sandbox::ClickSlotToSwitchActiveChild>("ClickSlotToSwitchActiveChild");
+  engine::ComponentRegistry::Register<Sandbox::ClickSlotToSwitchAnimatorChild>("ClickSlotToSwitchAnimatorChild");
+  engine::ComponentRegistry::Register<Sandbox::CustomActionLidBox>("CustomActionLidBox");
 }

@@ -23,6 +23,7 @@
 #include "pets/actions/custom_action_scene_switcher.h"
 #include "pets/actions/pets_actions_start_up.h"
 #include "sandbox/tests/sandbox_behaviour_fixture.h"
+#include "pets/actions/tests/recording_sounds.h"
 #include "sound/sound_gate.h"
 #include "state/load_scene_system.h"
 #include "state/mossfold.h"
@@ -50,14 +51,7 @@ class RecordingPageChange : public LoadSceneSystem {
   void OnInit() override {}
 };
 
-class Sounds : public SoundGate {
- public:
-  std::optional<QVLibraryUnitySound::ExecuteSoundEventReturnData> PlaySound(const SoundInfo& info) override {
-    played.push_back(info.eventName);
-    return std::nullopt;
-  }
-  std::vector<std::string> played;
-};
+using Sounds = actions_test::RecordingSounds;
 
 class SceneSwitcherTest : public BehaviourFixture {
  protected:
