@@ -10,6 +10,7 @@
 #include "tools/content_dressing.h"
 #include "tools/content_effects.h"
 #include "tools/content_hop_toy.h"
+#include "tools/content_magic_mat.h"
 #include "tools/content_panels.h"
 #include "tools/content_pets.h"
 #include "tools/content_pictures.h"
@@ -30,5 +31,6 @@ int main(int argc, char** argv) {
   const bool hopToy = ContentHopToy::DrawAll(argv[1]);
   const bool pets = ContentPets::DrawAll(argv[1]);
   const bool doors = ContentDoors::DrawAll(argv[1]);
-  return pictures && dolls && panels && effects && dressing && advert && promotion && hopToy && pets && doors ? 0 : 1;
+  const bool magicMat = ContentMagicMat::DrawAll(argv[1]);
+  return pictures && dolls && panels && effects && dressing && advert && promotion && hopToy && pets && doors && magicMat ? 0 : 1;
 }
