@@ -198,7 +198,7 @@ std::string MatTemplate() {
                        {"m_switch", "Body/Sprite"},
                        {"SwitchLast", "Last"},
                        {"SwitchNext", "Next"},
-                       {"SwitchTime", 3.0f},
+                       {"SwitchTime", 4.0f},
                        {"angle", 12.0f},
                        {"shaketime", 1.2f},
                        {"LightSpotOffset", Vec(0, 0.1f)}}}};
@@ -281,8 +281,9 @@ std::string SuitTemplate() {
   json fold = Node("fold", Vec(0, 0), json::array(),
                    json::array({Node("FoldPicture", Vec(0, 0), json::array({Sprite(Texture("Icon_002"), 10)}))}));
   json main = Node("Main", Vec(0, 0),
-                   json::array({Box(0.25f, 0.3f), {{"type", "PolygonCollider2D"}, {"fields", json::object()}},
-                                Slot({{"_isMain", true}}), {{"type", "DeployersGenerator"}, {"fields", {{"diyDress", true}, {"Wait4Init", true}}}}}),
+                   json::array({Box(0.5f, 0.7f),
+                                // The magic pen touches a painted suit to repaint it.
+                                Slot({{"_isMain", true}, {"_slotTag", 110}}), {{"type", "DeployersGenerator"}, {"fields", {{"diyDress", true}, {"Wait4Init", true}}}}}),
                    json::array({drag, fold}));
   const json suit = {{"name", "Suit"},
                      {"transform", {{"localPosition", Vec(0, 0)}}},

@@ -57,6 +57,26 @@ TEST(MagicMatDemoTest, TheMatOpensTheDoodlingPageAndTheMannequinWearsThePaintedS
   ASSERT_TRUE(restored);
   EXPECT_GT(PaintedRed(*restored), 10) << "the painted suit is back on the mannequin";
   EXPECT_EQ(again.log.find("no painted suit"), std::string::npos) << again.log;
+
+  // The pen held against the painted suit opens it again on the doodling page with its zigzag;
+  // held against the mat, it opens a new suit of the mat's first design.
+  EXPECT_NE(again.log.find("page flow: P100 -> P101 -> P102 -> P008 -> P102 -> P008"), std::string::npos) << again.log;
+  auto zigzag = [](const engine::PngCodec::Image& page) {
+    int red = 0;
+    for (int x = 500; x <= 620; x += 2)
+      for (int y = 225; y <= 275; y += 2) {
+        const engine::Color32 c = AtScreen(page, static_cast<float>(x), static_cast<float>(y));
+        red += c.r > 180 && c.g < 120 && c.b < 120;
+      }
+    return red;
+  };
+  std::optional<engine::PngCodec::Image> repaint = Picture(home / "shots_again/repaint.png");
+  ASSERT_TRUE(repaint);
+  EXPECT_GT(zigzag(*repaint), 40) << "the repainted suit's saved stroke";
+  std::optional<engine::PngCodec::Image> fresh = Picture(home / "shots_again/new_suit.png");
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(zigzag(*fresh), 0) << "a new suit starts blank";
+  EXPECT_TRUE(game_run::Near(AtScreen(*fresh, 560, 250), engine::Color32(255, 255, 255, 255)));
 }
 
 }  // namespace
