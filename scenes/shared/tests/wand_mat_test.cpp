@@ -299,6 +299,34 @@ TEST_F(WandMatTest, AMannequinThatNeverShowsUpAndASuitWithoutADeployerAreGivenUp
   EXPECT_GE(log.Count(engine::LogLevel::Warning), 2);
 }
 
+TEST_F(WandMatTest, AListIdWithoutASavedRecordCountsAsDressed) {
+  WandMatController* mat = MakeMat();
+  MakeWardrobe();
+  listIds.push_back("Model_Lost");
+  ListMannequin("Model_B", false);
+  host.Step();
+  onScroll = [this](int) { ShowMannequin("Model_B"); };
+  PaintedNewSuit(7);
+  Check(mat);
+  host.StepSeconds(0.6f);
+  EXPECT_EQ(scrolledTo, std::vector<int>{1});
+  EXPECT_TRUE(log.Contains("no saved record of Model_Lost, counted as dressed"));
+}
+
+TEST_F(WandMatTest, APaintedSuitIndexBeyondThirtyTwoBitsIsLoggedAndTheSuitIsNotBuilt) {
+  WandMatController* mat = MakeMat();
+  MakeWardrobe();
+  host.Step();
+  deployed.insert("Suit");
+  PaintedNewSuit(int64_t{1} << 40);
+  Check(mat);
+  host.StepSeconds(8);
+  EXPECT_TRUE(suitInits.empty());
+  EXPECT_TRUE(log.Contains("painted suit index out of range: 1099511627776"));
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_FALSE(Framework::ControlManager::isLocked());
+}
+
 TEST_F(WandMatTest, ARepaintedSuitSparklesOnItselfAndADollsOnHerSuit) {
   WandMatController* mat = MakeMat();
   MakeWardrobe();
