@@ -21,7 +21,7 @@ using Sandbox::SandboxObject;
 
 bool PetFeeding::IsPackedSnack(const SandboxObject& giver) {
   if (giver.variety() != "Snack") return false;
-  const PetSnack* snack = giver.GetComponent<PetSnack>();
+  const auto* snack = giver.GetComponent<Sandbox::IPetSnack>();
   return snack != nullptr && snack->curStatus() == Sandbox::PetFoodStatus::Packing;
 }
 
@@ -62,11 +62,12 @@ void PetFeeding::ConsumeFood(engine::arch::IController& controller, SandboxObjec
   engine::Object::Destroy(food.gameObject());
 }
 
-int PetFeeding::WatchCup(engine::Event<>& watchers, SandboxObject* cup, engine::Ref<engine::Transform> sounds) {
+int PetFeeding::WatchCup(engine::Event<>& watchers, SandboxObject* cup, engine::Ref<engine::Transform> sounds,
+                         std::function<void()> onEmpty) {
   auto id = std::make_shared<int>(0);
   engine::Ref<SandboxObject> cupRef(cup);
   engine::Event<>* list = &watchers;
-  *id = watchers.Add([list, id, cupRef, sounds] {
+  *id = watchers.Add([list, id, cupRef, sounds, onEmpty] {
     const IDrinkCup* drink = cupRef ? cupRef->GetComponent<IDrinkCup>() : nullptr;
     // A cup gone from the scene has nothing left to report.
     if (drink == nullptr) {
@@ -74,6 +75,7 @@ int PetFeeding::WatchCup(engine::Event<>& watchers, SandboxObject* cup, engine::
       return;
     }
     if (drink->liquidprogress() > 0.05f) return;
+    if (onEmpty) onEmpty();
     SoundManager::PlaySound("Common_Drink_Stop", sounds);
     list->Remove(*id);
   });

@@ -3,6 +3,7 @@
 // snacks, taking the food out of a bowl, clearing fed droppings, the effects at the mouth, the
 // food's consumption, the watcher of a drinking cup and the droppings left on the pet toilet.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -35,9 +36,11 @@ class PetFeeding {
   static void PlayAtMouth(const std::string& path, engine::Transform* owner, engine::Transform* mouth);
   // Resets the food's saved record and destroys it.
   static void ConsumeFood(engine::arch::IController& controller, Sandbox::SandboxObject& food);
-  // Adds a watcher that plays "Common_Drink_Stop" once the cup is nearly empty and then removes
-  // itself; also removed when the cup is gone. Answers its id in `watchers`.
-  static int WatchCup(engine::Event<>& watchers, Sandbox::SandboxObject* cup, engine::Ref<engine::Transform> sounds);
+  // Adds a watcher that calls `onEmpty` (when set) and plays "Common_Drink_Stop" once the cup is
+  // nearly empty and then removes itself; also removed when the cup is gone. Answers its id in
+  // `watchers`.
+  static int WatchCup(engine::Event<>& watchers, Sandbox::SandboxObject* cup, engine::Ref<engine::Transform> sounds,
+                      std::function<void()> onEmpty = nullptr);
   // Creates a dropping of `prefab` showing `picture` at the toilet's place for the animal at
   // `animal`, lets it fall there and marks it new.
   static void LeaveDropping(engine::arch::IController& controller, const std::string& prefab,

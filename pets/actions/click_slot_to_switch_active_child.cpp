@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/polygon_collider2d.h"
+#include "pets/actions/slot_clicks.h"
 #include "pets/pet_saving.h"
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_object.h"
@@ -46,15 +47,7 @@ void ClickSlotToSwitchActiveChild::Awake() {
   if (!switchActiveChild.Get()) switchActiveChild = gameObject()->AddComponent<SwitchActiveChild>();
 }
 
-void ClickSlotToSwitchActiveChild::Start() {
-  SandboxSlot* slot = GetComponent<SandboxSlot>();
-  ENGINE_FAIL_COND_MSG(slot == nullptr, kTag, "no SandboxSlot on " + gameObject()->Name());
-  _slot = slot;
-  engine::Ref<ClickSlotToSwitchActiveChild> self = this;
-  slot->onClick().AddListener([self] {
-    if (ClickSlotToSwitchActiveChild* click = self.Get()) click->OnClick();
-  });
-}
+void ClickSlotToSwitchActiveChild::Start() { _slot = SlotClicks::Listen(this, kTag); }
 
 void ClickSlotToSwitchActiveChild::Update() {
   if (clickDelay == 0.0f || countingTime == 0.0f) return;

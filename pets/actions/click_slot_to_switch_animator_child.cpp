@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "pets/actions/slot_clicks.h"
 #include "pets/actions/slot_saving.h"
 #include "pets/pet_saving.h"
 #include "sandbox/sandbox_object.h"
@@ -17,14 +18,7 @@ constexpr const char* kTag = "ClickSlotToSwitchAnimatorChild";
 
 void ClickSlotToSwitchAnimatorChild::Awake() { _sandboxSlot = GetComponent<SandboxSlot>(); }
 
-void ClickSlotToSwitchAnimatorChild::Start() {
-  SandboxSlot* slot = _sandboxSlot.Get();
-  ENGINE_FAIL_COND_MSG(slot == nullptr, kTag, "no SandboxSlot on " + gameObject()->Name());
-  engine::Ref<ClickSlotToSwitchAnimatorChild> self = this;
-  slot->onClick().AddListener([self] {
-    if (ClickSlotToSwitchAnimatorChild* click = self.Get()) click->OnClick();
-  });
-}
+void ClickSlotToSwitchAnimatorChild::Start() { SlotClicks::Listen(this, kTag); }
 
 void ClickSlotToSwitchAnimatorChild::OnClick() {
   SwitchAnimator();

@@ -27,6 +27,8 @@ class ClickSlotToSwitchAnimatorChild : public SandboxMonoBehaviour, public IObje
 
   void Awake() override;
   void Start() override;
+  // A tap: the next state, then the object is saved.
+  void OnClick();
   // Plays the state after the last one played, wrapping round.
   void SwitchAnimator();
   int32_t currentIndex() const { return _currentIndex; }
@@ -46,8 +48,6 @@ class ClickSlotToSwitchAnimatorChild : public SandboxMonoBehaviour, public IObje
   }
 
  private:
-  void OnClick();
-
   int32_t _currentIndex = 0;
   engine::Ref<SandboxSlot> _sandboxSlot;
 };

@@ -7,6 +7,7 @@
 #include "flow/button_clickable.h"
 #include "flow/pages/page_buttons.h"
 #include "foundation/function.h"
+#include "pets/actions/slot_clicks.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
 #include "sound/game_sound_manager.h"
@@ -20,8 +21,8 @@ constexpr int kDoorEntryMode = 2;
 }  // namespace
 
 void ClickSlotToSwitchScene::Start() {
-  SandboxSlot* slot = GetComponent<SandboxSlot>();
-  ENGINE_FAIL_COND_MSG(slot == nullptr, kTag, "no SandboxSlot on " + gameObject()->Name());
+  SandboxSlot* slot = SlotClicks::Listen(this, kTag);
+  if (!slot) return;
   _slot = slot;
   if (SandboxObject* owner = slot->sandboxObject()) {
     if (engine::SortingGroup* group = owner->sortingGroup()) {
@@ -29,10 +30,6 @@ void ClickSlotToSwitchScene::Start() {
       group->SetSortingOrder(2);
     }
   }
-  engine::Ref<ClickSlotToSwitchScene> self = this;
-  slot->onClick().AddListener([self] {
-    if (ClickSlotToSwitchScene* door = self.Get()) door->OnClick();
-  });
 }
 
 void ClickSlotToSwitchScene::OnClick() {

@@ -9,8 +9,13 @@
 #include "pets/actions/click_slot_to_switch_active_child.h"
 #include "pets/actions/click_slot_to_switch_animator_child.h"
 #include "pets/actions/click_slot_to_switch_scene.h"
+#include "pets/actions/click_to_play_particle.h"
+#include "pets/actions/click_to_play_particles.h"
 #include "pets/actions/custom_action_lid_box.h"
+#include "pets/actions/custom_action_play_particle.h"
+#include "pets/actions/custom_action_adult.h"
 #include "pets/actions/custom_action_after_drag_item.h"
+#include "pets/actions/custom_action_bed.h"
 #include "pets/actions/custom_action_effect_object.h"
 #include "pets/actions/custom_action_scene_switcher.h"
 #include "pets/actions/custom_action_slots_mutex.h"
@@ -35,4 +40,9 @@ void PetsActionsStartUp::Run() {
   engine::ComponentRegistry::Register<Sandbox::ClickSlotToSwitchActiveChild>("ClickSlotToSwitchActiveChild");
   engine::ComponentRegistry::Register<Sandbox::ClickSlotToSwitchAnimatorChild>("ClickSlotToSwitchAnimatorChild");
   engine::ComponentRegistry::Register<Sandbox::CustomActionLidBox>("CustomActionLidBox");
+  engine::ComponentRegistry::Register<Sandbox::CustomActionPlayParticle>("CustomActionPlayParticle");
+  engine::ComponentRegistry::Register<Sandbox::ClickToPlayParticle>("ClickToPlayParticle");
+  engine::ComponentRegistry::Register<Sandbox::ClickToPlayParticles>("ClickToPlayParticles");
+  engine::ComponentRegistry::Register<Sandbox::CustomActionAdult>("CustomActionAdult");
+  engine::ComponentRegistry::Register<Sandbox::CustomActionBed>("CustomActionBed");
 }

@@ -196,6 +196,26 @@ TEST_F(ParticleSystemTest, StopEmittingLetsTheLastParticlesRunOutAndClearEndsAtO
   EXPECT_TRUE(playing->isPlaying());
 }
 
+TEST_F(ParticleSystemTest, ALoopSwitchedOffWhilePlayingEndsWithTheCurrentCycle) {
+  ParticleSystem* ps = MakeSystem([](ParticleSystem::MainModule& m) {
+    m.loop = true;
+    m.duration = 1.0f;
+    m.startLifetime = 0.5f;
+    m.stopAction = ParticleSystemStopAction::Destroy;
+  });
+  engine::Ref<ParticleSystem> alive = ps;
+  StepSecondsExactly(2.25f);
+  ps->main().loop = false;
+  StepSecondsExactly(0.5f);
+  EXPECT_TRUE(ps->isEmitting()) << "the cycle under way goes on";
+  StepSecondsExactly(0.25f);
+  EXPECT_FALSE(ps->isEmitting());
+  EXPECT_TRUE(ps->IsAlive()) << "the last particles run out";
+  StepSecondsExactly(0.5f);
+  host.Step();
+  EXPECT_FALSE(alive.Get()) << "then the stop action runs";
+}
+
 TEST_F(ParticleSystemTest, PauseHoldsTheEffectAndPlayResumesIt) {
   ParticleSystem* ps = MakeSystem(OneShot);
   StepSecondsExactly(0.5f);
