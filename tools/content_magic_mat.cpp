@@ -229,8 +229,9 @@ std::string WardrobeTemplate() {
                {"components",
                 json::array({rect(mid, mid, w, h),
                              {{"type", "ScrollRect"},
-                              {"fields", {{"content", "Container/ScrollView/Content"}, {"horizontal", true}, {"vertical", false},
-                                          {"movementType", 1}, {"inertia", true}}}},
+                              // The two mannequins fill the view: the wardrobe does not scroll under a finger.
+                              {"fields", {{"content", "Container/ScrollView/Content"}, {"horizontal", false}, {"vertical", false},
+                                          {"movementType", 2}, {"inertia", false}}}},
                              {{"type", "SandboxScrollListArgs"}, {"fields", {{"itemSize", {{"x", w / 2}, {"y", h}}}}}},
                              {{"type", "SandboxScrollListAdaptor"},
                               {"fields", {{"scrollDirection", 0}, {"paddingTop", 0}, {"paddingBottom", 0}, {"paddingLeft", 0},
