@@ -284,14 +284,13 @@ engine::Routine WandMatController::CheckRoutine(engine::Ref<SandboxObject> list,
 
 engine::Routine WandMatController::DressNewSuit(engine::Ref<SandboxObject> list) {
   std::shared_ptr<Framework::ControlObject> lock = LockInput();
-  const PaintedSuitServices& services = PaintedSuitServices::Current();
   SandboxObjectSystem* system = GetSystem<SandboxObjectSystem>();
   SceneModel* scenes = GetModel<SceneModel>();
   const PageNumber page = scenes ? scenes->currentScene() : PageNumber::None;
   const int64_t suitNumber = DoodlingSceneManager::doodlingSceneInfo.index;
 
   // The camera slides to the wardrobe.
-  if (services.cameraPosition()) {
+  if (PaintedSuitServices::Current().cameraPosition()) {
     const engine::Vector2 target{WardrobeCameraX(page), 1.0f};
     auto done = std::make_shared<bool>(false);
     engine::Tweens::To<engine::Vector2>(
@@ -306,7 +305,8 @@ engine::Routine WandMatController::DressNewSuit(engine::Ref<SandboxObject> list)
 
   // The first undressed mannequin of the list, in list order.
   engine::Transform* scrollView = TransformUtility::GetChildByNameRecursively(list->transform(), "ScrollView");
-  const std::vector<std::string> ids = services.listIds(scrollView).value_or(std::vector<std::string>{});
+  const std::vector<std::string> ids =
+      PaintedSuitServices::Current().listIds(scrollView).value_or(std::vector<std::string>{});
   std::optional<std::string> undressed;
   int index = 0;
   for (const std::string& id : ids) {
