@@ -242,7 +242,9 @@ std::string WardrobeTemplate() {
                              Node("Mask", Vec(0, 0), json::array({{{"type", "SpriteMask"}, {"fields", {{"sprite", Texture("WardrobeMask")}}}}})),
                              cell})}};
   json container = Node("Container", Vec(0, 0),
-                        json::array({Box(w, h), Slot({{"_slotTag", 100}, {"_maxObjectCount", 99}}),
+                        // Only mannequins go into the wardrobe (the pen passes over it to the suits).
+                        json::array({Box(w, h), Slot({{"_slotTag", 100}, {"_maxObjectCount", 99},
+                                                      {"_configs", {{"list", {{"whiteList", {"Model"}}}}}}}),
                                      {{"type", "SandboxScrollListSerializable"}}}),
                         json::array({view}));
   json body = Node("Body", Vec(0, 0), json::array({Box(w, h), Slot({{"_isMain", true}})}));
