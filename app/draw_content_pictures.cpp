@@ -15,6 +15,7 @@
 #include "tools/content_pets.h"
 #include "tools/content_pictures.h"
 #include "tools/content_promotion.h"
+#include "tools/content_scarf_toy.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -32,5 +33,9 @@ int main(int argc, char** argv) {
   const bool pets = ContentPets::DrawAll(argv[1]);
   const bool doors = ContentDoors::DrawAll(argv[1]);
   const bool magicMat = ContentMagicMat::DrawAll(argv[1]);
-  return pictures && dolls && panels && effects && dressing && advert && promotion && hopToy && pets && doors && magicMat ? 0 : 1;
+  const bool scarfToy = ContentScarfToy::DrawAll(argv[1]);
+  return pictures && dolls && panels && effects && dressing && advert && promotion && hopToy && pets && doors &&
+                 magicMat && scarfToy
+             ? 0
+             : 1;
 }

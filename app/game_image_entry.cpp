@@ -13,6 +13,7 @@
 #include "pets/actions/pets_actions_start_up.h"
 #include "pets/pets_start_up.h"
 #include "effects/foldcloth/fold_cloth_start_up.h"
+#include "effects/ragdoll/ragdoll_start_up.h"
 #include "effects/shadertoy/shader_toy_start_up.h"
 #include "effects/triggers/triggers_start_up.h"
 #include "flow/input_components.h"
@@ -64,6 +65,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   TriggersStartUp::Run();
   PaintingToolsStartUp::Run();
   DollsStartUp::Run();
+  RagdollStartUp::Run();
   PetsStartUp::Run();
   PetsActionsStartUp::Run();
   ScenesSharedStartUp::Run();

@@ -323,7 +323,12 @@ Json Animations() {
     face["bones"][eye]["scale"] = {Key(0, {{"x", 1}, {"y", 1}}), Key(2.6f, {{"x", 1}, {"y", 1}}),
                                    Key(2.7f, {{"x", 1}, {"y", 0.1f}}), Key(2.8f, {{"x", 1}, {"y", 1}}),
                                    Key(3, {{"x", 1}, {"y", 1}})};
+  // Dangling from the finger: the legs swing a little.
+  Json drag;
+  drag["bones"]["legL"]["rotate"] = {Key(0, {{"angle", 0}}), Key(0.4f, {{"angle", 8}}), Key(0.8f, {{"angle", 0}})};
+  drag["bones"]["legR"]["rotate"] = {Key(0, {{"angle", 0}}), Key(0.4f, {{"angle", -8}}), Key(0.8f, {{"angle", 0}})};
   return {{"aniIdle", idle},
+          {"aniDrag", drag},
           {"aniShow001", wave},
           {"aniShow002", waveLeft},
           {"aniShow003", cheer},
@@ -346,6 +351,11 @@ Json SkeletonDocument(bool mermaid) {
       Bone("legR", "hip", 20, 0),
       Bone("ikL", "root", -70, 111),
       Bone("ikR", "root", 70, 111),
+      // The arms' ragdolls: each start bone swings its IK target while the doll dangles.
+      Bone("ragdollR", "root", 53, 202, -90),
+      Bone("armIK", "root", 70, 111),
+      Bone("ragdollL", "root", -53, 202, -90),
+      Bone("armIKL", "root", -70, 111),
   });
 
   // The drawn slots back to front, then every other named slot, transparent.
@@ -397,6 +407,9 @@ Json SkeletonDocument(bool mermaid) {
   Json ik = Json::array({
       {{"name", "ikL"}, {"bones", {"armL", "handL"}}, {"target", "ikL"}, {"mix", 1}, {"bendPositive", true}},
       {{"name", "ikR"}, {"bones", {"armR", "handR"}}, {"target", "ikR"}, {"mix", 1}, {"bendPositive", false}},
+      // Faded in by the arms' ragdolls over the idle IK above.
+      {{"name", "armIK"}, {"bones", {"armR", "handR"}}, {"target", "armIK"}, {"mix", 0}, {"bendPositive", false}},
+      {{"name", "armIKL"}, {"bones", {"armL", "handL"}}, {"target", "armIKL"}, {"mix", 0}, {"bendPositive", true}},
   });
   return {{"bones", bones},
           {"slots", slots},
@@ -441,11 +454,23 @@ Json AnimatorController() {
                                                     {"duration", 0.2}}})}});
   }
   states.insert(states.begin(), Json{{"name", "aniIdle"}, {"clip", "aniIdle"}, {"transitions", toShows}});
-  Json body = {{"name", "Base Layer"}, {"defaultState", "aniIdle"}, {"states", states}};
+  // Dragged ("aniBodyNum" 3) the doll dangles, and its arms' ragdolls swing.
+  states.push_back({{"name", "aniDrag"},
+                    {"clip", "aniDrag"},
+                    {"behaviours", Json::array({{{"type", "RagdollBehaviour"}}})},
+                    {"transitions", Json::array({{{"destinationState", "aniIdle"},
+                                                  {"conditions", Json::array({{{"mode", 7}, {"parameter", "aniBodyNum"}, {"threshold", 3}}})},
+                                                  {"duration", 0.2}}})}});
+  const Json toDrag = Json::array({{{"destinationState", "aniDrag"},
+                                    {"conditions", Json::array({{{"mode", 6}, {"parameter", "aniBodyNum"}, {"threshold", 3}}})},
+                                    {"canTransitionToSelf", false},
+                                    {"duration", 0.1}}});
+  Json body = {{"name", "Base Layer"}, {"defaultState", "aniIdle"}, {"states", states}, {"anyStateTransitions", toDrag}};
   Json face = {{"name", "Face"},
                {"defaultState", "faceIdle"},
                {"states", Json::array({{{"name", "faceIdle"}, {"clip", "faceIdle"}}})}};
   Json clips = Json::array({{{"name", "aniIdle"}, {"length", 2}, {"loop", true}},
+                            {{"name", "aniDrag"}, {"length", 0.8}, {"loop", true}},
                             {{"name", "aniShow001"}, {"length", 1.6}, {"loop", false}},
                             {{"name", "aniShow002"}, {"length", 1.6}, {"loop", false}},
                             {{"name", "aniShow003"}, {"length", 1.6}, {"loop", false}},

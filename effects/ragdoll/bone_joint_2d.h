@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
 class BoneJoint2D : public engine::Behaviour {
@@ -32,8 +33,15 @@ class BoneJoint2D : public engine::Behaviour {
   }
 
  protected:
+  // Reads the parent's world rotation once for the step: a step turns the proxy, never its parent.
+  void BeginStep();
+  // The proxy's x axis in world space.
+  engine::Vector3 Axis() const;
   // Turns the proxy's x axis toward -`velocity` by at most 2 `dt` radians; nothing at rest.
   void Trail(const engine::Vector3& velocity, float dt);
   // Points the proxy's x axis from `from` toward `goal` by at most `maxRadians`.
   void TurnToward(const engine::Vector3& from, const engine::Vector3& goal, float maxRadians);
+
+ private:
+  engine::Quaternion parentRotation_ = engine::Quaternion::Identity();
 };

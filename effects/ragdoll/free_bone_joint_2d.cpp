@@ -9,6 +9,8 @@ using engine::Quaternion;
 using engine::Vector3;
 
 engine::Transform* FreeBoneJoint2D::mainTransform() const {
+  // The ragdoll that made the joint is the nearest one above its proxy: no search each frame.
+  if (FreeSkeletonRagdoll2D* owner = ragdoll.Get()) return owner->transform();
   FreeSkeletonRagdoll2D* owner = GetComponentInParent<FreeSkeletonRagdoll2D>(true);
   return owner ? owner->transform() : nullptr;
 }
@@ -41,8 +43,9 @@ void FreeBoneJoint2D::LateUpdate() {
   FreeSkeletonRagdoll2D* owner = ragdoll.Get();
   if (!canWork || !owner || owner->IsHolded() || owner->disableRagdoll) return;
   const float dt = engine::Time::DeltaTime();
+  BeginStep();
   Trail(owner->velocity, dt);
-  const Vector3 r = transform()->Right();
+  const Vector3 r = Axis();
   GetValidTarget();
   const auto [ok, limit] = ValidAngle(r);
   const Vector3 from = ok ? r : limit;

@@ -14,8 +14,9 @@ void WorldBoneJoint2D::Start() {
 
 void WorldBoneJoint2D::LateUpdate() {
   const float dt = engine::Time::DeltaTime();
+  BeginStep();
   Trail(RagdollVelocity(), dt);
-  const Vector3 r = transform()->Right();
+  const Vector3 r = Axis();
   const Vector3 rest = Vector3::Down() + direction;
   const auto [ok, limit] = ValidAngle(r);
   // Out of range the bone comes back from the limit, a little faster.

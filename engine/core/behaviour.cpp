@@ -23,7 +23,13 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
   return detail::RoutineScheduler::Start(this, std::move(routine));
 }
 
+RoutineHandle Behaviour::StartCoroutine(Routine routine, std::string_view kind) {
+  return detail::RoutineScheduler::Start(this, std::move(routine), kind);
+}
+
 void Behaviour::StopCoroutine(const RoutineHandle& handle) { detail::RoutineScheduler::Stop(this, handle); }
+
+void Behaviour::StopCoroutines(std::string_view kind) { detail::RoutineScheduler::StopKindOf(this, kind); }
 
 void Behaviour::StopAllCoroutines() { detail::RoutineScheduler::StopAllOf(this); }
 

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component_type.h"
@@ -49,8 +50,12 @@ class Behaviour : public Component {
   // ends, is stopped, or this behaviour is destroyed or its object deactivated. On an inactive
   // object the routine is not started (logged) and the handle reads as finished.
   RoutineHandle StartCoroutine(Routine routine);
+  // The same, with a kind (the routine's name, such as "Apply") that StopCoroutines reaches.
+  RoutineHandle StartCoroutine(Routine routine, std::string_view kind);
   // Stops one routine started on this behaviour; others' handles are ignored.
   void StopCoroutine(const RoutineHandle& handle);
+  // Stops every routine of `kind` running on this behaviour; the others go on.
+  void StopCoroutines(std::string_view kind);
   void StopAllCoroutines();
 
   // The hooks type T overrides, as HookBit flags.

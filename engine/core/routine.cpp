@@ -19,6 +19,7 @@ struct RoutineTask {
   bool running = false;
   bool finished = false;
   bool stopRequested = false;
+  std::string kind;  // empty for a routine started without one
 };
 
 namespace {
@@ -242,7 +243,7 @@ std::suspend_always RoutinePromise::await_transform(Wait w) {
   return {};
 }
 
-RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
+RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine, std::string_view kind) {
   if (!routine.Valid()) {
     Log::Error(Tagged("Routine", "StartCoroutine was given an empty routine"));
     return {};
@@ -255,6 +256,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
   auto task = std::make_shared<RoutineTask>();
   task->host = host;
   task->hostHandle = host->Handle();
+  task->kind = kind;
   task->stack.push_back(routine.Release());
   std::erase_if(host->routines_, [](const std::weak_ptr<RoutineTask>& w) { return w.expired(); });
   host->routines_.push_back(task);
@@ -267,6 +269,14 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
 void RoutineScheduler::Stop(Behaviour* host, const RoutineHandle& handle) {
   std::shared_ptr<RoutineTask> task = handle.task_.lock();
   if (task && task->host == host) detail::Stop(*task);
+}
+
+void RoutineScheduler::StopKindOf(Behaviour* host, std::string_view kind) {
+  if (kind.empty()) return;
+  // Copied: a stopped routine's teardown may start others on the host.
+  const std::vector<std::weak_ptr<RoutineTask>> routines = host->routines_;
+  for (const std::weak_ptr<RoutineTask>& weak : routines)
+    if (std::shared_ptr<RoutineTask> task = weak.lock(); task && task->kind == kind) detail::Stop(*task);
 }
 
 void RoutineScheduler::StopAllOf(Behaviour* host) {

@@ -23,6 +23,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -175,8 +177,10 @@ struct RoutinePromise {
 // Runs every started routine from the engine's frame step.
 class RoutineScheduler {
  public:
-  static RoutineHandle Start(Behaviour* host, Routine routine);
+  static RoutineHandle Start(Behaviour* host, Routine routine, std::string_view kind = {});
   static void Stop(Behaviour* host, const RoutineHandle& handle);
+  // Stops the host's routines started with `kind`.
+  static void StopKindOf(Behaviour* host, std::string_view kind);
   static void StopAllOf(Behaviour* host);
   // Resumes the routines whose waits are over: the frame pass after Update, or the end-of-frame
   // pass after LateUpdate.

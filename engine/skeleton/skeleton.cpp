@@ -162,6 +162,91 @@ void IkConstraint::Apply(Bone& parent, Bone& child, float targetX, float targetY
   Apply(child, targetX, targetY, alpha);
 }
 
+// ---- Transform and path constraints -----------------------------------------------------------
+
+TransformConstraint::TransformConstraint(const TransformConstraintData& data, Skeleton& skeleton) : data_(data) {
+  SetName(data.name);
+  for (int index : data.bones) bones_.push_back(skeleton.bones()[static_cast<size_t>(index)].get());
+  target_ = skeleton.bones()[static_cast<size_t>(data.target)].get();
+  SetToSetupPose();
+}
+
+void TransformConstraint::SetToSetupPose() {
+  mixRotate = data_.mixRotate;
+  mixX = data_.mixX;
+  mixY = data_.mixY;
+  mixScaleX = data_.mixScaleX;
+  mixScaleY = data_.mixScaleY;
+  mixShearY = data_.mixShearY;
+}
+
+namespace {
+float WrapRadians(float r) {
+  if (r > Mathf::PI) return r - 2.0f * Mathf::PI;
+  if (r < -Mathf::PI) return r + 2.0f * Mathf::PI;
+  return r;
+}
+}  // namespace
+
+void TransformConstraint::Apply() {
+  const Bone& t = *target_;
+  // A mirrored target turns the other way.
+  const float reflect = t.a * t.d - t.b * t.c > 0 ? kDegRad : -kDegRad;
+  const float offsetRotation = data_.offsetRotation * reflect, offsetShearY = data_.offsetShearY * reflect;
+  for (Bone* bone : bones_) {
+    if (mixRotate != 0) {
+      const float r = WrapRadians(std::atan2(t.c, t.a) - std::atan2(bone->c, bone->a) + offsetRotation) * mixRotate;
+      const float cos = std::cos(r), sin = std::sin(r);
+      const float a = bone->a, b = bone->b, c = bone->c, d = bone->d;
+      bone->a = cos * a - sin * c;
+      bone->b = cos * b - sin * d;
+      bone->c = sin * a + cos * c;
+      bone->d = sin * b + cos * d;
+    }
+    if (mixX != 0 || mixY != 0) {
+      const Vector2 p = t.LocalToWorld({data_.offsetX, data_.offsetY});
+      bone->worldX += (p.x - bone->worldX) * mixX;
+      bone->worldY += (p.y - bone->worldY) * mixY;
+    }
+    if (mixScaleX != 0) {
+      const float s = std::hypot(bone->a, bone->c);
+      if (s > 1e-5f) {
+        const float k = (s + (std::hypot(t.a, t.c) - s + data_.offsetScaleX) * mixScaleX) / s;
+        bone->a *= k;
+        bone->c *= k;
+      }
+    }
+    if (mixScaleY != 0) {
+      const float s = std::hypot(bone->b, bone->d);
+      if (s > 1e-5f) {
+        const float k = (s + (std::hypot(t.b, t.d) - s + data_.offsetScaleY) * mixScaleY) / s;
+        bone->b *= k;
+        bone->d *= k;
+      }
+    }
+    if (mixShearY > 0) {
+      const float by = std::atan2(bone->d, bone->b);
+      const float r = WrapRadians(std::atan2(t.d, t.b) - std::atan2(t.c, t.a) - (by - std::atan2(bone->c, bone->a)));
+      const float angle = by + (r + offsetShearY) * mixShearY;
+      const float s = std::hypot(bone->b, bone->d);
+      bone->b = std::cos(angle) * s;
+      bone->d = std::sin(angle) * s;
+    }
+  }
+}
+
+PathConstraint::PathConstraint(const PathConstraintData& data, Skeleton& skeleton) : data_(data) {
+  SetName(data.name);
+  for (int index : data.bones) bones_.push_back(skeleton.bones()[static_cast<size_t>(index)].get());
+  SetToSetupPose();
+}
+
+void PathConstraint::SetToSetupPose() {
+  mixRotate = data_.mixRotate;
+  mixX = data_.mixX;
+  mixY = data_.mixY;
+}
+
 // ---- Skeleton --------------------------------------------------------------------------------
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
@@ -174,6 +259,10 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     drawOrder_.push_back(slots_.back().get());
   }
   for (const IkConstraintData& id : data_->ikConstraints) ikConstraints_.push_back(std::make_unique<IkConstraint>(id, *this));
+  for (const TransformConstraintData& td : data_->transformConstraints)
+    transformConstraints_.push_back(std::make_unique<TransformConstraint>(td, *this));
+  for (const PathConstraintData& pd : data_->pathConstraints)
+    pathConstraints_.push_back(std::make_unique<PathConstraint>(pd, *this));
   SetSlotsToSetupPose();
 }
 
@@ -196,6 +285,18 @@ int Skeleton::FindSlotIndex(std::string_view name) const {
 
 IkConstraint* Skeleton::FindIkConstraint(std::string_view name) const {
   for (const auto& c : ikConstraints_)
+    if (c->data().name == name) return c.get();
+  return nullptr;
+}
+
+TransformConstraint* Skeleton::FindTransformConstraint(std::string_view name) const {
+  for (const auto& c : transformConstraints_)
+    if (c->data().name == name) return c.get();
+  return nullptr;
+}
+
+PathConstraint* Skeleton::FindPathConstraint(std::string_view name) const {
+  for (const auto& c : pathConstraints_)
     if (c->data().name == name) return c.get();
   return nullptr;
 }
@@ -259,6 +360,8 @@ void Skeleton::SetToSetupPose() {
 void Skeleton::SetBonesToSetupPose() {
   for (const auto& b : bones_) b->SetToSetupPose();
   for (const auto& c : ikConstraints_) c->SetToSetupPose();
+  for (const auto& c : transformConstraints_) c->SetToSetupPose();
+  for (const auto& c : pathConstraints_) c->SetToSetupPose();
 }
 
 void Skeleton::SetSlotsToSetupPose() {
@@ -276,15 +379,20 @@ void Skeleton::UpdateWorldTransform() {
   for (const auto& c : ikConstraints_) {
     if (c->mix <= 0 || c->bones().empty()) continue;
     c->Apply();
-    const Bone* top = c->bones().front();
-    const Bone* last = c->bones().back();
-    for (const auto& b : bones_) {
-      const Bone* p = b->parent();
-      bool below = false;
-      for (; p; p = p->parent())
-        if (p == last || (p == top && b.get() != last)) below = true;
-      if (below && b.get() != last) b->UpdateWorldTransform();
-    }
+    UpdateBelow(c->bones().front(), c->bones().back());
+  }
+  for (const auto& c : transformConstraints_) {
+    c->Apply();
+    for (const Bone* bone : c->bones()) UpdateBelow(bone, bone);
+  }
+}
+
+void Skeleton::UpdateBelow(const Bone* top, const Bone* last) {
+  for (const auto& b : bones_) {
+    if (b.get() == last) continue;
+    bool below = false;
+    for (const Bone* p = b->parent(); p && !below; p = p->parent()) below = p == last || p == top;
+    if (below) b->UpdateWorldTransform();
   }
 }
 

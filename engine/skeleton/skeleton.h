@@ -102,6 +102,43 @@ class IkConstraint final : public Object {
   Bone* target_ = nullptr;
 };
 
+// A transform constraint's live mixes: rotate, x, y, scale x, scale y, shear y. Applied in world
+// space after the IK constraints.
+class TransformConstraint final : public Object {
+ public:
+  TransformConstraint(const TransformConstraintData& data, Skeleton& skeleton);
+
+  const TransformConstraintData& data() const { return data_; }
+  const std::vector<Bone*>& bones() const { return bones_; }
+  Bone* target() const { return target_; }
+  float mixRotate = 1, mixX = 1, mixY = 1, mixScaleX = 1, mixScaleY = 1, mixShearY = 1;
+
+  void SetToSetupPose();
+  // Moves the bones' world transforms toward the target's, part by part by the mixes.
+  void Apply();
+
+ private:
+  const TransformConstraintData& data_;
+  std::vector<Bone*> bones_;
+  Bone* target_ = nullptr;
+};
+
+// A path constraint's live mixes: rotate, x, y. Nothing follows the path yet.
+class PathConstraint final : public Object {
+ public:
+  PathConstraint(const PathConstraintData& data, Skeleton& skeleton);
+
+  const PathConstraintData& data() const { return data_; }
+  const std::vector<Bone*>& bones() const { return bones_; }
+  float mixRotate = 1, mixX = 1, mixY = 1;
+
+  void SetToSetupPose();
+
+ private:
+  const PathConstraintData& data_;
+  std::vector<Bone*> bones_;
+};
+
 class Skeleton {
  public:
   explicit Skeleton(std::shared_ptr<const SkeletonData> data);
@@ -113,6 +150,8 @@ class Skeleton {
   const std::vector<std::unique_ptr<Bone>>& bones() const { return bones_; }
   const std::vector<std::unique_ptr<Slot>>& slots() const { return slots_; }
   const std::vector<std::unique_ptr<IkConstraint>>& ikConstraints() const { return ikConstraints_; }
+  const std::vector<std::unique_ptr<TransformConstraint>>& transformConstraints() const { return transformConstraints_; }
+  const std::vector<std::unique_ptr<PathConstraint>>& pathConstraints() const { return pathConstraints_; }
   // Slots in drawing order (back to front).
   std::vector<Slot*>& drawOrder() { return drawOrder_; }
   const std::vector<Slot*>& drawOrder() const { return drawOrder_; }
@@ -123,6 +162,8 @@ class Skeleton {
   Slot* FindSlot(std::string_view name) const;
   int FindSlotIndex(std::string_view name) const;
   IkConstraint* FindIkConstraint(std::string_view name) const;
+  TransformConstraint* FindTransformConstraint(std::string_view name) const;
+  PathConstraint* FindPathConstraint(std::string_view name) const;
 
   Color color = Color::White();
   float x = 0, y = 0;
@@ -144,7 +185,8 @@ class Skeleton {
   void SetToSetupPose();
   void SetBonesToSetupPose();
   void SetSlotsToSetupPose();
-  // World transforms of every bone, IK applied in order after the bones it reads.
+  // World transforms of every bone, IK applied in order after the bones it reads, then the
+  // transform constraints in order.
   void UpdateWorldTransform();
 
  private:
@@ -152,6 +194,11 @@ class Skeleton {
   std::vector<std::unique_ptr<Bone>> bones_;
   std::vector<std::unique_ptr<Slot>> slots_;
   std::vector<std::unique_ptr<IkConstraint>> ikConstraints_;
+  std::vector<std::unique_ptr<TransformConstraint>> transformConstraints_;
+  std::vector<std::unique_ptr<PathConstraint>> pathConstraints_;
+  // Re-places the bones below `top` after a constraint moved it; `last`, the chain's end, keeps
+  // the world transform the constraint gave it.
+  void UpdateBelow(const Bone* top, const Bone* last);
   std::vector<Slot*> drawOrder_;
   std::shared_ptr<Skin> skin_;
   // Bones and constraints in the order they update.

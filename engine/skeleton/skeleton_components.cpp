@@ -5,6 +5,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_animator.h"
 #include "engine/skeleton/skeleton_render_separator.h"
+#include "engine/skeleton/skeleton_utility_bone.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ void RegisterSkeletonComponents() {
   RegisterOnce<SkeletonRenderSeparator>("SkeletonRenderSeparator");
   RegisterOnce<SkeletonPartsRenderer>("SkeletonPartsRenderer");
   RegisterOnce<BoneFollower>("BoneFollower");
+  RegisterOnce<SkeletonUtilityBone>("SkeletonUtilityBone");
 }
 
 }  // namespace engine

@@ -42,6 +42,25 @@ struct IkConstraintData {
   int bendDirection = 1;  // 1 or -1
 };
 
+// Moves its bones toward a target bone's world transform (plus offsets), each part by its mix.
+struct TransformConstraintData {
+  int index = 0;
+  std::string name;
+  std::vector<int> bones;
+  int target = 0;
+  float offsetRotation = 0, offsetX = 0, offsetY = 0, offsetScaleX = 0, offsetScaleY = 0, offsetShearY = 0;
+  float mixRotate = 1, mixX = 1, mixY = 1, mixScaleX = 1, mixScaleY = 1, mixShearY = 1;
+};
+
+// Lays its bones along the path of a slot; kept for its mixes (the path following is not built).
+struct PathConstraintData {
+  int index = 0;
+  std::string name;
+  std::vector<int> bones;
+  int target = 0;  // a slot index
+  float mixRotate = 1, mixX = 1, mixY = 1;
+};
+
 struct EventData {
   std::string name;
   int intValue = 0;
@@ -55,6 +74,8 @@ class SkeletonData {
   std::vector<BoneData> bones;
   std::vector<SlotData> slots;
   std::vector<IkConstraintData> ikConstraints;
+  std::vector<TransformConstraintData> transformConstraints;
+  std::vector<PathConstraintData> pathConstraints;
   std::vector<std::shared_ptr<Skin>> skins;  // "default" first when the document has one
   std::shared_ptr<Skin> defaultSkin;
   std::vector<EventData> events;

@@ -151,6 +151,55 @@ std::shared_ptr<SkeletonData> SkeletonJson::Read(const Json& document, std::stri
     data->ikConstraints.push_back(std::move(ik));
   }
 
+  // False (logged) for an unknown bone or none.
+  auto readBones = [&](const Json& c, const std::string& what, std::vector<int>& out) {
+    for (const Json& b : Member(c, "bones")) {
+      const int index = b.is_string() ? data->FindBoneIndex(b.get<std::string>()) : -1;
+      if (index < 0) {
+        fail(what + " names an unknown bone");
+        return false;
+      }
+      out.push_back(index);
+    }
+    if (out.empty()) fail(what + " needs a bone");
+    return !out.empty();
+  };
+  for (const Json& c : Member(document, "transform")) {
+    if (!c.is_object()) return fail("a transform constraint is not an object");
+    TransformConstraintData t;
+    t.index = static_cast<int>(data->transformConstraints.size());
+    t.name = Text(c, "name");
+    if (!readBones(c, "transform constraint '" + t.name + "'", t.bones)) return nullptr;
+    t.target = data->FindBoneIndex(Text(c, "target"));
+    if (t.target < 0) return fail("transform constraint '" + t.name + "' names an unknown target");
+    t.offsetRotation = Num(c, "rotation", 0);
+    t.offsetX = Num(c, "x", 0) * scale;
+    t.offsetY = Num(c, "y", 0) * scale;
+    t.offsetScaleX = Num(c, "scaleX", 0);
+    t.offsetScaleY = Num(c, "scaleY", 0);
+    t.offsetShearY = Num(c, "shearY", 0);
+    t.mixRotate = Num(c, "mixRotate", 1);
+    t.mixX = Num(c, "mixX", 1);
+    t.mixY = Num(c, "mixY", t.mixX);
+    t.mixScaleX = Num(c, "mixScaleX", 1);
+    t.mixScaleY = Num(c, "mixScaleY", t.mixScaleX);
+    t.mixShearY = Num(c, "mixShearY", 1);
+    data->transformConstraints.push_back(std::move(t));
+  }
+  for (const Json& c : Member(document, "path")) {
+    if (!c.is_object()) return fail("a path constraint is not an object");
+    PathConstraintData p;
+    p.index = static_cast<int>(data->pathConstraints.size());
+    p.name = Text(c, "name");
+    if (!readBones(c, "path constraint '" + p.name + "'", p.bones)) return nullptr;
+    p.target = data->FindSlotIndex(Text(c, "target"));
+    if (p.target < 0) return fail("path constraint '" + p.name + "' names an unknown slot");
+    p.mixRotate = Num(c, "mixRotate", 1);
+    p.mixX = Num(c, "mixX", 1);
+    p.mixY = Num(c, "mixY", p.mixX);
+    data->pathConstraints.push_back(std::move(p));
+  }
+
   // Skins, then the linked meshes that name their parents in any skin.
   auto findRegion = [&](const std::string& path) -> std::shared_ptr<AtlasRegion> {
     for (const auto& atlas : atlases)

@@ -193,7 +193,9 @@ bool SkeletonRenderer::ShouldUpdateMesh() const { return updateMode_ == Skeleton
 
 void SkeletonRenderer::ResetPoseForAnimation() {
   Skeleton& s = *skeleton_;
-  s.SetBonesToSetupPose();
+  // Bones only: the constraints' mixes stay as code (a ragdoll fading an IK in) or the last keys
+  // left them.
+  for (const auto& bone : s.bones()) bone->SetToSetupPose();
   std::vector<Slot*>& order = s.drawOrder();
   for (size_t i = 0; i < s.slots().size(); ++i) {
     Slot& slot = *s.slots()[i];

@@ -135,8 +135,8 @@ class SkeletonRenderer : public Behaviour {
   virtual void ApplyAnimation() {}
   // The initialisation's own steps for derived renderers, before the registered calls.
   virtual void OnInitialized() {}
-  // The setup pose of bones, constraints, slot colours, deforms and drawing order, under what the
-  // animations key each frame; attachments stay as the last keys left them.
+  // The setup pose of bones, slot colours, deforms and drawing order, under what the animations
+  // key each frame; attachments and constraint mixes stay as the last keys (or code) left them.
   void ResetPoseForAnimation();
   // True when the mesh should be rebuilt this frame.
   bool ShouldUpdateMesh() const;

@@ -50,9 +50,18 @@ TEST(ContentDollsTest, BothSkeletonsHaveEveryDressedSlotWithASetupPictureMeshesA
     EXPECT_EQ(meshes.count("skirt"), mermaid ? 0u : 1u);
     EXPECT_EQ(meshes.count("tail"), mermaid ? 1u : 0u);
     std::set<std::string> ik;
-    for (const nlohmann::json& c : doc["ik"]) ik.insert(c["name"].get<std::string>());
-    EXPECT_EQ(ik, (std::set<std::string>{"ikL", "ikR"}));
-    for (const char* animation : {"aniIdle", "aniShow001", "aniShow002", "aniShow003", "faceIdle"})
+    for (const nlohmann::json& c : doc["ik"]) {
+      ik.insert(c["name"].get<std::string>());
+      // The arms' ragdolls fade their IKs in from nothing.
+      if (c["name"].get<std::string>().rfind("armIK", 0) == 0) {
+        EXPECT_EQ(c["mix"].get<float>(), 0.0f);
+      }
+    }
+    EXPECT_EQ(ik, (std::set<std::string>{"ikL", "ikR", "armIK", "armIKL"}));
+    std::set<std::string> bones;
+    for (const nlohmann::json& b : doc["bones"]) bones.insert(b["name"].get<std::string>());
+    for (const char* bone : {"ragdollL", "ragdollR", "armIK", "armIKL"}) EXPECT_TRUE(bones.count(bone)) << bone;
+    for (const char* animation : {"aniIdle", "aniDrag", "aniShow001", "aniShow002", "aniShow003", "faceIdle"})
       EXPECT_TRUE(doc["animations"].contains(animation)) << animation;
   }
 }

@@ -81,6 +81,7 @@
 #include "pets/pets_start_up.h"
 #include "effects/foldcloth/fold_cloth_start_up.h"
 #include "effects/shadertoy/shader_toy_start_up.h"
+#include "effects/ragdoll/ragdoll_start_up.h"
 #include "effects/triggers/triggers_start_up.h"
 #include "painting/tools/painting_tools_start_up.h"
 #include "foundation/utilities.h"
@@ -114,6 +115,7 @@ void RegisterGameComponents() {
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();
   TriggersStartUp::Run();
+  RagdollStartUp::Run();
   PaintingToolsStartUp::Run();
   RegisterToolkitComponents();
 }

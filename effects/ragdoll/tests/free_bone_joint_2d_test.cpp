@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "sandbox/sandbox_object.h"
+#include "sandbox/sandbox_slot.h"
+
 #include "effects/ragdoll/tests/ragdoll_fixture.h"
 
 namespace {
@@ -103,11 +106,24 @@ TEST_F(RagdollTest, APausedJointLeavesItsProxyWhereItIs) {
     const char* name;
     bool disableRagdoll;
     bool canWork;
+    bool heldByAdult;
   };
-  for (const Case& c : {Case{"disableRagdoll", true, true}, Case{"canWork false", false, false}}) {
+  for (const Case& c : {Case{"disableRagdoll", true, true, false}, Case{"canWork false", false, false, false},
+                        Case{"held by a doll", false, true, true}}) {
     SCOPED_TRACE(c.name);
     MakeToy(0.0f);
     host.Step();
+    if (c.heldByAdult) {
+      // The toy sits in a bowl that a doll holds in her hand.
+      auto* adult = engine::GameObject::Create("Adult")->AddComponent<Sandbox::SandboxObject>();
+      adult->SetVariety("Adult");
+      auto* hand = engine::GameObject::Create("Hand", adult->transform())->AddComponent<Sandbox::SandboxSlot>();
+      auto* bowl = engine::GameObject::Create("Bowl")->AddComponent<Sandbox::SandboxObject>();
+      bowl->SetBelongSlot(hand);
+      auto* bowlSlot = engine::GameObject::Create("In", bowl->transform())->AddComponent<Sandbox::SandboxSlot>();
+      toy->AddComponent<Sandbox::SandboxObject>()->SetBelongSlot(bowlSlot);
+      ASSERT_TRUE(ragdoll->IsHolded());
+    }
     ragdoll->disableRagdoll = c.disableRagdoll;
     Joint("b1")->canWork = c.canWork;
     const engine::Quaternion before = Proxy("b1")->Rotation();

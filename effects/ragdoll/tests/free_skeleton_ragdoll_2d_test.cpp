@@ -11,6 +11,8 @@
 #include "engine/core/component_registry.h"
 #include "effects/ragdoll/tests/ragdoll_fixture.h"
 #include "engine/core/log.h"
+#include "engine/math/mathf.h"
+#include "engine/skeleton/skeleton_utility_bone.h"
 #include "engine/ui/pointer_event_data.h"
 #include "sandbox/sandbox_drag_trigger.h"
 #include "sandbox/sandbox_world.h"
@@ -35,6 +37,23 @@ TEST_F(RagdollTest, ApplyGivesEveryBoneFromTheStartDownAProxyAndAJoint) {
   EXPECT_EQ(Joint("b1")->limits.min, -20.0f);
   EXPECT_TRUE(Joint("b1")->useLimits);
   EXPECT_EQ(skeleton->skeleton()->FindIkConstraint("armIK")->mix, 0.0f) << "IK mixes are zeroed and stay so";
+}
+
+TEST_F(RagdollTest, TheProxiesOfAScaledObjectSitOnTheirBonesAndCopyBackUnchanged) {
+  MakeToy(-90.0f);
+  main->transform()->SetLocalScale({0.5f, 0.5f, 1.0f});
+  toy->transform()->SetPosition({1.0f, 2.0f, 0.0f});
+  host.Step();
+  for (const char* bone : {"b1", "b2", "b3"}) {
+    SCOPED_TRACE(bone);
+    const Vector3 drawn = *skeleton->GetBoneWorldPosition(bone);
+    EXPECT_NEAR(Proxy(bone)->Position().x, drawn.x, 1e-4f);
+    EXPECT_NEAR(Proxy(bone)->Position().y, drawn.y, 1e-4f);
+  }
+  for (FreeBoneJoint2D* j : {Joint("b1"), Joint("b2"), Joint("b3")}) j->canWork = false;
+  ragdoll->UpdateSpineSkeleton(*skeleton);
+  EXPECT_NEAR(Bone("b2")->x, 1.0f, 1e-4f) << "the copy gives the bones their own pose back";
+  EXPECT_NEAR(Bone("b1")->y, 0.0f, 1e-4f);
 }
 
 TEST_F(RagdollTest, TheRagdollRootIsTheFrameAboveTheStartBone) {
@@ -217,3 +236,82 @@ TEST_F(RagdollTest, AToyFromContentCarriesItsRagdollSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+using engine::Vector3;
+using ragdoll_test::AngleOf;
+using ragdoll_test::RagdollTest;
+
+TEST_F(RagdollTest, ABoneNamedTwiceGetsOneProxyAndTheLaterOneIsLoggedAndSkipped) {
+  MakeToy(-90.0f);
+  engine::Json doc = ragdoll_test::ChainDocument(-90.0f, 1.0f);
+  doc["bones"].push_back(engine::Json::parse(R"({ "name": "b2", "parent": "b3", "x": 1 })"));
+  skeleton->skeletonDataAsset->skeletonJson = doc;
+  skeleton->skeletonDataAsset->Clear();
+  skeleton->Initialize(true);
+  engine::LogCapture log;
+  host.Step();
+  ASSERT_TRUE(ragdoll->IsActive());
+  EXPECT_EQ(ragdoll->boneTable().size(), 3u) << "the second b2, below b3, gets none";
+  EXPECT_TRUE(log.Contains("bone \"b2\" is named twice; the later one is skipped"));
+  EXPECT_EQ(Proxy("b3")->Parent(), Proxy("b2"));
+}
+
+TEST_F(RagdollTest, ApplyDestroysOverridingUtilityBonesAndZeroesTheOtherConstraints) {
+  MakeToy(-90.0f);
+  engine::Json doc = ragdoll_test::ChainDocument(-90.0f, 1.0f);
+  doc["transform"] = engine::Json::parse(R"([ { "name": "follow", "bones": ["t"], "target": "b3" } ])");
+  doc["slots"] = engine::Json::parse(R"([ { "name": "scarf", "bone": "b1" } ])");
+  doc["path"] = engine::Json::parse(R"([ { "name": "along", "bones": ["b2"], "target": "scarf" } ])");
+  skeleton->skeletonDataAsset->skeletonJson = doc;
+  skeleton->skeletonDataAsset->Clear();
+  skeleton->Initialize(true);
+  ragdoll->disableOtherConstraints = true;
+  for (const char* name : {"a", "b", "c"}) {
+    auto* bone = engine::GameObject::Create(name, main->transform())->AddComponent<engine::SkeletonUtilityBone>();
+    bone->boneName = "t";
+    bone->mode = name[0] == 'c' ? engine::SkeletonUtilityBone::Mode::Follow : engine::SkeletonUtilityBone::Mode::Override;
+  }
+  engine::LogCapture log;
+  host.Step();
+  ASSERT_TRUE(ragdoll->IsActive());
+  EXPECT_TRUE(log.Contains("Destroyed Utility Bones: a,b"));
+  host.Step();
+  EXPECT_EQ(main->transform()->Find("a")->gameObject()->GetComponent<engine::SkeletonUtilityBone>(), nullptr);
+  EXPECT_NE(main->transform()->Find("c")->gameObject()->GetComponent<engine::SkeletonUtilityBone>(), nullptr)
+      << "a following one stays";
+  ASSERT_NE(skeleton->skeleton()->FindTransformConstraint("follow"), nullptr);
+  ASSERT_NE(skeleton->skeleton()->FindPathConstraint("along"), nullptr);
+  const engine::TransformConstraint& t = *skeleton->skeleton()->FindTransformConstraint("follow");
+  for (float m : {t.mixRotate, t.mixX, t.mixY, t.mixScaleX, t.mixScaleY, t.mixShearY}) EXPECT_EQ(m, 0.0f);
+  const engine::PathConstraint& p = *skeleton->skeleton()->FindPathConstraint("along");
+  for (float m : {p.mixRotate, p.mixX, p.mixY}) EXPECT_EQ(m, 0.0f);
+}
+
+// A probe on the skeleton's world update, after the ragdoll's copy: what the copy saw.
+struct CopySeen {
+  Vector3 velocity;
+  float proxyAngle = 0.0f;
+  float boneAngle = 0.0f;
+};
+
+TEST_F(RagdollTest, EachFrameTheMotionComesFirstThenTheCopyThenTheJoints) {
+  MakeToy(-90.0f);
+  toy->transform()->SetPosition({1.0f, 0.0f, 0.0f});
+  host.Step(2);
+  CopySeen seen;
+  skeleton->UpdateWorld.Add([&](engine::SkeletonRenderer&) {
+    seen = {ragdoll->velocity, AngleOf(Proxy("b1")->Right()), engine::Mathf::Repeat(Bone("b1")->rotation, 360.0f)};
+  });
+  const float before = AngleOf(Proxy("b1")->Right());
+  toy->transform()->SetPosition({1.2f, 0.0f, 0.0f});
+  host.Step();
+  EXPECT_NEAR(seen.velocity.x, 0.2f, 1e-5f) << "the copy runs after this frame's motion";
+  EXPECT_NEAR(seen.proxyAngle, before, 1e-4f) << "and before this frame's joints";
+  EXPECT_NEAR(seen.boneAngle, engine::Mathf::Repeat(before, 360.0f), 1e-3f) << "it copied the proxy it saw";
+  EXPECT_LT(AngleOf(Proxy("b1")->Right()), before - 0.5f) << "the joints then trail behind the move";
+}
+
+}  // namespace
+

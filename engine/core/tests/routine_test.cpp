@@ -207,6 +207,31 @@ TEST(Routine, StopsByHandleAllAtOnceAndWithItsHost) {
   EXPECT_TRUE(freed) << "destroying the host ends and frees its routines";
 }
 
+TEST(Routine, StopsTheHostsRoutinesOfOneKindAndLeavesTheOthers) {
+  TestHost test;
+  Host* host;
+  MakeHost("H", &host);
+  Host* other;
+  MakeHost("O", &other);
+  int mixA = 0, mixB = 0, wait = 0, plain = 0, elsewhere = 0;
+  RoutineHandle a = host->StartCoroutine(CountFrames(&mixA), "Mix");
+  RoutineHandle b = host->StartCoroutine(CountFrames(&mixB), "Mix");
+  host->StartCoroutine(CountFrames(&wait), "Wait");
+  host->StartCoroutine(CountFrames(&plain));
+  other->StartCoroutine(CountFrames(&elsewhere), "Mix");
+  test.Step(1);
+  host->StopCoroutines("Mix");
+  EXPECT_FALSE(a.IsRunning());
+  EXPECT_FALSE(b.IsRunning());
+  host->StopCoroutines("");
+  test.Step(1);
+  EXPECT_EQ(mixA, 1);
+  EXPECT_EQ(mixB, 1);
+  EXPECT_EQ(wait, 2) << "another kind goes on";
+  EXPECT_EQ(plain, 2) << "an empty kind names no routine";
+  EXPECT_EQ(elsewhere, 2) << "only the host's own routines stop";
+}
+
 TEST(Routine, ARoutineMayStopItselfAndItsHost) {
   TestHost test;
   Host* host;

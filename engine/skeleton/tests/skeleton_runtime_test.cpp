@@ -171,6 +171,78 @@ TEST_F(DollTest, IkStretchesTowardAnUnreachableTargetAndMixesWithThePose) {
   EXPECT_NEAR(upper.WorldRotationX(), 45.0f, 1e-3f);
 }
 
+// ---- Transform and path constraints ----------------------------------------------------------
+
+// The doll with a transform constraint putting the hip on the target, turned 90 degrees, and a
+// path constraint over the arm.
+std::shared_ptr<engine::SkeletonData> ReadConstrainedDoll(const char* transformMixes) {
+  Json doc = skeleton_test::DollDocument();
+  doc["transform"] = Json::array({Json::parse(std::string(R"({ "name": "onTarget", "bones": ["hip"],
+      "target": "target", "rotation": 90 )") + transformMixes + "}")});
+  doc["path"] = Json::parse(R"([ { "name": "along", "bones": ["armU", "armL"], "target": "arm", "mixX": 0.5 } ])");
+  engine::SkeletonJson reader;
+  reader.scale = 0.01f;
+  return reader.Read(doc, "constrained");
+}
+
+TEST(TransformConstraintTest, MovesItsBonesTowardTheTargetByEachMix) {
+  struct Case {
+    const char* name;
+    const char* mixes;
+    Vector2 hip;
+    float angle;
+  };
+  for (const Case& c : {Case{"all mixed", "", {1.5f, 0.5f}, 90.0f},
+                        Case{"half the way", R"(, "mixRotate": 0.5, "mixX": 0.5 )", {0.75f, 0.5f}, 45.0f},
+                        Case{"mixes zeroed", R"(, "mixRotate": 0, "mixX": 0, "mixScaleX": 0, "mixShearY": 0 )",
+                             {0.0f, 0.5f}, 0.0f}}) {
+    SCOPED_TRACE(c.name);
+    auto data = ReadConstrainedDoll(c.mixes);
+    ASSERT_TRUE(data);
+    Skeleton skeleton(data);
+    skeleton.UpdateWorldTransform();
+    const Bone& hip = *skeleton.FindBone("hip");
+    ExpectNear({hip.worldX, hip.worldY}, c.hip, 1e-3f);
+    EXPECT_NEAR(hip.WorldRotationX(), c.angle, 1e-2f);
+    const Bone& arm = *skeleton.FindBone("armU");
+    ExpectNear({arm.worldX, arm.worldY}, c.hip, 1e-3f);  // the bones below follow
+  }
+}
+
+TEST(TransformConstraintTest, MixesReadWithTheirDefaultsAndComeBackWithTheSetupPose) {
+  auto data = ReadConstrainedDoll(R"(, "mixX": 0.25, "mixScaleX": 0.5 )");
+  ASSERT_TRUE(data);
+  Skeleton skeleton(data);
+  engine::TransformConstraint& t = *skeleton.FindTransformConstraint("onTarget");
+  EXPECT_EQ(t.mixY, 0.25f) << "y follows x";
+  EXPECT_EQ(t.mixScaleY, 0.5f) << "scale y follows scale x";
+  engine::PathConstraint& p = *skeleton.FindPathConstraint("along");
+  EXPECT_EQ(p.mixRotate, 1.0f);
+  EXPECT_EQ(p.mixY, 0.5f);
+  EXPECT_EQ(p.bones().size(), 2u);
+  t.mixRotate = t.mixX = p.mixX = 0;
+  skeleton.SetBonesToSetupPose();
+  EXPECT_EQ(t.mixRotate, 1.0f);
+  EXPECT_EQ(t.mixX, 0.25f);
+  EXPECT_EQ(p.mixX, 0.5f);
+  EXPECT_EQ(skeleton.FindTransformConstraint("none"), nullptr);
+}
+
+TEST(TransformConstraintTest, UnknownBonesTargetsAndSlotsAreRefused) {
+  for (const char* broken : {R"({ "transform": [ { "name": "t", "bones": ["nope"], "target": "root" } ] })",
+                             R"({ "transform": [ { "name": "t", "bones": ["hip"], "target": "nope" } ] })",
+                             R"({ "path": [ { "name": "p", "bones": ["hip"], "target": "nope" } ] })",
+                             R"({ "path": [ { "name": "p", "bones": [], "target": "arm" } ] })"}) {
+    SCOPED_TRACE(broken);
+    Json doc = skeleton_test::DollDocument();
+    doc.update(Json::parse(broken));
+    engine::LogCapture log;
+    engine::SkeletonJson reader;
+    EXPECT_EQ(reader.Read(doc, "broken"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  }
+}
+
 // ---- Timelines ---------------------------------------------------------------------------------
 
 TEST(KeyCurveTest, CurvesEaseBetweenKeys) {
