@@ -27,6 +27,7 @@
 #include "sandbox/sandbox_behaviour_types.h"
 #include "sandbox/sandbox_start_up.h"
 #include "scene/scene_start_up.h"
+#include "scenes/shared/scenes_shared_start_up.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   RagdollStartUp::Run();
   PetsStartUp::Run();
   PetsActionsStartUp::Run();
+  ScenesSharedStartUp::Run();
   RegisterPendingBehaviourKinds();
   // Before the pages: the analytics client fills the game's one route, which the pages keep.
   PlatformStartUp::Run();

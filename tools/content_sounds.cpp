@@ -137,6 +137,12 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/Common_BadFood.wav", 0.4f, 0.3f, {300.0f, 200.0f, 0.15f, {0.3f}, 0.15f}},
       // A horse's neigh: a high wavering call falling away, with breath in it.
       {"Resources/Sound/Clips/P106Horse_Neigh.wav", 0.8f, 0.3f, {900.0f, 450.0f, 0.3f, {0.3f, 0.15f}, 0.2f}},
+      // The magic mat and pen: the spell's rising shimmer and its fading end, the light spot's
+      // ping as it lands, and the chime of the painted suit going on.
+      {"Resources/Sound/Clips/Particle_Magic.wav", 0.9f, 0.3f, {700.0f, 1900.0f, 0.3f, {0.0f, 0.3f, 0.0f, 0.2f}, 0.05f}},
+      {"Resources/Sound/Clips/Particle_Magic_Stop.wav", 0.3f, 0.25f, {1400.0f, 700.0f, 0.15f, {0.0f, 0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/Particle_Lightspot.wav", 0.35f, 0.3f, {1568.0f, 1568.0f, 0.12f, {0.0f, 0.3f, 0.0f, 0.1f}, 0.0f}},
+      {"Resources/Sound/Clips/Particle_DressUp.wav", 0.7f, 0.3f, {880.0f, 1320.0f, 0.25f, {0.0f, 0.35f, 0.0f, 0.15f}, 0.0f}},
   };
   return sounds;
 }

@@ -57,6 +57,21 @@ void RecyclingListAdaptor::Refresh() {
   UpdateCells();
 }
 
+void RecyclingListAdaptor::ScrollToIndex(int index) {
+  RectTransform* content = Content();
+  if (!built_ || content == nullptr || items_.empty()) return;
+  const float furthest = std::max(0.0f, ContentLength() - ViewLength());
+  // The item's start lies a padding into the content: the view start keeps that padding in view.
+  const float to = std::clamp(ItemStart(std::clamp(index, 0, Count() - 1)), 0.0f, furthest);
+  Vector2 p = content->AnchoredPosition();
+  if (Horizontal())
+    p.x = -to;
+  else
+    p.y = to;
+  content->SetAnchoredPosition(p);
+  Refresh();
+}
+
 void RecyclingListAdaptor::Insert(int index, std::shared_ptr<RecyclingItemData> item) {
   index = std::clamp(index, 0, Count());
   items_.insert(items_.begin() + index, std::move(item));

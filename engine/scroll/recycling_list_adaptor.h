@@ -84,6 +84,9 @@ class RecyclingListAdaptor : public Behaviour {
   RecyclingListCell* CellAt(int index) const;
   // Lays out and updates the cells now, as the next frame would.
   void Refresh();
+  // Scrolls the content so that item `index` (clamped to the items) starts at the view's start, as
+  // far as the content reaches, and shows its cell at once.
+  void ScrollToIndex(int index);
 
   void Start() override;
   // Lays out before the scroll view's late update, so that it clamps to the current content size.

@@ -20,6 +20,7 @@
 #include "dolls/cloth_deployer.h"
 #include "dolls/deployers_generator.h"
 #include "dolls/dolls_start_up.h"
+#include "dolls/suit_deployer.h"
 #include "engine/core/json_fields.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -309,16 +310,28 @@ TEST_F(SuitStationContentTest, WithoutAFreeMannequinTheContentsMannequinIsMadeAn
   Paint("2241", CustomTexturePaintingManager::PaintTypes::Scribble);  // the scribble pen
   Finish();
   EXPECT_TRUE(log.Contains("--------------- new model"));
-  DeployersGenerator* mannequin = nullptr;
+  // The content's mannequin holds the painted suit in its suit slot.
+  GameObject* mannequin = nullptr;
   for (int i = 0; i < world_->transform()->ChildCount(); ++i) {
     GameObject* child = world_->transform()->GetChild(i)->gameObject();
-    if (child->Name() == "Model") mannequin = child->transform()->Find("Main")->GetComponent<DeployersGenerator>();
+    if (child->Name() == "Model") mannequin = child;
   }
   ASSERT_NE(mannequin, nullptr);
   EXPECT_NEAR(mannequin->transform()->Position().x, 2.6f - 1 + 2, 0.01f);
-  ASSERT_NE(mannequin->clothDeployer(), nullptr);
-  EXPECT_TRUE(mannequin->clothDeployer()->DiySuit());
-  EXPECT_EQ(mannequin->clothDeployer()->SuitIndex(), 1);
+  engine::Transform* suitSlot = mannequin->transform()->Find("Suit");
+  ASSERT_NE(suitSlot, nullptr);
+  SandboxSlot* slot = suitSlot->GetComponent<SandboxSlot>();
+  ASSERT_NE(slot, nullptr);
+  ASSERT_EQ(slot->objects().size(), 1u) << "the painted suit is on the mannequin";
+  SandboxObject* suit = slot->objects().front().Get();
+  ASSERT_TRUE(suit && suit->mainSlot());
+  DeployersGenerator* generator = suit->mainSlot()->GetComponent<DeployersGenerator>();
+  ASSERT_NE(generator, nullptr);
+  SuitDeployer* worn = nullptr;
+  for (Deployer* each : generator->Deployers())
+    if ((worn = dynamic_cast<SuitDeployer*>(each))) break;
+  ASSERT_NE(worn, nullptr);
+  EXPECT_EQ(worn->SuitIndex(), 1);
 }
 
 }  // namespace

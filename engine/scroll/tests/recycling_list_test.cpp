@@ -165,6 +165,22 @@ TEST_F(RecyclingListTest, AMeasuredItemMovesTheItemsAfterIt) {
   EXPECT_EQ(Shown(), (Names{"0", "1"}));
 }
 
+TEST_F(RecyclingListTest, ScrollingToAnItemShowsItsCellAtOnceAsFarAsTheContentReaches) {
+  Fill(30);
+  host.Step();
+  struct Case {
+    int index;
+    float x;
+    Names shown;
+  };
+  for (const Case& c : {Case{10, -300, {"10", "11", "12"}}, Case{29, -810, {"27", "28", "29"}},
+                        Case{-5, 0, {"0", "1", "2"}}, Case{99, -810, {"27", "28", "29"}}}) {
+    list->ScrollToIndex(c.index);
+    EXPECT_EQ(content->AnchoredPosition().x, c.x) << "item " << c.index;
+    EXPECT_EQ(Shown(), c.shown) << "item " << c.index;
+  }
+}
+
 TEST_F(RecyclingListTest, VerticalListsRunDownwards) {
   GameObject* view = GameObject::Create("Column");
   view->AddComponent<RectTransform>()->SetSizeDelta({40, 100});

@@ -1,0 +1,24 @@
+#include "scenes/shared/scenes_shared_start_up.h"
+
+#include <utility>
+
+#include "flow/pages/sandbox_scene.h"
+#include "scenes/shared/custom_action_after_drag_magic_pen.h"
+#include "scenes/shared/custom_action_of_suit_diy.h"
+#include "scenes/shared/toy_kit.h"
+#include "scenes/shared/wand_mat_controller.h"
+
+void ScenesSharedStartUp::Run() {
+  ToyKit::RegisterToy<WandMatController>("WandMatController");
+  ToyKit::RegisterToy<CustomActionOfSuitDiy>("CustomActionOfSuitDiy");
+  ToyKit::RegisterToy<CustomActionAfterDragMagicPen>("CustomActionAfterDragMagicPen");
+  SandboxScene::checkDiyIsComplete = &ScenesSharedStartUp::CheckDiyIsComplete;
+}
+
+void ScenesSharedStartUp::CheckDiyIsComplete(std::function<void()> onDone) {
+  if (WandMatController* mat = WandMatController::instance.Get()) {
+    mat->CheckDiyIsComplete(std::move(onDone));
+    return;
+  }
+  if (onDone) onDone();
+}

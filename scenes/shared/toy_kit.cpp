@@ -1,0 +1,113 @@
+#include "scenes/shared/toy_kit.h"
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/tween/tweens.h"
+#include "foundation/number_rules.h"
+#include "foundation/transform_utility.h"
+#include "sandbox/sandbox_behaviour.h"
+#include "sandbox/sandbox_object.h"
+#include "sandbox/sandbox_object_extensions.h"
+#include "sandbox/sandbox_settings.h"
+#include "sandbox/sandbox_slot.h"
+#include "sound/game_sound_manager.h"
+#include "state/sandbox_object_system.h"
+
+std::string ToyKit::SaveKey(std::string_view ownerName, std::string_view typeName, std::string_view suffix) {
+  std::string key;
+  key.reserve(ownerName.size() + 1 + typeName.size() + suffix.size());
+  key.append(ownerName).append("_").append(typeName).append(suffix);
+  return key;
+}
+
+std::string ToyKit::MainSlotKey(const Sandbox::SandboxObject* obj, std::string_view typeName,
+                                std::string_view suffix) {
+  if (obj == nullptr) return SaveKey({}, typeName, suffix);
+  const Sandbox::SandboxSlot* main = obj->mainSlot();
+  return SaveKey(main ? main->gameObject()->Name() : obj->gameObject()->Name(), typeName, suffix);
+}
+
+int64_t ToyKit::DecimalTrunc(float value, int64_t k) { return NumberRules::TruncateDecimalProduct(value, k); }
+
+int32_t ToyKit::DecimalOrder(float value, int64_t k) {
+  const int64_t cut = DecimalTrunc(value, k);
+  if (cut > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::min();
+  if (cut <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(-cut);
+}
+
+int64_t ToyKit::SandboxClockMilliseconds() {
+  const auto since = Sandbox::SandboxSettings::applicationStartUpDataTime.time_since_epoch();
+  const double startUp = std::chrono::duration<double, std::milli>(since).count();
+  const double ms = startUp + static_cast<double>(engine::Time::TimeSinceStart()) * 1000.0;
+  return NumberRules::TruncateToInt64(NumberRules::RoundToEven(ms));
+}
+
+float ToyKit::BobbingSine(int64_t nowMilliseconds, int64_t stampMilliseconds) {
+  const double t = static_cast<double>(nowMilliseconds - stampMilliseconds) / 1000.0;
+  const double phase = std::fmod(t, kBobPeriod) / kBobPeriod;
+  // The angle is formed in double precision and its sine taken of the single-precision value.
+  const float angle = static_cast<float>(2.0 * kBobPi * phase);
+  return static_cast<float>(std::sin(static_cast<double>(angle)));
+}
+
+bool ToyKit::BobsThisFrame(int64_t frameCount, bool onScreen) { return onScreen && frameCount % 2 == 0; }
+
+void ToyKit::DropWhereItIs(Sandbox::SandboxObject* obj, Sandbox::SandboxBehaviour* behaviour) {
+  if (obj == nullptr) return;
+  if (behaviour != nullptr && behaviour->status() != Sandbox::BehaviourStatus::Ended) behaviour->End();
+  const engine::Vector3 at = obj->transform()->Position();
+  Sandbox::SandboxObjectExtensions::CastBehaviourAndStart(obj, {at.x, at.y});
+}
+
+bool ToyKit::DropUnlessAshbin(Sandbox::SandboxSlot* receiver, Sandbox::SandboxObject* giver,
+                              Sandbox::SandboxBehaviour* behaviour) {
+  const Sandbox::SandboxObject* target = receiver ? receiver->sandboxObject() : nullptr;
+  if (target != nullptr && target->variety().find("Ashbin") != std::string::npos) return false;
+  if (behaviour != nullptr && behaviour->status() == Sandbox::BehaviourStatus::Ended) return false;
+  DropWhereItIs(giver, behaviour);
+  return true;
+}
+
+void ToyKit::SilenceFallSound(Sandbox::SandboxObject* obj) {
+  if (obj) obj->configs().sound.customFallSound.emplace(1, kSilentFallSound[0]);
+}
+
+void ToyKit::RestoreFallSound(Sandbox::SandboxObject* obj) {
+  if (obj) obj->configs().sound.customFallSound.reset();
+}
+
+engine::Sequence ToyKit::PressButton(engine::Transform* button, std::function<void()> action) {
+  engine::Ref<engine::Transform> ref = button;
+  auto show = [ref](bool shown) {
+    engine::Transform* t = ref.Get();
+    if (t != nullptr && t->ChildCount() > 0) t->GetChild(0)->gameObject()->SetActive(shown);
+  };
+  show(true);
+  engine::Sequence press = engine::Tweens::Sequence();
+  press.AppendInterval(kPressedSeconds);
+  press.AppendCallback([show, action = std::move(action)] {
+    show(false);
+    if (action) action();
+  });
+  return press;
+}
+
+void ToyKit::ResetToDesign(SandboxObjectSystem& system, Sandbox::SandboxObject& obj) {
+  system.ResetObjectData(obj, true, true);
+}
+
+engine::Transform* ToyKit::SoundsOf(engine::Transform* toy) {
+  if (toy == nullptr) return nullptr;
+  engine::Transform* sounds = TransformUtility::GetChildByName(toy, "Sounds");
+  return sounds ? sounds : toy;
+}
+
+void ToyKit::PlayAtSounds(engine::Transform* toy, const std::string& eventName) {
+  SoundManager::PlaySound(eventName, SoundsOf(toy));
+}
