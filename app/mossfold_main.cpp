@@ -248,7 +248,12 @@ int main(int argc, char** argv) {
       std::cerr << "mossfold: the script " << options.script << " " << error << "\n";
       return 2;
     }
-    if (std::optional<uint64_t> seed = script->Seed()) MyCommonConstants::SystemRandom().Seed(*seed);
+    // A script's seed makes its runs repeat: the game's random numbers and the engine's (particles
+    // among them) start from it instead of the clock.
+    if (std::optional<uint64_t> seed = script->Seed()) {
+      MyCommonConstants::SystemRandom().Seed(*seed);
+      engine::Random::InitState(static_cast<uint32_t>(*seed));
+    }
   }
   // A script or a headless run steps a fixed clock, a frame at a time, so that it repeats.
   std::unique_ptr<engine::FakeClock> clock;
