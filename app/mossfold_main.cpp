@@ -389,8 +389,10 @@ int main(int argc, char** argv) {
   // The cause of the others, when there is one, is the very last line.
   if (UnityGameLauncher::lastErrorCode != OSTREL::Addressable::EErrorCode::None)
     report.Failed("the start-up stopped on an error: " + UnityGameLauncher::lastErrorMessage);
-  report.Print(std::cout);
+  // What the scenes keep first, then the summary with the pictures: the end of the output says
+  // what the run did and where its screenshots are.
   PrintSavedRecords(engine::Application::PersistentDataPath());
+  report.Print(std::cout);
   // Why the run failed comes last, where a reader of the log looks first.
   report.PrintOutcome(std::cout);
   std::cout.flush();

@@ -20,10 +20,12 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/file_io.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref_json.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
 #include "engine/skeleton/skeleton_data_asset.h"
 #include "foundation/invariant.h"
+#include "foundation/utilities.h"
 #include "tools/content_builder.h"
 
 // Serves the tables from the built table bundle, as the asset system does at start-up.
@@ -89,6 +91,20 @@ class BuiltGameContent {
     for (const std::shared_ptr<AssetBundle>& bundle : assetBundles_)
       if (bundle && bundle->LoadAsset(stored)) return bundle;
     return nullptr;
+  }
+
+  // Content paths, of templates' references and of code's loads, are served from this build's
+  // bundles, as the asset layer serves them from the loaded bundles in the game; until StopServing.
+  void ServeAssets() const {
+    engine::AssetPathResolver::Install([this](std::string_view path, std::type_index type) { return LoadAsset(path, type); });
+    Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index type) {
+                                 return LoadAsset(path, type);
+                               },
+                               [this](std::string_view path) { return BundleOf(path) != nullptr; }});
+  }
+  static void StopServing() {
+    Utilities::SetAssetAccess({});
+    engine::AssetPathResolver::Install({});
   }
 
   // The asset at a content path as the type asked for, or null.

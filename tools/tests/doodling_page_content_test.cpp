@@ -49,12 +49,7 @@ class DoodlingPageContentTest : public ::testing::Test {
     RegisterInputComponents();
     SkeletonPainter::PaintingStartUp::Run();
     PagesStartUp::Run();
-    engine::AssetPathResolver::Install(
-        [this](std::string_view path, std::type_index type) { return content_.LoadAsset(path, type); });
-    Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index type) {
-                                 return content_.LoadAsset(path, type);
-                               },
-                               [this](std::string_view path) { return content_.BundleOf(path) != nullptr; }});
+    content_.ServeAssets();
     tableSource_ = content_.TableSource();
     ASSERT_TRUE(tableSource_);
     ITableByteSource::Install(tableSource_.get());
@@ -66,8 +61,7 @@ class DoodlingPageContentTest : public ::testing::Test {
     DoodlingSceneManager::doodlingSceneInfo.index = 1;
   }
   void TearDown() override {
-    Utilities::SetAssetAccess({});
-    engine::AssetPathResolver::Install(nullptr);
+    BuiltGameContent::StopServing();
     ITableByteSource::Install(nullptr);
     InitConfigTables::ResetForTesting();
     engine::Input::Reset();

@@ -230,14 +230,9 @@ class GameContentBuildTest : public ::testing::Test {
   ~GameContentBuildTest() override { Utilities::SetAssetAccess({}); }
 
   void ServeAssetsFromTheBundles() {
-    engine::AssetPathResolver::Install(
-        [this](std::string_view path, std::type_index type) { return content_.LoadAsset(path, type); });
     // Components that load by content path in code (the shader toy's settings asset, the fold
     // player's meshes) are served from the same bundles.
-    Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index type) {
-                                 return content_.LoadAsset(path, type);
-                               },
-                               [this](std::string_view path) { return content_.BundleOf(path) != nullptr; }});
+    content_.ServeAssets();
   }
   std::unique_ptr<AssetBundle> Load(const OSTREL::Addressable::GroupManifest& record) const {
     return content_.Load(record);
@@ -734,9 +729,6 @@ TEST_F(GameContentBuildTest, TheGirlIsDressedFromHerRowThenChangesSuitHairAndFac
   engine::Screen::SetResolution(300, 300);
   RegisterGameComponents();
   ServeAssetsFromTheBundles();
-  Utilities::SetAssetAccess(
-      {[this](std::string_view path, std::string_view, std::type_index type) { return content_.LoadAsset(path, type); },
-       [this](std::string_view path) { return content_.BundleOf(path) != nullptr; }});
   const OSTREL::Addressable::GroupManifest* tables = nullptr;
   ASSERT_TRUE(manifest_->TryGetManifestByName("configtables_assets", tables));
   BundleTableSource source(Load(*tables), Settings()->prefixPath);

@@ -67,9 +67,7 @@ class GameUiContentTest : public GameRootTest {
     RegisterInputComponents();
     PagesStartUp::Run();
     ASSERT_TRUE(content_.Build(kContent, Data()));
-    Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index type) { return Load(path, type); },
-                               [this](std::string_view path) { return content_.BundleOf(path) != nullptr; }});
-    engine::AssetPathResolver::Install([this](std::string_view path, std::type_index type) { return Load(path, type); });
+    content_.ServeAssets();
     // The loading table as the build packaged it.
     tables_.SetPackaged(LoadingTemplateByte::PackagedPath(),
                         engine::ReadFile(Data() / "Resources" / (LoadingTemplateByte::PackagedPath() + ".bytes")).value_or(""));
@@ -79,8 +77,7 @@ class GameUiContentTest : public GameRootTest {
   void TearDown() override {
     LoadingTemplateByte::ResetForTesting();
     ITableByteSource::Install(nullptr);
-    engine::AssetPathResolver::Install({});
-    Utilities::SetAssetAccess({});
+    BuiltGameContent::StopServing();
   }
 
   fs::path Data() const { return host.Root() / "data"; }

@@ -85,12 +85,7 @@ class SuitStationContentTest : public ::testing::Test {
     Sandbox::SandboxBehaviourManager::InstallHooks();
     Sandbox::SandboxObjectBehaviours::RegisterClasses();
     Sandbox::SandboxCharacterBehaviours::RegisterClasses();
-    engine::AssetPathResolver::Install(
-        [this](std::string_view path, std::type_index type) { return content_.LoadAsset(path, type); });
-    Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index type) {
-                                 return content_.LoadAsset(path, type);
-                               },
-                               [this](std::string_view path) { return content_.BundleOf(path) != nullptr; }});
+    content_.ServeAssets();
     tableSource_ = content_.TableSource();
     ASSERT_TRUE(tableSource_);
     ITableByteSource::Install(tableSource_.get());
@@ -101,8 +96,7 @@ class SuitStationContentTest : public ::testing::Test {
   }
   void TearDown() override {
     Sandbox::SandboxBehaviourManager::ResetForTests();
-    Utilities::SetAssetAccess({});
-    engine::AssetPathResolver::Install(nullptr);
+    BuiltGameContent::StopServing();
     ITableByteSource::Install(nullptr);
     InitConfigTables::ResetForTesting();
     DoodlingData::Release();
