@@ -9,17 +9,14 @@
 
 #include "engine/core/file_io.h"
 #include "tools/content_advert.h"
+#include "tools/tests/committed_files.h"
 
 namespace {
 
 const std::filesystem::path kContent = MOSSFOLD_CONTENT_DIR;
 
 TEST(ContentAdvertTest, TheCommittedAdvertFilesAreWhatTheDrawingProgramMakes) {
-  for (const auto& [path, bytes] : ContentAdvert::Files()) {
-    std::optional<std::string> committed = engine::ReadFile(kContent / path);
-    ASSERT_TRUE(committed) << path << " is missing: run draw_content_pictures";
-    EXPECT_TRUE(*committed == bytes) << path << " is out of date: run draw_content_pictures";
-  }
+  ExpectCommittedFiles(kContent, ContentAdvert::Files());
 }
 
 TEST(ContentAdvertTest, TheCardTemplateIsAnOverlayWithItsCardAndCloseButtonDrawn) {

@@ -14,17 +14,14 @@
 #include "engine/core/scriptable_object.h"
 #include "engine/testing/test_host.h"
 #include "tools/content_dolls.h"
+#include "tools/tests/committed_files.h"
 
 namespace {
 
 const std::filesystem::path kContent = MOSSFOLD_CONTENT_DIR;
 
 TEST(ContentDollsTest, TheCommittedDollFilesAreWhatTheDrawingProgramMakes) {
-  for (const auto& [path, bytes] : ContentDolls::Files()) {
-    std::optional<std::string> committed = engine::ReadFile(kContent / path);
-    ASSERT_TRUE(committed) << path << " is missing: run draw_content_pictures";
-    EXPECT_TRUE(*committed == bytes) << path << " is out of date: run draw_content_pictures";
-  }
+  ExpectCommittedFiles(kContent, ContentDolls::Files());
 }
 
 TEST(ContentDollsTest, BothSkeletonsHaveEveryDressedSlotWithASetupPictureMeshesAndArmIk) {

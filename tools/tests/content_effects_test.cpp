@@ -7,17 +7,14 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_file.h"
 #include "tools/content_effects.h"
+#include "tools/tests/committed_files.h"
 
 namespace {
 
 const std::filesystem::path kContent = MOSSFOLD_CONTENT_DIR;
 
 TEST(ContentEffectsTest, TheCommittedEffectFilesAreWhatTheDrawingProgramMakes) {
-  for (const auto& [path, bytes] : ContentEffects::Files()) {
-    std::optional<std::string> committed = engine::ReadFile(kContent / path);
-    ASSERT_TRUE(committed) << path << " is missing: run draw_content_pictures";
-    EXPECT_TRUE(*committed == bytes) << path << " is out of date: run draw_content_pictures";
-  }
+  ExpectCommittedFiles(kContent, ContentEffects::Files());
 }
 
 TEST(ContentEffectsTest, TheFoldMeshesLoadAsThreePhasesOfOneLayout) {

@@ -11,17 +11,14 @@
 #include "engine/core/scriptable_object.h"
 #include "engine/skeleton/skeleton_data_asset.h"
 #include "engine/testing/test_host.h"
+#include "tools/tests/committed_files.h"
 
 namespace {
 
 const std::filesystem::path kContent = MOSSFOLD_CONTENT_DIR;
 
 TEST(ContentHopToyTest, TheCommittedFilesAreWhatTheDrawingProgramMakes) {
-  for (const auto& [path, bytes] : ContentHopToy::Files()) {
-    std::optional<std::string> committed = engine::ReadFile(kContent / path);
-    ASSERT_TRUE(committed) << path << " is missing: run draw_content_pictures";
-    EXPECT_TRUE(*committed == bytes) << path << " is out of date: run draw_content_pictures";
-  }
+  ExpectCommittedFiles(kContent, ContentHopToy::Files());
 }
 
 TEST(ContentHopToyTest, TheSkeletonHasTheBunnysPicturesAndAnimations) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/file_io.h"
 #include "tools/content_panels.h"
+#include "tools/tests/committed_files.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ void CollectNames(const nlohmann::json& node, std::set<std::string>& names) {
 }
 
 TEST(ContentPanelsTest, TheCommittedPopupFilesAreWhatTheDrawingProgramMakes) {
-  for (const auto& [path, bytes] : ContentPanels::Files()) {
-    std::optional<std::string> committed = engine::ReadFile(kContent / path);
-    ASSERT_TRUE(committed) << path << " is missing: run draw_content_pictures";
-    EXPECT_TRUE(*committed == bytes) << path << " is out of date: run draw_content_pictures";
-  }
+  ExpectCommittedFiles(kContent, ContentPanels::Files());
 }
 
 TEST(ContentPanelsTest, TheTemplatesNameEveryPartThePanelsBind) {

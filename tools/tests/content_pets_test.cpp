@@ -8,17 +8,14 @@
 
 #include "engine/core/file_io.h"
 #include "tools/content_pets.h"
+#include "tools/tests/committed_files.h"
 
 namespace {
 
 const std::filesystem::path kContent = MOSSFOLD_CONTENT_DIR;
 
 TEST(ContentPetsTest, TheCommittedFilesAreWhatTheDrawingProgramMakes) {
-  for (const auto& [path, bytes] : ContentPets::Files()) {
-    std::optional<std::string> committed = engine::ReadFile(kContent / path);
-    ASSERT_TRUE(committed) << path << " is missing: run draw_content_pictures";
-    EXPECT_TRUE(*committed == bytes) << path << " is out of date: run draw_content_pictures";
-  }
+  ExpectCommittedFiles(kContent, ContentPets::Files());
 }
 
 TEST(ContentPetsTest, EveryClipTheStatesPlayIsAnAnimatorStateAndASkeletonAnimation) {

@@ -12,17 +12,14 @@
 #include "engine/core/file_io.h"
 #include "engine/render/png_codec.h"
 #include "tools/content_promotion.h"
+#include "tools/tests/committed_files.h"
 
 namespace {
 
 const std::filesystem::path kContent = MOSSFOLD_CONTENT_DIR;
 
 TEST(ContentPromotionTest, TheCommittedFilesAreWhatTheDrawingProgramMakes) {
-  for (const auto& [path, bytes] : ContentPromotion::Files()) {
-    std::optional<std::string> committed = engine::ReadFile(kContent / path);
-    ASSERT_TRUE(committed) << path << " is missing: run draw_content_pictures";
-    EXPECT_TRUE(*committed == bytes) << path << " is out of date: run draw_content_pictures";
-  }
+  ExpectCommittedFiles(kContent, ContentPromotion::Files());
 }
 
 void Names(const nlohmann::json& node, std::set<std::string>& names) {

@@ -11,17 +11,14 @@
 #include "engine/core/file_io.h"
 #include "pets/actions/custom_action_adult.h"
 #include "tools/content_reactions.h"
+#include "tools/tests/committed_files.h"
 
 namespace {
 
 const std::filesystem::path kContent = MOSSFOLD_CONTENT_DIR;
 
 TEST(ContentReactionsTest, TheCommittedFilesAreWhatTheDrawingProgramMakes) {
-  for (const auto& [path, bytes] : ContentReactions::Files()) {
-    std::optional<std::string> committed = engine::ReadFile(kContent / path);
-    ASSERT_TRUE(committed) << path << " is missing: run draw_content_pictures";
-    EXPECT_TRUE(*committed == bytes) << path << " is out of date: run draw_content_pictures";
-  }
+  ExpectCommittedFiles(kContent, ContentReactions::Files());
 }
 
 nlohmann::json Document(const std::string& path) {

@@ -8,17 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/file_io.h"
+#include "tools/tests/committed_files.h"
 
 namespace {
 
 const std::filesystem::path kContent = MOSSFOLD_CONTENT_DIR;
 
 TEST(ContentSuitStationTest, TheCommittedFilesAreWhatTheDrawingProgramMakes) {
-  for (const auto& [path, bytes] : ContentSuitStation::Files()) {
-    std::optional<std::string> committed = engine::ReadFile(kContent / path);
-    ASSERT_TRUE(committed) << path << " is missing: run draw_content_pictures";
-    EXPECT_TRUE(*committed == bytes) << path << " is out of date: run draw_content_pictures";
-  }
+  ExpectCommittedFiles(kContent, ContentSuitStation::Files());
 }
 
 TEST(ContentSuitStationTest, TheStylesRowNamesItsFolder) {
