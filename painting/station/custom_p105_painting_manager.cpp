@@ -418,14 +418,13 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
 
   if (Sandbox::SandboxCameraController* camera = Sandbox::SandboxCameraController::instance()) {
     engine::Ref<Sandbox::SandboxCameraController> ref = camera;
+    const engine::Vector2 to = cabinetView;
     engine::Tween look = engine::Tweens::To<engine::Vector2>(
-        [ref] {
-          return ref ? ref->normalizedPosition() : engine::Vector2{0.05f, 1};
-        },
+        [ref, to] { return ref ? ref->normalizedPosition() : to; },
         [ref](const engine::Vector2& v) {
           if (ref) ref->SetNormalizedPosition(v);
         },
-        engine::Vector2{0.05f, 1}, 0.2f);
+        to, 0.2f);
     while (look.IsActive() && !look.IsComplete()) co_await engine::NextFrame{};
   }
 
