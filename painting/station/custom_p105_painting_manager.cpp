@@ -433,6 +433,8 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
   engine::Transform* view = TransformUtility::GetChildByNameRecursively(cabinet->transform(), "ScrollView");
   Sandbox::SandboxScrollListAdaptor* adaptor =
       view ? view->GetComponent<Sandbox::SandboxScrollListAdaptor>() : nullptr;
+  // The list may go while the search waits a frame for each record.
+  engine::Ref<Sandbox::SandboxScrollListAdaptor> list = adaptor;
   if (adaptor) {
     const std::vector<std::string> ids = adaptor->objectList();
     for (size_t i = 0; i < ids.size(); ++i) {
@@ -440,10 +442,11 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
       co_await engine::NextFrame{};
       if (data && data->SlotObjects && !data->SlotObjects->empty()) continue;
       freeId = ids[i];
+      if (list) list->ScrollToIndex(static_cast<int>(i));
       engine::Log::Message("--------------- 空的 model编号： " + std::to_string(i));
       break;
     }
-    autoScroll_ = adaptor->GetComponent<Sandbox::AutoScroll>();
+    if (Sandbox::SandboxScrollListAdaptor* live = list.Get()) autoScroll_ = live->GetComponent<Sandbox::AutoScroll>();
     if (Sandbox::AutoScroll* scroll = autoScroll_.Get()) scroll->SetAutoScrollEnable(false);
   }
   if (!cabinet) {
