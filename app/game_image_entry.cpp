@@ -28,6 +28,8 @@
 #include "sandbox/sandbox_start_up.h"
 #include "scene/scene_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
+#include "scenes/p102_snow/snowballs_start_up.h"
+#include "scenes/p106_horse/snow_shovel_start_up.h"
 
 namespace {
 
@@ -69,6 +71,8 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   PetsStartUp::Run();
   PetsActionsStartUp::Run();
   ScenesSharedStartUp::Run();
+  SnowballsStartUp::Run();
+  SnowShovelStartUp::Run();
   RegisterPendingBehaviourKinds();
   // Before the pages: the analytics client fills the game's one route, which the pages keep.
   PlatformStartUp::Run();
