@@ -1,5 +1,7 @@
 #include "scenes/p102_snow/snow_toys_start_up.h"
 
+#include "engine/anim/state_machine_behaviour.h"
+#include "scenes/p102_snow/snow_cannon.h"
 #include "scenes/p102_snow/snow_page_shelf.h"
 #include "scenes/shared/toy_kit.h"
 
@@ -8,4 +10,7 @@ void SnowToysStartUp::Run() {
   ToyKit::RegisterToy<SnowPageItem>(SnowPageItem::kTypeName);
   ToyKit::RegisterToy<SnowPageCustomAction>(SnowPageCustomAction::kTypeName);
   ToyKit::RegisterToy<SnowShelfCustomAction>(SnowShelfCustomAction::kTypeName);
+  ToyKit::RegisterToy<SnowCannonCustomAction>(SnowCannonCustomAction::kTypeName);
+  ToyKit::RegisterToy<CannonBalloonCustomAction>(CannonBalloonCustomAction::kTypeName);
+  engine::StateMachineBehaviourRegistry::Register<CannonClickAnimationBehaviour>(CannonClickAnimationBehaviour::kTypeName);
 }
