@@ -3,6 +3,7 @@
 #include "engine/anim/state_machine_behaviour.h"
 #include "scenes/p102_snow/snow_cannon.h"
 #include "scenes/p102_snow/snow_page_shelf.h"
+#include "scenes/p102_snow/yeti.h"
 #include "scenes/shared/toy_kit.h"
 
 void SnowToysStartUp::Run() {
@@ -13,4 +14,6 @@ void SnowToysStartUp::Run() {
   ToyKit::RegisterToy<SnowCannonCustomAction>(SnowCannonCustomAction::kTypeName);
   ToyKit::RegisterToy<CannonBalloonCustomAction>(CannonBalloonCustomAction::kTypeName);
   engine::StateMachineBehaviourRegistry::Register<CannonClickAnimationBehaviour>(CannonClickAnimationBehaviour::kTypeName);
+  ToyKit::RegisterToy<YetiCustomAction>(YetiCustomAction::kTypeName);
+  engine::StateMachineBehaviourRegistry::Register<YetiAnimatorBehaviour>(YetiAnimatorBehaviour::kTypeName);
 }
