@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/asset_store.h"
 #include "engine/core/object_template.h"
+#include "engine/core/text_asset.h"
 #include "engine/core/time.h"
 #include "engine/physics2d/edge_collider2d.h"
 #include "foundation/scene_services.h"
@@ -26,6 +28,7 @@
 #include "scenes/p104_sweets/pack_cake.h"
 #include "sound/sound_gate.h"
 #include "state/sandbox_extensions.h"
+#include "state/sandbox_save_format.h"
 #include "state/scene_model.h"
 
 namespace sweets_test {
@@ -58,6 +61,8 @@ class SweetsFixture : public ObjectBehaviourTest {
                                },
                                [this](std::string_view path) { return content.contains(std::string(path)); }});
     MossfoldDHE::Interface()->GetModel<SceneModel>()->EnterScene(PageNumber::P104);
+    System()->SetCurrentScene(PageNumber::P104);
+    ShipEmptyDesigner("P104");
     CreatCake::SetCakeCount(0);
   }
   ~SweetsFixture() override {
@@ -65,6 +70,16 @@ class SweetsFixture : public ObjectBehaviourTest {
     SceneServices::SetPlayParticle(nullptr);
     SoundGate::Install({});
     CreatCake::SetCakeCount(0);
+  }
+
+  // The page's designer file, holding nothing: the page's objects are numbered in its save.
+  void ShipEmptyDesigner(const std::string& scene) {
+    Sandbox::RootDataT root;
+    auto list = std::make_shared<Sandbox::SandboxObjectDataListT>();
+    list->SandboxObjects = Sandbox::MakeList<Sandbox::SandboxObjectDataPtr>({});
+    root.SandboxObjectDataList = Sandbox::MakeList<Sandbox::SandboxObjectDataListPtr>({list});
+    content[System()->RootDataModel()->GetDesignerContentPath(scene)] =
+        engine::AssetStore::Create<engine::TextAsset>(scene, *Sandbox::RootDataT::SerializeToBinary(root));
   }
 
   // ---- templates
@@ -104,12 +119,14 @@ class SweetsFixture : public ObjectBehaviourTest {
     }
   }
 
-  // ---- the line: three points (-4, 1), (0, 0.5), (4, 0.5) ending at a packer with three places
+  // ---- the line: three points (-4, 1), (0, 0.5), (4, 0.5) and, clear of it, a packer with three places
   void BuildLine(float speed = 2.0f, float maxHigh = 1.5f, float maxWidth = 1.5f) {
     BuildBoxTemplates();
-    packerObj = MakeObject("Packer", {6, 0}, {3, 1});
+    packerObj = MakeObject("Packer", {9, 0}, {3, 1});
+    Json onlyBoxes = FreePlace();
+    onlyBoxes["list"] = {{"whiteList", {"FactoryBox"}}};
     SandboxSlot* places = MakeSlot(packerObj, "Places", Tag::Platform, {0, 0}, {3, 1},
-                                   {{"_slotType", 2}, {"_configs", FreePlace()}});
+                                   {{"_slotType", 2}, {"_configs", onlyBoxes}});
     for (int i = 0; i < 3; ++i) {
       GameObject* spot = GameObject::Create("Spot" + std::to_string(i), places->transform());
       spot->transform()->SetLocalPosition({-1.0f + static_cast<float>(i), 0, 0});
