@@ -19,6 +19,7 @@ constexpr const char* kTag = "CreatCake";
 }  // namespace
 
 engine::Ref<CreatCake> CreatCake::instance;
+std::function<bool()> CreatCake::pageIsPreloading = [] { return PBase::isPreloading(); };
 
 std::string CreatCake::CakePath(int n) {
   char number[16];
@@ -33,7 +34,7 @@ void CreatCake::GetRequiredAssets(std::vector<std::string>& assets) {
 void CreatCake::Awake() { instance = this; }
 
 void CreatCake::Start() {
-  cancreate = PBase::isPreloading();
+  cancreate = pageIsPreloading && pageIsPreloading();
   if (Sandbox::SandboxSlot* belt = BeltContainer.Get()) _belt = belt->sandboxObject();
 }
 

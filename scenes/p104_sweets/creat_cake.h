@@ -3,6 +3,7 @@
 // random one of the twenty cakes onto the belt, while fewer than MaxCake factory cakes exist. Only
 // a dispenser that is there while its page preloads makes cakes.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ class CreatCake : public Sandbox::SandboxMonoBehaviour, public IPrefabRequiredAs
   // The live factory cakes counted while a dispenser exists.
   static int CakeCount() { return _cakeCount; }
   static void SetCakeCount(int count) { _cakeCount = count; }
+
+  // Whether the page is still preloading (the page base's flag; tests set their own).
+  static std::function<bool()> pageIsPreloading;
 
   // "Contents/P104Sweets/Prefabs/FactoryFood/FactoryCake_P104_0nn.prefab" for n from 1 to 20.
   static std::string CakePath(int n);
