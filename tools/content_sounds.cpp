@@ -143,6 +143,8 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/Particle_Magic_Stop.wav", 0.3f, 0.25f, {1400.0f, 700.0f, 0.15f, {0.0f, 0.2f}, 0.0f}},
       {"Resources/Sound/Clips/Particle_Lightspot.wav", 0.35f, 0.3f, {1568.0f, 1568.0f, 0.12f, {0.0f, 0.3f, 0.0f, 0.1f}, 0.0f}},
       {"Resources/Sound/Clips/Particle_DressUp.wav", 0.7f, 0.3f, {880.0f, 1320.0f, 0.25f, {0.0f, 0.35f, 0.0f, 0.15f}, 0.0f}},
+      // The sweets factory's cream pipe squirts: a soft "fshh" sliding down.
+      {"Resources/Sound/Clips/P104Sweets_Cream.wav", 0.3f, 0.3f, {700.0f, 350.0f, 0.1f, {0.2f}, 0.3f}},
   };
   return sounds;
 }
