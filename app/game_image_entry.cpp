@@ -28,6 +28,7 @@
 #include "sandbox/sandbox_start_up.h"
 #include "scene/scene_start_up.h"
 #include "scenes/p102_snow/snow_toys_start_up.h"
+#include "scenes/p104_sweets/p104_sweets_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
@@ -74,6 +75,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   ScenesSharedStartUp::Run();
   SnowballsStartUp::Run();
   SnowShovelStartUp::Run();
+  P104SweetsStartUp::Run();
   RegisterPendingBehaviourKinds();
   // Before the pages: the analytics client fills the game's one route, which the pages keep.
   PlatformStartUp::Run();

@@ -41,6 +41,9 @@ class RendererClipperManager : public engine::Behaviour {
   void OnDestroy() override;
   void LateUpdate() override;
 
+  template <class V>
+  void VisitFields(V&) {}
+
  private:
   void Check(bool forced);
   std::pair<IRendererClipper*, bool>* Find(IRendererClipper* clipper);

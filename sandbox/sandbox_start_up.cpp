@@ -2,6 +2,7 @@
 
 #include "engine/core/component_registry.h"
 #include "sandbox/place_to_play_particle.h"
+#include "sandbox/renderer_clipper_manager.h"
 #include "sandbox/sandbox_behaviour_manager.h"
 #include "sandbox/sandbox_hooks.h"
 #include "sandbox/sandbox_object.h"
@@ -22,6 +23,8 @@ void SandboxStartUp::Run() {
     engine::ComponentRegistry::Register<SandboxWorldCanvasAdapter>("SandboxWorldCanvasAdapter");
     engine::ComponentRegistry::Register<PlaceToPlayParticle>("PlaceToPlayParticle");
   }
+  if (!engine::ComponentRegistry::Find("RendererClipperManager"))
+    engine::ComponentRegistry::Register<RendererClipperManager>("RendererClipperManager");
   SandboxBehaviourManager::InstallHooks();
   SandboxObjectMaskable::InstallHooks();
   SandboxSettings::Init();

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "sandbox/behaviours/objects/sandbox_drag_view.h"
+#include "sandbox/renderer_clipper_manager.h"
 #include "sandbox/sandbox_hooks.h"
 
 namespace Sandbox {
@@ -40,6 +41,11 @@ void SandboxCamera::Awake() {
     SandboxCamera* self = instance();
     return self ? self->ScreenToWorld(screen, at.value_or(self->transform()->Position())) : screen;
   };
+  // The clipping of the page's objects follows what this camera shows.
+  RendererClipperManager::viewCorners = [] {
+    SandboxCamera* self = instance();
+    return self ? self->cameraCorners() : std::array<engine::Vector3, 4>{};
+  };
 }
 
 void SandboxCamera::OnDestroy() {
@@ -48,6 +54,7 @@ void SandboxCamera::OnDestroy() {
   SandboxDragView::focus = nullptr;
   SandboxDragView::loseFocus = nullptr;
   SandboxHooks::screenToWorld = nullptr;
+  RendererClipperManager::viewCorners = nullptr;
 }
 
 engine::Vector2 SandboxCamera::ScreenToWorld(engine::Vector2 screen, engine::Vector3 atWorld) const {

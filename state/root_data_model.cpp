@@ -500,6 +500,11 @@ void RootDataModel::RemoveObject(const engine::Ref<Sandbox::SandboxObject>& obj)
   }
 }
 
+void RootDataModel::ClearObjects() {
+  _objects.clear();
+  ForgetObjectIndex();
+}
+
 void RootDataModel::ForgetObjectIndex() {
   _objectIndex.clear();
   _objectsWithoutId.clear();

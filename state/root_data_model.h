@@ -145,6 +145,8 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   std::vector<engine::Ref<Sandbox::SandboxObject>>& objects() { return _objects; }
   void AddObject(engine::Ref<Sandbox::SandboxObject> obj);
   void RemoveObject(const engine::Ref<Sandbox::SandboxObject>& obj);
+  // Forgets every live object (the page's objects go with its scene), their id index with them.
+  void ClearObjects();
   // Through an index by id, built as objects are added and checked on every hit.
   engine::Ref<Sandbox::SandboxObject> FindObject(const std::string& objID);
   engine::Ref<Sandbox::SandboxObject> CreateObject(const std::string& path, engine::Transform* parent);

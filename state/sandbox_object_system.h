@@ -34,6 +34,8 @@ class SandboxObjectSystem : public engine::arch::AbstractSystem {
   }
   void AddObject(engine::Ref<Sandbox::SandboxObject> obj) { RootDataModel()->AddObject(std::move(obj)); }
   void RemoveObject(const engine::Ref<Sandbox::SandboxObject>& obj) { RootDataModel()->RemoveObject(obj); }
+  // The page's objects go with its scene: the next page's objects are found by their ids afresh.
+  void ClearObjects() { RootDataModel()->ClearObjects(); }
   // A lookup of the user or designer record of the id; nothing is transferred.
   RecordPtr DownloadData(const std::string& objId, bool isDesignerData) {
     return RootDataModel()->GetSandboxObjectDataById(objId, isDesignerData);

@@ -252,8 +252,10 @@ std::string SnowGlobeTemplate() {
   return Dump(globe);
 }
 
+}  // namespace
+
 // A short burst of small dots of one colour, as the doll's other effects are.
-std::string Burst(const std::string& name, float r, float g, float b, int count) {
+std::string ContentReactions::Burst(const std::string& name, float r, float g, float b, int count) {
   const json colour = {{"r", r}, {"g", g}, {"b", b}, {"a", 1}};
   json faded = colour;
   faded["a"] = 0;
@@ -279,8 +281,6 @@ std::string Burst(const std::string& name, float r, float g, float b, int count)
                                      {{"type", "ParticleSystemRenderer"}, {"fields", {{"sortingOrder", 30}}}}})}};
   return Dump(effect);
 }
-
-}  // namespace
 
 std::vector<std::pair<std::string, std::string>> ContentReactions::Files() {
   std::vector<std::pair<std::string, std::string>> files;

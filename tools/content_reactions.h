@@ -22,6 +22,8 @@ class ContentReactions {
   static constexpr const char* kSnowGlobe = "Contents/P102Snow/Prefabs/Objects/Obj_P102_SnowGlobe.prefab";
   static constexpr const char* kSnowSwirl = "Particles/Prefabs/p102/P102_SnowSwirl.prefab";
   static constexpr const char* kSleepSign = "Contents/P102Snow/Textures/Objects/Npc_Sleep.png";
+  // A short puff of `count` small particles of the colour, rising where it is played.
+  static std::string Burst(const std::string& name, float r, float g, float b, int count);
   // Every file by its path below "content/", with its bytes.
   static std::vector<std::pair<std::string, std::string>> Files();
   static bool DrawAll(const std::filesystem::path& contentFolder);

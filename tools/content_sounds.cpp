@@ -151,6 +151,8 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P102_SnowRoll.wav", 0.25f, 0.25f, {180.0f, 140.0f, 0.1f, {0.2f}, 0.6f}},
       {"Resources/Sound/Clips/P102Ice_Splash.wav", 0.5f, 0.3f, {420.0f, 160.0f, 0.18f, {0.1f}, 0.7f}},
       {"Resources/Sound/Clips/P102Ice_IceCrack.wav", 0.35f, 0.35f, {2200.0f, 900.0f, 0.08f, {0.3f, 0.2f}, 0.5f}},
+      // The sweets factory's cream pipe squirts: a soft "fshh" sliding down.
+      {"Resources/Sound/Clips/P104Sweets_Cream.wav", 0.3f, 0.3f, {700.0f, 350.0f, 0.1f, {0.2f}, 0.3f}},
   };
   return sounds;
 }

@@ -359,7 +359,7 @@ void SandboxScene::OnWillGotoPage(PageNumber) {
   system->CheckDirtyObjectsAndWriteFile(false);
   for (auto& [type, behaviours] : Sandbox::SandboxBehaviourManager::behaviourDict()) behaviours.clear();
   // The objects themselves go with the scene.
-  system->objects().clear();
+  system->ClearObjects();
 }
 
 // ---- Low memory ----

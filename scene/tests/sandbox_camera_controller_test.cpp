@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "sandbox/renderer_clipper_manager.h"
 #include "sandbox/sandbox_hooks.h"
 #include "scene/tests/scene_fixture.h"
 #include "state/game_commands.h"
@@ -51,6 +52,16 @@ TEST_F(CameraTest, AScreenPointUnprojectsAtTheObjectsDepthAndTheCornersSpanTheVi
   EXPECT_NEAR(c[2].y, 5.4f, 1e-3f);
   EXPECT_NE(sandboxCamera->canvas(), nullptr);
   EXPECT_EQ(sandboxCamera->canvas()->gameObject()->Name(), "SandboxCameraCanvas");
+}
+
+// The page's objects are clipped to what the camera shows: the clipping asks the camera's corners.
+TEST_F(CameraTest, TheClippingOfThePagesObjectsFollowsTheCameraView) {
+  ASSERT_TRUE(Sandbox::RendererClipperManager::viewCorners);
+  const auto corners = Sandbox::RendererClipperManager::viewCorners();
+  EXPECT_EQ(corners[0], sandboxCamera->cameraCorners()[0]);
+  EXPECT_EQ(corners[2], sandboxCamera->cameraCorners()[2]);
+  engine::Object::DestroyImmediate(sandboxCamera->gameObject());
+  EXPECT_FALSE(Sandbox::RendererClipperManager::viewCorners) << "no camera, no clipping";
 }
 
 TEST_F(CameraTest, OnlyOneObjectIsFocusedAtATimeWithItsPlaceInTheView) {

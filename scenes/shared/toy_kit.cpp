@@ -48,9 +48,10 @@ int64_t ToyKit::SandboxClockMilliseconds() {
   return NumberRules::TruncateToInt64(NumberRules::RoundToEven(ms));
 }
 
-float ToyKit::BobbingSine(int64_t nowMilliseconds, int64_t stampMilliseconds) {
+float ToyKit::BobbingSine(int64_t nowMilliseconds, int64_t stampMilliseconds, double period) {
+  if (period <= 0.0) return 0.0f;
   const double t = static_cast<double>(nowMilliseconds - stampMilliseconds) / 1000.0;
-  const double phase = std::fmod(t, kBobPeriod) / kBobPeriod;
+  const double phase = std::fmod(t, period) / period;
   // The angle is formed in double precision and its sine taken of the single-precision value.
   const float angle = static_cast<float>(2.0 * kBobPi * phase);
   return static_cast<float>(std::sin(static_cast<double>(angle)));

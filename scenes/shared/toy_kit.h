@@ -59,9 +59,9 @@ class ToyKit {
   // The sandbox clock: the start-up date and time plus the time since start-up, in whole
   // milliseconds since 1970 (the clock of the belong-slot time stamps).
   static int64_t SandboxClockMilliseconds();
-  // sin(2 pi phase) in single precision, phase = ((now - stamp) / 1000 mod 5) / 5; the remainder
-  // keeps the sign of the difference.
-  static float BobbingSine(int64_t nowMilliseconds, int64_t stampMilliseconds);
+  // sin(2 pi phase) in single precision, phase = ((now - stamp) / 1000 mod period) / period (5 s
+  // unless the toy sets its own); the remainder keeps the sign of the difference.
+  static float BobbingSine(int64_t nowMilliseconds, int64_t stampMilliseconds, double period = kBobPeriod);
   // Bobbing moves its objects on even frames only, and only while the toy is on screen.
   static bool BobsThisFrame(int64_t frameCount, bool onScreen);
 

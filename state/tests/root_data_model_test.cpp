@@ -567,6 +567,27 @@ TEST_F(RootDataModelTest, ObjectsAreMadeFromTemplatesByContentPath) {
   EXPECT_TRUE(log.Contains("CreateObject failed:Toys/missing.prefab"));
 }
 
+// A page change forgets the page's objects: the next page's objects are found by their ids, also
+// when the next page holds no more objects than the last one (they take the same list places).
+TEST_F(RootDataModelTest, AfterThePageObjectsAreClearedTheNextPagesObjectsAreFound) {
+  auto make = [](const char* name, const char* page) {
+    auto* o = engine::GameObject::Create(name)->AddComponent<SandboxObject>();
+    o->record->Path = std::string("Toys/") + name + ".prefab";
+    o->record->BirthPlace = page;
+    return o;
+  };
+  for (const char* name : {"house", "tree", "well"}) model.AddObject(make(name, "P101"));
+  EXPECT_TRUE(model.FindObject("Toys/well.prefab_P101_0"));
+  model.ClearObjects();
+  EXPECT_FALSE(model.FindObject("Toys/well.prefab_P101_0"));
+  SandboxObject* belt = make("belt", "P104");
+  SandboxObject* packer = make("packer", "P104");
+  model.AddObject(belt);
+  model.AddObject(packer);
+  EXPECT_EQ(model.FindObject("Toys/belt.prefab_P104_0").Get(), belt);
+  EXPECT_EQ(model.FindObject("Toys/packer.prefab_P104_0").Get(), packer);
+}
+
 // An object is found under the id it has when asked for: one added before it had an id is found
 // once it has one, and one whose id changed is no longer found under the old one.
 TEST_F(RootDataModelTest, LiveObjectsAreFoundUnderTheIdTheyHaveNow) {

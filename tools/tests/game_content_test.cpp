@@ -78,6 +78,7 @@
 #include "tools/tests/built_game_content.h"
 #include "pets/actions/pets_actions_start_up.h"
 #include "scenes/p102_snow/snow_toys_start_up.h"
+#include "scenes/p104_sweets/p104_sweets_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "pets/pets_start_up.h"
@@ -116,6 +117,7 @@ void RegisterGameComponents() {
   ScenesSharedStartUp::Run();
   SnowballsStartUp::Run();
   SnowToysStartUp::Run();
+  P104SweetsStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();
   TriggersStartUp::Run();

@@ -1,0 +1,68 @@
+// The sweets factory's demo as a child sees it: a cake from the dispenser, lifted once so the
+// cream pipe tops it, gets its fruit and rides into a box on the packing machine; on the next start
+// the box is still there.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/tests/game_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game_run::At;
+using game_run::Picture;
+
+const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
+const fs::path kDemo = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/sweets_factory.script";
+const fs::path kAgain = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/sweets_factory_again.script";
+const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
+
+// The first box place of the packing machine, in the world the camera shows.
+constexpr float kPlaceX = 1.85f, kPlaceY = 0.3f;
+
+// One of the three boxes' colours: pink, blue or yellow card.
+bool BoxColour(engine::Color32 c) {
+  const engine::Color32 boxes[] = {{250, 190, 210, 255}, {180, 225, 250, 255}, {250, 230, 150, 255}};
+  for (const engine::Color32& b : boxes)
+    if (std::abs(c.r - b.r) <= 12 && std::abs(c.g - b.g) <= 12 && std::abs(c.b - b.b) <= 12) return true;
+  return false;
+}
+
+// Whether a box shows on the first place: its card around the place's middle.
+bool BoxOnFirstPlace(const engine::PngCodec::Image& image) {
+  int card = 0;
+  for (float dx = -0.2f; dx <= 0.2f; dx += 0.05f)
+    for (float dy = -0.2f; dy <= 0.2f; dy += 0.05f) card += BoxColour(At(image, kPlaceX + dx, kPlaceY + dy));
+  return card >= 10;
+}
+
+TEST(SweetsFactoryDemoTest, ACakeRidesFromTheDispenserIntoABoxThatIsThereOnTheNextStart) {
+  const fs::path home = kScratch / "sweets_factory_demo";
+  std::error_code ec;
+  fs::remove_all(home, ec);
+  fs::create_directories(home / "cache");
+  const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
+  ASSERT_EQ(run.status, 0) << run.log;
+  for (const char* unwanted : {"[Json]", "no component type", "CreateObject failed", "Cast target behaviour is null"})
+    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_NE(run.log.find("FactoryCream_P104_001"), std::string::npos) << "the first pipe topped the cake";
+  EXPECT_NE(run.log.find("FactoryFruit_P104_002"), std::string::npos) << "the middle button dropped its fruit";
+
+  std::optional<engine::PngCodec::Image> before = Picture(home / "shots/sweets_cream.png");
+  ASSERT_TRUE(before);
+  EXPECT_FALSE(BoxOnFirstPlace(*before)) << "no box before the first cake arrives";
+  std::optional<engine::PngCodec::Image> boxed = Picture(home / "shots/sweets_boxed.png");
+  ASSERT_TRUE(boxed);
+  EXPECT_TRUE(BoxOnFirstPlace(*boxed)) << "the cake is boxed on the machine";
+
+  const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots_again", kAgain);
+  ASSERT_EQ(again.status, 0) << again.log;
+  std::optional<engine::PngCodec::Image> kept = Picture(home / "shots_again/sweets_again.png");
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(BoxOnFirstPlace(*kept)) << "the machine keeps its box across starts";
+}
+
+}  // namespace
