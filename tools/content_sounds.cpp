@@ -147,6 +147,12 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       // suit flying to its mannequin.
       {"Resources/Sound/Clips/P105SnowPark_Write.wav", 0.25f, 0.25f, {2400.0f, 2200.0f, 0.05f, {0.0f, 0.1f}, 0.6f}},
       {"Resources/Sound/Clips/Particle_Fullscreen.wav", 0.8f, 0.3f, {500.0f, 1500.0f, 0.3f, {0.0f, 0.3f, 0.0f, 0.2f}, 0.1f}},
+      // The snow cannon: its dull "pomf" as it fires, the ball's soft whoosh through the air, the
+      // ball bursting into snow on its own, and a balloon popping.
+      {"Resources/Sound/Clips/P102_Cannon_Shoot.wav", 0.25f, 0.4f, {160.0f, 70.0f, 0.1f, {0.3f}, 0.35f}},
+      {"Resources/Sound/Clips/P102_Cannon_Fly.wav", 0.6f, 0.2f, {700.0f, 500.0f, 0.3f, {0.0f}, 0.8f}},
+      {"Resources/Sound/Clips/P102_Cannon_Break.wav", 0.3f, 0.3f, {400.0f, 200.0f, 0.1f, {0.0f}, 0.7f}},
+      {"Resources/Sound/Clips/Common_Balloon.wav", 0.12f, 0.4f, {900.0f, 300.0f, 0.04f, {0.2f}, 0.6f}},
   };
   return sounds;
 }
