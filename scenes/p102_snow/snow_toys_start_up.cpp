@@ -4,6 +4,7 @@
 #include "scenes/p102_snow/bg_movement.h"
 #include "scenes/p102_snow/snow_cannon.h"
 #include "scenes/p102_snow/snow_page_shelf.h"
+#include "scenes/p102_snow/snow_stage.h"
 #include "scenes/p102_snow/yeti.h"
 #include "scenes/shared/toy_kit.h"
 
@@ -16,6 +17,7 @@ void SnowToysStartUp::Run() {
   ToyKit::RegisterToy<SnowCannonCustomAction>(SnowCannonCustomAction::kTypeName);
   ToyKit::RegisterToy<CannonBalloonCustomAction>(CannonBalloonCustomAction::kTypeName);
   engine::StateMachineBehaviourRegistry::Register<CannonClickAnimationBehaviour>(CannonClickAnimationBehaviour::kTypeName);
+  ToyKit::RegisterToy<SnowStageCustomAction>(SnowStageCustomAction::kTypeName);
   ToyKit::RegisterToy<YetiCustomAction>(YetiCustomAction::kTypeName);
   engine::StateMachineBehaviourRegistry::Register<YetiAnimatorBehaviour>(YetiAnimatorBehaviour::kTypeName);
 }
