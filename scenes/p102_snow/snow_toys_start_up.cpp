@@ -2,6 +2,7 @@
 
 #include "engine/anim/state_machine_behaviour.h"
 #include "scenes/p102_snow/bg_movement.h"
+#include "scenes/p102_snow/doll_paint_tools.h"
 #include "scenes/p102_snow/snow_cannon.h"
 #include "scenes/p102_snow/snow_page_shelf.h"
 #include "scenes/p102_snow/snow_stage.h"
@@ -18,6 +19,8 @@ void SnowToysStartUp::Run() {
   ToyKit::RegisterToy<CannonBalloonCustomAction>(CannonBalloonCustomAction::kTypeName);
   engine::StateMachineBehaviourRegistry::Register<CannonClickAnimationBehaviour>(CannonClickAnimationBehaviour::kTypeName);
   ToyKit::RegisterToy<SnowStageCustomAction>(SnowStageCustomAction::kTypeName);
+  ToyKit::RegisterToy<EyeShadowDiscCustomAction>(EyeShadowDiscCustomAction::kTypeName);
+  ToyKit::RegisterToy<LiquidToolCustomAction>(LiquidToolCustomAction::kTypeName);
   ToyKit::RegisterToy<YetiCustomAction>(YetiCustomAction::kTypeName);
   engine::StateMachineBehaviourRegistry::Register<YetiAnimatorBehaviour>(YetiAnimatorBehaviour::kTypeName);
 }
