@@ -29,6 +29,8 @@
 #include "scene/scene_start_up.h"
 #include "scenes/p102_snow/snow_toys_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
+#include "scenes/p102_snow/snowballs_start_up.h"
+#include "scenes/p106_horse/snow_shovel_start_up.h"
 
 namespace {
 
@@ -70,6 +72,8 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   PetsStartUp::Run();
   PetsActionsStartUp::Run();
   ScenesSharedStartUp::Run();
+  SnowballsStartUp::Run();
+  SnowShovelStartUp::Run();
   RegisterPendingBehaviourKinds();
   // Before the pages: the analytics client fills the game's one route, which the pages keep.
   PlatformStartUp::Run();

@@ -79,6 +79,7 @@
 #include "pets/actions/pets_actions_start_up.h"
 #include "scenes/p102_snow/snow_toys_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
+#include "scenes/p102_snow/snowballs_start_up.h"
 #include "pets/pets_start_up.h"
 #include "effects/foldcloth/fold_cloth_start_up.h"
 #include "effects/shadertoy/shader_toy_start_up.h"
@@ -113,6 +114,7 @@ void RegisterGameComponents() {
   PetsStartUp::Run();
   PetsActionsStartUp::Run();
   ScenesSharedStartUp::Run();
+  SnowballsStartUp::Run();
   SnowToysStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();
