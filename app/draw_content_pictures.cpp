@@ -19,6 +19,7 @@
 #include "tools/content_reactions.h"
 #include "tools/content_scarf_toy.h"
 #include "tools/content_snow_screens.h"
+#include "tools/content_snow_toys.h"
 #include "tools/content_snowballs.h"
 #include "tools/content_suit_station.h"
 #include "tools/content_sweets.h"
@@ -28,13 +29,28 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <content folder>\n", argv[0]);
     return 2;
   }
-  // Every drawing tool runs, also after one failed, so that one run reports all that failed.
+  // Every drawing tool runs, also after one failed, so that one run reports all that failed. One
+  // tool a line.
   bool allDrawn = true;
   for (bool (*draw)(const std::filesystem::path&) :
-       {ContentPictures::DrawAll, ContentDolls::DrawAll, ContentPanels::DrawAll, ContentEffects::DrawAll,
-        ContentDressing::DrawAll, ContentAdvert::DrawAll, ContentPromotion::DrawAll, ContentHopToy::DrawAll,
-        ContentPets::DrawAll, ContentDoors::DrawAll, ContentMagicMat::DrawAll, ContentScarfToy::DrawAll, ContentSuitStation::DrawAll,
-        ContentReactions::DrawAll, ContentSnowScreens::DrawAll, ContentSnowballs::DrawAll, ContentSweets::DrawAll})
+       {ContentPictures::DrawAll,
+        ContentDolls::DrawAll,
+        ContentPanels::DrawAll,
+        ContentEffects::DrawAll,
+        ContentDressing::DrawAll,
+        ContentAdvert::DrawAll,
+        ContentPromotion::DrawAll,
+        ContentHopToy::DrawAll,
+        ContentPets::DrawAll,
+        ContentDoors::DrawAll,
+        ContentMagicMat::DrawAll,
+        ContentScarfToy::DrawAll,
+        ContentSuitStation::DrawAll,
+        ContentReactions::DrawAll,
+        ContentSnowScreens::DrawAll,
+        ContentSnowballs::DrawAll,
+        ContentSweets::DrawAll,
+        ContentSnowToys::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

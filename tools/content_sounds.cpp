@@ -153,6 +153,12 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P102Ice_IceCrack.wav", 0.35f, 0.35f, {2200.0f, 900.0f, 0.08f, {0.3f, 0.2f}, 0.5f}},
       // The sweets factory's cream pipe squirts: a soft "fshh" sliding down.
       {"Resources/Sound/Clips/P104Sweets_Cream.wav", 0.3f, 0.3f, {700.0f, 350.0f, 0.1f, {0.2f}, 0.3f}},
+      // The snow cannon: its dull "pomf" as it fires, the ball's soft whoosh through the air, the
+      // ball bursting into snow on its own, and a balloon popping.
+      {"Resources/Sound/Clips/P102_Cannon_Shoot.wav", 0.25f, 0.4f, {160.0f, 70.0f, 0.1f, {0.3f}, 0.35f}},
+      {"Resources/Sound/Clips/P102_Cannon_Fly.wav", 0.6f, 0.2f, {700.0f, 500.0f, 0.3f, {0.0f}, 0.8f}},
+      {"Resources/Sound/Clips/P102_Cannon_Break.wav", 0.3f, 0.3f, {400.0f, 200.0f, 0.1f, {0.0f}, 0.7f}},
+      {"Resources/Sound/Clips/Common_Balloon.wav", 0.12f, 0.4f, {900.0f, 300.0f, 0.04f, {0.2f}, 0.6f}},
   };
   return sounds;
 }

@@ -2,8 +2,11 @@
 
 #include "engine/anim/state_machine_behaviour.h"
 #include "scenes/p102_snow/bg_movement.h"
+#include "scenes/p102_snow/doll_paint_tools.h"
+#include "scenes/p102_snow/music_box.h"
 #include "scenes/p102_snow/snow_cannon.h"
 #include "scenes/p102_snow/snow_page_shelf.h"
+#include "scenes/p102_snow/snow_stage.h"
 #include "scenes/p102_snow/yeti.h"
 #include "scenes/shared/toy_kit.h"
 
@@ -16,6 +19,11 @@ void SnowToysStartUp::Run() {
   ToyKit::RegisterToy<SnowCannonCustomAction>(SnowCannonCustomAction::kTypeName);
   ToyKit::RegisterToy<CannonBalloonCustomAction>(CannonBalloonCustomAction::kTypeName);
   engine::StateMachineBehaviourRegistry::Register<CannonClickAnimationBehaviour>(CannonClickAnimationBehaviour::kTypeName);
+  ToyKit::RegisterToy<SnowStageCustomAction>(SnowStageCustomAction::kTypeName);
+  ToyKit::RegisterToy<EyeShadowDiscCustomAction>(EyeShadowDiscCustomAction::kTypeName);
+  ToyKit::RegisterToy<LiquidToolCustomAction>(LiquidToolCustomAction::kTypeName);
+  ToyKit::RegisterToy<P102MusicBoxAction>(P102MusicBoxAction::kTypeName);
+  ToyKit::RegisterToy<SnowGlobeCustomAction>(SnowGlobeCustomAction::kTypeName);
   ToyKit::RegisterToy<YetiCustomAction>(YetiCustomAction::kTypeName);
   engine::StateMachineBehaviourRegistry::Register<YetiAnimatorBehaviour>(YetiAnimatorBehaviour::kTypeName);
 }

@@ -1,0 +1,55 @@
+#include "scenes/p102_snow/music_box.h"
+
+#include "pets/actions/switch_active_child.h"
+#include "state/audio_system.h"
+#include "state/game_commands.h"
+#include "state/game_events.h"
+#include "state/mossfold_dhe.h"
+#include "state/sandbox_object_system.h"
+
+bool P102MusicBoxAction::IsSceneLoadedNCanPlaySound() {
+  auto* audio = MossfoldDHE::Interface()->GetSystem<AudioSystem>();
+  return audio != nullptr && audio->SceneLoadedCanPlaySound;
+}
+
+void P102MusicBoxAction::Awake() {
+  _instruments = RegisterEvent<PlayInstrumentsEvent>([this](const PlayInstrumentsEvent& e) { StopBgm(e); });
+  if (isSnowGlobeCaused)
+    _globe = RegisterEvent<ClickSnowGlobeEvent>([this](const ClickSnowGlobeEvent& e) { StopBgm(e); });
+}
+
+void P102MusicBoxAction::OnDestroy() {
+  _instruments.UnRegister();
+  if (isSnowGlobeCaused) _globe.UnRegister();
+}
+
+void P102MusicBoxAction::StopBgm(const P102StopBgmEvent&) { StartCoroutine(DoStopEffect2()); }
+
+engine::Routine P102MusicBoxAction::DoStopEffect2() {
+  while (!IsSceneLoadedNCanPlaySound()) co_await engine::NextFrame{};
+  engine::GameObject* playing = playGO.Get();
+  if (playing == nullptr || !playing->ActiveSelf()) co_return;
+  Sandbox::ClickSlotToSwitchActiveChild* switcher = clickSlotToSwitch.Get();
+  if (Sandbox::SwitchActiveChild* looks = switcher ? switcher->switchActiveChild.Get() : nullptr) looks->Switch();
+  if (SandboxObjectSystem* system = GetSystem<SandboxObjectSystem>(); system && sandboxObject)
+    system->SerializeObjectAndBehaviour(*sandboxObject, false, false, true);
+}
+
+void P102MusicBoxAction::PostWhenPlayBgm() { SendCommand<PlayStageBgmCommand>(); }
+
+void SnowGlobeCustomAction::Start() {
+  auto* obj = GetComponent<Sandbox::SandboxObject>();
+  Sandbox::SandboxSlot* main = obj ? obj->mainSlot() : nullptr;
+  if (main == nullptr) return;
+  _slot = main;
+  _listener = main->onClick().AddListener([this] { OnTap(); });
+}
+
+void SnowGlobeCustomAction::OnDestroy() {
+  if (Sandbox::SandboxSlot* slot = _slot.Get()) slot->onClick().RemoveListener(_listener);
+}
+
+void SnowGlobeCustomAction::OnTap() {
+  SendCommand<ClickSnowGlobeCommand>();
+  SendCommand<PlayStageBgmCommand>();
+}
