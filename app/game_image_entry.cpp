@@ -27,6 +27,7 @@
 #include "sandbox/sandbox_behaviour_types.h"
 #include "sandbox/sandbox_start_up.h"
 #include "scene/scene_start_up.h"
+#include "scenes/p102_snow/snow_toys_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
@@ -79,6 +80,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   PagesStartUp::Run();
   PanelsStartUp::Run();
   PromotionStartUp::Run();
+  SnowToysStartUp::Run();
   QVCaptureHelper::InstallNativeHooks();
   return 0;
 }

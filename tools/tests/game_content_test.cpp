@@ -77,6 +77,7 @@
 #include "tools/content_builder.h"
 #include "tools/tests/built_game_content.h"
 #include "pets/actions/pets_actions_start_up.h"
+#include "scenes/p102_snow/snow_toys_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "pets/pets_start_up.h"
@@ -114,6 +115,7 @@ void RegisterGameComponents() {
   PetsActionsStartUp::Run();
   ScenesSharedStartUp::Run();
   SnowballsStartUp::Run();
+  SnowToysStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();
   TriggersStartUp::Run();
