@@ -197,8 +197,12 @@ json SizeNode(int size, bool shown) {
   const float r = ContentSnowballs::kRadius[size];
   const std::string tag = kSizeNames[size];
   json places = json::array({Node("Sprite", Vec(0, 0), json::array({Sprite(BallPicture(size), 10)}))});
-  for (const auto& [name, x, y] : {std::tuple{"Head_", 0.0f, r * 0.85f}, {"Hand_L_", -r * 0.8f, r * 0.3f}, {"Hand_R_", r * 0.8f, r * 0.3f}})
-    places.push_back(Node(name + tag, Vec(x, y), json::array({Box(0.14f, 0.14f), Slot(65, 0, 1)})));
+  // The places are a little larger than a finger's slip, so that a ball or twig let go near one
+  // goes onto it.
+  for (const auto& [name, x, y, w, h] : {std::tuple{"Head_", 0.0f, r * 0.85f, 0.3f, 0.24f},
+                                         {"Hand_L_", -r * 0.8f, r * 0.3f, 0.2f, 0.2f},
+                                         {"Hand_R_", r * 0.8f, r * 0.3f, 0.2f, 0.2f}})
+    places.push_back(Node(name + tag, Vec(x, y), json::array({Box(w, h), Slot(65, 0, 1)})));
   return Node("Size_" + tag, Vec(0, r), json::array({Circle(r)}), places, shown);
 }
 

@@ -143,6 +143,15 @@ TEST_F(SnowballTest, AtXLTheCountRunsOnAfterTheContactEnds) {
   EXPECT_GT(ball->dragTimeCount(), 0.9f) << "kept as written: the routine goes on at XL";
 }
 
+TEST_F(SnowballTest, DraggedByTheFingerOverTheSnowTheBallRollsAndGrows) {
+  SnowballCustomAction* ball = MakeBall("Ball", {-3, -1}, 0);
+  FingerDown();
+  SandboxBehaviourDrag* drag = Lift(ObjOf(ball), {-3, -1});
+  host.Step();
+  for (int i = 0; i < 120; ++i) MoveTo(drag, {-3.0f + 0.3f * static_cast<float>(i % 4), -1});
+  EXPECT_EQ(SizeOf(ball), 1);
+}
+
 // ---- Snowman ----------------------------------------------------------------------------------------
 
 TEST_F(SnowballTest, ASmallerBallStaysOnAHandPlaceAndAnEqualOneIsThrownOff) {
