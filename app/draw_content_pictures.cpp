@@ -10,6 +10,7 @@
 #include "tools/content_dolls.h"
 #include "tools/content_dressing.h"
 #include "tools/content_effects.h"
+#include "tools/content_farm.h"
 #include "tools/content_hop_toy.h"
 #include "tools/content_magic_mat.h"
 #include "tools/content_panels.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
        {ContentPictures::DrawAll, ContentDolls::DrawAll, ContentPanels::DrawAll, ContentEffects::DrawAll,
         ContentDressing::DrawAll, ContentAdvert::DrawAll, ContentPromotion::DrawAll, ContentHopToy::DrawAll,
         ContentPets::DrawAll, ContentDoors::DrawAll, ContentMagicMat::DrawAll, ContentScarfToy::DrawAll, ContentSuitStation::DrawAll,
-        ContentReactions::DrawAll})
+        ContentReactions::DrawAll, ContentFarm::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }
