@@ -10,6 +10,7 @@
 #include "tools/content_dolls.h"
 #include "tools/content_dressing.h"
 #include "tools/content_effects.h"
+#include "tools/content_farm.h"
 #include "tools/content_hop_toy.h"
 #include "tools/content_magic_mat.h"
 #include "tools/content_panels.h"
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
         ContentSnowScreens::DrawAll,
         ContentSnowballs::DrawAll,
         ContentSweets::DrawAll,
-        ContentSnowToys::DrawAll})
+        ContentSnowToys::DrawAll,
+        ContentFarm::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

@@ -29,6 +29,7 @@
 #include "scene/scene_start_up.h"
 #include "scenes/p102_snow/snow_toys_start_up.h"
 #include "scenes/p104_sweets/p104_sweets_start_up.h"
+#include "scenes/p103_farm/farm_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
@@ -76,6 +77,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   SnowballsStartUp::Run();
   SnowShovelStartUp::Run();
   P104SweetsStartUp::Run();
+  FarmStartUp::Run();
   RegisterPendingBehaviourKinds();
   // Before the pages: the analytics client fills the game's one route, which the pages keep.
   PlatformStartUp::Run();

@@ -535,7 +535,15 @@ engine::Ref<Sandbox::SandboxObject> RootDataModel::FindObject(const std::string&
   for (int pass = 0; pass < 2; ++pass) {
     IndexNewObjects();
     auto it = _objectIndex.find(objID);
-    if (it == _objectIndex.end()) return {};
+    if (it == _objectIndex.end()) {
+      // An object indexed before its id was final (a scene object woken while the page before was
+      // still the current one) sits under its old id: index the list again once.
+      if (pass == 0) {
+        ForgetObjectIndex();
+        continue;
+      }
+      return {};
+    }
     Sandbox::SandboxObject* live = it->second.Get();
     if (live != nullptr && access.record(*live)->ObjectId == objID) return it->second;
     // The object went or took another id since it was indexed: index the list again.

@@ -159,6 +159,22 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P102_Cannon_Fly.wav", 0.6f, 0.2f, {700.0f, 500.0f, 0.3f, {0.0f}, 0.8f}},
       {"Resources/Sound/Clips/P102_Cannon_Break.wav", 0.3f, 0.3f, {400.0f, 200.0f, 0.1f, {0.0f}, 0.7f}},
       {"Resources/Sound/Clips/Common_Balloon.wav", 0.12f, 0.4f, {900.0f, 300.0f, 0.04f, {0.2f}, 0.6f}},
+      // The farm: a scoop of soil and the seeds' patter, three rising chimes for the growth steps,
+      // the pop of a picked fruit, an insect's falling buzz, the sprinkler's hiss, and the tools'
+      // scrape, splash, snip, puff and their short stop.
+      {"Resources/Sound/Clips/P103Planting_Scoop.wav", 0.3f, 0.35f, {180.0f, 110.0f, 0.1f, {0.2f}, 0.6f}},
+      {"Resources/Sound/Clips/P103Planting_Seeding.wav", 0.35f, 0.25f, {900.0f, 700.0f, 0.06f, {0.1f}, 0.5f}},
+      {"Resources/Sound/Clips/P103Planting_Grow_01.wav", 0.5f, 0.3f, {523.0f, 659.0f, 0.2f, {0.0f, 0.3f}, 0.0f}},
+      {"Resources/Sound/Clips/P103Planting_Grow_02.wav", 0.5f, 0.3f, {659.0f, 784.0f, 0.2f, {0.0f, 0.3f}, 0.0f}},
+      {"Resources/Sound/Clips/P103Planting_Grow_03.wav", 0.7f, 0.3f, {784.0f, 1047.0f, 0.3f, {0.0f, 0.35f, 0.0f, 0.1f}, 0.0f}},
+      {"Resources/Sound/Clips/P103Planting_Pick.wav", 0.15f, 0.4f, {600.0f, 900.0f, 0.05f, {0.25f}, 0.0f}},
+      {"Resources/Sound/Clips/P103Planting_InsectDie.wav", 0.4f, 0.25f, {330.0f, 120.0f, 0.2f, {0.4f, 0.3f}, 0.1f}},
+      {"Resources/Sound/Clips/P103Planting_Sprinkler.wav", 0.9f, 0.2f, {2000.0f, 1800.0f, 0.6f, {0.0f}, 0.9f}},
+      {"Resources/Sound/Clips/P103Planting_Dig.wav", 0.35f, 0.3f, {150.0f, 100.0f, 0.15f, {0.2f}, 0.7f}},
+      {"Resources/Sound/Clips/P103Planting_Water.wav", 0.6f, 0.2f, {1500.0f, 1200.0f, 0.4f, {0.0f}, 0.8f}},
+      {"Resources/Sound/Clips/P103Planting_Cut.wav", 0.12f, 0.35f, {2200.0f, 1600.0f, 0.03f, {0.2f}, 0.4f}},
+      {"Resources/Sound/Clips/P103Planting_Spray.wav", 0.4f, 0.2f, {2500.0f, 2200.0f, 0.2f, {0.0f}, 0.9f}},
+      {"Resources/Sound/Clips/P103Planting_ToolStop.wav", 0.12f, 0.25f, {500.0f, 350.0f, 0.05f, {0.2f}, 0.1f}},
   };
   return sounds;
 }

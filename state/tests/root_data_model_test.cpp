@@ -601,6 +601,11 @@ TEST_F(RootDataModelTest, LiveObjectsAreFoundUnderTheIdTheyHaveNow) {
   late->record->ObjectId = "Toys/ball.prefab_P102_5";
   EXPECT_FALSE(model.FindObject("Toys/ball.prefab_P102_0")) << "not under its old id";
   EXPECT_EQ(model.FindObject("Toys/ball.prefab_P102_5").Get(), late);
+
+  // A scene object woken while the page before was current gets its page's id later; it is found
+  // under that id although nobody asked for the old one in between.
+  late->record->ObjectId = "Toys/ball.prefab_P103_-1";
+  EXPECT_EQ(model.FindObject("Toys/ball.prefab_P103_-1").Get(), late);
 }
 
 // A new object takes the number after the highest of its kind on the page; a saved number that

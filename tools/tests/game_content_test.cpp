@@ -79,6 +79,7 @@
 #include "pets/actions/pets_actions_start_up.h"
 #include "scenes/p102_snow/snow_toys_start_up.h"
 #include "scenes/p104_sweets/p104_sweets_start_up.h"
+#include "scenes/p103_farm/farm_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "pets/pets_start_up.h"
@@ -118,6 +119,7 @@ void RegisterGameComponents() {
   SnowballsStartUp::Run();
   SnowToysStartUp::Run();
   P104SweetsStartUp::Run();
+  FarmStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();
   TriggersStartUp::Run();

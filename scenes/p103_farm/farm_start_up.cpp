@@ -1,0 +1,36 @@
+#include "scenes/p103_farm/farm_start_up.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics2d/box_collider2d.h"
+#include "engine/physics2d/polygon_collider2d.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "pets/actions/switch_active_child.h"
+#include "sandbox/sandbox_object.h"
+#include "sandbox/sandbox_slot.h"
+#include "engine/render/shader.h"
+#include "scenes/p103_farm/cooked.h"
+#include "scenes/p103_farm/cooked_look.h"
+#include "scenes/p103_farm/custom_action_after_drag_planting_tool.h"
+#include "scenes/p103_farm/custom_action_after_drag_seed_pack.h"
+#include "scenes/p103_farm/pit_controller.h"
+#include "scenes/p103_farm/sprinkler_controller.h"
+#include "scenes/shared/toy_kit.h"
+
+void FarmStartUp::Run() {
+  ToyKit::RegisterToy<Runtime::P103::Cooked>("Runtime.P103.Cooked");
+  ToyKit::RegisterToy<Runtime::P103::PitController>("Runtime.P103.PitController");
+  ToyKit::RegisterToy<Runtime::P103::CustomActionAfterDragPlantingTool>("Runtime.P103.CustomActionAfterDragPlantingTool");
+  ToyKit::RegisterToy<Runtime::P103::CustomActionAfterDragSeedPack>("Runtime.P103.CustomActionAfterDragSeedPack");
+  ToyKit::RegisterToy<SprinklerController>("SprinklerController");
+  // Off the GPU the cooked look is drawn by the same shift the GLSL program makes.
+  if (engine::Shader::Find(Runtime::P103::Cooked::kCookedShaderName) == nullptr) {
+    engine::Shader::Register(Runtime::P103::Cooked::kCookedShaderName, [](const engine::FragmentInput& in) {
+      const engine::Material& m = *in.material;
+      const engine::Color c = in.SampleMain() * m.GetColor();
+      return Runtime::P103::CookedLook::Shift(c, m.GetFloat("_Hue"), m.GetFloat("_Saturation"), m.GetFloat("_Brightness"));
+    });
+  }
+}

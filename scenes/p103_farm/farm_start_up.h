@@ -1,0 +1,7 @@
+#pragma once
+// Names the farm's toys for the content files and registers the cooked look's program.
+
+class FarmStartUp {
+ public:
+  static void Run();
+};

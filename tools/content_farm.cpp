@@ -1,0 +1,615 @@
+#include "tools/content_farm.h"
+
+#include <nlohmann/json.hpp>
+
+#include "tools/content_pictures.h"
+#include "tools/tool_output.h"
+
+namespace {
+
+using engine::Color32;
+using nlohmann::json;
+
+constexpr std::string_view kTag = "ContentFarm";
+constexpr const char* kGroup = "Contents/P103Planting/";
+constexpr const char* kTextures = "Contents/P103Planting/Textures/";
+constexpr const char* kObjects = "Contents/P103Planting/Prefabs/Object/";
+constexpr const char* kFruitFolder = "Contents/Common/Prefabs/Object/FruitVege/";
+constexpr const char* kFruitTextures = "Contents/Common/Textures/FruitVege/";
+constexpr const char* kTransparent = "Contents/Common/Textures/alpha0";
+// The pages' pictures: 3 pixels a layout pixel, 300 a unit; the skeletons' pages are drawn in
+// their own pixels at the same 300 a unit.
+constexpr float kScale = 3.0f;
+constexpr float kPixelsPerUnit = 300.0f;
+constexpr int kSkeletonOrder = 5;
+
+// ---- Template pieces ---------------------------------------------------------------------------------
+
+json Vec(float x, float y, float z = 0) { return {{"x", x}, {"y", y}, {"z", z}}; }
+json Vec2(float x, float y) { return {{"x", x}, {"y", y}}; }
+
+json Placed(const std::string& name, float x, float y, json components, json children = json::array()) {
+  return {{"name", name}, {"transform", {{"localPosition", Vec(x, y)}}}, {"components", components}, {"children", children}};
+}
+json Sprite(const std::string& picture, int order) {
+  return {{"type", "SpriteRenderer"}, {"fields", {{"sprite", picture}, {"sortingOrder", order}}}};
+}
+json Box(float w, float h, float ox = 0, float oy = 0) {
+  return {{"type", "BoxCollider2D"}, {"fields", {{"size", Vec2(w, h)}, {"offset", Vec2(ox, oy)}}}};
+}
+json Slot(json fields) { return {{"type", "SandboxSlot"}, {"fields", std::move(fields)}}; }
+json Object(const std::string& variety, const std::string& path, json configs = json::object()) {
+  json fields = {{"_variety", variety}, {"_path", path}};
+  if (!configs.empty()) fields["_configs"] = configs;
+  return {{"type", "SandboxObject"}, {"fields", fields}};
+}
+json Component(const std::string& type, json fields = json::object()) {
+  if (fields.empty()) return {{"type", type}};
+  return {{"type", type}, {"fields", fields}};
+}
+std::string Document(const json& j) { return j.dump(1) + "\n"; }
+
+// A picture of the page with its sprite list.
+void AddPicture(std::vector<std::pair<std::string, std::string>>& files, const ContentPictures::Picture& p) {
+  files.emplace_back(p.contentPath, ContentPictures::Draw(p));
+  const std::string list = ContentPictures::SpriteList(p);
+  if (!list.empty()) files.emplace_back(p.contentPath + ".meta", list);
+}
+
+// ---- Drawings ------------------------------------------------------------------------------------------
+
+const Color32 kClear(0, 0, 0, 0), kSoil(150, 100, 60, 255), kDarkSoil(110, 70, 40, 255), kGrass(120, 190, 90, 255),
+    kLeaf(80, 160, 70, 255), kDarkLeaf(55, 125, 55, 255), kInk(60, 50, 45, 255), kMetal(185, 195, 205, 255),
+    kWood(190, 140, 85, 255);
+
+void Meadow(PictureCanvas& c) {
+  c.Fill(Color32(170, 220, 245, 255));
+  c.Ellipse(80, 40, 40, 14, Color32(255, 255, 255, 230));
+  c.Ellipse(110, 46, 30, 12, Color32(255, 255, 255, 230));
+  c.Ellipse(470, 60, 50, 15, Color32(255, 255, 255, 230));
+  c.Ellipse(560, 55, 28, 30, Color32(255, 225, 110, 255));
+  c.Ellipse(150, 250, 260, 90, Color32(150, 205, 110, 255));
+  c.Ellipse(500, 260, 280, 100, Color32(135, 195, 100, 255));
+  c.Rect(0, 230, 640, 360, kGrass);
+  // The barn on the hill.
+  c.Rect(420, 150, 500, 215, Color32(200, 70, 60, 255));
+  c.Triangle(410, 152, 510, 152, 460, 115, Color32(160, 50, 45, 255));
+  c.Rect(448, 180, 472, 215, Color32(250, 240, 225, 255));
+  // The fence.
+  for (float x = 10; x < 640; x += 40) c.Rect(x, 190, x + 8, 232, kWood);
+  c.Rect(0, 200, 640, 207, kWood);
+  c.Rect(0, 218, 640, 225, kWood);
+}
+
+void Soil(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 6, 640, 160, 6, kSoil);
+  c.Rect(0, 0, 640, 12, kGrass);
+  for (float x = 12; x < 640; x += 26) c.Ellipse(x, 8, 10, 7, kGrass);
+  for (float x = 30; x < 640; x += 70)
+    for (float y = 40; y < 160; y += 45) c.Ellipse(x + (static_cast<int>(y) % 2) * 30, y, 6, 3, kDarkSoil);
+}
+
+void Mound(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(50, 22, 48, 15, kDarkSoil);
+  c.Ellipse(50, 18, 44, 13, kSoil);
+  c.Ellipse(40, 14, 16, 5, Color32(175, 125, 80, 255));
+}
+
+void Hole(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(50, 22, 48, 15, kSoil);
+  c.Ellipse(50, 22, 36, 10, Color32(70, 45, 25, 255));
+  c.Ellipse(14, 12, 10, 6, kDarkSoil);
+  c.Ellipse(86, 12, 10, 6, kDarkSoil);
+}
+
+// A fruit of a seed kind: 9 a red tomato, 10 an orange pumpkin.
+void FruitShape(PictureCanvas& c, float cx, float cy, float r, int seed) {
+  const Color32 skin = seed == 9 ? Color32(225, 55, 45, 255) : Color32(245, 140, 40, 255);
+  const Color32 shine = seed == 9 ? Color32(250, 140, 130, 255) : Color32(252, 200, 120, 255);
+  c.Ellipse(cx, cy + r * 0.1f, r, r * 0.9f, skin);
+  c.Ellipse(cx - r * 0.35f, cy - r * 0.2f, r * 0.25f, r * 0.18f, shine);
+  c.Triangle(cx - r * 0.4f, cy - r * 0.75f, cx + r * 0.4f, cy - r * 0.75f, cx, cy - r * 0.45f, kDarkLeaf);
+  c.Bar(cx, cy - r * 0.7f, cx + r * 0.15f, cy - r * 1.05f, r * 0.15f, kDarkLeaf);
+}
+
+// The skeleton page of a plant: four stems of 300 x 390 pixels (sprout to ripe), then its fruit.
+constexpr int kStemW = 300, kStemH = 390, kFruitPx = 90;
+void PlantPage(PictureCanvas& c, int seed) {
+  c.Fill(kClear);
+  for (int stage = 0; stage < 4; ++stage) {
+    const float x = stage * kStemW + kStemW / 2.0f;
+    const float height = 90.0f + stage * 95.0f;
+    const float base = kStemH - 6.0f;
+    c.Bar(x, base, x, base - height, 14, kDarkLeaf);
+    for (int leaf = 0; leaf <= stage; ++leaf) {
+      const float y = base - 40 - leaf * 80.0f;
+      c.Ellipse(x - 40, y, 36, 16, kLeaf);
+      c.Ellipse(x + 40, y - 20, 36, 16, kLeaf);
+    }
+    if (stage >= 2) c.Ellipse(x, base - height, 30, 22, kLeaf);
+    if (stage == 3 && seed == 10) c.Ellipse(x, base - height - 10, 40, 26, kLeaf);
+  }
+  FruitShape(c, 4 * kStemW + kFruitPx / 2.0f, kFruitPx / 2.0f, kFruitPx * 0.45f, seed);
+}
+
+void FruitPicture(PictureCanvas& c, int seed) {
+  c.Fill(kClear);
+  FruitShape(c, 15, 16, 13, seed);
+}
+
+void Insect(PictureCanvas& c, Color32 shell) {
+  c.Fill(kClear);
+  c.Ellipse(15, 6, 6, 5, kInk);
+  c.Ellipse(15, 14, 11, 9, shell);
+  c.Bar(15, 5, 15, 23, 1.2f, kInk);
+  for (float x : {10.0f, 20.0f}) c.Ellipse(x, 14, 2.5f, 2.5f, kInk);
+  c.Bar(11, 3, 8, 0, 1, kInk);
+  c.Bar(19, 3, 22, 0, 1, kInk);
+}
+
+void Transparent(PictureCanvas& c) { c.Fill(kClear); }
+
+// The hand tools, each on a 40 x 50 canvas.
+void Tool(PictureCanvas& c, int kind) {
+  c.Fill(kClear);
+  switch (kind) {
+    case 1:  // shovel
+    case 2:  // trowel
+      c.Bar(20, 2, 20, 30, 4, kWood);
+      c.RoundedRect(10, 28, 30, 48, kind == 1 ? 4 : 8, kMetal);
+      break;
+    case 3:  // watering pot
+      c.RoundedRect(6, 18, 30, 46, 5, Color32(80, 160, 220, 255));
+      c.Bar(28, 34, 39, 18, 4, Color32(80, 160, 220, 255));
+      c.Ellipse(18, 14, 9, 5, Color32(50, 120, 190, 255));
+      break;
+    case 4:  // fertilizer
+      c.RoundedRect(8, 10, 32, 48, 4, Color32(200, 170, 110, 255));
+      c.Rect(8, 22, 32, 32, kLeaf);
+      break;
+    case 5:  // scissors
+    case 6:  // pruning shears
+      c.Bar(12, 8, 28, 40, 3, kMetal);
+      c.Bar(28, 8, 12, 40, 3, kMetal);
+      c.Ellipse(10, 44, 6, 5, kind == 5 ? Color32(230, 80, 80, 255) : Color32(80, 170, 90, 255));
+      c.Ellipse(30, 44, 6, 5, kind == 5 ? Color32(230, 80, 80, 255) : Color32(80, 170, 90, 255));
+      break;
+    case 7:  // harrow
+      c.Bar(20, 2, 20, 34, 4, kWood);
+      c.Rect(8, 32, 32, 36, kMetal);
+      for (float x : {9.0f, 16.0f, 24.0f, 31.0f}) c.Bar(x, 35, x, 48, 2.5f, kMetal);
+      break;
+    case 8:  // insecticide
+      c.RoundedRect(10, 14, 30, 48, 4, Color32(240, 200, 60, 255));
+      c.Rect(15, 6, 25, 14, kInk);
+      c.Bar(25, 9, 36, 9, 3, kInk);
+      break;
+    default:  // magic bottle
+      c.Ellipse(20, 34, 15, 14, Color32(190, 120, 230, 255));
+      c.Rect(15, 8, 25, 22, Color32(210, 170, 240, 255));
+      c.Ellipse(15, 30, 4, 4, Color32(255, 250, 200, 255));
+      if (kind == 10) c.Rect(14, 2, 26, 9, kWood);
+      break;
+  }
+}
+
+void SeedPack(PictureCanvas& c, int seed) {
+  c.Fill(kClear);
+  c.RoundedRect(2, 2, 30, 42, 3, Color32(245, 235, 210, 255));
+  c.Rect(2, 2, 30, 8, kWood);
+  FruitShape(c, 16, 25, 9, seed);
+}
+
+void Sprinkler(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(20, 44, 18, 5, Color32(90, 90, 100, 255));
+  c.Rect(17, 14, 23, 44, Color32(60, 150, 80, 255));
+  c.Ellipse(20, 12, 10, 6, Color32(80, 170, 220, 255));
+}
+
+void Spray(PictureCanvas& c) {
+  c.Fill(kClear);
+  for (int i = 0; i < 14; ++i) {
+    const float t = i / 13.0f;
+    c.Ellipse(200 - 190 * t, 30 + 60 * t * t + (i % 3) * 8, 4, 6, Color32(120, 190, 250, 220));
+    c.Ellipse(190 - 170 * t, 55 + 70 * t * t, 3, 5, Color32(150, 210, 255, 200));
+  }
+}
+
+void House(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(18, 50, 112, 112, Color32(205, 75, 60, 255));
+  c.Triangle(8, 52, 122, 52, 65, 10, Color32(160, 55, 45, 255));
+  c.Rect(50, 72, 80, 112, Color32(250, 240, 225, 255));
+  c.Bar(50, 72, 80, 112, 3, Color32(205, 75, 60, 255));
+  c.Bar(80, 72, 50, 112, 3, Color32(205, 75, 60, 255));
+  c.Ellipse(65, 36, 9, 9, Color32(250, 240, 225, 255));
+  c.Rect(0, 110, 130, 120, kGrass);
+  FruitShape(c, 28, 104, 7, 9);
+  FruitShape(c, 102, 104, 7, 10);
+}
+
+ContentPictures::Picture Page(const std::string& path, int w, int h, std::function<void(PictureCanvas&)> draw) {
+  return {path, w, h, std::move(draw), kScale};
+}
+
+// ---- Skeletons ------------------------------------------------------------------------------------------
+
+std::string PlantPagePath(int seed) { return "Spines/P103Plant/Seed_" + std::to_string(seed) + ".png"; }
+std::string PlantSkeletonPath(int seed) { return "Spines/P103Plant/Seed_" + std::to_string(seed) + "_SkeletonData.asset"; }
+// "fruit_09_a": the seed kind in two digits, as the pit names the slots it hides.
+std::string FruitSlot(int seed, char letter) {
+  return std::string("fruit_") + (seed < 10 ? "0" : "") + std::to_string(seed) + "_" + letter;
+}
+// The fruit's places on the plant, in document pixels from its foot.
+struct FruitPlace {
+  char letter;
+  float x, y;
+};
+constexpr FruitPlace kFruitPlaces[] = {{'a', -75, 250}, {'b', 75, 300}, {'c', 0, 350}};
+
+std::string PlantSkeleton(int seed) {
+  const std::string page = "Seed_" + std::to_string(seed) + ".png";
+  json regions = json::array();
+  for (int stage = 0; stage < 4; ++stage)
+    regions.push_back({{"name", "stem" + std::to_string(stage + 1)}, {"page", page}, {"x", stage * kStemW}, {"y", 0},
+                       {"width", kStemW}, {"height", kStemH}});
+  regions.push_back({{"name", "fruit"}, {"page", page}, {"x", 4 * kStemW}, {"y", 0}, {"width", kFruitPx}, {"height", kFruitPx}});
+  const json atlas = {{"pages", json::array({{{"name", page}, {"texture", PlantPagePath(seed)}, {"width", 4 * kStemW + kFruitPx},
+                                              {"height", kStemH}}})},
+                      {"regions", regions}};
+  json stems = json::object();
+  for (int stage = 1; stage <= 4; ++stage)
+    stems["stem" + std::to_string(stage)] = {{"width", kStemW}, {"height", kStemH}, {"y", kStemH / 2}};
+  json slots = json::array({{{"name", "stem"}, {"bone", "root"}, {"attachment", "stem1"}}});
+  json skin = {{"stem", stems}};
+  for (const FruitPlace& f : kFruitPlaces) {
+    slots.push_back({{"name", FruitSlot(seed, f.letter)}, {"bone", "root"}});
+    skin[FruitSlot(seed, f.letter)] = {{"fruit", {{"width", kFruitPx}, {"height", kFruitPx}, {"x", f.x}, {"y", f.y}}}};
+  }
+  // Each growth stage shows its stem and grows from a little smaller; the ripe one hangs the fruit.
+  json animations = json::object();
+  for (int stage = 1; stage <= 4; ++stage) {
+    json slotKeys = {{"stem", {{"attachment", json::array({{{"time", 0}, {"name", "stem" + std::to_string(stage)}}})}}}};
+    if (stage == 4)
+      for (const FruitPlace& f : kFruitPlaces)
+        slotKeys[FruitSlot(seed, f.letter)] = {{"attachment", json::array({{{"time", 0}, {"name", "fruit"}}})}};
+    animations["aniIdle00" + std::to_string(stage)] = {
+        {"slots", slotKeys},
+        {"bones", {{"root", {{"scale", json::array({{{"time", 0}, {"x", 0.85}, {"y", 0.8}}, {{"time", 0.5}, {"x", 1}, {"y", 1}}})}}}}}};
+  }
+  const json skeleton = {{"bones", json::array({{{"name", "root"}}})}, {"slots", slots},
+                         {"skins", json::array({{{"name", "default"}, {"attachments", skin}}})}, {"animations", animations}};
+  return Document({{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 1.0f / kPixelsPerUnit}});
+}
+
+// ---- Templates ------------------------------------------------------------------------------------------
+
+std::string SeedPath(int seed) { return std::string(kGroup) + "Prefabs/Seed/Seed_" + std::to_string(seed) + ".prefab"; }
+std::string FruitName(int seed, int anchor) {
+  return "Harvest_" + std::to_string(seed) + (anchor == 0 ? "" : "_" + std::to_string(anchor + 1));
+}
+std::string FruitPicturePath(int seed) { return std::string(kFruitTextures) + "Harvest_" + std::to_string(seed) + ".png"; }
+
+// The plant: its skeleton in the main slot, the growth stages that play its animations, the touch
+// area of the tools and the fruit anchors.
+std::string PlantTemplate(int seed) {
+  json stages = json::array();
+  for (int stage = 2; stage <= 4; ++stage) {
+    json node = Placed("Stage" + std::to_string(stage), 0, 0,
+                       json::array({Component("PlaySkeletonAnimationOnEnable",
+                                              {{"skeletonAnimation", "Body/Spine"}, {"animationName", "aniIdle00" + std::to_string(stage)}})}));
+    node["active"] = false;
+    stages.push_back(node);
+  }
+  json anchors = json::array();
+  for (int i = 0; i < 3; ++i)
+    anchors.push_back(Placed(FruitName(seed, i), kFruitPlaces[i].x / kPixelsPerUnit, kFruitPlaces[i].y / kPixelsPerUnit, json::array()));
+  const json spine = Placed("Spine", 0, 0,
+                            json::array({Component("MeshFilter"), Component("MeshRenderer", {{"sortingOrder", kSkeletonOrder}}),
+                                         Component("SkeletonAnimation", {{"skeletonDataAsset", PlantSkeletonPath(seed)},
+                                                                        {"AnimationName", "aniIdle001"}})}));
+  const json plant = {
+      {"name", "Seed_" + std::to_string(seed)},
+      {"transform", {{"localPosition", Vec(0, 0)}}},
+      {"components", json::array({Object("Seed", SeedPath(seed))})},
+      {"children",
+       json::array({Placed("Body", 0, 0, json::array({Box(0.5f, 0.3f, 0, 0.15f), Slot({{"_isMain", true}})}), json::array({spine})),
+                    Placed("SwitchContainer", 0, 0,
+                           json::array({Box(1.0f, 1.0f, 0, 0.5f), Slot({{"_slotTag", 110}, {"_maxObjectCount", 1}}),
+                                        Component("SwitchActiveChild", {{"autoStart", false}})}),
+                           stages),
+                    Placed("HarvestContainer", 0, 0, json::array(), anchors)})}};
+  return Document(plant);
+}
+
+json FoodConfigs() { return {{"drag", {{"isGiver", true}}}, {"feed", {{"isGiver", true}}}}; }
+
+std::string FruitTemplate(int seed, int anchor) {
+  const std::string name = FruitName(seed, anchor);
+  json fruit = {
+      {"name", name},
+      {"transform", {{"localPosition", Vec(0, 0)}}},
+      {"components", json::array({Object("Fruit", std::string(kFruitFolder) + name + ".prefab", FoodConfigs()),
+                                  Component("Runtime.P103.Cooked", {{"cookedColor", {{"r", 0.65}, {"g", 0.45}, {"b", 0.3}, {"a", 1}}}})})},
+      {"children", json::array({Placed("Body", 0, 0, json::array({Box(0.3f, 0.3f), Slot({{"_isMain", true}})}),
+                                       json::array({Placed("Sprite", 0, 0, json::array({Sprite(FruitPicturePath(seed), 12)}))}))})}};
+  // A hanging fruit lies nearer to the camera than its plant's touch area, so a finger takes it.
+  fruit["children"][0]["transform"]["localPosition"]["z"] = -0.2f;
+  return Document(fruit);
+}
+
+const Color32 kInsectShells[] = {Color32(225, 50, 45, 255), Color32(250, 190, 40, 255), Color32(90, 170, 230, 255),
+                                 Color32(150, 200, 70, 255)};
+std::string InsectPicturePath(int kind) { return std::string(kTextures) + "Object/Obj_P103_Insect" + std::to_string(kind) + ".png"; }
+
+std::string InsectTemplate(int kind) {
+  const std::string name = "Obj_P103_Insect" + std::to_string(kind);
+  const json insect = {
+      {"name", name},
+      {"transform", {{"localPosition", Vec(0, 0)}}},
+      {"components", json::array({Object("Insect", std::string(kObjects) + name + ".prefab", FoodConfigs()),
+                                  Component("Runtime.P103.Cooked", {{"hue", 30}, {"saturation", 0.6}, {"brightness", 0.7}})})},
+      {"children", json::array({Placed("Body", 0, 0, json::array({Box(0.3f, 0.25f), Slot({{"_isMain", true}, {"_slotTag", 110}, {"_maxObjectCount", 1}})}),
+                                       json::array({Placed("Sprite", 0, 0, json::array({Sprite(InsectPicturePath(kind), 14)}))}))})}};
+  return Document(insect);
+}
+
+struct ToolKind {
+  int number;
+  const char* name;
+  const char* sound;
+};
+constexpr ToolKind kTools[] = {{1, "Shovel", "P103Planting_Dig"},        {2, "Trowel", "P103Planting_Dig"},
+                               {3, "WateringPot", "P103Planting_Water"}, {4, "Fertilizer", ""},
+                               {5, "Scissors", "P103Planting_Cut"},      {6, "Pruning", "P103Planting_Cut"},
+                               {7, "Harrow", "P103Planting_Dig"},        {8, "Insecticide", "P103Planting_Spray"},
+                               {9, "MagicBottle", ""}};
+std::string ToolPicturePath(const std::string& name) { return std::string(kTextures) + "Object/Obj_P103_" + name + ".png"; }
+std::string ToolPath(const std::string& name) { return std::string(kObjects) + "Obj_P103_" + name + ".prefab"; }
+
+json DragAndContact() { return {{"drag", {{"isGiver", true}}}, {"contact", {{"isContact", true}}}}; }
+
+std::string ToolTemplate(const ToolKind& kind) {
+  json fields = {{"tool", kind.number}, {"_spriteRenderer", "Body/Sprite"}};
+  if (*kind.sound != '\0') {
+    fields["soundKey"] = kind.sound;
+    fields["soundStopKey"] = "P103Planting_ToolStop";
+  }
+  const std::string picture = kind.number == 9 ? ToolPicturePath("MagicBottle_Close") : ToolPicturePath(kind.name);
+  const json tool = {
+      {"name", std::string("Obj_P103_") + kind.name},
+      {"transform", {{"localPosition", Vec(0, 0)}}},
+      {"components", json::array({Object("Tool", ToolPath(kind.name), DragAndContact()),
+                                  Component("Runtime.P103.CustomActionAfterDragPlantingTool", fields)})},
+      {"children", json::array({Placed("Body", 0, 0, json::array({Box(0.4f, 0.5f), Slot({{"_isMain", true}})}),
+                                       json::array({Placed("Sprite", 0, 0, json::array({Sprite(picture, 10)}))})),
+                                Placed("Sounds", 0, 0, json::array())})}};
+  return Document(tool);
+}
+
+std::string PackPicturePath(int seed) { return std::string(kTextures) + "Object/Obj_P103_SeedPack_" + std::to_string(seed) + ".png"; }
+std::string PackPath(int seed) { return std::string(kObjects) + "Obj_P103_SeedPack_" + std::to_string(seed) + ".prefab"; }
+
+std::string PackTemplate(int seed) {
+  const json pack = {
+      {"name", "Obj_P103_SeedPack_" + std::to_string(seed)},
+      {"transform", {{"localPosition", Vec(0, 0)}}},
+      {"components", json::array({Object("Tool", PackPath(seed), DragAndContact()),
+                                  Component("Runtime.P103.CustomActionAfterDragSeedPack", {{"index", seed}, {"pack", "Pack"}})})},
+      {"children", json::array({Placed("Body", 0, 0, json::array({Box(0.32f, 0.44f), Slot({{"_isMain", true}})})),
+                                Placed("Pack", 0, 0, json::array({Sprite(PackPicturePath(seed), 10)}))})}};
+  return Document(pack);
+}
+
+// ---- Particles --------------------------------------------------------------------------------------------
+
+std::string Particle(const std::string& name, Color32 colour, float lifetime, float gravity, bool loop) {
+  const json p = {
+      {"name", name},
+      {"transform", {{"localPosition", Vec(0, 0)}}},
+      {"components",
+       json::array({Component("ParticleSystem",
+                              {{"main", {{"duration", 0.3}, {"loop", loop}, {"startLifetime", {{"mode", 3}, {"constantMin", lifetime * 0.6f}, {"constantMax", lifetime}}},
+                                         {"startSpeed", {{"mode", 3}, {"constantMin", 0.5}, {"constantMax", 1.2}}},
+                                         {"startSize", {{"mode", 3}, {"constantMin", 0.04}, {"constantMax", 0.09}}},
+                                         {"startColor", {{"r", colour.r / 255.0}, {"g", colour.g / 255.0}, {"b", colour.b / 255.0}, {"a", 1}}},
+                                         {"gravityModifier", gravity}, {"maxParticles", 30}, {"simulationSpace", 1}, {"playOnAwake", true}}},
+                               {"emission", {{"enabled", true}, {"rateOverTime", 80}}},
+                               {"shape", {{"enabled", true}, {"shapeType", 1}, {"radius", 0.2}}},
+                               {"colorOverLifetime", {{"enabled", true}, {"startColor", {{"r", 1}, {"g", 1}, {"b", 1}, {"a", 1}}},
+                                                      {"endColor", {{"r", 1}, {"g", 1}, {"b", 1}, {"a", 0}}}}}}),
+                    Component("ParticleSystemRenderer", {{"sortingOrder", 20}})})}};
+  return Document(p);
+}
+
+// ---- The page --------------------------------------------------------------------------------------------
+
+constexpr float kPitX[] = {-1.6f, 0.0f, 1.6f};
+constexpr float kPitY = 0.75f;
+constexpr float kSprinklerX = 2.75f, kSprinklerY = 1.0f;
+
+json PitNode(int number) {
+  const std::string name = "Pit_" + std::to_string(number);
+  const std::string at = "AnchorWorld/Pits/" + name + "/";
+  const json look = Placed("Look", 0, 0, json::array({Component("SwitchActiveChild")}),
+                           json::array({Placed("Mound", 0, 0, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_PitMound.png", 3)})),
+                                        [&] {
+                                          json hole = Placed("Hole", 0, 0, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_PitHole.png", 3)}));
+                                          hole["active"] = false;
+                                          return hole;
+                                        }()}));
+  const json container = {{"_slotTag", 65}, {"_maxObjectCount", 1}, {"_configs", {{"list", {{"whiteList", json::array({"Seed"})}}}}}};
+  json insects = {{"_slotTag", 65}, {"_maxObjectCount", 1}, {"_placeCollider", at + "InsectContainer"},
+                  {"_configs", {{"list", {{"whiteList", json::array({"Insect"})}}}}}};
+  json pit = Placed(name, kPitX[number - 1], kPitY,
+                    json::array({Object("Pit", std::string(ContentFarm::kScenePath) + "/" + name),
+                                 Component("Runtime.P103.PitController",
+                                           {{"sandboxObject", at.substr(0, at.size() - 1)}, {"mainSlot", at + "Body"},
+                                            {"switchChild", at + "Look"}, {"seedContainer", at + "SeedContainer"},
+                                            {"insectContainer", at + "InsectContainer"}, {"probability", 50},
+                                            {"giftBoxPath", number == 2 ? std::string(kObjects) + "Obj_P103_GiftBox.prefab" : ""},
+                                            {"giftBoxProbability", 50}})}),
+                    json::array({Placed("Body", 0, 0, json::array({Box(1.0f, 0.4f), Slot({{"_isMain", true}, {"_slotTag", 110}, {"_maxObjectCount", 1}})})),
+                                 look, Placed("SeedContainer", 0, 0.02f, json::array({Box(0.3f, 0.1f), Slot(container)})),
+                                 Placed("InsectContainer", 0, 0.6f, json::array({Box(0.8f, 0.8f), Slot(insects)}))}));
+  pit["transform"]["localPosition"]["z"] = 0.5f;
+  return pit;
+}
+
+json SprinklerNode() {
+  json spray = Placed("Spray", 0, 0,
+                      json::array({Component("PolygonCollider2D",
+                                             {{"paths", json::array({json::array({Vec2(-1.8f, -0.65f), Vec2(0.2f, -0.65f), Vec2(0.2f, 0.9f), Vec2(-1.8f, 0.9f)})})}})}));
+  spray["layer"] = 2;
+  json water = Placed("Water", -1.05f, 0.45f, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_Spray.png", 7)}));
+  water["active"] = false;
+  const std::string at = "AnchorWorld/Obj_P103_Sprinkler";
+  return Placed("Obj_P103_Sprinkler", kSprinklerX, kSprinklerY,
+                json::array({Object("Sprinkler", std::string(ContentFarm::kScenePath) + "/Obj_P103_Sprinkler"),
+                             Component("SprinklerController", {{"sandbox", at}, {"mainSlot", at + "/Body"}, {"col", at + "/Spray"},
+                                                                {"par", at + "/Water"}, {"sound", "P103Planting_Sprinkler"}})}),
+                json::array({Placed("Body", 0, 0.15f, json::array({Box(0.4f, 0.5f), Slot({{"_isMain", true}}),
+                                                                   Sprite(std::string(kTextures) + "Object/Obj_P103_Sprinkler.png", 6)})),
+                             spray, water}));
+}
+
+std::string Scene() {
+  json pits = json::array();
+  for (int i = 1; i <= 3; ++i) pits.push_back(PitNode(i));
+  json ground = Placed("Ground_P103_001", 0, 0.8f,
+                       json::array({Sprite(std::string(kTextures) + "Buildings/Ground_P103_001.png", 1),
+                                    Object("Ground", std::string(ContentFarm::kScenePath) + "/Ground_P103_001")}),
+                       json::array({Placed("Body", 0, 0, json::array({Box(6.4f, 1.6f), Slot({{"_slotTag", 90}, {"_slotType", 2}, {"_maxObjectCount", 99}, {"_isMain", true}})}))}));
+  ground["transform"]["localPosition"]["z"] = 1.7f;
+  ground["components"][1]["fields"]["_isSortByLocalY"] = false;
+  const json world = Placed("AnchorWorld", 0, -1.8f, json::array({Component("SandboxWorld")}),
+                            json::array({ground, Placed("Pits", 0, 0, json::array(), pits), SprinklerNode()}));
+  const json game = Placed("Game", 0, 0, json::array(),
+                           json::array({Placed("Bg_P103_001", 0, 0, json::array({Sprite(std::string(kTextures) + "Bg_P103_001.png", -10000)})), world}));
+  json camera = {{"name", "Main Camera"}, {"tag", "MainCamera"}, {"transform", {{"localPosition", Vec(0, 0, -10)}}},
+                 {"components", json::array({Component("Camera", {{"orthographic", true}, {"orthographicSize", 1.8},
+                                                                  {"backgroundColor", {{"r", 0.67}, {"g", 0.86}, {"b", 0.96}, {"a", 1}}}}),
+                                             {{"type", "SandboxCamera"}}})}};
+  const json scene = {
+      {"roots", json::array({camera,
+                             {{"name", "EventSystem"}, {"components", json::array({{{"type", "EventSystem"}}, {{"type", "StandaloneInputModule"}}})}},
+                             {{"name", "SandboxScene"}, {"components", json::array({Component("SandboxScene", {{"_currentScene", 103}})})}},
+                             game})}};
+  return Document(scene);
+}
+
+json Saved(const std::string& path, const std::string& variety, float x, float y, bool onGround) {
+  json o = {{"Path", path}, {"Number", -1}, {"Variety", variety}, {"LocalPosition", {{"X", x}, {"Y", y}}}};
+  if (path.find(".prefab") != std::string::npos) o["CreatedType"] = "Preset";
+  if (onGround)
+    o["BelongSlot"] = {{"ObjId", std::string(ContentFarm::kScenePath) + "/Ground_P103_001_P103_-1"}, {"SlotId", "Body"},
+                       {"BehaviourType", "Sandbox.SandboxBehaviourGround"}};
+  return o;
+}
+
+std::string DesignerSave() {
+  const std::string scene = ContentFarm::kScenePath;
+  json objects = json::array({Saved(scene + "/Ground_P103_001", "Ground", 0, 0.8f, false)});
+  for (int i = 1; i <= 3; ++i) objects.push_back(Saved(scene + "/Pit_" + std::to_string(i), "Pit", kPitX[i - 1], kPitY, false));
+  objects.push_back(Saved(scene + "/Obj_P103_Sprinkler", "Sprinkler", kSprinklerX, kSprinklerY, false));
+  float x = -2.9f;
+  for (const ToolKind& kind : kTools) {
+    objects.push_back(Saved(ToolPath(kind.name), "Tool", x, 0.3f, true));
+    x += 0.72f;
+  }
+  objects.push_back(Saved(PackPath(ContentFarm::kSeeds[0]), "Tool", -2.9f, 1.05f, true));
+  objects.push_back(Saved(PackPath(ContentFarm::kSeeds[1]), "Tool", -2.5f, 1.05f, true));
+  return Document({{"objects", objects}});
+}
+
+std::string GiftBoxTemplate() {
+  const std::string path = std::string(kObjects) + "Obj_P103_GiftBox.prefab";
+  const json box = {
+      {"name", "Obj_P103_GiftBox"},
+      {"transform", {{"localPosition", Vec(0, 0)}}},
+      {"components", json::array({Object("Toy", path, {{"drag", {{"isGiver", true}}}})})},
+      {"children", json::array({Placed("Body", 0, 0, json::array({Box(0.4f, 0.4f), Slot({{"_isMain", true}}),
+                                                                  Sprite(std::string(kTextures) + "Object/Obj_P103_GiftBox.png", 11)}))})}};
+  return Document(box);
+}
+
+void GiftBox(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(2, 10, 38, 40, 3, Color32(120, 170, 235, 255));
+  c.Rect(17, 10, 23, 40, Color32(250, 90, 120, 255));
+  c.Rect(2, 16, 38, 21, Color32(250, 90, 120, 255));
+  c.Ellipse(14, 8, 6, 4, Color32(250, 90, 120, 255));
+  c.Ellipse(26, 8, 6, 4, Color32(250, 90, 120, 255));
+}
+
+std::string Dyn(const std::string& texture, int pixelsPerUnit) {
+  return json({{"texture", texture}, {"pixelsPerUnit", pixelsPerUnit}}).dump() + "\n";
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ContentFarm::Files() {
+  std::vector<std::pair<std::string, std::string>> files;
+  AddPicture(files, Page(std::string(kTextures) + "Bg_P103_001.png", 640, 360, Meadow));
+  AddPicture(files, Page(std::string(kTextures) + "Buildings/Ground_P103_001.png", 640, 160, Soil));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_PitMound.png", 100, 40, Mound));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_PitHole.png", 100, 40, Hole));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Sprinkler.png", 40, 50, Sprinkler));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Spray.png", 210, 150, Spray));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_GiftBox.png", 40, 42, GiftBox));
+  AddPicture(files, Page(kHousePicture, 130, 120, House));
+  for (const ToolKind& kind : kTools) {
+    if (kind.number == 9) continue;
+    AddPicture(files, Page(ToolPicturePath(kind.name), 40, 50, [n = kind.number](PictureCanvas& c) { Tool(c, n); }));
+  }
+  for (const char* state : {"Open", "Close"}) {
+    const std::string picture = ToolPicturePath(std::string("MagicBottle_") + state);
+    AddPicture(files, Page(picture, 40, 50, [open = *state == 'O'](PictureCanvas& c) { Tool(c, open ? 9 : 10); }));
+    files.emplace_back(std::string(kTextures) + "Object/Obj_P103_MagicBottle_" + state + ".dyn", Dyn(picture, 300));
+  }
+  files.emplace_back(std::string(kTransparent) + ".png", ContentPictures::Draw({std::string(kTransparent) + ".png", 4, 4, Transparent}));
+  files.emplace_back(std::string(kTransparent) + ".dyn", Dyn(std::string(kTransparent) + ".png", 300));
+  for (int kind = 1; kind <= 4; ++kind) {
+    AddPicture(files, Page(InsectPicturePath(kind), 30, 24, [shell = kInsectShells[kind - 1]](PictureCanvas& c) { Insect(c, shell); }));
+    files.emplace_back(std::string(kObjects) + "Obj_P103_Insect" + std::to_string(kind) + ".prefab", InsectTemplate(kind));
+  }
+  for (int seed : kSeeds) {
+    files.emplace_back(PlantPagePath(seed),
+                       ContentPictures::Draw({PlantPagePath(seed), 4 * kStemW + kFruitPx, kStemH, [seed](PictureCanvas& c) { PlantPage(c, seed); }}));
+    files.emplace_back(PlantSkeletonPath(seed), PlantSkeleton(seed));
+    files.emplace_back(SeedPath(seed), PlantTemplate(seed));
+    AddPicture(files, Page(FruitPicturePath(seed), 30, 30, [seed](PictureCanvas& c) { FruitPicture(c, seed); }));
+    for (int anchor = 0; anchor < 3; ++anchor)
+      files.emplace_back(std::string(kFruitFolder) + FruitName(seed, anchor) + ".prefab", FruitTemplate(seed, anchor));
+    AddPicture(files, Page(PackPicturePath(seed), 32, 44, [seed](PictureCanvas& c) { SeedPack(c, seed); }));
+    files.emplace_back(PackPath(seed), PackTemplate(seed));
+  }
+  for (const ToolKind& kind : kTools) files.emplace_back(ToolPath(kind.name), ToolTemplate(kind));
+  files.emplace_back(std::string(kObjects) + "Obj_P103_GiftBox.prefab", GiftBoxTemplate());
+  struct Effect {
+    const char* name;
+    Color32 colour;
+    float lifetime, gravity;
+  };
+  for (const Effect& e : {Effect{"P103_Mound", kSoil, 0.5f, 0.6f}, Effect{"P103_Seed", kDarkSoil, 0.4f, 0.8f},
+                          Effect{"P103_Magic", Color32(230, 200, 255, 255), 0.8f, -0.1f},
+                          Effect{"P103_ScissorsPick", kLeaf, 0.4f, 0.5f}, Effect{"P103_ClickBotany", Color32(255, 240, 150, 255), 0.4f, 0.0f},
+                          Effect{"P103_FinalBotany", Color32(255, 230, 120, 255), 0.7f, -0.2f},
+                          Effect{"P103_HandPick", kGrass, 0.4f, 0.4f}, Effect{"P103_ClickFlower", Color32(255, 180, 210, 255), 0.4f, 0.0f},
+                          Effect{"P103_SmokeFood", Color32(235, 235, 235, 255), 1.0f, -0.3f}})
+    files.emplace_back(std::string("Particles/Prefabs/P103/") + e.name + ".prefab",
+                       Particle(e.name, e.colour, e.lifetime, e.gravity, std::string(e.name) == "P103_Magic" || std::string(e.name) == "P103_SmokeFood"));
+  files.emplace_back(kScenePath, Scene());
+  files.emplace_back(kDesignerSavePath, DesignerSave());
+  return files;
+}
+
+bool ContentFarm::DrawAll(const std::filesystem::path& contentFolder) {
+  bool ok = true;
+  for (const auto& [path, bytes] : Files()) ok = ToolOutput::Write(kTag, contentFolder / path, bytes) && ok;
+  return ok;
+}
