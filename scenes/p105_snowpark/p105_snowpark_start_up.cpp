@@ -1,0 +1,12 @@
+#include "scenes/p105_snowpark/p105_snowpark_start_up.h"
+
+#include "scenes/p105_snowpark/custom_action_after_place_cablepost.h"
+#include "scenes/p105_snowpark/custom_action_after_place_carriage.h"
+#include "scenes/p105_snowpark/ferrissheel_rotate.h"
+#include "scenes/shared/toy_kit.h"
+
+void P105SnowParkStartUp::Run() {
+  ToyKit::RegisterToy<FerrissheelRotate>("FerrissheelRotate");
+  ToyKit::RegisterToy<CustomActionAfterPlaceCablepost>("CustomActionAfterPlaceCablepost");
+  ToyKit::RegisterToy<CustomActionAfterPlaceCarriage>("CustomActionAfterPlaceCarriage");
+}
