@@ -143,6 +143,18 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/Particle_Magic_Stop.wav", 0.3f, 0.25f, {1400.0f, 700.0f, 0.15f, {0.0f, 0.2f}, 0.0f}},
       {"Resources/Sound/Clips/Particle_Lightspot.wav", 0.35f, 0.3f, {1568.0f, 1568.0f, 0.12f, {0.0f, 0.3f, 0.0f, 0.1f}, 0.0f}},
       {"Resources/Sound/Clips/Particle_DressUp.wav", 0.7f, 0.3f, {880.0f, 1320.0f, 0.25f, {0.0f, 0.35f, 0.0f, 0.15f}, 0.0f}},
+      // The snow park's rides: a whirring start and a falling stop, a rising tone per speed step.
+      {"Resources/Sound/Clips/P105SnowPark_WheelRun.wav", 0.5f, 0.3f, {220.0f, 440.0f, 0.25f, {0.3f, 0.1f}, 0.1f}},
+      {"Resources/Sound/Clips/P105SnowPark_WheelRun_Stop.wav", 0.5f, 0.3f, {440.0f, 200.0f, 0.25f, {0.3f, 0.1f}, 0.1f}},
+      {"Resources/Sound/Clips/P105SnowPark_WheelSpeed1.wav", 0.3f, 0.3f, {523.3f, 523.3f, 0.12f, {0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_WheelSpeed2.wav", 0.3f, 0.3f, {659.3f, 659.3f, 0.12f, {0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_WheelSpeed3.wav", 0.3f, 0.3f, {784.0f, 784.0f, 0.12f, {0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_CableRun.wav", 0.5f, 0.3f, {180.0f, 360.0f, 0.25f, {0.2f, 0.2f}, 0.2f}},
+      {"Resources/Sound/Clips/P105SnowPark_CableRun_Stop.wav", 0.5f, 0.3f, {360.0f, 160.0f, 0.25f, {0.2f, 0.2f}, 0.2f}},
+      {"Resources/Sound/Clips/P105SnowPark_CableStop.wav", 0.25f, 0.3f, {900.0f, 700.0f, 0.08f, {0.3f}, 0.05f}},
+      {"Resources/Sound/Clips/P105SnowPark_CableSpeed1.wav", 0.3f, 0.3f, {392.0f, 392.0f, 0.12f, {0.2f, 0.1f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_CableSpeed2.wav", 0.3f, 0.3f, {493.9f, 493.9f, 0.12f, {0.2f, 0.1f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_CableSpeed3.wav", 0.3f, 0.3f, {587.3f, 587.3f, 0.12f, {0.2f, 0.1f}, 0.0f}},
   };
   return sounds;
 }

@@ -1,0 +1,542 @@
+#include "tools/content_snow_park.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/content_pictures.h"
+#include "tools/tool_output.h"
+
+namespace {
+
+using engine::Color32;
+using nlohmann::json;
+
+constexpr std::string_view kTag = "ContentSnowPark";
+constexpr const char* kTextures = "Contents/P105SnowPark/Textures/";
+constexpr const char* kScenePrefix = "Contents/P105SnowPark/Scenes/P105SnowPark.scene/";
+// The pages' pictures: 3 pixels a drawing unit, 100 drawing units a world unit; the sky at half
+// that, as it is plain.
+constexpr float kScale = 3.0f;
+constexpr float kSkyScale = 1.5f;
+
+const Color32 kClear(0, 0, 0, 0);
+const Color32 kSky(168, 214, 242, 255);
+const Color32 kFarSnow(226, 238, 250, 255);
+const Color32 kSnow(250, 252, 255, 255);
+const Color32 kSnowShade(214, 228, 244, 255);
+const Color32 kPine(58, 128, 96, 255);
+const Color32 kPineDark(40, 100, 76, 255);
+const Color32 kSteel(92, 104, 130, 255);
+const Color32 kSteelLight(140, 154, 182, 255);
+const Color32 kRed(222, 72, 78, 255);
+const Color32 kRedDark(170, 46, 58, 255);
+const Color32 kYellow(255, 210, 80, 255);
+const Color32 kBlue(76, 140, 220, 255);
+const Color32 kBlueDark(50, 100, 170, 255);
+const Color32 kPink(240, 130, 170, 255);
+const Color32 kGreen(88, 196, 110, 255);
+const Color32 kGrey(170, 176, 190, 255);
+const Color32 kWhite(255, 255, 255, 255);
+const Color32 kInk(60, 64, 90, 255);
+const Color32 kWood(175, 115, 65, 255);
+const Color32 kShadow(60, 80, 110, 60);
+
+// ---- the layout -----------------------------------------------------------------------------------
+
+// The wheel: four bars of a unit's length (placed by their middles), carriages at their tips.
+constexpr float kRadiusBar = 0.5f;
+constexpr float kRadiusCarriages = 1.05f;
+constexpr int kLampCount = 8;
+constexpr float kRimRadius = 1.0f;
+// The rides' buttons stand on boxes on the snow: the wheel's right of its stand, the line's right
+// of its first tower.
+constexpr float kButtonsY = -1.05f;
+// The cable line's prefab stands at this world x; its points are given in the world.
+constexpr float kLineX = 6.4f;
+struct Point {
+  float x, y;
+};
+// A closed loop: out along the upper track from the left station (point 0), back along the lower.
+// Point 1 and point 8 are the stations where the cars swing, point 3 where they pass behind the
+// towers' cable, point 9 where they come in front again.
+const std::vector<Point>& LinePoints() {
+  static const std::vector<Point> points = {{3.7f, 1.05f}, {4.0f, 1.05f}, {4.9f, 1.3f}, {5.8f, 1.45f}, {6.9f, 1.45f},
+                                            {7.9f, 1.3f},  {8.8f, 1.05f}, {9.1f, 1.05f}, {8.8f, 0.9f},  {7.9f, 1.1f},
+                                            {6.9f, 1.2f},  {5.8f, 1.2f},  {4.9f, 1.1f},  {4.0f, 0.9f},  {3.7f, 0.9f}};
+  return points;
+}
+constexpr Point kCar1{5.0f, 1.32f}, kCar2{7.4f, 1.15f};
+// The cable picture spans the line's box with a margin.
+constexpr float kCableLeft = 3.6f, kCableRight = 9.2f, kCableTop = 1.52f, kCableBottom = 0.83f;
+
+std::string Texture(const std::string& name) { return std::string(kTextures) + name + ".png"; }
+
+// ---- the pictures ---------------------------------------------------------------------------------
+
+void Pine(PictureCanvas& c, float x, float foot, float height) {
+  c.Rect(x - 4, foot - 12, x + 4, foot, kWood);
+  for (int i = 0; i < 3; ++i) {
+    const float top = foot - height + i * height * 0.25f;
+    const float half = height * (0.22f + 0.08f * i);
+    c.Triangle(x, top, x - half, top + height * 0.42f, x + half, top + height * 0.42f, i % 2 ? kPineDark : kPine);
+    c.Triangle(x, top + 4, x - half * 0.5f, top + height * 0.3f, x, top + height * 0.3f, kSnow);
+  }
+}
+
+// The sky over the two screens: far snowy hills with pines and a few flakes.
+void Sky(PictureCanvas& c) {
+  c.Fill(kSky);
+  for (int i = 0; i < 9; ++i) c.Ellipse(80.0f + i * 150, 250.0f + (i % 3) * 12, 130, 70, kFarSnow);
+  c.Rect(0, 250, 1280, 360, kFarSnow);
+  for (int i = 0; i < 16; ++i) Pine(c, 40.0f + i * 80 + (i % 3) * 17, 262.0f + (i % 2) * 10, 60.0f + (i % 4) * 8);
+  for (int i = 0; i < 60; ++i) {
+    const float x = static_cast<float>((i * 197) % 1280), y = static_cast<float>((i * 83) % 200);
+    c.Ellipse(x, y, 2.5f, 2.5f, Color32(255, 255, 255, 200));
+  }
+}
+
+// The snow the page stands on, 12.8 x 1.2 units; drawn behind whatever stands on it.
+void Ground(PictureCanvas& c) {
+  c.RoundedRect(0, 0, 1280, 120, 24, kSnowShade);
+  c.RoundedRect(0, 8, 1280, 120, 24, kSnow);
+  for (int i = 0; i < 12; ++i) c.Ellipse(50.0f + i * 108, 60.0f + (i % 2) * 28, 34, 8, kSnowShade);
+}
+
+// The wheel's stand: two legs from the hub down to the snow, a cross bar and a hub cap.
+void WheelStand(PictureCanvas& c) {
+  c.Bar(80, 10, 20, 148, 10, kSteel);
+  c.Bar(80, 10, 140, 148, 10, kSteel);
+  c.Bar(40, 100, 120, 100, 6, kSteelLight);
+  c.Ellipse(80, 158, 75, 6, kShadow);
+}
+
+// One picture cleared to transparency: the rim's inside is cut out after the ring is drawn.
+void RimPicture(PictureCanvas& c) {
+  c.Fill(kClear);
+  const float r = kRimRadius * 100;
+  const float m = 110;
+  for (int i = 0; i < 48; ++i) {
+    const float a0 = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / 48;
+    const float a1 = static_cast<float>(i + 1) * 2 * std::numbers::pi_v<float> / 48;
+    c.Bar(m + r * std::cos(a0), m + r * std::sin(a0), m + r * std::cos(a1), m + r * std::sin(a1), 7, kRed);
+    c.Bar(m + r * 0.62f * std::cos(a0), m + r * 0.62f * std::sin(a0), m + r * 0.62f * std::cos(a1),
+          m + r * 0.62f * std::sin(a1), 4, kRedDark);
+  }
+  c.Ellipse(m, m, 14, 14, kSteel);
+  c.Ellipse(m, m, 7, 7, kYellow);
+}
+
+// A spoke, a unit long.
+void Bar(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(2, 0, 8, 100, 3, kSteelLight);
+}
+
+// A carriage hanging from its pivot at the top: the hanger, a round cabin with a window.
+void Carriage(PictureCanvas& c, Color32 body, Color32 dark) {
+  c.Fill(kClear);
+  c.Rect(17, 0, 21, 10, kSteel);
+  c.RoundedRect(2, 8, 36, 14, 3, dark);
+  c.RoundedRect(4, 12, 34, 36, 8, body);
+  c.RoundedRect(8, 15, 30, 25, 4, Color32(200, 230, 250, 255));
+  c.Rect(4, 30, 34, 33, dark);
+}
+void CarriageBlue(PictureCanvas& c) { Carriage(c, kBlue, kBlueDark); }
+void CarriagePink(PictureCanvas& c) { Carriage(c, kPink, kRedDark); }
+
+void LampLit(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(8, 8, 8, 8, Color32(255, 240, 150, 150));
+  c.Ellipse(8, 8, 5, 5, kYellow);
+  c.Ellipse(7, 6, 2, 2, kWhite);
+}
+void LampDark(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(8, 8, 5, 5, Color32(150, 120, 70, 255));
+}
+
+// The round buttons: a play sign on green (running) or grey (standing), arrows up and down, and
+// the ring a button shows while it is pressed.
+void Badge(PictureCanvas& c, Color32 face) {
+  c.Fill(kClear);
+  c.Ellipse(18, 19, 17, 17, Color32(40, 50, 80, 90));
+  c.Ellipse(18, 18, 16, 16, kWhite);
+  c.Ellipse(18, 18, 13, 13, face);
+}
+void PlayOn(PictureCanvas& c) {
+  Badge(c, kGreen);
+  c.Triangle(14, 10, 14, 26, 26, 18, kWhite);
+}
+void PlayOff(PictureCanvas& c) {
+  Badge(c, kGrey);
+  c.Triangle(14, 10, 14, 26, 26, 18, kWhite);
+}
+void SpeedUp(PictureCanvas& c) {
+  Badge(c, kBlue);
+  c.Triangle(18, 9, 9, 22, 27, 22, kWhite);
+  c.Rect(15, 21, 21, 27, kWhite);
+}
+void SpeedDown(PictureCanvas& c) {
+  Badge(c, kBlue);
+  c.Triangle(18, 27, 9, 14, 27, 14, kWhite);
+  c.Rect(15, 9, 21, 15, kWhite);
+}
+void Pressed(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(18, 18, 18, 18, Color32(255, 240, 120, 160));
+  c.Ellipse(18, 18, 14, 14, kClear);
+}
+
+// The box the buttons stand on.
+void ButtonBox(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(70, 44, 68, 5, kShadow);
+  c.RoundedRect(2, 6, 138, 42, 8, kWood);
+  c.RoundedRect(2, 2, 138, 12, 5, kSnow);
+}
+
+// A tower of the line: a lattice mast with its wheel on top.
+void Tower(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(14, 20, 4, 230, 5, kSteel);
+  c.Bar(26, 20, 36, 230, 5, kSteel);
+  for (int i = 0; i < 7; ++i) c.Bar(8.0f - i * 0.4f, 40.0f + i * 28, 32.0f + i * 0.4f, 54.0f + i * 28, 3, kSteelLight);
+  c.RoundedRect(0, 8, 40, 22, 5, kRedDark);
+  c.Ellipse(20, 15, 6, 6, kYellow);
+  c.Ellipse(20, 234, 22, 5, kShadow);
+}
+
+// The cable between the points of the loop, in the picture's own box.
+void Cable(PictureCanvas& c) {
+  c.Fill(kClear);
+  const std::vector<Point>& points = LinePoints();
+  auto px = [](const Point& p) { return (p.x - kCableLeft) * 100; };
+  auto py = [](const Point& p) { return (kCableTop - p.y) * 100; };
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Point& a = points[i];
+    const Point& b = points[(i + 1) % points.size()];
+    c.Bar(px(a), py(a), px(b), py(b), 2.5f, kInk);
+  }
+}
+
+// A cable car hanging below its grip: the grip's arm, a cabin with two windows and a roof.
+void CableCar(PictureCanvas& c, Color32 body) {
+  c.Fill(kClear);
+  c.Rect(22, 0, 26, 16, kSteel);
+  c.RoundedRect(6, 14, 42, 20, 3, kSteel);
+  c.RoundedRect(4, 18, 44, 50, 6, body);
+  c.RoundedRect(8, 23, 22, 36, 3, Color32(200, 230, 250, 255));
+  c.RoundedRect(26, 23, 40, 36, 3, Color32(200, 230, 250, 255));
+  c.Rect(4, 42, 44, 45, kWhite);
+}
+void CableCarRed(PictureCanvas& c) { CableCar(c, kRed); }
+void CableCarYellow(PictureCanvas& c) { CableCar(c, Color32(245, 180, 60, 255)); }
+
+// The map's house: a snowy hill with a small Ferris wheel and a flag.
+void MapHouse(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(65, 112, 60, 8, kShadow);
+  c.Ellipse(65, 110, 62, 28, kSnowShade);
+  c.Ellipse(65, 108, 58, 24, kSnow);
+  c.Bar(65, 50, 40, 104, 5, kSteel);
+  c.Bar(65, 50, 90, 104, 5, kSteel);
+  for (int i = 0; i < 36; ++i) {
+    const float a0 = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / 36;
+    const float a1 = static_cast<float>(i + 1) * 2 * std::numbers::pi_v<float> / 36;
+    c.Bar(65 + 38 * std::cos(a0), 50 + 38 * std::sin(a0), 65 + 38 * std::cos(a1), 50 + 38 * std::sin(a1), 4, kRed);
+  }
+  for (int i = 0; i < 6; ++i) {
+    const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 3;
+    c.Bar(65, 50, 65 + 36 * std::cos(a), 50 + 36 * std::sin(a), 2, kSteelLight);
+    c.RoundedRect(58 + 38 * std::cos(a), 50 + 38 * std::sin(a), 72 + 38 * std::cos(a), 62 + 38 * std::sin(a), 3,
+                  i % 2 ? kBlue : kPink);
+  }
+  c.Ellipse(65, 50, 5, 5, kYellow);
+}
+
+std::vector<ContentPictures::Picture> Pictures() {
+  return {
+      {Texture("Bg_P105_001"), 1280, 360, Sky, kSkyScale},
+      {Texture("Buildings/Ground_P105_001"), 1280, 120, Ground, kScale},
+      {Texture("Buildings/FerrisWheel_Stand"), 160, 166, WheelStand, kScale},
+      {Texture("Buildings/FerrisWheel_Rim"), 220, 220, RimPicture, kScale},
+      {Texture("Buildings/FerrisWheel_Bar"), 10, 100, Bar, kScale},
+      {Texture("Buildings/FerrisWheel_Carriage1"), 38, 36, CarriageBlue, kScale},
+      {Texture("Buildings/FerrisWheel_Carriage2"), 38, 36, CarriagePink, kScale},
+      {Texture("Buildings/Lamp_Lit"), 16, 16, LampLit, kScale},
+      {Texture("Buildings/Lamp_Dark"), 16, 16, LampDark, kScale},
+      {Texture("Buildings/Button_PlayOn"), 36, 36, PlayOn, kScale},
+      {Texture("Buildings/Button_PlayOff"), 36, 36, PlayOff, kScale},
+      {Texture("Buildings/Button_SpeedUp"), 36, 36, SpeedUp, kScale},
+      {Texture("Buildings/Button_SpeedDown"), 36, 36, SpeedDown, kScale},
+      {Texture("Buildings/Button_Pressed"), 36, 36, Pressed, kScale},
+      {Texture("Buildings/ButtonBox"), 140, 50, ButtonBox, kScale},
+      {Texture("Buildings/CableTower"), 40, 240, Tower, kScale},
+      {Texture("Buildings/Cable"), static_cast<int>(std::lround((kCableRight - kCableLeft) * 100)),
+       static_cast<int>(std::lround((kCableTop - kCableBottom) * 100)), Cable, kScale},
+      {Texture("Buildings/CableCar1"), 48, 52, CableCarRed, kScale},
+      {Texture("Buildings/CableCar2"), 48, 52, CableCarYellow, kScale},
+      {ContentSnowPark::kMapHouse, 130, 122, MapHouse, kScale},
+  };
+}
+
+// ---- the templates --------------------------------------------------------------------------------
+
+json Vec(float x, float y, float z = 0) { return {{"x", x}, {"y", y}, {"z", z}}; }
+
+json Box(float width, float height, float x = 0, float y = 0) {
+  return {{"type", "BoxCollider2D"}, {"fields", {{"size", {{"x", width}, {"y", height}}}, {"offset", {{"x", x}, {"y", y}}}}}};
+}
+
+json Slot(int tag, int count, bool main = false) {
+  json fields = {{"_slotTag", tag}, {"_slotType", 0}, {"_maxObjectCount", count}};
+  if (main) fields["_isMain"] = true;
+  return {{"type", "SandboxSlot"}, {"fields", fields}};
+}
+
+json Sprite(const std::string& picture, int order) {
+  return {{"type", "SpriteRenderer"}, {"fields", {{"sprite", picture}, {"sortingOrder", order}}}};
+}
+
+json Node(const std::string& name, float x, float y, json components, json children = json::array(), bool active = true,
+          float z = 0, float angle = 0) {
+  json transform = {{"localPosition", Vec(x, y, z)}};
+  if (angle != 0) {
+    const float half = angle * std::numbers::pi_v<float> / 360.0f;
+    transform["localRotation"] = {{"x", 0}, {"y", 0}, {"z", std::sin(half)}, {"w", std::cos(half)}};
+  }
+  json node = {{"name", name}, {"transform", transform}, {"components", components}, {"children", children}};
+  if (!active) node["active"] = false;
+  return node;
+}
+
+json Object(const std::string& variety, const std::string& path) {
+  return {{"type", "SandboxObject"}, {"fields", {{"_variety", variety}, {"_path", path}, {"_isSortByLocalY", false}}}};
+}
+
+json Switch(int index, bool autoStart) {
+  return {{"type", "SwitchActiveChild"}, {"fields", {{"currentIndex", index}, {"autoStart", autoStart}}}};
+}
+
+std::string Dump(const json& doc) { return doc.dump(2) + "\n"; }
+
+// A round button slot: its pressed ring first, its face on the slot itself.
+json SpeedButton(const std::string& name, float x, float y, const char* face) {
+  return Node(name, x, y, json::array({Sprite(Texture(std::string("Buildings/") + face), 21), Box(0.36f, 0.36f), Slot(0, 0)}),
+              json::array({Node("Pressed", 0, 0, json::array({Sprite(Texture("Buildings/Button_Pressed"), 22)}),
+                                json::array(), false)}));
+}
+
+// The play button: its running look first (shown exactly while the ride runs), then its standing
+// look; the switch keeps the looks as the scene shows them until it is switched or restored.
+json PlayButton(float x, float y) {
+  return Node("Play", x, y, json::array({Box(0.36f, 0.36f), Slot(0, 0), Switch(1, false)}),
+              json::array({Node("On", 0, 0, json::array({Sprite(Texture("Buildings/Button_PlayOn"), 21)}), json::array(), false),
+                           Node("Off", 0, 0, json::array({Sprite(Texture("Buildings/Button_PlayOff"), 21)}))}));
+}
+
+json ButtonRow(float x, float y) {
+  return json::array({Node("ButtonBox", x, y - 0.02f, json::array({Sprite(Texture("Buildings/ButtonBox"), 19)})),
+                      PlayButton(x - 0.45f, y + 0.1f), SpeedButton("SpeedDown", x, y + 0.1f, "Button_SpeedDown"),
+                      SpeedButton("SpeedUp", x + 0.45f, y + 0.1f, "Button_SpeedUp")});
+}
+
+std::string WheelTemplate() {
+  json centerChildren = json::array({Node("Rim", 0, 0, json::array({Sprite(Texture("Buildings/FerrisWheel_Rim"), 6)}))});
+  json bars = json::array(), carriages = json::array(), carriageSlots = json::array(), lamps = json::array();
+  for (int i = 0; i < 4; ++i) {
+    const std::string bar = "Bar" + std::to_string(i + 1);
+    centerChildren.push_back(
+        Node(bar, 0, 0, json::array({Sprite(Texture("Buildings/FerrisWheel_Bar"), 5)}), json::array(), true, 0, 90.0f * i));
+    bars.push_back("Center/" + bar);
+  }
+  for (int i = 0; i < kLampCount; ++i) {
+    const float a = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / kLampCount + std::numbers::pi_v<float> / 8;
+    const std::string name = "Lamp" + std::to_string(i + 1);
+    centerChildren.push_back(Node(name, kRimRadius * std::cos(a), kRimRadius * std::sin(a), json::array({Switch(i % 2, true)}),
+                                  json::array({Node("Lit", 0, 0, json::array({Sprite(Texture("Buildings/Lamp_Lit"), 7)})),
+                                               Node("Dark", 0, 0, json::array({Sprite(Texture("Buildings/Lamp_Dark"), 7)}))})));
+    lamps.push_back("Center/" + name);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const std::string name = "Carriage" + std::to_string(i + 1);
+    const char* picture = i % 2 ? "Buildings/FerrisWheel_Carriage2" : "Buildings/FerrisWheel_Carriage1";
+    // Placed by the wheel at its start; a doll sits in the cabin below the pivot.
+    centerChildren.push_back(Node(name, 0, 0,
+                                  json::array({Box(0.34f, 0.3f, 0, -0.22f), Slot(20, 1),
+                                               {{"type", "CustomActionAfterPlaceCarriage"}}}),
+                                  json::array({Node("Sprite", 0, -0.18f, json::array({Sprite(Texture(picture), 8)}))}), true,
+                                  -0.09f));
+    carriages.push_back("Center/" + name);
+    carriageSlots.push_back("Center/" + name);
+  }
+  json children = json::array({Node("Body", 0, -0.8f, json::array({Box(1.2f, 0.9f), Slot(0, 0, true)})),
+                               Node("Stand", 0, -0.53f, json::array({Sprite(Texture("Buildings/FerrisWheel_Stand"), 4)})),
+                               Node("Center", 0, 0, json::array(), centerChildren, true, -0.01f),
+                               Node("Sounds", 0, 0, json::array())});
+  for (json& button : ButtonRow(1.9f, kButtonsY - ContentSnowPark::kWheelY)) children.push_back(button);
+  const json wheel = {
+      {"type", "FerrissheelRotate"},
+      {"fields",
+       {{"sandobj", ""},
+        {"Center", "Center"},
+        {"Bars", bars},
+        {"FerriswheelCarriages", carriages},
+        {"CarriagesDG", carriageSlots},
+        {"RotateTime", 5.0},
+        {"RadiusBar", kRadiusBar},
+        {"RadiusCarriages", kRadiusCarriages},
+        {"sw", "Play"},
+        {"Play", "Play"},
+        {"lamps", lamps},
+        {"flashtime", 0.4},
+        {"SpeedUp", "SpeedUp"},
+        {"SpeedDown", "SpeedDown"},
+        {"Speeds", json::array({0.4, 0.7, 1.1})},
+        {"Sounds", json::array({"P105SnowPark_WheelSpeed1", "P105SnowPark_WheelSpeed2", "P105SnowPark_WheelSpeed3"})},
+        {"SoundTF", "Sounds"},
+        {"humanContainers", carriageSlots},
+        {"npcVOCD", 3.0}}}};
+  return Dump(Node("FerrisWheel_P105", 0, 0, json::array({Object("Building", ContentSnowPark::kWheel), wheel}), children));
+}
+
+// The swing: out to the full angle, back through a smaller swing the other way, and to rest.
+json SwingCurve() {
+  return {{"curve",
+           {{"keys", json::array({{{"time", 0}, {"value", 0}, {"inTangent", 0}, {"outTangent", 0}},
+                                  {{"time", 0.25}, {"value", 1}, {"inTangent", 0}, {"outTangent", 0}},
+                                  {{"time", 0.6}, {"value", -0.5}, {"inTangent", 0}, {"outTangent", 0}},
+                                  {{"time", 1}, {"value", 0}, {"inTangent", 0}, {"outTangent", 0}}})}}}};
+}
+constexpr const char* kSwingCurve = "Contents/P105SnowPark/Animations/CableCarSwing.asset";
+
+json CableCar(const std::string& name, Point at, const char* picture, int number) {
+  json car = Object("CableCar", std::string(ContentSnowPark::kCableLine) + "/" + name);
+  // The line brings its cars back to its own line at every visit.
+  car["fields"]["_serializable"] = false;
+  (void)number;
+  return Node(name, at.x - kLineX, at.y, json::array({car}),
+              json::array({Node("Body", 0, -0.3f, json::array({Box(0.4f, 0.3f), Slot(0, 0, true)})),
+                           Node("Seat", 0, -0.33f, json::array({Box(0.36f, 0.26f), Slot(20, 1)})),
+                           Node("Sprite", 0, -0.26f, json::array({Sprite(Texture(picture), 10)}))}),
+              true, -0.05f);
+}
+
+std::string CableLineTemplate() {
+  json points = json::array();
+  for (const Point& p : LinePoints()) points.push_back({{"x", p.x - kLineX}, {"y", p.y}});
+  json children = json::array(
+      {Node("Body", -2.7f + 0.0f, -0.5f, json::array({Box(0.4f, 1.2f), Slot(0, 0, true)})),
+       Node("TowerL", 3.7f - kLineX, -0.05f, json::array({Sprite(Texture("Buildings/CableTower"), 4)})),
+       Node("TowerR", 9.1f - kLineX, -0.05f, json::array({Sprite(Texture("Buildings/CableTower"), 4)})),
+       Node("Cable", (kCableLeft + kCableRight) / 2 - kLineX, (kCableTop + kCableBottom) / 2,
+            json::array({Sprite(Texture("Buildings/Cable"), 6)})),
+       Node("Line", 0, 0, json::array({{{"type", "EdgeCollider2D"}, {"fields", {{"points", points}, {"isTrigger", true}}}}})),
+       CableCar("Car1", kCar1, "Buildings/CableCar1", 1), CableCar("Car2", kCar2, "Buildings/CableCar2", 2),
+       Node("Sounds", 0, 0, json::array())});
+  for (json& button : ButtonRow(4.65f - kLineX, kButtonsY)) children.push_back(button);
+  const json post = {{"type", "CustomActionAfterPlaceCablepost"},
+                     {"fields",
+                      {{"PlaceCollider", "Line"},
+                       {"Spines", json::array()},
+                       {"speed", 0.8},
+                       {"CableCars", json::array({"Car1", "Car2"})},
+                       {"Speeds", json::array({1.0, 1.6, 2.4})},
+                       {"Sounds", json::array({"P105SnowPark_CableSpeed1", "P105SnowPark_CableSpeed2", "P105SnowPark_CableSpeed3"})},
+                       {"ShakeTime", 1.0},
+                       {"_curve", kSwingCurve},
+                       {"Play", "Play"},
+                       {"SpeedUp", "SpeedUp"},
+                       {"SpeedDown", "SpeedDown"},
+                       {"SoundTF", "Sounds"},
+                       {"sw", "Play"},
+                       {"sandobj", ""}}}};
+  return Dump(Node("CableLine_P105", 0, 0, json::array({Object("Building", ContentSnowPark::kCableLine), post}), children));
+}
+
+// ---- the scene, the designer save and the files ---------------------------------------------------
+
+// The ground lies deep enough that everything standing on the page, whose drawing order comes
+// from its height (-1000 per unit), is drawn in front of it.
+constexpr float kGroundZ = 5.0f;
+
+// The page: the camera (its view slides over the two screens), the event system, the page script,
+// the sky, and the world at the bottom edge holding the snow ground, the view rectangle and the
+// catcher that hands drags on empty world to it.
+std::string Scene() {
+  const float centreX = ContentSnowPark::kLeft + ContentSnowPark::kWidth / 2;
+  const json camera = {{"name", "Main Camera"},
+                       {"tag", "MainCamera"},
+                       {"transform", {{"localPosition", Vec(0, 0, -10)}}},
+                       {"components", json::array({{{"type", "Camera"},
+                                                    {"fields",
+                                                     {{"orthographic", true},
+                                                      {"orthographicSize", 1.8},
+                                                      {"backgroundColor", {{"r", 0.66}, {"g", 0.84}, {"b", 0.95}, {"a", 1}}}}}},
+                                                   {{"type", "SandboxCamera"}}})}};
+  const json events = {{"name", "EventSystem"},
+                       {"components", json::array({{{"type", "EventSystem"}}, {{"type", "StandaloneInputModule"}}})}};
+  const json script = {{"name", "SandboxScene"}, {"components", json::array({{{"type", "SandboxScene"}, {"fields", {{"_currentScene", 105}}}}})}};
+
+  const json ground =
+      Node("Ground_P105_001", centreX, 0.6f,
+           json::array({Sprite(Texture("Buildings/Ground_P105_001"), -100), Object("SnowGround", std::string(kScenePrefix) + "Ground_P105_001")}),
+           json::array({Node("Body", 0, 0,
+                             json::array({Box(ContentSnowPark::kWidth, 1.2f),
+                                          {{"type", "SandboxSlot"},
+                                           {"fields", {{"_slotTag", 90}, {"_slotType", 2}, {"_maxObjectCount", 99}, {"_isMain", true}}}}})),
+                        Node("SnowGroundContact", 0, 0, json::array({Box(ContentSnowPark::kWidth, 1.2f)}), json::array(), true, 0.5f)}),
+           true, kGroundZ);
+  json view = Node("ViewRect", centreX, 1.8f,
+                   json::array({{{"type", "RectTransform"},
+                                 {"fields", {{"sizeDelta", {{"x", ContentSnowPark::kWidth}, {"y", 3.6}}}}}},
+                                Object("View", std::string(kScenePrefix) + "ViewRect"),
+                                {{"type", "SandboxCameraController"}, {"fields", {{"customViewSizeAndPosition", true}}}}}));
+  view["components"][1]["fields"]["_serializable"] = true;
+  const json catcher = Node("DragCatcher", centreX, 1.8f,
+                            json::array({Box(ContentSnowPark::kWidth, 3.6f), {{"type", "ForwardEvent"}, {"fields", {{"target", "AnchorWorld"}}}}}),
+                            json::array(), true, 50.0f);
+  const json world = Node("AnchorWorld", 0, -1.8f, json::array({{{"type", "SandboxWorld"}}}), json::array({ground, view, catcher}));
+  const json sky = Node("Bg_P105_001", centreX, 0, json::array({Sprite(Texture("Bg_P105_001"), -10000)}));
+  const json game = Node("Game", 0, 0, json::array(), json::array({sky, world}));
+  return Dump({{"roots", json::array({camera, events, script, game})}});
+}
+
+// What the page holds on a first visit: the ground and the view of the scene, the two rides.
+std::string DesignerSave() {
+  auto record = [](const std::string& path, const std::string& variety, float x, float y, bool preset) {
+    json r = {{"Path", path}, {"Number", -1}, {"Variety", variety}, {"LocalPosition", {{"X", x}, {"Y", y}}}};
+    if (preset) r["CreatedType"] = "Preset";
+    return r;
+  };
+  const float centreX = ContentSnowPark::kLeft + ContentSnowPark::kWidth / 2;
+  return Dump({{"objects", json::array({record(std::string(kScenePrefix) + "Ground_P105_001", "SnowGround", centreX, 0.6f, false),
+                                        record(ContentSnowPark::kWheel, "Building", ContentSnowPark::kWheelX,
+                                               ContentSnowPark::kWheelY + 1.8f, true),
+                                        record(ContentSnowPark::kCableLine, "Building", kLineX, 1.8f, true)})}});
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ContentSnowPark::Files() {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const ContentPictures::Picture& p : Pictures()) {
+    files.push_back({p.contentPath, ContentPictures::Draw(p)});
+    const std::string sprites = ContentPictures::SpriteList(p);
+    if (!sprites.empty()) files.push_back({p.contentPath + ".meta", sprites});
+  }
+  files.push_back({kWheel, WheelTemplate()});
+  files.push_back({kCableLine, CableLineTemplate()});
+  files.push_back({kSwingCurve, Dump(SwingCurve())});
+  files.push_back({kScene, Scene()});
+  files.push_back({kDesignerSave, DesignerSave()});
+  return files;
+}
+
+bool ContentSnowPark::DrawAll(const std::filesystem::path& contentFolder) {
+  bool ok = true;
+  for (const auto& [path, bytes] : Files()) ok = ToolOutput::Write(kTag, contentFolder / path, bytes) && ok;
+  return ok;
+}
