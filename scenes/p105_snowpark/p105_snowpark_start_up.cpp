@@ -2,6 +2,7 @@
 
 #include "scenes/p105_snowpark/custom_action_after_place_cablepost.h"
 #include "scenes/p105_snowpark/custom_action_after_place_carriage.h"
+#include "scenes/p105_snowpark/custom_action_sun_flying.h"
 #include "scenes/p105_snowpark/ferrissheel_rotate.h"
 #include "scenes/shared/toy_kit.h"
 
@@ -9,4 +10,5 @@ void P105SnowParkStartUp::Run() {
   ToyKit::RegisterToy<FerrissheelRotate>("FerrissheelRotate");
   ToyKit::RegisterToy<CustomActionAfterPlaceCablepost>("CustomActionAfterPlaceCablepost");
   ToyKit::RegisterToy<CustomActionAfterPlaceCarriage>("CustomActionAfterPlaceCarriage");
+  ToyKit::RegisterToy<CustomActionSunFlying>("CustomActionSunFlying");
 }
