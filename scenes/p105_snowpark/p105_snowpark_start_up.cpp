@@ -2,6 +2,7 @@
 
 #include "scenes/p105_snowpark/custom_action_after_place_cablepost.h"
 #include "scenes/p105_snowpark/custom_action_after_place_carriage.h"
+#include "scenes/p105_snowpark/custom_action_doll_machine.h"
 #include "scenes/p105_snowpark/custom_action_sun_flying.h"
 #include "scenes/p105_snowpark/ferrissheel_rotate.h"
 #include "scenes/shared/toy_kit.h"
@@ -11,4 +12,5 @@ void P105SnowParkStartUp::Run() {
   ToyKit::RegisterToy<CustomActionAfterPlaceCablepost>("CustomActionAfterPlaceCablepost");
   ToyKit::RegisterToy<CustomActionAfterPlaceCarriage>("CustomActionAfterPlaceCarriage");
   ToyKit::RegisterToy<CustomActionSunFlying>("CustomActionSunFlying");
+  ToyKit::RegisterToy<CustomActionDollMachine>("CustomActionDollMachine");
 }
