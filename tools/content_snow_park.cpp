@@ -234,6 +234,69 @@ void CableCar(PictureCanvas& c, Color32 body) {
 void CableCarRed(PictureCanvas& c) { CableCar(c, kRed); }
 void CableCarYellow(PictureCanvas& c) { CableCar(c, Color32(245, 180, 60, 255)); }
 
+// The claw machine: a cabinet with its glass, a pile of little figures behind it and a chute.
+void ClawCabinet(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(65, 186, 60, 5, kShadow);
+  c.RoundedRect(2, 0, 128, 186, 10, kRedDark);
+  c.RoundedRect(8, 6, 122, 118, 6, Color32(200, 230, 250, 255));
+  for (int i = 0; i < 9; ++i)
+    c.Ellipse(18.0f + i * 10.0f, 108.0f - (i % 3) * 5.0f, 7, 8, i % 2 ? kPink : kBlue);
+  c.Rect(92, 80, 122, 118, Color32(120, 140, 170, 255));
+  c.RoundedRect(8, 124, 122, 180, 6, kRed);
+  c.RoundedRect(14, 6, 116, 14, 3, kYellow);
+}
+// The glass's shape, for the mask that keeps the claw's cable inside the glass.
+void ClawGlassMask(PictureCanvas& c) { c.Fill(kWhite); }
+void ClawTrolley(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 24, 10, 3, kSteel);
+}
+void ClawCable(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(1, 0, 3, 4, kInk);
+}
+void ClawHead(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 20, 10, 4, kSteelLight);
+}
+void ClawFinger(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(3, 1, 5, 14, 3, kSteel);
+  c.Bar(5, 14, 9, 18, 3, kSteel);
+}
+void ClawButton(PictureCanvas& c, Color32 face) {
+  c.Fill(kClear);
+  c.Ellipse(12, 13, 11, 11, Color32(40, 50, 80, 90));
+  c.Ellipse(12, 12, 10, 10, kWhite);
+  c.Ellipse(12, 12, 8, 8, face);
+}
+void ClawLeft(PictureCanvas& c) {
+  ClawButton(c, kBlue);
+  c.Triangle(7, 12, 15, 7, 15, 17, kWhite);
+}
+void ClawRight(PictureCanvas& c) {
+  ClawButton(c, kBlue);
+  c.Triangle(17, 12, 9, 7, 9, 17, kWhite);
+}
+void ClawGo(PictureCanvas& c) { ClawButton(c, kGreen); }
+void GreenLamp(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(8, 8, 8, 8, Color32(120, 255, 140, 150));
+  c.Ellipse(8, 8, 5, 5, kGreen);
+}
+// The little figures in the machine, ten colours of one round doll.
+const Color32 kFigureColours[] = {kPink, kBlue, kYellow, kGreen, kRed, Color32(160, 110, 220, 255), Color32(245, 150, 60, 255),
+                                  Color32(90, 200, 210, 255), Color32(240, 240, 250, 255), Color32(150, 100, 70, 255)};
+void Figure(PictureCanvas& c, Color32 body) {
+  c.Fill(kClear);
+  c.Ellipse(10, 19, 8, 7, body);
+  c.Ellipse(10, 8, 7, 7, Color32(255, 224, 196, 255));
+  c.Ellipse(7.5f, 8, 1.2f, 1.4f, kInk);
+  c.Ellipse(12.5f, 8, 1.2f, 1.4f, kInk);
+  c.Ellipse(10, 3, 6, 3, body);
+}
+
 // The map's house: a snowy hill with a small Ferris wheel and a flag.
 void MapHouse(PictureCanvas& c) {
   c.Fill(kClear);
@@ -256,8 +319,12 @@ void MapHouse(PictureCanvas& c) {
   c.Ellipse(65, 50, 5, 5, kYellow);
 }
 
+std::string FigureTexture(int n) {
+  return Texture("Object/LittleDoll/Obj_P105_LittleDoll_" + std::string(n < 10 ? "00" : "0") + std::to_string(n));
+}
+
 std::vector<ContentPictures::Picture> Pictures() {
-  return {
+  std::vector<ContentPictures::Picture> pictures = {
       {Texture("Bg_P105_001"), 1280, 360, Sky, kSkyScale},
       {Texture("Buildings/Ground_P105_001"), 1280, 120, Ground, kScale},
       {Texture("Buildings/FerrisWheel_Stand"), 160, 166, WheelStand, kScale},
@@ -279,7 +346,22 @@ std::vector<ContentPictures::Picture> Pictures() {
       {Texture("Buildings/CableCar1"), 48, 52, CableCarRed, kScale},
       {Texture("Buildings/CableCar2"), 48, 52, CableCarYellow, kScale},
       {ContentSnowPark::kMapHouse, 130, 122, MapHouse, kScale},
+      {Texture("Buildings/ClawCabinet"), 130, 192, ClawCabinet, kScale},
+      {Texture("Buildings/ClawTrolley"), 24, 10, ClawTrolley, kScale},
+      {Texture("Buildings/ClawGlassMask"), 114, 112, ClawGlassMask, kScale},
+      {Texture("Buildings/ClawCable"), 4, 4, ClawCable, kScale},
+      {Texture("Buildings/ClawHead"), 20, 10, ClawHead, kScale},
+      {Texture("Buildings/ClawFinger"), 10, 20, ClawFinger, kScale},
+      {Texture("Buildings/ClawLeft"), 24, 24, ClawLeft, kScale},
+      {Texture("Buildings/ClawRight"), 24, 24, ClawRight, kScale},
+      {Texture("Buildings/ClawGo"), 24, 24, ClawGo, kScale},
+      {Texture("Buildings/GreenLamp"), 16, 16, GreenLamp, kScale},
   };
+  for (size_t i = 0; i < std::size(kFigureColours); ++i) {
+    const Color32 colour = kFigureColours[i];
+    pictures.push_back({FigureTexture(static_cast<int>(i) + 1), 20, 26, [colour](PictureCanvas& c) { Figure(c, colour); }, kScale});
+  }
+  return pictures;
 }
 
 // ---- the templates --------------------------------------------------------------------------------
@@ -456,6 +538,79 @@ std::string CableLineTemplate() {
   return Dump(Node("CableLine_P105", 0, 0, json::array({Object("Building", ContentSnowPark::kCableLine), post}), children));
 }
 
+// The claw machine: the claw's trolley runs along the top of the glass; the cable, drawn twice its
+// height about the trolley and shown only inside the glass, reaches down to the claw's head, which
+// the figure hangs from.
+constexpr float kClawHeadY = -0.1f;
+std::string ClawMachineTemplate() {
+  json cable = Node("Cable", 0, 0,
+                    json::array({{{"type", "SpriteRenderer"},
+                                  {"fields",
+                                   {{"sprite", Texture("Buildings/ClawCable")},
+                                    {"sortingOrder", 6},
+                                    {"drawMode", 1},
+                                    {"maskInteraction", 1},
+                                    {"size", {{"x", 0.03}, {"y", -kClawHeadY}}}}}}}));
+  cable["transform"]["localScale"] = Vec(1, 2, 1);
+  json fingerR = Node("FingerR", 0.06f, -0.06f, json::array({Sprite(Texture("Buildings/ClawFinger"), 7)}));
+  fingerR["components"][0]["fields"]["flipX"] = true;
+  const json head = Node("Head", 0, kClawHeadY, json::array({Sprite(Texture("Buildings/ClawHead"), 7)}),
+                         json::array({Node("DollPos", 0, -0.16f, json::array()),
+                                      Node("FingerL", -0.06f, -0.06f, json::array({Sprite(Texture("Buildings/ClawFinger"), 7)})),
+                                      fingerR}));
+  const json claw = Node("Claw", 0, 0.62f, json::array({Sprite(Texture("Buildings/ClawTrolley"), 7)}), json::array({cable, head}));
+  auto button = [](const std::string& name, float x, const char* face) {
+    // In front of the machine's own body, so that a tap on a button is the button's.
+    return Node(name, x, -0.72f, json::array({Sprite(Texture(std::string("Buildings/") + face), 9), Box(0.24f, 0.24f), Slot(0, 0)}),
+                json::array(), true, -0.05f);
+  };
+  const json children = json::array(
+      {Node("Body", 0, 0, json::array({Box(1.3f, 1.9f), Slot(0, 0, true)})),
+       // Behind everything in the machine, the figure the claw holds included.
+       Node("Cabinet", 0, 0, json::array({Sprite(Texture("Buildings/ClawCabinet"), -5)})),
+       Node("GlassMask", 0, 0.34f, json::array({{{"type", "SpriteMask"}, {"fields", {{"sprite", Texture("Buildings/ClawGlassMask")}}}}})),
+       claw,
+       Node("Chute", 0.42f, 0.02f, json::array()),
+       Node("GreenLight", 0.5f, 0.86f, json::array({Sprite(Texture("Buildings/GreenLamp"), 9)}), json::array(), false),
+       button("Left", -0.38f, "ClawLeft"), button("Right", -0.08f, "ClawRight"), button("Start", 0.3f, "ClawGo")});
+  const json machine = {{"type", "CustomActionDollMachine"},
+                        {"fields",
+                         {{"LeftButton", "Left"},
+                          {"RightButton", "Right"},
+                          {"StartButton", "Start"},
+                          {"GreenLight", "GreenLight"},
+                          {"Claw", "Claw"},
+                          {"ClawPart01", "Claw/Cable"},
+                          {"ClawPart02", "Claw/Head"},
+                          {"DollPos", "Claw/Head/DollPos"},
+                          {"_curve", kSwingCurve},
+                          {"LeftClawPart", "Claw/Head/FingerL"},
+                          {"RightClawPart", "Claw/Head/FingerR"},
+                          {"DropPos", "Chute"},
+                          {"MinX", -0.4},
+                          {"MaxX", 0.42},
+                          {"MoveDis", 0.2},
+                          {"MaxY", 0.62},
+                          {"MoveSpeedX", 0.5},
+                          {"MoveTimeY", 1.2},
+                          {"ShakeTime", 0.6},
+                          {"RotateTime", 0.3},
+                          {"DropTime", 0.5},
+                          {"DropRate", 30}}}};
+  return Dump(Node("ClawMachine_P105", 0, 0, json::array({Object("Building", ContentSnowPark::kClawMachine), machine}), children));
+}
+
+// A little figure: a toy to keep, lying in the chute once won.
+std::string FigureTemplate(int n) {
+  const std::string path = "Contents/P105SnowPark/Prefabs/Object/LittleDoll/Obj_P105_LittleDoll_" +
+                           std::string(n < 10 ? "00" : "0") + std::to_string(n) + ".prefab";
+  json object = Object("Toy", path);
+  object["fields"]["_configs"] = {{"drag", {{"isGiver", true}}}};
+  return Dump(Node("Obj_P105_LittleDoll_" + std::string(n < 10 ? "00" : "0") + std::to_string(n), 0, 0, json::array({object}),
+                   json::array({Node("Main", 0, -0.12f, json::array({Box(0.2f, 0.26f), Slot(0, 0, true)}),
+                                     json::array({Node("Sprite", 0, 0, json::array({Sprite(FigureTexture(n), 12)}))}))})));
+}
+
 // ---- the scene, the designer save and the files ---------------------------------------------------
 
 // The ground lies deep enough that everything standing on the page, whose drawing order comes
@@ -515,7 +670,9 @@ std::string DesignerSave() {
   return Dump({{"objects", json::array({record(std::string(kScenePrefix) + "Ground_P105_001", "SnowGround", centreX, 0.6f, false),
                                         record(ContentSnowPark::kWheel, "Building", ContentSnowPark::kWheelX,
                                                ContentSnowPark::kWheelY + 1.8f, true),
-                                        record(ContentSnowPark::kCableLine, "Building", kLineX, 1.8f, true)})}});
+                                        record(ContentSnowPark::kCableLine, "Building", kLineX, 1.8f, true),
+                                        record(ContentSnowPark::kClawMachine, "Building", ContentSnowPark::kClawX,
+                                               ContentSnowPark::kClawY + 1.8f, true)})}});
 }
 
 }  // namespace
@@ -530,6 +687,11 @@ std::vector<std::pair<std::string, std::string>> ContentSnowPark::Files() {
   files.push_back({kWheel, WheelTemplate()});
   files.push_back({kCableLine, CableLineTemplate()});
   files.push_back({kSwingCurve, Dump(SwingCurve())});
+  files.push_back({kClawMachine, ClawMachineTemplate()});
+  for (int n = 1; n <= 10; ++n)
+    files.push_back({"Contents/P105SnowPark/Prefabs/Object/LittleDoll/Obj_P105_LittleDoll_" + std::string(n < 10 ? "00" : "0") +
+                         std::to_string(n) + ".prefab",
+                     FigureTemplate(n)});
   files.push_back({kScene, Scene()});
   files.push_back({kDesignerSave, DesignerSave()});
   return files;

@@ -155,6 +155,11 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P105SnowPark_CableSpeed1.wav", 0.3f, 0.3f, {392.0f, 392.0f, 0.12f, {0.2f, 0.1f}, 0.0f}},
       {"Resources/Sound/Clips/P105SnowPark_CableSpeed2.wav", 0.3f, 0.3f, {493.9f, 493.9f, 0.12f, {0.2f, 0.1f}, 0.0f}},
       {"Resources/Sound/Clips/P105SnowPark_CableSpeed3.wav", 0.3f, 0.3f, {587.3f, 587.3f, 0.12f, {0.2f, 0.1f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_GrabMachine_Move.wav", 0.3f, 0.25f, {300.0f, 340.0f, 0.2f, {0.2f}, 0.2f}},
+      {"Resources/Sound/Clips/P105SnowPark_GrabMachine_Move_Stop.wav", 0.12f, 0.3f, {500.0f, 420.0f, 0.04f, {0.2f}, 0.1f}},
+      {"Resources/Sound/Clips/P105SnowPark_GrabMachine_Run.wav", 0.6f, 0.25f, {250.0f, 200.0f, 0.3f, {0.2f}, 0.2f}},
+      {"Resources/Sound/Clips/P105SnowPark_GrabMachine_Open.wav", 0.15f, 0.3f, {800.0f, 1000.0f, 0.05f, {0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_GrabMachine_Get.wav", 0.7f, 0.3f, {784.0f, 1568.0f, 0.25f, {0.0f, 0.35f, 0.0f, 0.15f}, 0.0f}},
   };
   return sounds;
 }

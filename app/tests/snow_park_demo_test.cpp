@@ -71,12 +71,18 @@ TEST(SnowParkDemoTest, TheWheelAndTheCableCarsRunAndAreFoundRunningOnTheNextVisi
   std::optional<engine::PngCodec::Image> park = Picture(home / "shots/park.png");
   std::optional<engine::PngCodec::Image> wheel = Picture(home / "shots/wheel.png");
   std::optional<engine::PngCodec::Image> wheelLater = Picture(home / "shots/wheel_later.png");
+  std::optional<engine::PngCodec::Image> claw = Picture(home / "shots/claw.png");
+  std::optional<engine::PngCodec::Image> clawWon = Picture(home / "shots/claw_won.png");
   std::optional<engine::PngCodec::Image> cable = Picture(home / "shots/cable.png");
   std::optional<engine::PngCodec::Image> cableLater = Picture(home / "shots/cable_later.png");
-  ASSERT_TRUE(park && wheel && wheelLater && cable && cableLater);
+  ASSERT_TRUE(park && wheel && wheelLater && claw && clawWon && cable && cableLater);
   EXPECT_TRUE(Standing(AtScreen(*park, 812, 550))) << "the wheel stands on a first visit";
   EXPECT_TRUE(Running(AtScreen(*wheel, 812, 550)));
   EXPECT_GT(Changed(*wheel, *wheelLater, 340, 40, 740, 540), 200) << "the wheel turns";
+  // The claw machine's lamp at (-1.95, 0.76) is lit while it grabs; the won figure lies in the
+  // chute at (-2.03, -0.2), where the park's picture shows the chute empty.
+  EXPECT_TRUE(Running(AtScreen(*claw, 250, 208))) << "the claw's green lamp";
+  EXPECT_FALSE(game_run::Near(AtScreen(*park, 234, 400), AtScreen(*clawWon, 234, 400))) << "a figure in the chute";
   EXPECT_TRUE(Running(AtScreen(*cable, 182, 550))) << "the page slid to the cable line";
   EXPECT_GT(Changed(*cable, *cableLater, 0, 90, 1280, 340), 100) << "the cars run";
 
