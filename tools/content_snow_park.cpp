@@ -88,20 +88,20 @@ void Pine(PictureCanvas& c, float x, float foot, float height) {
 // The sky over the two screens: far snowy hills with pines and a few flakes.
 void Sky(PictureCanvas& c) {
   c.Fill(kSky);
-  for (int i = 0; i < 9; ++i) c.Ellipse(80.0f + i * 150, 250.0f + (i % 3) * 12, 130, 70, kFarSnow);
-  c.Rect(0, 250, 1280, 360, kFarSnow);
-  for (int i = 0; i < 16; ++i) Pine(c, 40.0f + i * 80 + (i % 3) * 17, 262.0f + (i % 2) * 10, 60.0f + (i % 4) * 8);
-  for (int i = 0; i < 60; ++i) {
-    const float x = static_cast<float>((i * 197) % 1280), y = static_cast<float>((i * 83) % 200);
+  for (int i = 0; i < 13; ++i) c.Ellipse(80.0f + i * 150, 250.0f + (i % 3) * 12, 130, 70, kFarSnow);
+  c.Rect(0, 250, 1920, 360, kFarSnow);
+  for (int i = 0; i < 24; ++i) Pine(c, 40.0f + i * 80 + (i % 3) * 17, 262.0f + (i % 2) * 10, 60.0f + (i % 4) * 8);
+  for (int i = 0; i < 90; ++i) {
+    const float x = static_cast<float>((i * 197) % 1920), y = static_cast<float>((i * 83) % 200);
     c.Ellipse(x, y, 2.5f, 2.5f, Color32(255, 255, 255, 200));
   }
 }
 
-// The snow the page stands on, 12.8 x 1.2 units; drawn behind whatever stands on it.
+// The snow the page stands on, 19.2 x 1.2 units; drawn behind whatever stands on it.
 void Ground(PictureCanvas& c) {
-  c.RoundedRect(0, 0, 1280, 120, 24, kSnowShade);
-  c.RoundedRect(0, 8, 1280, 120, 24, kSnow);
-  for (int i = 0; i < 12; ++i) c.Ellipse(50.0f + i * 108, 60.0f + (i % 2) * 28, 34, 8, kSnowShade);
+  c.RoundedRect(0, 0, 1920, 120, 24, kSnowShade);
+  c.RoundedRect(0, 8, 1920, 120, 24, kSnow);
+  for (int i = 0; i < 18; ++i) c.Ellipse(50.0f + i * 108, 60.0f + (i % 2) * 28, 34, 8, kSnowShade);
 }
 
 // The wheel's stand: two legs from the hub down to the snow, a cross bar and a hub cap.
@@ -297,6 +297,24 @@ void Figure(PictureCanvas& c, Color32 body) {
   c.Ellipse(10, 3, 6, 3, body);
 }
 
+// The ski slope: a snowy hill from its top on the left down to the ground on the right, 6 x 2.4.
+void SkiSlope(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Triangle(0, 20, 0, 240, 600, 240, kSnowShade);
+  c.Triangle(0, 30, 0, 240, 590, 240, kSnow);
+  c.Rect(0, 20, 40, 240, kSnowShade);
+  for (int i = 0; i < 5; ++i) Pine(c, 30.0f + i * 22, 60.0f + i * 18, 40);
+  c.Rect(0, 200, 600, 240, kSnow);
+}
+
+// A pair of red skis with their bindings.
+void Skis(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 6, 60, 11, 2, kRed);
+  c.RoundedRect(52, 2, 60, 8, 2, kRed);
+  c.RoundedRect(20, 1, 34, 7, 2, kSteel);
+}
+
 // The map's house: a snowy hill with a small Ferris wheel and a flag.
 void MapHouse(PictureCanvas& c) {
   c.Fill(kClear);
@@ -325,8 +343,10 @@ std::string FigureTexture(int n) {
 
 std::vector<ContentPictures::Picture> Pictures() {
   std::vector<ContentPictures::Picture> pictures = {
-      {Texture("Bg_P105_001"), 1280, 360, Sky, kSkyScale},
-      {Texture("Buildings/Ground_P105_001"), 1280, 120, Ground, kScale},
+      {Texture("Bg_P105_001"), 1920, 360, Sky, kSkyScale},
+      {Texture("Buildings/Ground_P105_001"), 1920, 120, Ground, kScale},
+      {Texture("Buildings/SkiSlope"), 600, 240, SkiSlope, kScale},
+      {Texture("Object/Skis_P105"), 60, 14, Skis, kScale},
       {Texture("Buildings/FerrisWheel_Stand"), 160, 166, WheelStand, kScale},
       {Texture("Buildings/FerrisWheel_Rim"), 220, 220, RimPicture, kScale},
       {Texture("Buildings/FerrisWheel_Bar"), 10, 100, Bar, kScale},
@@ -611,11 +631,68 @@ std::string FigureTemplate(int n) {
                                      json::array({Node("Sprite", 0, 0, json::array({Sprite(FigureTexture(n), 12)}))}))})));
 }
 
+// The ski slope: two tracks down its face (five control points each, two curve pieces), the
+// layers its skiers ski in, and a fast zone half way down. Its contact slot takes any toy dropped
+// on it.
+constexpr float kSlopeX = -6.4f, kSlopeY = 0.0f;
+std::string SkiSlopeTemplate() {
+  json tracks = json::array(), sortings = json::array(), children = json::array();
+  children.push_back(Node("Body", 0, 0,
+                          json::array({Box(5.0f, 2.2f),
+                                       {{"type", "SandboxSlot"},
+                                        {"fields",
+                                         {{"_slotTag", 110},
+                                          {"_isMain", true},
+                                          {"_configs", {{"contact", {{"allowAllDragableObject", true}}}}}}}}})));
+  children.push_back(Node("Slope", 0, 0, json::array({Sprite(Texture("Buildings/SkiSlope"), 2)})));
+  for (int t = 0; t < 2; ++t) {
+    const std::string name = "Track" + std::to_string(t + 1);
+    json points = json::array();
+    const float lift = 0.3f * static_cast<float>(t);
+    // From the top (-2.7, 0.85) down the face to the foot (2.7, -1.05), the lower track 0.3 below.
+    for (int i = 0; i < 5; ++i) {
+      const float x = -2.6f + 1.3f * static_cast<float>(i);
+      const float y = 0.8f - 0.47f * static_cast<float>(i) - lift + (i % 2 ? -0.08f : 0.0f);
+      points.push_back(Node("P" + std::to_string(i), x, y, json::array()));
+    }
+    children.push_back(Node(name, 0, 0, json::array(), points));
+    tracks.push_back(name);
+    children.push_back(Node("Sorting" + std::to_string(t + 1), 0, 0, json::array(), json::array(), true, -0.2f - 0.1f * t));
+    sortings.push_back("Sorting" + std::to_string(t + 1));
+  }
+  for (const auto& [name, x] : {std::pair{"Left1", -0.8f}, std::pair{"Right1", 0.6f}})
+    children.push_back(Node(name, x, 0, json::array()));
+  const json slope = {{"type", "CustomActionAlpineSkiing"},
+                      {"fields",
+                       {{"tracks", tracks},
+                        {"fallSpeed", 1.5},
+                        {"skiingSpeed", 0.9},
+                        {"MaxDis", 0.6},
+                        {"Sortings", sortings},
+                        {"LeftPos1", "Left1"},
+                        {"RightPos1", "Right1"},
+                        {"LeftPos2", "Left1"},
+                        {"RightPos2", "Left1"}}}};
+  return Dump(Node("SkiSlope_P105", 0, 0, json::array({Object("SkiSlope", ContentSnowPark::kSkiSlope), slope}), children));
+}
+
+// The skis: a toy to drag onto the slope.
+std::string SkisTemplate() {
+  json object = Object("Skis", ContentSnowPark::kSkis);
+  object["fields"]["_configs"] = {{"drag", {{"isGiver", true}}}};
+  return Dump(Node("Skis_P105", 0, 0, json::array({object, {{"type", "SkiProps"}}}),
+                   json::array({Node("Body", 0, 0.03f, json::array({Box(0.6f, 0.2f), Slot(0, 0, true)}),
+                                     json::array({Node("Sprite", 0, 0, json::array({Sprite(Texture("Object/Skis_P105"), 12)}))}))})));
+}
+
 // ---- the scene, the designer save and the files ---------------------------------------------------
 
 // The ground lies deep enough that everything standing on the page, whose drawing order comes
 // from its height (-1000 per unit), is drawn in front of it.
 constexpr float kGroundZ = 5.0f;
+// The ground takes what is let go over it from the ski slope's foot on; over the slope, the slope
+// takes it.
+constexpr float kGroundLeft = -4.4f, kGroundRight = 9.6f;
 
 // The page: the camera (its view slides over the two screens), the event system, the page script,
 // the sky, and the world at the bottom edge holding the snow ground, the view rectangle and the
@@ -639,7 +716,7 @@ std::string Scene() {
       Node("Ground_P105_001", centreX, 0.6f,
            json::array({Sprite(Texture("Buildings/Ground_P105_001"), -100), Object("SnowGround", std::string(kScenePrefix) + "Ground_P105_001")}),
            json::array({Node("Body", 0, 0,
-                             json::array({Box(ContentSnowPark::kWidth, 1.2f),
+                             json::array({Box(kGroundRight - kGroundLeft, 1.2f, (kGroundLeft + kGroundRight) / 2 - centreX, 0),
                                           {{"type", "SandboxSlot"},
                                            {"fields", {{"_slotTag", 90}, {"_slotType", 2}, {"_maxObjectCount", 99}, {"_isMain", true}}}}})),
                         Node("SnowGroundContact", 0, 0, json::array({Box(ContentSnowPark::kWidth, 1.2f)}), json::array(), true, 0.5f)}),
@@ -672,7 +749,9 @@ std::string DesignerSave() {
                                                ContentSnowPark::kWheelY + 1.8f, true),
                                         record(ContentSnowPark::kCableLine, "Building", kLineX, 1.8f, true),
                                         record(ContentSnowPark::kClawMachine, "Building", ContentSnowPark::kClawX,
-                                               ContentSnowPark::kClawY + 1.8f, true)})}});
+                                               ContentSnowPark::kClawY + 1.8f, true),
+                                        record(ContentSnowPark::kSkiSlope, "SkiSlope", kSlopeX, kSlopeY + 1.8f, true),
+                                        record(ContentSnowPark::kSkis, "Skis", -3.55f, 0.55f, true)})}});
 }
 
 }  // namespace
@@ -688,6 +767,8 @@ std::vector<std::pair<std::string, std::string>> ContentSnowPark::Files() {
   files.push_back({kCableLine, CableLineTemplate()});
   files.push_back({kSwingCurve, Dump(SwingCurve())});
   files.push_back({kClawMachine, ClawMachineTemplate()});
+  files.push_back({kSkiSlope, SkiSlopeTemplate()});
+  files.push_back({kSkis, SkisTemplate()});
   for (int n = 1; n <= 10; ++n)
     files.push_back({"Contents/P105SnowPark/Prefabs/Object/LittleDoll/Obj_P105_LittleDoll_" + std::string(n < 10 ? "00" : "0") +
                          std::to_string(n) + ".prefab",

@@ -2,8 +2,8 @@
 // The snow park's page, drawn and built from plain shapes: its map house, its scene (two screens
 // wide, a slide controller on its view rectangle, the snow ground), the Ferris wheel with four
 // carriages, blinking lamps and its play and speed buttons, the cable-car line with two cars and
-// its buttons, the claw machine with its ten little figures, and the page's designer save placing
-// the rides. DrawAll writes them below
+// its buttons, the claw machine with its ten little figures, the ski slope with a pair of skis on
+// the left screen, and the page's designer save placing the rides. DrawAll writes them below
 // "content/".
 
 #include <filesystem>
@@ -17,11 +17,14 @@ class ContentSnowPark {
   static constexpr const char* kWheel = "Contents/P105SnowPark/Prefabs/Buildings/FerrisWheel_P105.prefab";
   static constexpr const char* kCableLine = "Contents/P105SnowPark/Prefabs/Buildings/CableLine_P105.prefab";
   static constexpr const char* kClawMachine = "Contents/P105SnowPark/Prefabs/Buildings/ClawMachine_P105.prefab";
+  static constexpr const char* kSkiSlope = "Contents/P105SnowPark/Prefabs/Buildings/SkiSlope_P105.prefab";
+  static constexpr const char* kSkis = "Contents/P105SnowPark/Prefabs/Object/Skis_P105.prefab";
   static constexpr const char* kDesignerSave = "ObjectSerializeDatas/P105.json";
   static constexpr const char* kMapHouse = "Contents/P101Main/Textures/Buildings/Bu_P101_P105Building.png";
-  // The world the page spans, in units: from x -3.2 to 9.6, 3.6 high, centred on y 0.
-  static constexpr float kLeft = -3.2f;
-  static constexpr float kWidth = 12.8f;
+  // The world the page spans, in units: three screens from x -9.6 to 9.6, 3.6 high, centred on
+  // y 0; the camera starts on the middle one.
+  static constexpr float kLeft = -9.6f;
+  static constexpr float kWidth = 19.2f;
   // Where the Ferris wheel's hub and the cable line's stations stand in the world.
   static constexpr float kWheelX = -0.5f, kWheelY = 0.3f;
   // The claw machine stands left of the wheel.

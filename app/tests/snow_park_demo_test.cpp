@@ -86,6 +86,14 @@ TEST(SnowParkDemoTest, TheWheelAndTheCableCarsRunAndAreFoundRunningOnTheNextVisi
   EXPECT_TRUE(Running(AtScreen(*cable, 182, 550))) << "the page slid to the cable line";
   EXPECT_GT(Changed(*cable, *cableLater, 0, 90, 1280, 340), 100) << "the cars run";
 
+  // The skis let go at the top of the slope ski down it.
+  std::optional<engine::PngCodec::Image> skiing = Picture(home / "shots/skiing.png");
+  std::optional<engine::PngCodec::Image> skiingLater = Picture(home / "shots/skiing_later.png");
+  ASSERT_TRUE(skiing && skiingLater);
+  EXPECT_GT(Changed(*skiing, *skiingLater, 0, 150, 1280, 600), 20) << "the skis ski";
+  EXPECT_NE(first.log.find(R"("v4":"Contents/P105SnowPark/Prefabs/Buildings/SkiSlope_P105.prefab")"), std::string::npos)
+      << "the slope took the skis";
+
   const fs::path saves = home / "data/Mossfold/game/ObjectSerializeDatas/ObjectSerializeDatas_P105.bytes";
   EXPECT_EQ(SavedPlay(saves, kWheel), 0);
   EXPECT_EQ(SavedPlay(saves, kCableLine), 0);

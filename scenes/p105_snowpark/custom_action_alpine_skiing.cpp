@@ -33,10 +33,10 @@ void CustomActionAlpineSkiing::BuildTracks() {
   for (const engine::Ref<engine::Transform>& track : tracks) skiingTracks.push_back(TrackPoints(track.Get()));
 }
 
-void CustomActionAlpineSkiing::Awake() {
-  BuildTracks();
-  instance = this;
-}
+void CustomActionAlpineSkiing::Awake() { instance = this; }
+
+// The tracks are read in the world once the page has put the slope at its place.
+void CustomActionAlpineSkiing::Start() { BuildTracks(); }
 
 void CustomActionAlpineSkiing::OnDestroy() {
   if (instance.Get() == this) instance = nullptr;

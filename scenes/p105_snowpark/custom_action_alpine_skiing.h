@@ -44,6 +44,7 @@ class CustomActionAlpineSkiing : public Sandbox::SandboxMonoBehaviour, public Sa
   void EndCustomActionContact(Sandbox::SandboxSlot*, Sandbox::SandboxObject*, Sandbox::SandboxBehaviour*) override {}
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   template <class V>

@@ -51,7 +51,8 @@ TEST(ContentSnowParkTest, ThePageIsTwoScreensWideAndSlidesOverThem) {
   const json* view = Child(*world, "ViewRect");
   ASSERT_TRUE(view);
   ASSERT_TRUE(Fields(*view, "SandboxCameraController"));
-  EXPECT_EQ((*Fields(*view, "RectTransform"))["sizeDelta"]["x"].get<float>(), 12.8f);
+  EXPECT_EQ((*Fields(*view, "RectTransform"))["sizeDelta"]["x"].get<float>(), ContentSnowPark::kWidth);
+  EXPECT_GT(ContentSnowPark::kWidth, 6.4f) << "wider than the screen";
   EXPECT_NEAR(X(*view), ContentSnowPark::kLeft + ContentSnowPark::kWidth / 2, 1e-5f);
   const json* catcher = Child(*world, "DragCatcher");
   ASSERT_TRUE(catcher);

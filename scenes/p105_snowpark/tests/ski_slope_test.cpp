@@ -38,6 +38,7 @@ class SkiSlopeTest : public RideFixture {
     slope->fallSpeed = 2.0f;
     slope->skiingSpeed = 1.0f;
     Activate(slopeObj);
+    host.Step();
     return slope;
   }
   SkiProps* Skis(Vector2 at) {
