@@ -143,6 +143,14 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/Particle_Magic_Stop.wav", 0.3f, 0.25f, {1400.0f, 700.0f, 0.15f, {0.0f, 0.2f}, 0.0f}},
       {"Resources/Sound/Clips/Particle_Lightspot.wav", 0.35f, 0.3f, {1568.0f, 1568.0f, 0.12f, {0.0f, 0.3f, 0.0f, 0.1f}, 0.0f}},
       {"Resources/Sound/Clips/Particle_DressUp.wav", 0.7f, 0.3f, {880.0f, 1320.0f, 0.25f, {0.0f, 0.35f, 0.0f, 0.15f}, 0.0f}},
+      // The suit-painting station: a pen's soft scratch as it writes, and the sweep of a finished
+      // suit flying to its mannequin.
+      {"Resources/Sound/Clips/P105SnowPark_Write.wav", 0.25f, 0.25f, {2400.0f, 2200.0f, 0.05f, {0.0f, 0.1f}, 0.6f}},
+      {"Resources/Sound/Clips/Particle_Fullscreen.wav", 0.8f, 0.3f, {500.0f, 1500.0f, 0.3f, {0.0f, 0.3f, 0.0f, 0.2f}, 0.1f}},
+      // The snowball: the soft crunch of snow rolled, and the ice hole's splash and the crack of its cubes.
+      {"Resources/Sound/Clips/P102_SnowRoll.wav", 0.25f, 0.25f, {180.0f, 140.0f, 0.1f, {0.2f}, 0.6f}},
+      {"Resources/Sound/Clips/P102Ice_Splash.wav", 0.5f, 0.3f, {420.0f, 160.0f, 0.18f, {0.1f}, 0.7f}},
+      {"Resources/Sound/Clips/P102Ice_IceCrack.wav", 0.35f, 0.35f, {2200.0f, 900.0f, 0.08f, {0.3f, 0.2f}, 0.5f}},
       // The snow park's rides: a whirring start and a falling stop, a rising tone per speed step.
       {"Resources/Sound/Clips/P105SnowPark_WheelRun.wav", 0.5f, 0.3f, {220.0f, 440.0f, 0.25f, {0.3f, 0.1f}, 0.1f}},
       {"Resources/Sound/Clips/P105SnowPark_WheelRun_Stop.wav", 0.5f, 0.3f, {440.0f, 200.0f, 0.25f, {0.3f, 0.1f}, 0.1f}},
