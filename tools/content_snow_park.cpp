@@ -159,11 +159,12 @@ void LampDark(PictureCanvas& c) {
 
 // The round buttons: a play sign on green (running) or grey (standing), arrows up and down, and
 // the ring a button shows while it is pressed.
-void Badge(PictureCanvas& c, Color32 face) {
+// A round button centred at (m, m): its shadow, its white rim and its face of radius `faceRadius`.
+void Badge(PictureCanvas& c, Color32 face, float m = 18, float faceRadius = 13) {
   c.Fill(kClear);
-  c.Ellipse(18, 19, 17, 17, Color32(40, 50, 80, 90));
-  c.Ellipse(18, 18, 16, 16, kWhite);
-  c.Ellipse(18, 18, 13, 13, face);
+  c.Ellipse(m, m + 1, m - 1, m - 1, Color32(40, 50, 80, 90));
+  c.Ellipse(m, m, m - 2, m - 2, kWhite);
+  c.Ellipse(m, m, faceRadius, faceRadius, face);
 }
 void PlayOn(PictureCanvas& c) {
   Badge(c, kGreen);
@@ -265,12 +266,7 @@ void ClawFinger(PictureCanvas& c) {
   c.Bar(3, 1, 5, 14, 3, kSteel);
   c.Bar(5, 14, 9, 18, 3, kSteel);
 }
-void ClawButton(PictureCanvas& c, Color32 face) {
-  c.Fill(kClear);
-  c.Ellipse(12, 13, 11, 11, Color32(40, 50, 80, 90));
-  c.Ellipse(12, 12, 10, 10, kWhite);
-  c.Ellipse(12, 12, 8, 8, face);
-}
+void ClawButton(PictureCanvas& c, Color32 face) { Badge(c, face, 12, 8); }
 void ClawLeft(PictureCanvas& c) {
   ClawButton(c, kBlue);
   c.Triangle(7, 12, 15, 7, 15, 17, kWhite);
