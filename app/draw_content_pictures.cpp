@@ -19,6 +19,7 @@
 #include "tools/content_promotion.h"
 #include "tools/content_reactions.h"
 #include "tools/content_scarf_toy.h"
+#include "tools/content_snow_park.h"
 #include "tools/content_snow_screens.h"
 #include "tools/content_snow_toys.h"
 #include "tools/content_snowballs.h"
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
         ContentSnowballs::DrawAll,
         ContentSweets::DrawAll,
         ContentSnowToys::DrawAll,
-        ContentFarm::DrawAll})
+        ContentFarm::DrawAll,
+        ContentSnowPark::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

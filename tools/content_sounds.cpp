@@ -175,6 +175,23 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P103Planting_Cut.wav", 0.12f, 0.35f, {2200.0f, 1600.0f, 0.03f, {0.2f}, 0.4f}},
       {"Resources/Sound/Clips/P103Planting_Spray.wav", 0.4f, 0.2f, {2500.0f, 2200.0f, 0.2f, {0.0f}, 0.9f}},
       {"Resources/Sound/Clips/P103Planting_ToolStop.wav", 0.12f, 0.25f, {500.0f, 350.0f, 0.05f, {0.2f}, 0.1f}},
+      // The snow park's rides: a whirring start and a falling stop, a rising tone per speed step.
+      {"Resources/Sound/Clips/P105SnowPark_WheelRun.wav", 0.5f, 0.3f, {220.0f, 440.0f, 0.25f, {0.3f, 0.1f}, 0.1f}},
+      {"Resources/Sound/Clips/P105SnowPark_WheelRun_Stop.wav", 0.5f, 0.3f, {440.0f, 200.0f, 0.25f, {0.3f, 0.1f}, 0.1f}},
+      {"Resources/Sound/Clips/P105SnowPark_WheelSpeed1.wav", 0.3f, 0.3f, {523.3f, 523.3f, 0.12f, {0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_WheelSpeed2.wav", 0.3f, 0.3f, {659.3f, 659.3f, 0.12f, {0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_WheelSpeed3.wav", 0.3f, 0.3f, {784.0f, 784.0f, 0.12f, {0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_CableRun.wav", 0.5f, 0.3f, {180.0f, 360.0f, 0.25f, {0.2f, 0.2f}, 0.2f}},
+      {"Resources/Sound/Clips/P105SnowPark_CableRun_Stop.wav", 0.5f, 0.3f, {360.0f, 160.0f, 0.25f, {0.2f, 0.2f}, 0.2f}},
+      {"Resources/Sound/Clips/P105SnowPark_CableStop.wav", 0.25f, 0.3f, {900.0f, 700.0f, 0.08f, {0.3f}, 0.05f}},
+      {"Resources/Sound/Clips/P105SnowPark_CableSpeed1.wav", 0.3f, 0.3f, {392.0f, 392.0f, 0.12f, {0.2f, 0.1f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_CableSpeed2.wav", 0.3f, 0.3f, {493.9f, 493.9f, 0.12f, {0.2f, 0.1f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_CableSpeed3.wav", 0.3f, 0.3f, {587.3f, 587.3f, 0.12f, {0.2f, 0.1f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_GrabMachine_Move.wav", 0.3f, 0.25f, {300.0f, 340.0f, 0.2f, {0.2f}, 0.2f}},
+      {"Resources/Sound/Clips/P105SnowPark_GrabMachine_Move_Stop.wav", 0.12f, 0.3f, {500.0f, 420.0f, 0.04f, {0.2f}, 0.1f}},
+      {"Resources/Sound/Clips/P105SnowPark_GrabMachine_Run.wav", 0.6f, 0.25f, {250.0f, 200.0f, 0.3f, {0.2f}, 0.2f}},
+      {"Resources/Sound/Clips/P105SnowPark_GrabMachine_Open.wav", 0.15f, 0.3f, {800.0f, 1000.0f, 0.05f, {0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_GrabMachine_Get.wav", 0.7f, 0.3f, {784.0f, 1568.0f, 0.25f, {0.0f, 0.35f, 0.0f, 0.15f}, 0.0f}},
   };
   return sounds;
 }

@@ -24,6 +24,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
 #include "engine/skeleton/skeleton_data_asset.h"
+#include "foundation/animation_curve_asset.h"
 #include "foundation/invariant.h"
 #include "foundation/utilities.h"
 #include "tools/content_builder.h"
@@ -126,6 +127,7 @@ class BuiltGameContent {
       return AssetBundleAssets::LoadAsset<engine::SkeletonDataAsset>(bundle, stored);
     if (type == typeid(engine::AnimatorController))
       return AssetBundleAssets::LoadAsset<engine::AnimatorController>(bundle, stored);
+    if (type == typeid(AnimationCurveAsset)) return AssetBundleAssets::LoadAsset<AnimationCurveAsset>(bundle, stored);
     return nullptr;
   }
 

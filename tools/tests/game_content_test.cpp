@@ -80,6 +80,7 @@
 #include "scenes/p102_snow/snow_toys_start_up.h"
 #include "scenes/p104_sweets/p104_sweets_start_up.h"
 #include "scenes/p103_farm/farm_start_up.h"
+#include "scenes/p105_snowpark/p105_snowpark_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "pets/pets_start_up.h"
@@ -120,6 +121,7 @@ void RegisterGameComponents() {
   SnowToysStartUp::Run();
   P104SweetsStartUp::Run();
   FarmStartUp::Run();
+  P105SnowParkStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();
   TriggersStartUp::Run();

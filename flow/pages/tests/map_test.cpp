@@ -31,6 +31,7 @@
 #include "flow/pages/p101_main.h"
 #include "flow/pages/p102_building.h"
 #include "flow/pages/p103_building.h"
+#include "flow/pages/p105_building.h"
 #include "flow/pages/tests/recorders.h"
 #include "flow/pages/ui_button_map.h"
 #include "sandbox/renderer_clipper_manager.h"
@@ -249,6 +250,17 @@ TEST_F(MapTest, AnEntranceLocksInputForOnePointFiveSecondsThenLeavesForItsPage) 
   farm->mainSlot()->onClick().Invoke();
   host.StepSeconds(1.6f);
   EXPECT_TRUE(log.Contains("GotoPage:P103"));
+}
+
+TEST_F(MapTest, TheSnowParksEntranceLeavesForTheSnowPark) {
+  SandboxObject* park = Building("P105Building");
+  auto* entrance = park->gameObject()->AddComponent<P105Building>();
+  entrance->main = park->mainSlot();
+  StartMap([](P101Main&) {});
+  host.Step();
+  park->mainSlot()->onClick().Invoke();
+  host.StepSeconds(1.6f);
+  EXPECT_TRUE(log.Contains("GotoPage:P105"));
 }
 
 TEST_F(MapTest, TheMapStartsAsASandboxPageAndShowsTheRatingPromptDueThere) {

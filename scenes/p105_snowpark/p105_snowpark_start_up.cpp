@@ -1,0 +1,20 @@
+#include "scenes/p105_snowpark/p105_snowpark_start_up.h"
+
+#include "scenes/p105_snowpark/custom_action_after_place_cablepost.h"
+#include "scenes/p105_snowpark/custom_action_after_place_carriage.h"
+#include "scenes/p105_snowpark/custom_action_alpine_skiing.h"
+#include "scenes/p105_snowpark/custom_action_doll_machine.h"
+#include "scenes/p105_snowpark/custom_action_sun_flying.h"
+#include "scenes/p105_snowpark/ferrissheel_rotate.h"
+#include "scenes/p105_snowpark/ski_props.h"
+#include "scenes/shared/toy_kit.h"
+
+void P105SnowParkStartUp::Run() {
+  ToyKit::RegisterToy<FerrissheelRotate>("FerrissheelRotate");
+  ToyKit::RegisterToy<CustomActionAfterPlaceCablepost>("CustomActionAfterPlaceCablepost");
+  ToyKit::RegisterToy<CustomActionAfterPlaceCarriage>("CustomActionAfterPlaceCarriage");
+  ToyKit::RegisterToy<CustomActionSunFlying>("CustomActionSunFlying");
+  ToyKit::RegisterToy<CustomActionDollMachine>("CustomActionDollMachine");
+  ToyKit::RegisterToy<CustomActionAlpineSkiing>("CustomActionAlpineSkiing");
+  ToyKit::RegisterToy<SkiProps>("SkiProps");
+}
