@@ -1,0 +1,13 @@
+#include "scenes/p106_horse/horse_stable_start_up.h"
+
+#include "pets/pet_services.h"
+#include "sandbox/sandbox_object.h"
+#include "scenes/p106_horse/custom_action_after_operate_horse.h"
+#include "scenes/shared/toy_kit.h"
+
+void HorseStableStartUp::Run() {
+  ToyKit::RegisterToy<CustomActionAfterOperateHorse>("CustomActionAfterOperateHorse");
+  PetServices::horseTryToCreateShit = [](Sandbox::SandboxObject& horse) {
+    if (auto* needs = horse.GetComponent<CustomActionAfterOperateHorse>()) needs->TryToCreateShit();
+  };
+}
