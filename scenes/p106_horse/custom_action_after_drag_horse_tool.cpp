@@ -5,19 +5,13 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "sandbox/sandbox_behaviour.h"
-#include "scenes/p106_horse/stable_pictures.h"
+#include "scenes/p106_horse/stable_kit.h"
 #include "scenes/shared/toy_kit.h"
 #include "sound/game_sound_manager.h"
 #include "state/sandbox_object_system.h"
 
 using Sandbox::SandboxObject;
 using Sandbox::SandboxSlot;
-
-namespace {
-
-bool IsHorse(const SandboxObject* obj) { return obj && obj->variety() == "Animal" && obj->subvariety() == "Horse"; }
-
-}  // namespace
 
 void CustomActionAfterDragHorseTool::Start() {
   ShowPar(false);
@@ -71,7 +65,7 @@ void CustomActionAfterDragHorseTool::EnterCustomActionContact(SandboxSlot* recei
     if (playParWhenValid) ShowPar(true);
     if (playSoundWhenDragging) isContactingHourse = true;
   }
-  if (playSoundWhenDragging && IsHorse(target)) {
+  if (playSoundWhenDragging && StableKit::IsHorse(target)) {
     _contactReceivers.emplace_back(receiver);
     isContactingHourse = true;
     if (playParWhenValid) ShowPar(true);
@@ -91,7 +85,7 @@ void CustomActionAfterDragHorseTool::EndCustomActionContact(SandboxSlot* receive
     Forget(receiver);
     if (playSoundWhenDragging) isContactingHourse = false;
   }
-  if (playSoundWhenDragging && IsHorse(target)) {
+  if (playSoundWhenDragging && StableKit::IsHorse(target)) {
     std::erase_if(_contactReceivers, [receiver](const engine::Ref<SandboxSlot>& s) { return !s || s.Get() == receiver; });
     if (_contactReceivers.empty()) {
       isContactingHourse = false;
@@ -126,15 +120,9 @@ void CustomActionAfterDragHorseTool::Update() {
 void CustomActionAfterDragHorseTool::Sweep(SandboxSlot* slot) {
   SandboxObject* dung = slot->sandboxObject();
   if (dung == nullptr) return;
-  if (SandboxSlot* holder = dung->belongSlot()) {
-    StablePictures::Track(*this, "interact", 2, {_sandboxObject.Get(), dung});
-    holder->RemoveObject(dung, nullptr);
-    SandboxObject* doll = holder->sandboxObject();
-    if (doll && doll->variety() == "Adult" && holder->gameObject()->Name().find("Hand") != std::string::npos) {
-      for (Sandbox::ICustomActionHold* hold : doll->gameObject()->GetComponents<Sandbox::ICustomActionHold>())
-        hold->EndCustomActionHold(holder, dung, nullptr);
-    }
-  }
+  // Dung lying on the ground goes quietly; dung someone holds is taken with an event.
+  if (dung->belongSlot()) StableKit::Track(*this, "interact", 2, {_sandboxObject.Get(), dung});
+  StableKit::TakeFromHolder(dung);
   if (SandboxObjectSystem* system = GetSystem<SandboxObjectSystem>()) ToyKit::ResetToDesign(*system, *dung);
   engine::Object::Destroy(dung->gameObject());
 }

@@ -13,7 +13,7 @@
 #include "sandbox/sandbox_world.h"
 #include "scene/sandbox_camera.h"
 #include "scenes/p106_horse/custom_action_after_operate_horse.h"
-#include "scenes/p106_horse/stable_pictures.h"
+#include "scenes/p106_horse/stable_kit.h"
 #include "sound/game_sound_manager.h"
 
 using engine::Vector3;
@@ -23,8 +23,6 @@ using Sandbox::SandboxSlot;
 namespace {
 
 constexpr const char* kTag = "CustomActionAfterDragTelescopicShower";
-
-bool IsHorse(const SandboxObject* obj) { return obj && obj->variety() == "Animal" && obj->subvariety() == "Horse"; }
 
 }  // namespace
 
@@ -109,7 +107,7 @@ void CustomActionAfterDragTelescopicShower::OnBeginDrag(engine::PointerEventData
   engine::Tweens::KillTarget(transform());
   _isDragging = true;
   _isShrinkBack = false;
-  StablePictures::Track(*this, "interact", 2, {_sandboxObject.Get()});
+  StableKit::Track(*this, "interact", 2, {_sandboxObject.Get()});
   SetClicksRefused(true);
   if (engine::GameObject* water = particle.Get()) water->SetActive(true);
   if (Sandbox::SandboxWorld* world = Sandbox::SandboxWorld::instance()) transform()->SetParent(world->transform(), true);
@@ -184,7 +182,7 @@ void CustomActionAfterDragTelescopicShower::Wet() {
   for (engine::Collider2D* hit : hits) {
     auto* slot = hit->gameObject()->GetComponent<SandboxSlot>();
     SandboxObject* obj = slot ? slot->sandboxObject() : nullptr;
-    if (IsHorse(obj) && std::find(under.begin(), under.end(), obj) == under.end()) under.push_back(obj);
+    if (StableKit::IsHorse(obj) && std::find(under.begin(), under.end(), obj) == under.end()) under.push_back(obj);
   }
   SandboxObject* head = _sandboxObject.Get();
   for (auto it = _horses.begin(); it != _horses.end();) {

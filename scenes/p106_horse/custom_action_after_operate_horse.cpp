@@ -17,7 +17,7 @@
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_object_extensions.h"
 #include "sandbox/sandbox_world.h"
-#include "scenes/p106_horse/stable_pictures.h"
+#include "scenes/p106_horse/stable_kit.h"
 #include "scenes/shared/toy_kit.h"
 #include "sound/game_sound_manager.h"
 #include "state/sandbox_object_system.h"
@@ -44,7 +44,6 @@ constexpr float kWearSeconds = 0.1f;
 constexpr std::array<const char*, 8> kGroomingTools{"Broom", "Insect", "Shaver", "Comb",
                                                      "Brush", "Bucket", "Shiny", "TelescopicShower"};
 
-bool IsHorse(const SandboxObject* obj) { return obj && obj->variety() == "Animal" && obj->subvariety() == "Horse"; }
 
 }  // namespace
 
@@ -106,12 +105,12 @@ void CustomActionAfterOperateHorse::EnterCustomActionContact(SandboxSlot* receiv
                                    [target](const engine::Ref<SandboxObject>& r) { return r.Get() == target; });
     if (!known) _horseRailings.emplace_back(target);
     ChangeAnimalState(horse, static_cast<int>(AnimalState::State::Jump));
-    StablePictures::Track(*this, "interact", 2, {horse, target});
+    StableKit::Track(*this, "interact", 2, {horse, target});
     return;
   }
   if (giver->variety() != "HorseTool" || _operatingSandboxObject) return;
   if (giver->subvariety() == "Shiny") ShowShine();
-  StablePictures::Track(*this, "specialInteract", 3, {giver, horse});
+  StableKit::Track(*this, "specialInteract", 3, {giver, horse});
   _operatingSandboxObject = giver;
   _dur = 0.0f;
 }
@@ -121,7 +120,7 @@ void CustomActionAfterOperateHorse::StartCustomActionContact(SandboxSlot*, Sandb
   // Neither a tool nor a horse stays in a contact.
   if (behaviour != nullptr && behaviour->status() != Sandbox::BehaviourStatus::Ended)
     ToyKit::DropWhereItIs(giver, behaviour);
-  if (IsHorse(giver)) ChangeAnimalState(giver, static_cast<int>(AnimalState::State::GroundIn));
+  if (StableKit::IsHorse(giver)) ChangeAnimalState(giver, static_cast<int>(AnimalState::State::GroundIn));
 }
 
 void CustomActionAfterOperateHorse::EndCustomActionContact(SandboxSlot* receiver, SandboxObject* giver,
@@ -157,8 +156,8 @@ void CustomActionAfterOperateHorse::Groom(SandboxObject* tool) {
   _state = None;
   happyPar = Spawn(kHappy, HeadContainer(), true);
   SandboxObject* horse = _sandboxObject.Get();
-  StablePictures::Track(*this, "interact", 2, {tool, horse});
-  StablePictures::Track(*this, "specialInteract", 4, {tool, horse});
+  StableKit::Track(*this, "interact", 2, {tool, horse});
+  StableKit::Track(*this, "specialInteract", 4, {tool, horse});
   _counting = 0.0f;
   _operatingSandboxObject = nullptr;
   _dur = 0.0f;
@@ -211,7 +210,7 @@ void CustomActionAfterOperateHorse::StartCustomActionAfterPlace(SandboxSlot* rec
   giver->transform()->SetLocalScale(engine::Vector3::One());
   const Wear wear = WearOf(receiver, giver);
   if (wear != Wear::None) {
-    const engine::Vector2 offset = StablePictures::Offset(StablePictures::Load(WearPicturePath(wear, giver->Name())));
+    const engine::Vector2 offset = StableKit::Offset(StableKit::Load(WearPicturePath(wear, giver->Name())));
     SandboxSlot* main = giver->mainSlot();
     const engine::Vector3 m = main ? main->transform()->LocalPosition() : engine::Vector3::Zero();
     engine::Tween move = engine::DOLocalMove(giver->transform(), {offset.x - m.x, offset.y - m.y, -m.z}, kWearSeconds);
@@ -236,12 +235,12 @@ void CustomActionAfterOperateHorse::StartCustomActionAfterPlace(SandboxSlot* rec
       move.OnComplete([worn] {
         SandboxObject* rein = worn.Get();
         if (rein == nullptr) return;
-        const auto* picture = StablePictures::Load(WearPicturePath(Wear::Lanyard, rein->Name()));
+        const auto* picture = StableKit::Load(WearPicturePath(Wear::Lanyard, rein->Name()));
         if (picture == nullptr) {
           engine::Log::Error(rein->Name() + "_001.dyn is Null");
           return;
         }
-        StablePictures::ShowOnFirstChild(rein, picture);
+        StableKit::ShowOnFirstChild(rein, picture);
       });
     }
   }
@@ -300,7 +299,7 @@ void CustomActionAfterOperateHorse::TakeOff(SandboxSlot* receiver, SandboxObject
     case Wear::Saddle:
     case Wear::Medal: ToyKit::RestoreFallSound(giver); break;
     case Wear::Lanyard:
-      if (StablePictures::ShowOnFirstChild(giver, StablePictures::Load(WearPicturePath(wear, giver->Name(), "_003"))))
+      if (StableKit::ShowOnFirstChild(giver, StableKit::Load(WearPicturePath(wear, giver->Name(), "_003"))))
         ToyKit::RestoreFallSound(giver);
       break;
     case Wear::None: break;

@@ -11,6 +11,7 @@
 #include "sandbox/sandbox_slot.h"
 #include "sandbox/sandbox_world.h"
 #include "scenes/p106_horse/forage.h"
+#include "scenes/p106_horse/stable_kit.h"
 #include "scenes/shared/toy_kit.h"
 #include "state/sandbox_object_system.h"
 
@@ -94,14 +95,7 @@ void ForageCreator::AddForage(Forage* forage) {
 void ForageCreator::Evict(Forage* oldest) {
   SandboxObject* obj = oldest->GetComponent<SandboxObject>();
   if (obj == nullptr) return;
-  if (SandboxSlot* slot = obj->belongSlot()) {
-    SandboxObject* doll = slot->sandboxObject();
-    if (doll && doll->variety() == "Adult" && slot->gameObject()->Name().find("Hand") != std::string::npos) {
-      for (Sandbox::ICustomActionHold* hold : doll->gameObject()->GetComponents<Sandbox::ICustomActionHold>())
-        hold->EndCustomActionHold(slot, obj, nullptr);
-    }
-    slot->RemoveObject(obj, nullptr);
-  }
+  StableKit::TakeFromHolder(obj);
   if (SandboxObjectSystem* system = GetSystem<SandboxObjectSystem>()) ToyKit::ResetToDesign(*system, *obj);
   engine::Object::Destroy(obj->gameObject());
 }

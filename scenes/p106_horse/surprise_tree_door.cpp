@@ -2,7 +2,7 @@
 
 #include "engine/core/prefs.h"
 #include "sandbox/sandbox_behaviour.h"
-#include "scenes/p106_horse/stable_pictures.h"
+#include "scenes/p106_horse/stable_kit.h"
 #include "scenes/shared/toy_kit.h"
 #include "sound/game_sound_manager.h"
 #include "state/sandbox_extensions.h"
@@ -70,7 +70,7 @@ bool CustomActionAfterClickTreeDoor::Unlock(SandboxObject* key) {
   ShapeDoor(true);
   SoundManager::PlaySound(openSound, soundsTf);
   Save();
-  StablePictures::Track(*this, "interact", 2, {key, obj.Get()});
+  StableKit::Track(*this, "interact", 2, {key, obj.Get()});
   return true;
 }
 

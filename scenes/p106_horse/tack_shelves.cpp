@@ -8,7 +8,7 @@
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_object_tween.h"
 #include "sandbox/sandbox_slot.h"
-#include "scenes/p106_horse/stable_pictures.h"
+#include "scenes/p106_horse/stable_kit.h"
 
 using Sandbox::SandboxObject;
 using Sandbox::SandboxSlot;
@@ -35,7 +35,7 @@ bool OnLeftHalf(const SandboxObject* obj) {
 void CustomActionAfterPlaceSaddleShelf::StartCustomActionAfterPlace(SandboxSlot*, SandboxObject* giver,
                                                                     Sandbox::SandboxBehaviour*) {
   if (giver == nullptr) return;
-  const engine::Vector2 o = StablePictures::Offset(StablePictures::Load(kFolder + giver->Name() + ".dyn"));
+  const engine::Vector2 o = StableKit::Offset(StableKit::Load(kFolder + giver->Name() + ".dyn"));
   const float s = OnLeftHalf(giver) ? -1.0f : 1.0f;
   const engine::Vector3 m = MainSlotPosition(giver);
   engine::DOLocalMove(giver->transform(), {Offset.x + s * o.x - m.x, o.y - m.y + Offset.y, -m.z}, kMoveSeconds);
@@ -63,10 +63,10 @@ void CustomActionAfterPlaceSaddleShelf::Rescale(SandboxObject* giver) {
 void CustomActionAfterPlaceLanyardShelf::StartCustomActionAfterPlace(SandboxSlot*, SandboxObject* giver,
                                                                      Sandbox::SandboxBehaviour*) {
   if (giver == nullptr) return;
-  const auto* picture = StablePictures::Load(kFolder + giver->Name() + "_002.dyn");
+  const auto* picture = StableKit::Load(kFolder + giver->Name() + "_002.dyn");
   if (picture == nullptr) return;
-  StablePictures::ShowOnFirstChild(giver, picture);
-  const engine::Vector2 o = StablePictures::Offset(picture);
+  StableKit::ShowOnFirstChild(giver, picture);
+  const engine::Vector2 o = StableKit::Offset(picture);
   const engine::Vector3 m = MainSlotPosition(giver);
   engine::DOLocalMove(giver->transform(), {Offset.x + o.x - m.x, Offset.y + o.y - m.y, -m.z}, kMoveSeconds);
 }
@@ -74,10 +74,10 @@ void CustomActionAfterPlaceLanyardShelf::StartCustomActionAfterPlace(SandboxSlot
 void CustomActionAfterPlaceLanyardShelf::EndCustomActionAfterPlace(SandboxSlot*, SandboxObject* giver,
                                                                    Sandbox::SandboxBehaviour*) {
   if (giver == nullptr) return;
-  const auto* picture = StablePictures::Load(kFolder + giver->Name() + "_003.dyn");
+  const auto* picture = StableKit::Load(kFolder + giver->Name() + "_003.dyn");
   if (picture == nullptr) return;
   engine::Tweens::KillTarget(giver->transform());
-  StablePictures::ShowOnFirstChild(giver, picture);
+  StableKit::ShowOnFirstChild(giver, picture);
 }
 
 void CustomActionAfterPlaceLanyardShelf::GetRequiredAssets(std::vector<std::string>& assets) {
