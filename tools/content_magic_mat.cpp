@@ -213,7 +213,7 @@ std::string MatTemplate() {
 
 // The wardrobe list under the table: its rail, the main slot, and the list slot "Container" whose
 // "ScrollView" shows two mannequins side by side.
-std::string WardrobeTemplate() {
+json WardrobeJson(const std::string& name, const std::string& path) {
   const float w = 1.1f, h = 0.66f;
   auto rect = [](json anchor, json pivot, float sw, float sh) {
     return json{{"type", "RectTransform"},
@@ -248,13 +248,13 @@ std::string WardrobeTemplate() {
                                      {{"type", "SandboxScrollListSerializable"}}}),
                         json::array({view}));
   json body = Node("Body", Vec(0, 0), json::array({Box(w, h), Slot({{"_isMain", true}})}));
-  const json wardrobe = {{"name", "SandboxScrollList_P102_002"},
+  const json wardrobe = {{"name", name},
                          {"transform", {{"localPosition", Vec(0, 0)}}},
                          {"components", json::array({Sprite(Texture("Wardrobe"), 2),
-                                                     SandboxObject(ContentMagicMat::kWardrobe, "Building",
+                                                     SandboxObject(path.c_str(), "Building",
                                                                    {{"drag", {{"canDrag", false}}}})})},
                          {"children", json::array({body, container})}};
-  return Text(wardrobe);
+  return wardrobe;
 }
 
 // The mannequin: its main slot, the wearable slot "Suit" on its torso and "Sounds".
@@ -323,7 +323,7 @@ std::string PenTemplate() {
 }
 
 // A burst of sparkles in the colours given, for the spell and the change of style.
-std::string Burst(const char* name, Color32 colour, float radius, int count) {
+json BurstJson(const char* name, Color32 colour, float radius, int count) {
   const json system = {
       {"type", "ParticleSystem"},
       {"fields",
@@ -339,7 +339,7 @@ std::string Burst(const char* name, Color32 colour, float radius, int count) {
   const json prefab = {{"name", name},
                        {"transform", {{"localPosition", Vec(0, 0)}}},
                        {"components", json::array({system, {{"type", "ParticleSystemRenderer"}, {"fields", {{"sortingOrder", 40}}}}})}};
-  return Text(prefab);
+  return prefab;
 }
 
 std::string LightSpotTemplate() {
@@ -350,6 +350,14 @@ std::string LightSpotTemplate() {
 
 }  // namespace
 
+std::string ContentMagicMat::WardrobeTemplate(const std::string& name, const std::string& path) {
+  return Text(WardrobeJson(name, path));
+}
+
+std::string ContentMagicMat::Burst(const char* name, engine::Color32 colour, float radius, int count) {
+  return Text(BurstJson(name, colour, radius, count));
+}
+
 std::vector<std::pair<std::string, std::string>> ContentMagicMat::Files() {
   std::vector<std::pair<std::string, std::string>> files;
   for (const ContentPictures::Picture& p : Pictures()) {
@@ -357,7 +365,7 @@ std::vector<std::pair<std::string, std::string>> ContentMagicMat::Files() {
     files.emplace_back(p.contentPath + ".meta", ContentPictures::SpriteList(p));
   }
   files.emplace_back(kMat, MatTemplate());
-  files.emplace_back(kWardrobe, WardrobeTemplate());
+  files.emplace_back(kWardrobe, WardrobeTemplate("SandboxScrollList_P102_002", kWardrobe));
   files.emplace_back(kModel, ModelTemplate());
   files.emplace_back(kSuit, SuitTemplate());
   files.emplace_back(kPen, PenTemplate());

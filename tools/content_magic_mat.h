@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/color.h"
+
 class ContentMagicMat {
  public:
   static constexpr const char* kMat = "Contents/P102Snow/Prefabs/Buildings/WandMat_P102.prefab";
@@ -21,6 +23,11 @@ class ContentMagicMat {
   static constexpr const char* kLightSpot = "Particles/Prefabs/Common/MagicPen/LightSpot.prefab";
   // The three designs of the board, by the doodling styles they hand over.
   static constexpr const char* kDesigns[] = {"002", "003", "004"};
+  // A wardrobe list of mannequins (1.1 x 0.66 units: its rail, main slot "Body" and list slot
+  // "Container") under its object name and template path.
+  static std::string WardrobeTemplate(const std::string& name, const std::string& path);
+  // A burst of sparkles in one colour, for a spell or a change.
+  static std::string Burst(const char* name, engine::Color32 colour, float radius, int count);
   // Every file by its path below "content/", with its bytes.
   static std::vector<std::pair<std::string, std::string>> Files();
   static bool DrawAll(const std::filesystem::path& contentFolder);

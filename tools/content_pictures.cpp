@@ -454,6 +454,10 @@ std::string ContentPictures::SpriteList(const Picture& picture) {
 
 void ContentPictures::DrawButtonBadge(PictureCanvas& c) { ButtonBadge(c); }
 
+void ContentPictures::DrawHouse(PictureCanvas& c, float left, float top, float width, float height, Color32 wall) {
+  House(c, left, top, width, height, wall);
+}
+
 bool ContentPictures::DrawAll(const std::filesystem::path& contentFolder) {
   bool allWritten = true;
   std::vector<Picture> pictures = All();

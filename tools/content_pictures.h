@@ -30,6 +30,9 @@ class ContentPictures {
   static const std::vector<Picture>& All();
   // The round badge the interface buttons are drawn on, filling the canvas's width.
   static void DrawButtonBadge(PictureCanvas& c);
+  // A little house of the snowy backgrounds: its wall, a red roof with snow on it, a door, two lit
+  // windows, in the box from (left, top) of the size given.
+  static void DrawHouse(PictureCanvas& c, float left, float top, float width, float height, engine::Color32 wall);
   // The PNG bytes of one picture.
   static std::string Draw(const Picture& picture);
   // The sprite list of a scaled or sliced picture; empty for one that shows as drawn.

@@ -143,6 +143,10 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/Particle_Magic_Stop.wav", 0.3f, 0.25f, {1400.0f, 700.0f, 0.15f, {0.0f, 0.2f}, 0.0f}},
       {"Resources/Sound/Clips/Particle_Lightspot.wav", 0.35f, 0.3f, {1568.0f, 1568.0f, 0.12f, {0.0f, 0.3f, 0.0f, 0.1f}, 0.0f}},
       {"Resources/Sound/Clips/Particle_DressUp.wav", 0.7f, 0.3f, {880.0f, 1320.0f, 0.25f, {0.0f, 0.35f, 0.0f, 0.15f}, 0.0f}},
+      // The suit-painting station: a pen's soft scratch as it writes, and the sweep of a finished
+      // suit flying to its mannequin.
+      {"Resources/Sound/Clips/P105SnowPark_Write.wav", 0.25f, 0.25f, {2400.0f, 2200.0f, 0.05f, {0.0f, 0.1f}, 0.6f}},
+      {"Resources/Sound/Clips/Particle_Fullscreen.wav", 0.8f, 0.3f, {500.0f, 1500.0f, 0.3f, {0.0f, 0.3f, 0.0f, 0.2f}, 0.1f}},
   };
   return sounds;
 }

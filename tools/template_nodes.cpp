@@ -48,4 +48,29 @@ Json TextOf(const std::string& text, int size, engine::Color32 colour) {
             {"color", {{"r", colour.r / 255.0}, {"g", colour.g / 255.0}, {"b", colour.b / 255.0}, {"a", 1.0}}}}}};
 }
 
+Json At(float x, float y, float z) { return {{"x", x}, {"y", y}, {"z", z}}; }
+
+Json Placed(const std::string& name, Json at, Json components, Json children) {
+  return {{"name", name},
+          {"transform", {{"localPosition", std::move(at)}}},
+          {"components", std::move(components)},
+          {"children", std::move(children)}};
+}
+
+Json BoxCollider(float width, float height) {
+  return {{"type", "BoxCollider2D"}, {"fields", {{"size", Vec(width, height)}}}};
+}
+
+Json SpriteOf(const std::string& picture, int order) {
+  return {{"type", "SpriteRenderer"}, {"fields", {{"sprite", picture}, {"sortingOrder", order}}}};
+}
+
+Json SlotOf(Json fields) { return {{"type", "SandboxSlot"}, {"fields", std::move(fields)}}; }
+
+Json SandboxObjectOf(const std::string& path, const std::string& variety, Json configs) {
+  Json fields = {{"_variety", variety}, {"_path", path}};
+  if (!configs.empty()) fields["_configs"] = std::move(configs);
+  return {{"type", "SandboxObject"}, {"fields", std::move(fields)}};
+}
+
 }  // namespace TemplateNodes

@@ -25,4 +25,15 @@ engine::Json ImageOf(const std::string& sprite, bool raycast = true, bool sliced
 // A centred text that takes no taps.
 engine::Json TextOf(const std::string& text, int size, engine::Color32 colour);
 
+// Pieces of scene templates: a node placed at a local point, a box collider, a sprite renderer of
+// a picture by content path, a sandbox slot and a sandbox object.
+engine::Json At(float x, float y, float z = 0);
+engine::Json Placed(const std::string& name, engine::Json at, engine::Json components,
+                    engine::Json children = engine::Json::array());
+engine::Json BoxCollider(float width, float height);
+engine::Json SpriteOf(const std::string& picture, int order);
+engine::Json SlotOf(engine::Json fields = engine::Json::object());
+engine::Json SandboxObjectOf(const std::string& path, const std::string& variety,
+                             engine::Json configs = engine::Json::object());
+
 }  // namespace TemplateNodes

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -695,6 +696,8 @@ bool DiffItems(std::span<const DrawItem> before, std::span<const DrawItem> after
   return true;
 }
 
+int64_t Pixels(const PixelBox& box) { return static_cast<int64_t>(box.width) * box.height; }
+
 bool Overlap(const PixelBox& a, const PixelBox& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -730,10 +733,20 @@ std::optional<std::vector<PixelBox>> Damage(const ShownFrame& shown, const Shown
     });
     if (!bounded) return std::nullopt;
   }
-  if (areas.size() > kMostAreas) {
-    PixelBox all{};
-    for (const PixelBox& a : areas) all = Union(all, a);
-    areas.assign(1, all);
+  // Too many areas: the two whose box adds the fewest pixels become one, until few are left, so
+  // that small changes far apart (a blinking icon, a bubble bobbing) stay small.
+  while (areas.size() > kMostAreas) {
+    size_t first = 0, second = 1;
+    int64_t leastAdded = std::numeric_limits<int64_t>::max();
+    for (size_t i = 0; i < areas.size(); ++i)
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        const int64_t added = Pixels(Union(areas[i], areas[j])) - Pixels(areas[i]) - Pixels(areas[j]);
+        if (added < leastAdded) leastAdded = added, first = i, second = j;
+      }
+    const PixelBox joined = Union(areas[first], areas[second]);
+    areas.erase(areas.begin() + static_cast<ptrdiff_t>(second));
+    areas.erase(areas.begin() + static_cast<ptrdiff_t>(first));
+    AddArea(areas, joined);
   }
   return areas;
 }
@@ -808,7 +821,7 @@ FrameStats FrameRenderer::Render() {
     }
     // Most of the screen is drawn faster whole, without sorting out the items outside.
     int64_t pixels = 0;  // areas never overlap
-    for (const PixelBox& a : areas.value_or(std::vector<PixelBox>{})) pixels += static_cast<int64_t>(a.width) * a.height;
+    for (const PixelBox& a : areas.value_or(std::vector<PixelBox>{})) pixels += Pixels(a);
     if (pixels * 4 > static_cast<int64_t>(width) * height * 3) areas.reset();
   }
 
@@ -842,7 +855,7 @@ FrameStats FrameRenderer::Render() {
     for (const PixelBox& area : *areas) {
       drawFrame(area);
       drawn = Union(drawn, area);
-      stats.redrawnPixels += static_cast<int64_t>(area.width) * area.height;
+      stats.redrawnPixels += Pixels(area);
     }
   } else {
     drawFrame(std::nullopt);

@@ -225,7 +225,8 @@ std::optional<std::string> WandMatController::WardrobeListId(PageNumber page) {
 float WandMatController::WardrobeCameraX(PageNumber page) {
   switch (page) {
     case PageNumber::P102:
-      return 0.34f;
+      // The snow village's wardrobe stands under the table on the page's first screen.
+      return 0.0f;
     case PageNumber::P103:
       return 0.06f;
     case PageNumber::P104:

@@ -185,6 +185,23 @@ TEST_F(PartialRedrawTest, ChangesApartAreDrawnAgainInAreasOfTheirOwn) {
   EXPECT_TRUE(SamePixels(Screen(), WholeRedraw()));
 }
 
+// More small changes than areas a frame keeps: the nearest are joined, not all into one box.
+TEST_F(PartialRedrawTest, ManySmallChangesApartStaySmall) {
+  BuildVillage();
+  std::vector<SpriteRenderer*> lamps;
+  for (int i = 0; i < 6; ++i) {
+    const float x = -0.8f + 0.32f * static_cast<float>(i), y = i % 2 ? 0.8f : -0.8f;
+    lamps.push_back(Add("Lamp", SolidSprite(kWhite, 0.125f), Vector3(x, y, 0)));
+  }
+  Draw();
+  for (SpriteRenderer* lamp : lamps) lamp->SetColor(Color(1, 1, 0, 1));
+  const FrameStats stats = Draw();
+  EXPECT_FALSE(stats.wholeRedrawn);
+  EXPECT_GT(stats.redrawnPixels, 0);
+  EXPECT_LT(stats.redrawnPixels * 4, Area(stats));
+  EXPECT_TRUE(SamePixels(Screen(), WholeRedraw()));
+}
+
 TEST_F(PartialRedrawTest, AVanishedPieceLeavesTheBackgroundWhereItWas) {
   BuildVillage();
   Draw();

@@ -144,7 +144,7 @@ TEST_F(WandMatTest, TheCheckFindsEachPagesWardrobeAndSlidesTheCameraThere) {
     float x;
   };
   for (const Case& c :
-       {Case{PageNumber::P102, "Contents/P102Snow/Prefabs/Buildings/SandboxScrollList_P102_002.prefab_P102_-1", 0.34f},
+       {Case{PageNumber::P102, "Contents/P102Snow/Prefabs/Buildings/SandboxScrollList_P102_002.prefab_P102_-1", 0.0f},
         Case{PageNumber::P103, "Contents/P103Planting/Prefabs/Buildings/SandboxScrollList_P103_P001.prefab_P103_-1", 0.06f},
         Case{PageNumber::P104, "Contents/P104Sweets/Prefabs/Buildings/SandboxScrollList_P104_P001.prefab_P104_-1", 0.35f},
         Case{PageNumber::P152, "Contents/P152Cloth/Prefabs/Buildings/SandboxScrollList_P152_002.prefab_P152_-1", 0.1f}}) {

@@ -1,0 +1,99 @@
+#include "tools/content_snow_screens.h"
+
+#include "tools/content_pictures.h"
+#include "tools/tool_output.h"
+
+namespace {
+
+using engine::Color32;
+
+constexpr std::string_view kTag = "ContentSnowScreens";
+constexpr float kWorld = 3.0f;
+
+// The first screen's palette.
+constexpr Color32 kSky(168, 214, 242, 255);
+constexpr Color32 kSnow(250, 252, 255, 255);
+constexpr Color32 kSnowShade(214, 228, 240, 255);
+constexpr Color32 kWhite(255, 255, 255, 255);
+constexpr Color32 kWood(176, 116, 70, 255);
+constexpr Color32 kBlue(80, 140, 220, 255);
+constexpr Color32 kGreen(96, 186, 110, 255);
+
+// A background picture is one screen, 640 x 360 drawing units; screen n (0 is the first) starts
+// 640 n units right of the first one's left edge.
+constexpr float kScreen = 640.0f;
+constexpr float kHeight = 360.0f;
+// The far snow's flat part starts this far down, as on the first screen.
+constexpr float kFarSnowTop = 286.0f;
+
+struct Hill {
+  float centreX;  // page units from the first screen's left edge
+  float centreY;
+  float radiusX;
+  float radiusY;
+};
+// The first screen's right hill (centred at 512) runs on into the second screen; the others roll
+// on towards the page's end.
+constexpr Hill kHills[] = {{512, 293.2f, 320, 100.8f}, {1010, 290, 300, 120}, {1420, 295, 340, 136}, {1820, 288, 260, 112}};
+
+struct FarHouse {
+  float left;  // page units
+  float top;
+  float width;
+  float height;
+  Color32 wall;
+};
+constexpr FarHouse kHouses[] = {{900, 140, 64, 62, kWood}, {1190, 128, 80, 78, kBlue}, {1640, 146, 58, 56, kGreen}};
+
+// Screen `n` of the sky: the flakes, the far hills and houses, drawn at their page places.
+void Background(PictureCanvas& c, int n) {
+  const float shift = kScreen * static_cast<float>(n);
+  c.Fill(kSky);
+  for (int i = 0; i < 24; ++i) {
+    const float x = static_cast<float>((i * 89 + 47 * n + 13) % c.Width());
+    const float y = static_cast<float>((i * 59 + 29 * n + 11) % 260);
+    c.Ellipse(x, y, 3, 3, kWhite);
+  }
+  for (const Hill& h : kHills) c.Ellipse(h.centreX - shift, h.centreY, h.radiusX, h.radiusY, kSnowShade);
+  c.Rect(0, kFarSnowTop, kScreen, kHeight, kSnow);
+  for (const FarHouse& h : kHouses) ContentPictures::DrawHouse(c, h.left - shift, h.top, h.width, h.height, h.wall);
+}
+
+// A stretch of the near snow, 660 units wide: its left 20 units lie over the end of the stretch
+// before it, so its square ends meet that one without a gap; its trodden patches keep clear of
+// that end and of the next stretch's.
+void Ground(PictureCanvas& c, int n) {
+  c.RoundedRect(-40, 0, 700, 160, 30, kSnowShade);
+  c.RoundedRect(-40, 10, 700, 160, 30, kSnow);
+  for (int i = 0; i < 6; ++i)
+    c.Ellipse(70.0f + i * 100 + 10 * n, 85.0f + ((i + n) % 2) * 30, 30, 8, kSnowShade);
+}
+
+std::vector<ContentPictures::Picture> Pictures() {
+  std::vector<ContentPictures::Picture> pictures;
+  for (int n : {1, 2}) {
+    const std::string number = "00" + std::to_string(n + 1);
+    pictures.push_back({"Contents/P102Snow/Textures/Bg_P102_" + number + ".png", 640, 360,
+                        [n](PictureCanvas& c) { Background(c, n); }, kWorld});
+    pictures.push_back({"Contents/P102Snow/Textures/Buildings/Ground_P102_" + number + ".png", 660, 160,
+                        [n](PictureCanvas& c) { Ground(c, n); }, kWorld});
+  }
+  return pictures;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ContentSnowScreens::Files() {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const ContentPictures::Picture& p : Pictures()) {
+    files.push_back({p.contentPath, ContentPictures::Draw(p)});
+    files.push_back({p.contentPath + ".meta", ContentPictures::SpriteList(p)});
+  }
+  return files;
+}
+
+bool ContentSnowScreens::DrawAll(const std::filesystem::path& contentFolder) {
+  bool ok = true;
+  for (const auto& [path, bytes] : Files()) ok = ToolOutput::Write(kTag, contentFolder / path, bytes) && ok;
+  return ok;
+}
