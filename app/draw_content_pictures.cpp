@@ -11,6 +11,7 @@
 #include "tools/content_dressing.h"
 #include "tools/content_effects.h"
 #include "tools/content_hop_toy.h"
+#include "tools/content_horse_stable.h"
 #include "tools/content_magic_mat.h"
 #include "tools/content_panels.h"
 #include "tools/content_pets.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
        {ContentPictures::DrawAll, ContentDolls::DrawAll, ContentPanels::DrawAll, ContentEffects::DrawAll,
         ContentDressing::DrawAll, ContentAdvert::DrawAll, ContentPromotion::DrawAll, ContentHopToy::DrawAll,
         ContentPets::DrawAll, ContentDoors::DrawAll, ContentMagicMat::DrawAll, ContentScarfToy::DrawAll, ContentSuitStation::DrawAll,
-        ContentReactions::DrawAll, ContentSnowScreens::DrawAll})
+        ContentReactions::DrawAll, ContentSnowScreens::DrawAll, ContentHorseStable::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

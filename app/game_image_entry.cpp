@@ -27,6 +27,7 @@
 #include "sandbox/sandbox_behaviour_types.h"
 #include "sandbox/sandbox_start_up.h"
 #include "scene/scene_start_up.h"
+#include "scenes/p106_horse/horse_stable_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 
 namespace {
@@ -69,6 +70,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   PetsStartUp::Run();
   PetsActionsStartUp::Run();
   ScenesSharedStartUp::Run();
+  HorseStableStartUp::Run();
   RegisterPendingBehaviourKinds();
   // Before the pages: the analytics client fills the game's one route, which the pages keep.
   PlatformStartUp::Run();

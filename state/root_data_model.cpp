@@ -530,11 +530,13 @@ engine::Ref<Sandbox::SandboxObject> RootDataModel::FindObject(const std::string&
   for (int pass = 0; pass < 2; ++pass) {
     IndexNewObjects();
     auto it = _objectIndex.find(objID);
-    if (it == _objectIndex.end()) return {};
-    Sandbox::SandboxObject* live = it->second.Get();
-    if (live != nullptr && access.record(*live)->ObjectId == objID) return it->second;
-    // The object went or took another id since it was indexed: index the list again.
-    ForgetObjectIndex();
+    if (it != _objectIndex.end()) {
+      Sandbox::SandboxObject* live = it->second.Get();
+      if (live != nullptr && access.record(*live)->ObjectId == objID) return it->second;
+    }
+    // The object went or took another id since it was indexed (a page numbers its scene objects
+    // after they woke): index the list again.
+    if (pass == 0) ForgetObjectIndex();
   }
   return {};
 }

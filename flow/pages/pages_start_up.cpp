@@ -21,6 +21,7 @@
 #include "flow/pages/p101_main.h"
 #include "flow/pages/p102_building.h"
 #include "flow/pages/p103_building.h"
+#include "flow/pages/p106_building.h"
 #include "flow/pages/platform_hooks.h"
 #include "flow/pages/sandbox_scene.h"
 #include "flow/pages/ui_button_map.h"
@@ -67,6 +68,7 @@ void PagesStartUp::Run() {
   engine::ComponentRegistry::Register<P100Welcome>("P100Welcome");
   engine::ComponentRegistry::Register<P101Main>("P101Main");
   engine::ComponentRegistry::Register<P102Building>("P102Building");
+  engine::ComponentRegistry::Register<P106Building>("P106Building");
   engine::ComponentRegistry::Register<P103building>("P103building");
   engine::ComponentRegistry::Register<P001Spine>("P001Spine");
   engine::ComponentRegistry::Register<P001Npc>("P001Npc");

@@ -1,6 +1,7 @@
 #include "scenes/p106_horse/horse_stable_start_up.h"
 
 #include "pets/pet_services.h"
+#include "sandbox/sandbox_drag_trigger.h"
 #include "sandbox/sandbox_object.h"
 #include "scenes/p106_horse/custom_action_after_drag_horse_tool.h"
 #include "scenes/p106_horse/custom_action_after_drag_telescopic_shower.h"
@@ -37,6 +38,8 @@ void HorseStableStartUp::Run() {
   ToyKit::RegisterToy<RailingCustomAction>("RailingCustomAction");
   ToyKit::RegisterToy<LittleTipsCustomAction>("LittleTipsCustomAction");
   ToyKit::RegisterToy<MultiSoundEventsManager>("MultiSoundEventsManager");
+  // The shower's head takes its pointer events itself.
+  ToyKit::RegisterToy<Sandbox::SandboxDragTrigger>("SandboxDragTrigger");
   PetServices::horseTryToCreateShit = [](Sandbox::SandboxObject& horse) {
     if (auto* needs = horse.GetComponent<CustomActionAfterOperateHorse>()) needs->TryToCreateShit();
   };

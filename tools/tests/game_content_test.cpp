@@ -77,6 +77,7 @@
 #include "tools/content_builder.h"
 #include "tools/tests/built_game_content.h"
 #include "pets/actions/pets_actions_start_up.h"
+#include "scenes/p106_horse/horse_stable_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "pets/pets_start_up.h"
 #include "effects/foldcloth/fold_cloth_start_up.h"
@@ -112,6 +113,7 @@ void RegisterGameComponents() {
   PetsStartUp::Run();
   PetsActionsStartUp::Run();
   ScenesSharedStartUp::Run();
+  HorseStableStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();
   TriggersStartUp::Run();
