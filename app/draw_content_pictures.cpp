@@ -20,6 +20,7 @@
 #include "tools/content_reactions.h"
 #include "tools/content_scarf_toy.h"
 #include "tools/content_snow_screens.h"
+#include "tools/content_snowballs.h"
 #include "tools/content_suit_station.h"
 
 int main(int argc, char** argv) {
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
        {ContentPictures::DrawAll, ContentDolls::DrawAll, ContentPanels::DrawAll, ContentEffects::DrawAll,
         ContentDressing::DrawAll, ContentAdvert::DrawAll, ContentPromotion::DrawAll, ContentHopToy::DrawAll,
         ContentPets::DrawAll, ContentDoors::DrawAll, ContentMagicMat::DrawAll, ContentScarfToy::DrawAll, ContentSuitStation::DrawAll,
-        ContentReactions::DrawAll, ContentSnowScreens::DrawAll, ContentHorseStable::DrawAll})
+        ContentReactions::DrawAll, ContentSnowScreens::DrawAll, ContentSnowballs::DrawAll,
+        ContentHorseStable::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

@@ -27,8 +27,11 @@
 #include "sandbox/sandbox_behaviour_types.h"
 #include "sandbox/sandbox_start_up.h"
 #include "scene/scene_start_up.h"
+#include "scenes/p102_snow/snow_toys_start_up.h"
 #include "scenes/p106_horse/horse_stable_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
+#include "scenes/p102_snow/snowballs_start_up.h"
+#include "scenes/p106_horse/snow_shovel_start_up.h"
 
 namespace {
 
@@ -70,6 +73,8 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   PetsStartUp::Run();
   PetsActionsStartUp::Run();
   ScenesSharedStartUp::Run();
+  SnowballsStartUp::Run();
+  SnowShovelStartUp::Run();
   HorseStableStartUp::Run();
   RegisterPendingBehaviourKinds();
   // Before the pages: the analytics client fills the game's one route, which the pages keep.
@@ -77,6 +82,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   PagesStartUp::Run();
   PanelsStartUp::Run();
   PromotionStartUp::Run();
+  SnowToysStartUp::Run();
   QVCaptureHelper::InstallNativeHooks();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "flow/circle_text_mesh_pro_ui.h"
 #include "flow/clickable.h"
 #include "flow/drag_scroll_rect.h"
+#include "flow/drag_trigger.h"
 #include "flow/forward_event.h"
 #include "flow/game_ipad_scaler.h"
 #include "flow/lifecycle.h"
@@ -18,6 +19,7 @@ void RegisterInputComponents() {
   engine::ComponentRegistry::Register<Lifecycle>("Lifecycle");
   engine::ComponentRegistry::Register<TouchEventTrigger>("TouchEventTrigger");
   engine::ComponentRegistry::Register<ForwardEvent>("ForwardEvent");
+  engine::ComponentRegistry::Register<DragTrigger>("DragTrigger");
   engine::ComponentRegistry::Register<Clickable>("Clickable");
   engine::ComponentRegistry::Register<ButtonBase>("ButtonBase");
   engine::ComponentRegistry::Register<DragScrollRect>("DragScrollRect");

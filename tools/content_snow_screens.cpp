@@ -69,6 +69,21 @@ void Ground(PictureCanvas& c, int n) {
     c.Ellipse(70.0f + i * 100 + 10 * n, 85.0f + ((i + n) % 2) * 30, 30, 8, kSnowShade);
 }
 
+// The far layer that drifts with the view: a row of soft clouds over the second and third screens.
+void FarClouds(PictureCanvas& c) {
+  c.Fill(Color32(0, 0, 0, 0));
+  const Color32 cloud(255, 255, 255, 215), shade(232, 242, 250, 215);
+  struct Puff {
+    float x, y, size;
+  };
+  for (const Puff& p : {Puff{90, 70, 1.0f}, Puff{330, 45, 0.8f}, Puff{560, 80, 1.1f}, Puff{740, 50, 0.7f}}) {
+    c.Ellipse(p.x, p.y + 8 * p.size, 70 * p.size, 22 * p.size, shade);
+    c.Ellipse(p.x - 30 * p.size, p.y, 34 * p.size, 24 * p.size, cloud);
+    c.Ellipse(p.x + 8 * p.size, p.y - 10 * p.size, 40 * p.size, 32 * p.size, cloud);
+    c.Ellipse(p.x + 42 * p.size, p.y + 2 * p.size, 30 * p.size, 20 * p.size, cloud);
+  }
+}
+
 std::vector<ContentPictures::Picture> Pictures() {
   std::vector<ContentPictures::Picture> pictures;
   for (int n : {1, 2}) {
@@ -78,6 +93,7 @@ std::vector<ContentPictures::Picture> Pictures() {
     pictures.push_back({"Contents/P102Snow/Textures/Buildings/Ground_P102_" + number + ".png", 660, 160,
                         [n](PictureCanvas& c) { Ground(c, n); }, kWorld});
   }
+  pictures.push_back({"Contents/P102Snow/Textures/Bg_P102_Far.png", 800, 120, FarClouds, kWorld});
   return pictures;
 }
 

@@ -147,6 +147,10 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       // suit flying to its mannequin.
       {"Resources/Sound/Clips/P105SnowPark_Write.wav", 0.25f, 0.25f, {2400.0f, 2200.0f, 0.05f, {0.0f, 0.1f}, 0.6f}},
       {"Resources/Sound/Clips/Particle_Fullscreen.wav", 0.8f, 0.3f, {500.0f, 1500.0f, 0.3f, {0.0f, 0.3f, 0.0f, 0.2f}, 0.1f}},
+      // The snowball: the soft crunch of snow rolled, and the ice hole's splash and the crack of its cubes.
+      {"Resources/Sound/Clips/P102_SnowRoll.wav", 0.25f, 0.25f, {180.0f, 140.0f, 0.1f, {0.2f}, 0.6f}},
+      {"Resources/Sound/Clips/P102Ice_Splash.wav", 0.5f, 0.3f, {420.0f, 160.0f, 0.18f, {0.1f}, 0.7f}},
+      {"Resources/Sound/Clips/P102Ice_IceCrack.wav", 0.35f, 0.35f, {2200.0f, 900.0f, 0.08f, {0.3f, 0.2f}, 0.5f}},
   };
   return sounds;
 }

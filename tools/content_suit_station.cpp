@@ -35,12 +35,12 @@ std::string Button(const char* number, const char* look) {
 // The easel the painting panel hangs on: two legs behind a cork board in a wooden frame.
 void Easel(PictureCanvas& c) {
   c.Fill(kClear);
-  c.Bar(40, 40, 22, 262, 9, kDarkWood);
-  c.Bar(160, 40, 178, 262, 9, kDarkWood);
-  c.Bar(100, 10, 100, 250, 8, kDarkWood);
-  c.RoundedRect(8, 14, 192, 236, 8, kWood);
-  c.RoundedRect(16, 22, 184, 228, 5, kCork);
-  c.Rect(4, 226, 196, 236, kDarkWood);
+  c.Bar(36, 40, 20, 262, 9, kDarkWood);
+  c.Bar(144, 40, 160, 262, 9, kDarkWood);
+  c.Bar(90, 10, 90, 250, 8, kDarkWood);
+  c.RoundedRect(6, 14, 174, 236, 8, kWood);
+  c.RoundedRect(13, 21, 167, 229, 5, kCork);
+  c.Rect(3, 226, 177, 236, kDarkWood);
 }
 
 // A round button in its colour: released plain, pressed darker and a little lower.
@@ -104,7 +104,7 @@ const std::vector<ButtonLook>& Buttons() {
 // The station's own pictures, drawn at 3 pixels a drawing unit (100 units a world unit).
 std::vector<ContentPictures::Picture> StationPictures() {
   std::vector<ContentPictures::Picture> p;
-  p.push_back({Texture("Easel"), 200, 270, Easel, 3.0f});
+  p.push_back({Texture("Easel"), 180, 270, Easel, 3.0f});
   p.push_back({Texture("PenCup"), 44, 52, Cup, 3.0f});
   p.push_back({Texture("PenScribble"), 18, 64, [](PictureCanvas& c) { Pen(c, kBlue, false); }, 3.0f});
   p.push_back({Texture("PenGlitter"), 18, 64, [](PictureCanvas& c) { Pen(c, kPink, true); }, 3.0f});
@@ -162,7 +162,9 @@ std::string StationTemplate() {
                           {"paintingPanel", "Panel"},
                           {"suitKey", {ContentSuitStation::kStyle}},
                           {"heights", {0.2f}},
-                          {"cabinetListId", std::string(ContentSuitStation::kCabinet) + "_P102_-1"}}}};
+                          {"cabinetListId", std::string(ContentSuitStation::kCabinet) + "_P102_-1"},
+                          // The cabinet stands at the village's right end.
+                          {"cabinetView", Vec(1, 1)}}}};
   const Json station = {
       {"name", "SuitStation_P102"},
       {"transform", {{"localPosition", At(0, 0)}}},
@@ -205,7 +207,7 @@ std::string PenTemplate(const char* name, const char* path, const char* key, int
   return Text(pen);
 }
 
-// The cup the pens stand in: a place for two pens.
+// The cup the pens stand in: a place for each of two pens.
 std::string CupTemplate() {
   const Json cup = {
       {"name", "PenCup_P102"},
@@ -213,9 +215,9 @@ std::string CupTemplate() {
       {"components", Json::array({SandboxObjectOf(ContentSuitStation::kPenCup, "Building", {{"drag", {{"canDrag", false}}}})})},
       {"children",
        Json::array({Placed("Body", At(0, 0), Json::array({BoxCollider(0.44f, 0.52f), SlotOf({{"_isMain", true}}), SpriteOf(Texture("PenCup"), 9)})),
-                    Placed("Container", At(0, 0.1f),
-                           Json::array({BoxCollider(0.44f, 0.6f),
-                                        SlotOf({{"_maxObjectCount", 2}, {"_configs", {{"list", {{"whiteList", {"Pen"}}}}}}})}))})}};
+                    // Each pen stands in a place of its own, its tip out of the cup.
+                    Placed("Left", At(-0.1f, 0.25f), Json::array({BoxCollider(0.2f, 0.6f), SlotOf({{"_slotTag", 65}, {"_maxObjectCount", 1}})})),
+                    Placed("Right", At(0.1f, 0.25f), Json::array({BoxCollider(0.2f, 0.6f), SlotOf({{"_slotTag", 65}, {"_maxObjectCount", 1}})}))})}};
   return Text(cup);
 }
 

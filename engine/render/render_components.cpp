@@ -11,6 +11,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/ui/image.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ void RegisterRenderComponents() {
   ComponentRegistry::Register<Light2D>("Light2D");
   ComponentRegistry::Register<LightFlicker>("LightFlicker");
   ComponentRegistry::Register<Image>("Image");
+  ComponentRegistry::Register<TextMesh>("TextMesh");
   ComponentTypeOf<Image>().readJson = ReadImage;
 }
 

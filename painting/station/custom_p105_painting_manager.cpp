@@ -418,14 +418,13 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
 
   if (Sandbox::SandboxCameraController* camera = Sandbox::SandboxCameraController::instance()) {
     engine::Ref<Sandbox::SandboxCameraController> ref = camera;
+    const engine::Vector2 to = cabinetView;
     engine::Tween look = engine::Tweens::To<engine::Vector2>(
-        [ref] {
-          return ref ? ref->normalizedPosition() : engine::Vector2{0.05f, 1};
-        },
+        [ref, to] { return ref ? ref->normalizedPosition() : to; },
         [ref](const engine::Vector2& v) {
           if (ref) ref->SetNormalizedPosition(v);
         },
-        engine::Vector2{0.05f, 1}, 0.2f);
+        to, 0.2f);
     while (look.IsActive() && !look.IsComplete()) co_await engine::NextFrame{};
   }
 
@@ -434,6 +433,8 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
   engine::Transform* view = TransformUtility::GetChildByNameRecursively(cabinet->transform(), "ScrollView");
   Sandbox::SandboxScrollListAdaptor* adaptor =
       view ? view->GetComponent<Sandbox::SandboxScrollListAdaptor>() : nullptr;
+  // The list may go while the search waits a frame for each record.
+  engine::Ref<Sandbox::SandboxScrollListAdaptor> list = adaptor;
   if (adaptor) {
     const std::vector<std::string> ids = adaptor->objectList();
     for (size_t i = 0; i < ids.size(); ++i) {
@@ -441,10 +442,11 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
       co_await engine::NextFrame{};
       if (data && data->SlotObjects && !data->SlotObjects->empty()) continue;
       freeId = ids[i];
+      if (list) list->ScrollToIndex(static_cast<int>(i));
       engine::Log::Message("--------------- 空的 model编号： " + std::to_string(i));
       break;
     }
-    autoScroll_ = adaptor->GetComponent<Sandbox::AutoScroll>();
+    if (Sandbox::SandboxScrollListAdaptor* live = list.Get()) autoScroll_ = live->GetComponent<Sandbox::AutoScroll>();
     if (Sandbox::AutoScroll* scroll = autoScroll_.Get()) scroll->SetAutoScrollEnable(false);
   }
   if (!cabinet) {

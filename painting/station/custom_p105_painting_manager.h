@@ -64,6 +64,9 @@ class CustomP105PaintingManager : public Sandbox::SandboxMonoBehaviour,
   // The object id of the cabinet's scroll list; the snow park's by default, another scene's
   // station names its own cabinet.
   std::string cabinetListId = kCabinetListId;
+  // Where the view goes to show the cabinet, as the scene camera's normalised position: the snow
+  // park's cabinet stands at the page's left end.
+  engine::Vector2 cabinetView{0.05f, 1};
 
   // State.
   std::vector<engine::Ref<CustomPaintingCanvas>> paintingCanvas;
@@ -92,6 +95,7 @@ class CustomP105PaintingManager : public Sandbox::SandboxMonoBehaviour,
     v("suitKey", suitKey);
     v("heights", heights);
     v("cabinetListId", cabinetListId);
+    v("cabinetView", cabinetView);
   }
 
   const std::string& PicSavePath();

@@ -77,8 +77,10 @@
 #include "tools/content_builder.h"
 #include "tools/tests/built_game_content.h"
 #include "pets/actions/pets_actions_start_up.h"
+#include "scenes/p102_snow/snow_toys_start_up.h"
 #include "scenes/p106_horse/horse_stable_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
+#include "scenes/p102_snow/snowballs_start_up.h"
 #include "pets/pets_start_up.h"
 #include "effects/foldcloth/fold_cloth_start_up.h"
 #include "effects/shadertoy/shader_toy_start_up.h"
@@ -113,6 +115,8 @@ void RegisterGameComponents() {
   PetsStartUp::Run();
   PetsActionsStartUp::Run();
   ScenesSharedStartUp::Run();
+  SnowballsStartUp::Run();
+  SnowToysStartUp::Run();
   HorseStableStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();

@@ -1,0 +1,7 @@
+#pragma once
+// Names the snow shovel for the content files.
+
+class SnowShovelStartUp {
+ public:
+  static void Run();
+};
