@@ -12,6 +12,7 @@
 #include "tools/content_effects.h"
 #include "tools/content_farm.h"
 #include "tools/content_hop_toy.h"
+#include "tools/content_horse_stable.h"
 #include "tools/content_magic_mat.h"
 #include "tools/content_panels.h"
 #include "tools/content_pets.h"
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
         ContentSweets::DrawAll,
         ContentSnowToys::DrawAll,
         ContentFarm::DrawAll,
-        ContentSnowPark::DrawAll})
+        ContentSnowPark::DrawAll,
+        ContentHorseStable::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

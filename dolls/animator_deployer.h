@@ -95,9 +95,9 @@ class AnimatorDeployer : public Deployer, public Sandbox::IAnimatorDeployer {
   void CloseQuilt();
   // Run by the surprise box on the doll's sandbox object.
   static engine::Routine DoSurpriseBoxThing(AnimatorDeployer* aniDeployer);
-  void DoRandomDance();
+  void DoRandomDance() override;
   void DoRandomShow();
-  void DoIdle();
+  void DoIdle() override;
   void SetSleepState(bool value) { _isSleeping = value; }
   void SetLieState(bool value) { _isLying = value; }
   void IKInit();

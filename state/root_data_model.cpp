@@ -535,19 +535,14 @@ engine::Ref<Sandbox::SandboxObject> RootDataModel::FindObject(const std::string&
   for (int pass = 0; pass < 2; ++pass) {
     IndexNewObjects();
     auto it = _objectIndex.find(objID);
-    if (it == _objectIndex.end()) {
-      // An object indexed before its id was final (a scene object woken while the page before was
-      // still the current one) sits under its old id: index the list again once.
-      if (pass == 0) {
-        ForgetObjectIndex();
-        continue;
-      }
-      return {};
+    if (it != _objectIndex.end()) {
+      Sandbox::SandboxObject* live = it->second.Get();
+      if (live != nullptr && access.record(*live)->ObjectId == objID) return it->second;
     }
-    Sandbox::SandboxObject* live = it->second.Get();
-    if (live != nullptr && access.record(*live)->ObjectId == objID) return it->second;
-    // The object went or took another id since it was indexed: index the list again.
-    ForgetObjectIndex();
+    // The object went or took another id since it was indexed (a page numbers its scene objects
+    // after they woke, or an object was indexed while the page before was still the current one):
+    // index the list again.
+    if (pass == 0) ForgetObjectIndex();
   }
   return {};
 }

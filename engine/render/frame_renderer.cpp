@@ -19,6 +19,7 @@
 #include "engine/render/light_2d.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/particle_system_renderer.h"
@@ -91,6 +92,8 @@ class CameraPass {
         QueueMesh(*mesh);
       } else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(r)) {
         QueueParticles(*particles);
+      } else if (auto* line = dynamic_cast<LineRenderer*>(r)) {
+        QueueLine(*line);
       }
     }
   }
@@ -271,6 +274,26 @@ class CameraPass {
       indices_.assign(triangles.begin(), triangles.end());
       batcher_.AddTriangles(state, vertices_, indices_);
     }
+    ++stats_.drawnItems;
+  }
+
+  // The line's strip in its colour, with its material's stencil.
+  void QueueLine(const LineRenderer& r) {
+    const LineRenderer::Strip strip = r.BuildStrip();
+    if (strip.triangles.empty()) return;
+    const Material* material = r.sharedMaterial();
+    DrawState state = MaterialState(material);
+    if (!state.program) return;
+    state.stencil = MaterialStencil(material);
+    state.properties = r.PropertyBlockFor(0);
+    const Color32 c(r.color());
+    vertices_.clear();
+    for (size_t i = 0; i < strip.vertices.size(); ++i) {
+      const Vector3& p = strip.vertices[i];
+      vertices_.push_back({p.x, p.y, p.z, strip.uv[i].x, strip.uv[i].y, c, 0.0f, 0.0f});
+    }
+    indices_.assign(strip.triangles.begin(), strip.triangles.end());
+    batcher_.AddTriangles(state, vertices_, indices_);
     ++stats_.drawnItems;
   }
 

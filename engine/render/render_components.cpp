@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/particle_system_renderer.h"
@@ -39,6 +40,7 @@ void RegisterRenderComponents() {
   ComponentRegistry::Register<SpriteMask>("SpriteMask");
   ComponentRegistry::Register<MeshFilter>("MeshFilter");
   ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+  ComponentRegistry::Register<LineRenderer>("LineRenderer");
   ComponentRegistry::Register<Camera>("Camera");
   ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
   ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");

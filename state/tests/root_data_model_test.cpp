@@ -608,6 +608,21 @@ TEST_F(RootDataModelTest, LiveObjectsAreFoundUnderTheIdTheyHaveNow) {
   EXPECT_EQ(model.FindObject("Toys/ball.prefab_P103_-1").Get(), late);
 }
 
+// A page numbers its scene objects after they were indexed: the first lookup under the new id
+// finds the object, so the page does not take its objects for gone and reset their records.
+TEST_F(RootDataModelTest, AnObjectRenumberedAfterItWasIndexedIsFoundUnderItsNewId) {
+  auto* ground = engine::GameObject::Create("ground")->AddComponent<SandboxObject>();
+  ground->record->Path = "Scenes/P106.scene/Ground";
+  ground->record->BirthPlace = "P106";
+  model.AddObject(ground);
+  ASSERT_EQ(model.FindObject("Scenes/P106.scene/Ground_P106_0").Get(), ground);
+  ground->record->Number = -1;
+  ground->record->ObjectId.reset();
+  Sandbox::Extensions::UpdateObjectId(ground->record.get());
+  EXPECT_EQ(model.FindObject("Scenes/P106.scene/Ground_P106_-1").Get(), ground);
+  EXPECT_FALSE(model.FindObject("Scenes/P106.scene/Ground_P106_0"));
+}
+
 // A new object takes the number after the highest of its kind on the page; a saved number that
 // leaves no room above it is refused (logged), and the lowest free number is taken instead.
 TEST_F(RootDataModelTest, ANewObjectsNumberNeverOverflows) {

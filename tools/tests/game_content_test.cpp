@@ -81,6 +81,7 @@
 #include "scenes/p104_sweets/p104_sweets_start_up.h"
 #include "scenes/p103_farm/farm_start_up.h"
 #include "scenes/p105_snowpark/p105_snowpark_start_up.h"
+#include "scenes/p106_horse/horse_stable_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "pets/pets_start_up.h"
@@ -122,6 +123,7 @@ void RegisterGameComponents() {
   P104SweetsStartUp::Run();
   FarmStartUp::Run();
   P105SnowParkStartUp::Run();
+  HorseStableStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();
   TriggersStartUp::Run();

@@ -32,6 +32,7 @@
 #include "flow/pages/p102_building.h"
 #include "flow/pages/p103_building.h"
 #include "flow/pages/p105_building.h"
+#include "flow/pages/p106_building.h"
 #include "flow/pages/tests/recorders.h"
 #include "flow/pages/ui_button_map.h"
 #include "sandbox/renderer_clipper_manager.h"
@@ -360,6 +361,17 @@ TEST_F(AmbientCharacterTest, TheSwimmerBobsFromItsSlotRecordsTimeStamp) {
       EXPECT_NEAR(at.x, 2.0f + offset, 1e-3f);
     engine::Object::DestroyImmediate(swimmer->gameObject());
   }
+}
+
+TEST_F(MapTest, TheHorseStablesHouseLeadsToTheStable) {
+  SandboxObject* stable = Building("P106Building");
+  auto* entrance = stable->gameObject()->AddComponent<P106Building>();
+  entrance->main = stable->mainSlot();
+  StartMap([](P101Main&) {});
+  host.Step();
+  stable->mainSlot()->onClick().Invoke();
+  host.StepSeconds(1.6f);
+  EXPECT_TRUE(log.Contains("GotoPage:P106"));
 }
 
 }  // namespace

@@ -80,6 +80,9 @@ class IAnimatorDeployer {
   // Gives the mouth's renderer a fresh property block holding only "_HSVRange" = 1 on material 0,
   // which replaces the lipstick tint.
   virtual void ResetMouthTint() = 0;
+  // A random dance, as on a podium, and back to idle; a body without those clips does nothing.
+  virtual void DoRandomDance() {}
+  virtual void DoIdle() {}
 };
 
 class IDeployersGenerator {

@@ -1,0 +1,65 @@
+// The horse stable's demo as a child sees it: in from the map through the stable's house, the
+// horse shows a need, the brush grooms it away and the shower's head is pulled out on its hose
+// over the horse. The broom's sweep is in the demo and its picture, but not checked here: whether
+// the broom's touch of the dung outlasts its hand-over from the ground depends on how the frames
+// fall when the machine is busy.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/tests/game_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game_run::At;
+using game_run::Picture;
+using Image = engine::PngCodec::Image;
+
+const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
+const fs::path kDemo = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/horse_stable.script";
+const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
+
+// The dark browns and inks of the needs and of the dung; the coat, the brush and the broom are
+// lighter or blue.
+bool Dark(engine::Color32 c) { return c.r < 140 && c.g < 100 && c.b < 100; }
+// The hose's green.
+bool Hose(engine::Color32 c) { return c.r < 110 && c.g > 120 && c.g < 160 && c.b > 95 && c.b < 135; }
+
+// How many sample points of the world box pass the test.
+int Count(const Image& image, float x0, float y0, float x1, float y1, const std::function<bool(engine::Color32)>& test) {
+  int n = 0;
+  for (float x = x0; x <= x1; x += 0.02f)
+    for (float y = y0; y <= y1; y += 0.02f) n += test(At(image, x, y));
+  return n;
+}
+
+// The horse's back and the dung's place on the ground, in world units.
+int NeedOnBack(const Image& image) { return Count(image, -1.9f, -0.85f, -1.15f, -0.45f, Dark); }
+
+TEST(HorseStableDemoTest, TheHorseIsGroomedAndTheHoseDrawnToTheHead) {
+  const fs::path home = kScratch / "horse_stable_demo";
+  std::error_code ec;
+  fs::remove_all(home, ec);
+  fs::create_directories(home / "cache");
+  const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P106"), std::string::npos) << run.log;
+  for (const char* unwanted : {"unknown component type", "[Json] reference", "no particle system", "CreateObject failed"})
+    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+
+  std::optional<Image> dirty = Picture(home / "shots/dirty.png");
+  std::optional<Image> groomed = Picture(home / "shots/groomed.png");
+  std::optional<Image> shower = Picture(home / "shots/shower.png");
+  ASSERT_TRUE(dirty && groomed && shower);
+  EXPECT_GT(NeedOnBack(*dirty), 10) << "the horse shows its need";
+  EXPECT_EQ(NeedOnBack(*groomed), 0) << "the brush groomed it away";
+  // The hose runs from the holder's outlet on the right to the head over the horse.
+  EXPECT_EQ(Count(*dirty, 0.4f, -0.6f, 0.6f, 0.4f, Hose), 0);
+  EXPECT_GT(Count(*shower, 0.4f, -0.6f, 0.6f, 0.4f, Hose), 0) << "the hose crosses the stable";
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "scenes/p106_horse/custom_action_after_place_p106_podium.h"
+
+#include "engine/core/game_object.h"
+#include "foundation/function.h"
+#include "foundation/transform_utility.h"
+#include "pets/animal_state.h"
+#include "pets/pet_base.h"
+#include "pets/pet_state.h"
+#include "sandbox/behaviours/objects/doll_deployers.h"
+#include "sandbox/sandbox_object.h"
+#include "sound/game_sound_manager.h"
+
+using Sandbox::SandboxObject;
+using Sandbox::SandboxSlot;
+
+namespace {
+
+PetBase* PetOf(SandboxObject* obj) { return obj ? obj->GetComponent<PetBase>() : nullptr; }
+
+}  // namespace
+
+void CustomActionAfterPlaceP106Podium::StartCustomActionAfterPlace(SandboxSlot* receiver, SandboxObject* giver,
+                                                                   Sandbox::SandboxBehaviour*) {
+  if (receiver == nullptr || giver == nullptr) return;
+  ++_objCount;
+  const std::string& kind = giver->variety();
+  if (kind == "Pet") {
+    if (PetBase* pet = PetOf(giver)) {
+      ::PetState* state = pet->PetState();
+      if (pet->petGrade() != Sandbox::PetGrade::Egg) {
+        if (state) state->PetFsm().ChangeState(Sandbox::PetState::Dance, true);
+      } else if (state) {
+        state->SetBreakDance(true);
+      }
+    }
+  } else if (kind == "Adult") {
+    StartCoroutine(DollDance(giver, true));
+  } else if (kind == "Animal") {
+    SandboxSlot* main = giver->mainSlot();
+    if (AnimalState* state = main ? main->gameObject()->GetComponent<AnimalState>() : nullptr)
+      state->PetFsm().ChangeState(AnimalState::State::Dance, true);
+  }
+  const std::string& path = receiver->gameObject()->Name() == "Container1" ? particlePath1 : particlePath2;
+  engine::Transform* at = TransformUtility::GetChildByName(receiver->transform(), "Particle");
+  Function::PlayParticleOnSandObject(path, at ? at : giver->transform(), engine::Vector3::Zero(), 100, 0.0f, true);
+  SoundManager::PlaySound(celebrateSoundEventName, soundsTf);
+  if (_objCount == 1) ShowLight(true);
+}
+
+void CustomActionAfterPlaceP106Podium::EndCustomActionAfterPlace(SandboxSlot*, SandboxObject* giver,
+                                                                 Sandbox::SandboxBehaviour*) {
+  if (giver != nullptr) {
+    if (giver->variety() == "Pet") {
+      PetBase* pet = PetOf(giver);
+      if (pet && pet->petGrade() == Sandbox::PetGrade::Egg && pet->PetState()) pet->PetState()->SetBreakDance(false);
+    } else if (giver->variety() == "Adult") {
+      StartCoroutine(DollDance(giver, false));
+    }
+  }
+  // Those still standing there, the leaving one excluded.
+  _objCount = 0;
+  for (const engine::Ref<SandboxSlot>& slot : containers)
+    if (slot) _objCount += slot->ObjectCountExcept(giver);
+  if (_objCount < 1) ShowLight(false);
+}
+
+engine::Routine CustomActionAfterPlaceP106Podium::DollDance(engine::Ref<SandboxObject> doll, bool dance) {
+  SandboxObject* obj = doll.Get();
+  const Sandbox::IDeployersGenerator* generator = obj ? Sandbox::IDeployersGenerator::On(obj->mainSlot()) : nullptr;
+  if (generator == nullptr) co_return;
+  engine::Ref<SandboxObject> watched = doll;
+  co_await engine::WaitUntil{[watched] {
+    SandboxObject* o = watched.Get();
+    const Sandbox::IDeployersGenerator* g = o ? Sandbox::IDeployersGenerator::On(o->mainSlot()) : nullptr;
+    return g == nullptr || g->isInited();
+  }};
+  obj = doll.Get();
+  generator = obj ? Sandbox::IDeployersGenerator::On(obj->mainSlot()) : nullptr;
+  Sandbox::IAnimatorDeployer* body = generator ? generator->AnimatorDeployer() : nullptr;
+  if (body == nullptr) co_return;
+  if (dance) {
+    body->DoRandomDance();
+  } else {
+    body->DoIdle();
+  }
+}
+
+void CustomActionAfterPlaceP106Podium::ShowLight(bool shown) {
+  engine::SkeletonAnimation* light = skeletonAnimation.Get();
+  if (light == nullptr) return;
+  light->gameObject()->SetActive(shown);
+  if (shown) light->SetAnimation(0, "aniIdle", true);
+}
+
+void CustomActionAfterPlaceP106Podium::GetRequiredAssets(std::vector<std::string>& assets) {
+  assets.push_back(particlePath1);
+  assets.push_back(particlePath2);
+}

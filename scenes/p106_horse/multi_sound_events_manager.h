@@ -1,0 +1,48 @@
+#pragma once
+// One running-water sound for any number of sinks: the first tap opened starts it, the last one
+// closed stops it. The sinks reach the scene's manager through `instance`, which reads as none
+// once the manager is gone.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "sandbox/sandbox_mono_behaviour.h"
+
+class MultiSoundEventsManager : public Sandbox::SandboxMonoBehaviour {
+ public:
+  static inline engine::Ref<MultiSoundEventsManager> instance;
+
+  // Settings of the template.
+  std::string soundEventName;
+  std::string stopSoundEventName;
+  engine::Ref<engine::Transform> soundsTf;
+  std::vector<engine::Ref<engine::GameObject>> sinkOpenGOs;
+
+  void Awake() override;
+
+  // A tap was opened / closed (bound in the sinks' templates).
+  void CheckSoundCountWhenOpen();
+  void CheckSoundCountWhenClose();
+  // The same through the scene's manager; nothing when there is none.
+  static void SinkOpened();
+  static void SinkClosed();
+
+  bool isPlayingSound() const { return _isPlayingSound; }
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("soundEventName", soundEventName);
+    v("stopSoundEventName", stopSoundEventName);
+    v("soundsTf", soundsTf);
+    v("sinkOpenGOs", sinkOpenGOs);
+  }
+
+ private:
+  int CountOpen() const;
+
+  int currentSoundCount = 0;
+  bool _isPlayingSound = false;
+};
