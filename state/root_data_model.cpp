@@ -506,6 +506,7 @@ void RootDataModel::ClearObjects() {
 }
 
 void RootDataModel::ForgetObjectIndex() {
+  _idChangesIndexed = Extensions::ObjectIdChanges();
   _objectIndex.clear();
   _objectsWithoutId.clear();
   _indexedObjects = 0;
@@ -541,7 +542,10 @@ engine::Ref<Sandbox::SandboxObject> RootDataModel::FindObject(const std::string&
     }
     // The object went or took another id since it was indexed (a page numbers its scene objects
     // after they woke, or an object was indexed while the page before was still the current one):
-    // index the list again.
+    // index the list again, but only when it was found under another id or some record's id
+    // changed since the index was made, so that lookups of ids not live stay cheap.
+    const bool stale = it != _objectIndex.end() || _idChangesIndexed != Extensions::ObjectIdChanges();
+    if (pass == 0 && !stale) return {};
     if (pass == 0) ForgetObjectIndex();
   }
   return {};

@@ -23,6 +23,7 @@
 #include "foundation/multiple_values_dictionary.h"
 #include "state/managed_collection_data_model.h"
 #include "state/page_number.h"
+#include "state/sandbox_extensions.h"
 #include "state/sandbox_object_access.h"
 #include "state/sandbox_records.h"
 
@@ -76,6 +77,8 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   std::unordered_map<std::string, engine::Ref<Sandbox::SandboxObject>> _objectIndex;
   std::vector<engine::Ref<Sandbox::SandboxObject>> _objectsWithoutId;
   size_t _indexedObjects = 0;
+  // Extensions::ObjectIdChanges() when the index was last begun anew.
+  uint64_t _idChangesIndexed = Sandbox::Extensions::ObjectIdChanges();
   PageNumber currentScene = PageNumber::None;
   std::vector<std::string> _pendingScenes;
   // Scenes whose foreign list gained (lost) an id in the write under way: written first (last).

@@ -293,7 +293,7 @@ void RootDataModel::MarkObjectCreatedType(SandboxObject& obj, CreatedType create
   // The object's id changes: it is indexed again at the next lookup.
   ForgetObjectIndex();
   // The id is formed anew from path, page and number.
-  own->ObjectId.reset();
+  Extensions::ResetObjectId(*own);
   SetObjectDirty(obj);
 }
 

@@ -53,6 +53,17 @@ bool Extensions::GetExtraData(const SandboxObjectDataT& main, std::string_view k
   return true;
 }
 
+namespace {
+uint64_t g_objectIdChanges = 0;
+}  // namespace
+
+uint64_t Extensions::ObjectIdChanges() { return g_objectIdChanges; }
+
+void Extensions::ResetObjectId(SandboxObjectDataT& record) {
+  if (!IsEmpty(record.ObjectId)) ++g_objectIdChanges;
+  record.ObjectId.reset();
+}
+
 Text Extensions::UpdateObjectId(SandboxObjectDataT* main) {
   if (main == nullptr) {
     engine::Log::Error("UpdateObjectId main is null");
@@ -92,6 +103,7 @@ void Extensions::CopyFrom(SandboxObjectDataT& target, SandboxObjectDataT& source
   *target.BelongSlotInfo = *source.BelongSlotInfo;
 
   target.LocalPosition = source.LocalPosition;
+  if (!IsEmpty(target.ObjectId) && target.ObjectId != source.ObjectId) ++g_objectIdChanges;
   target.ObjectId = source.ObjectId;
   target.Deserializable = source.Deserializable;
   target.ListPriority = source.ListPriority;

@@ -113,6 +113,11 @@ class Extensions {
   // The record's ObjectId, formed as "{Path}_{BirthPlace}_{Number}" when it is still null or empty
   // and both texts are set; "" without them. None (logged) for no record.
   static Text UpdateObjectId(SandboxObjectDataT* main);
+  // Clears the record's ObjectId, to be formed anew from its path, page and number.
+  static void ResetObjectId(SandboxObjectDataT& record);
+  // Counts the records whose ObjectId was replaced or cleared (a first id counts not): a lookup by
+  // id indexed before the count last moved may hold an object under an id it no longer has.
+  static uint64_t ObjectIdChanges();
 
   // Copies the source's saved fields into the target: with copyAll also Path, Variety, Subvariety
   // and Serializable. The target's entry list is refilled with the source's very entry objects.

@@ -602,10 +602,38 @@ TEST_F(RootDataModelTest, LiveObjectsAreFoundUnderTheIdTheyHaveNow) {
   EXPECT_FALSE(model.FindObject("Toys/ball.prefab_P102_0")) << "not under its old id";
   EXPECT_EQ(model.FindObject("Toys/ball.prefab_P102_5").Get(), late);
 
-  // A scene object woken while the page before was current gets its page's id later; it is found
-  // under that id although nobody asked for the old one in between.
-  late->record->ObjectId = "Toys/ball.prefab_P103_-1";
+  // A scene object woken while the page before was current gets its page's record later; it is
+  // found under that id although nobody asked for the old one in between.
+  SandboxObjectDataT pages;
+  pages.BirthPlace = "P103";
+  pages.Number = -1;
+  pages.ObjectId = "Toys/ball.prefab_P103_-1";
+  Sandbox::Extensions::CopyFrom(*late->record, pages, false);
   EXPECT_EQ(model.FindObject("Toys/ball.prefab_P103_-1").Get(), late);
+}
+
+// Ids that no live object has are looked up without indexing the objects again each time: a
+// page that asks for many such ids stays fast (the index is begun anew only after an id changed).
+TEST_F(RootDataModelTest, LookingUpAnIdNoObjectHasKeepsTheIndex) {
+  std::vector<SandboxObject*> toys;
+  for (int i = 0; i < 3; ++i) {
+    auto* toy = engine::GameObject::Create("toy")->AddComponent<SandboxObject>();
+    toy->record->Path = "Toys/ball.prefab";
+    toy->record->BirthPlace = "P102";
+    toy->record->Number = i;
+    model.AddObject(toy);
+    toys.push_back(toy);
+  }
+  ASSERT_EQ(model.FindObject("Toys/ball.prefab_P102_1").Get(), toys[1]);
+  // Behind the index's back, as no id change of the game does it: a lookup that misses does not
+  // begin the index anew, so the toy is still found under the id it was indexed with.
+  toys[2]->record->ObjectId = "Toys/ball.prefab_P102_9";
+  EXPECT_FALSE(model.FindObject("Toys/ball.prefab_P102_9"));
+  // A change through the records' own operations is seen at the next miss.
+  Sandbox::Extensions::ResetObjectId(*toys[2]->record);
+  toys[2]->record->Number = 7;
+  Sandbox::Extensions::UpdateObjectId(toys[2]->record.get());
+  EXPECT_EQ(model.FindObject("Toys/ball.prefab_P102_7").Get(), toys[2]);
 }
 
 // A page numbers its scene objects after they were indexed: the first lookup under the new id
@@ -617,7 +645,7 @@ TEST_F(RootDataModelTest, AnObjectRenumberedAfterItWasIndexedIsFoundUnderItsNewI
   model.AddObject(ground);
   ASSERT_EQ(model.FindObject("Scenes/P106.scene/Ground_P106_0").Get(), ground);
   ground->record->Number = -1;
-  ground->record->ObjectId.reset();
+  Sandbox::Extensions::ResetObjectId(*ground->record);
   Sandbox::Extensions::UpdateObjectId(ground->record.get());
   EXPECT_EQ(model.FindObject("Scenes/P106.scene/Ground_P106_-1").Get(), ground);
   EXPECT_FALSE(model.FindObject("Scenes/P106.scene/Ground_P106_0"));
