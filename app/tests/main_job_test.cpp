@@ -55,6 +55,14 @@ class MainJobTest : public ::testing::Test {
     fs::create_directories(home_ / "cache");
   }
 
+  // A passed test's folder goes: an install copied into it holds the launcher and the whole code
+  // image again. A failed one stays for inspection.
+  void TearDown() override {
+    if (HasFailure()) return;
+    std::error_code ec;
+    fs::remove_all(home_, ec);
+  }
+
   fs::path home_;
 };
 

@@ -325,7 +325,7 @@ void DoodlingSceneManager::GetRequiredAssets(std::vector<std::string>& assets) {
   }
   for (const char* part : {"armL", "armR", "body", "skirt"})
     for (int n = 1; n <= 30; ++n) {
-      char style[8];
+      char style[12];
       std::snprintf(style, sizeof style, "%03d", n);
       AddIfExists(assets, GetTxPath(style, part));
       AddIfExists(assets, GetBoardPath(style, part));

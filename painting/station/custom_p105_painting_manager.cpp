@@ -576,7 +576,7 @@ void CustomP105PaintingManager::GetRequiredAssets(std::vector<std::string>& asse
   // The styles the station's template may offer: "001" to "030".
   for (const char* part : {"armL", "armR", "body", "skirt"})
     for (int n = 1; n <= 30; ++n) {
-      char style[8];
+      char style[12];
       std::snprintf(style, sizeof style, "%03d", n);
       for (const std::string& path :
            {GetTxPath(style, part), GetBoardPath(style, part), GetMaskPath(style, part)})

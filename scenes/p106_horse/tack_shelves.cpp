@@ -82,7 +82,7 @@ void CustomActionAfterPlaceLanyardShelf::EndCustomActionAfterPlace(SandboxSlot*,
 
 void CustomActionAfterPlaceLanyardShelf::GetRequiredAssets(std::vector<std::string>& assets) {
   for (int i = 1; i <= 14; ++i) {
-    char name[32];
+    char name[48];
     std::snprintf(name, sizeof name, "Obj_P106_Lanyard0%02d_002.dyn", i);
     assets.push_back(std::string(kFolder) + name);
   }
