@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/content_pictures.h"
+#include "tools/template_nodes.h"
 #include "tools/tool_output.h"
 
 namespace {
@@ -333,6 +334,97 @@ void MapHouse(PictureCanvas& c) {
   c.Ellipse(65, 50, 5, 5, kYellow);
 }
 
+// ---- the flying chairs ---------------------------------------------------------------------------
+
+// The ride stands at (kChairsX, kChairsY) on the right screen, under the cable line: a striped
+// mast on a round platform, the roof the chairs hang from at kRingY above the foot, balloons tied
+// to the platform's left and the ride's buttons on their box to the right.
+constexpr float kChairsX = 6.8f, kChairsY = -1.15f;
+constexpr float kRingY = 1.35f;
+constexpr int kChairCount = 4;
+// The chairs' skeleton page: its own pixels, 300 a unit; a chair is a cell of the page.
+constexpr float kChairPixels = 300.0f;
+constexpr int kChairCellW = 90, kChairCellH = 210;
+// The arms' circle (its radius and how high its far side shows), in units; the chains' lean
+// outward and the pace of a turn in each gear clip.
+constexpr float kArmRadius = 0.62f, kArmRise = 0.07f;
+struct GearClip {
+  const char* name;
+  float seconds;  // one turn
+  float lean;     // degrees
+};
+constexpr GearClip kGearClips[] = {{"aniStand", 1000.0f, 0.0f}, {"aniSlow", 6.0f, 14.0f}, {"aniFast", 2.4f, 48.0f}};
+constexpr float kGearThresholds[] = {0.0f, 0.5f, 1.0f};
+const Color32 kChairColours[] = {kRed, kBlue, kYellow, kGreen};
+
+void ChairsMast(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(60, 143, 58, 6, kShadow);
+  for (int i = 0; i < 7; ++i) c.Rect(54, 6.0f + i * 18, 66, 24.0f + i * 18, i % 2 ? kWhite : kRed);
+  c.RoundedRect(8, 122, 112, 143, 8, kRedDark);
+  c.RoundedRect(8, 118, 112, 130, 6, kRed);
+  for (int i = 0; i < 6; ++i) c.Ellipse(18.0f + i * 17, 136, 4, 4, kYellow);
+}
+
+// The roof: a striped cone with a flag, its rim the ring the chains hang from.
+void ChairsRoof(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(75, 2, 75, 14, 2, kSteel);
+  c.Triangle(75, 2, 75, 8, 86, 5, kYellow);
+  for (int i = 0; i < 6; ++i) {
+    const float l = 5.0f + i * 23.3f, r = l + 23.3f;
+    c.Triangle(75, 12, l, 40, r, 40, i % 2 ? kWhite : kRed);
+  }
+  c.RoundedRect(2, 36, 148, 46, 4, kRedDark);
+  for (int i = 0; i < 8; ++i) c.Ellipse(10.0f + i * 18.5f, 41, 3, 3, kYellow);
+}
+
+// The chairs' page: in each cell the chain from its top down to a seat with a back.
+void ChairsPage(PictureCanvas& c) {
+  c.Fill(kClear);
+  for (int i = 0; i < kChairCount; ++i) {
+    const float x = static_cast<float>(i * kChairCellW), m = x + kChairCellW / 2.0f;
+    const Color32 colour = kChairColours[i];
+    c.Bar(m - 18, 2, m - 22, 150, 4, kSteel);
+    c.Bar(m + 18, 2, m + 22, 150, 4, kSteel);
+    c.Bar(m - 18, 2, m + 18, 2, 4, kSteel);
+    c.RoundedRect(m - 30, 100, m - 18, 168, 5, colour);
+    c.RoundedRect(m - 32, 150, m + 32, 172, 8, colour);
+    c.RoundedRect(m - 28, 172, m + 28, 180, 3, kSteelLight);
+    c.Bar(m + 10, 172, m + 22, 200, 5, kSteel);
+  }
+}
+
+void PauseOn(PictureCanvas& c) {
+  Badge(c, kGreen);
+  c.Rect(12, 10, 16, 26, kWhite);
+  c.Rect(20, 10, 24, 26, kWhite);
+}
+
+// A balloon on its string, tied at the bottom of the picture.
+void Balloon(PictureCanvas& c, Color32 body) {
+  c.Fill(kClear);
+  c.Bar(15, 34, 13, 58, 1.2f, kInk);
+  c.Bar(13, 58, 16, 80, 1.2f, kInk);
+  c.Triangle(15, 32, 12, 37, 18, 37, body);
+  c.Ellipse(15, 17, 14, 17, body);
+  c.Ellipse(10, 10, 3, 5, Color32(255, 255, 255, 150));
+}
+void BalloonRed(PictureCanvas& c) { Balloon(c, kRed); }
+void BalloonBlue(PictureCanvas& c) { Balloon(c, kBlue); }
+
+// A wrapped gift with a ribbon and a bow.
+void Gift(PictureCanvas& c, Color32 paper, Color32 ribbon) {
+  c.Fill(kClear);
+  c.RoundedRect(2, 10, 30, 32, 3, paper);
+  c.RoundedRect(0, 8, 32, 14, 2, paper);
+  c.Rect(14, 8, 18, 32, ribbon);
+  c.Ellipse(11, 6, 5, 4, ribbon);
+  c.Ellipse(21, 6, 5, 4, ribbon);
+}
+void GiftPink(PictureCanvas& c) { Gift(c, kPink, kYellow); }
+void GiftGreen(PictureCanvas& c) { Gift(c, kGreen, kRed); }
+
 std::string FigureTexture(int n) {
   return Texture("Object/LittleDoll/Obj_P105_LittleDoll_" + std::string(n < 10 ? "00" : "0") + std::to_string(n));
 }
@@ -372,6 +464,14 @@ std::vector<ContentPictures::Picture> Pictures() {
       {Texture("Buildings/ClawRight"), 24, 24, ClawRight, kScale},
       {Texture("Buildings/ClawGo"), 24, 24, ClawGo, kScale},
       {Texture("Buildings/GreenLamp"), 16, 16, GreenLamp, kScale},
+      {Texture("Buildings/FlyingChairs_Mast"), 120, 150, ChairsMast, kScale},
+      {Texture("Buildings/FlyingChairs_Roof"), 150, 48, ChairsRoof, kScale},
+      {Texture("Buildings/Button_Pause"), 36, 36, PauseOn, kScale},
+      {Texture("Object/Balloon_P105_001"), 30, 80, BalloonRed, kScale},
+      {Texture("Object/Balloon_P105_002"), 30, 80, BalloonBlue, kScale},
+      {Texture("Object/Gift_P105_001"), 32, 32, GiftPink, kScale},
+      {Texture("Object/Gift_P105_002"), 32, 32, GiftGreen, kScale},
+      {ContentSnowPark::kChairsPage, kChairCount * kChairCellW, kChairCellH, ChairsPage},
   };
   for (size_t i = 0; i < std::size(kFigureColours); ++i) {
     const Color32 colour = kFigureColours[i];
@@ -586,7 +686,7 @@ std::string ClawMachineTemplate() {
        Node("Cabinet", 0, 0, json::array({Sprite(Texture("Buildings/ClawCabinet"), -5)})),
        Node("GlassMask", 0, 0.34f, json::array({{{"type", "SpriteMask"}, {"fields", {{"sprite", Texture("Buildings/ClawGlassMask")}}}}})),
        claw,
-       Node("Chute", 0.42f, 0.02f, json::array()),
+       Node("Chute", 0.42f, -0.02f, json::array()),
        Node("GreenLight", 0.5f, 0.86f, json::array({Sprite(Texture("Buildings/GreenLamp"), 9)}), json::array(), false),
        button("Left", -0.38f, "ClawLeft"), button("Right", -0.08f, "ClawRight"), button("Start", 0.3f, "ClawGo")});
   const json machine = {{"type", "CustomActionDollMachine"},
@@ -681,6 +781,177 @@ std::string SkisTemplate() {
                                      json::array({Node("Sprite", 0, 0, json::array({Sprite(Texture("Object/Skis_P105"), 12)}))}))})));
 }
 
+// The chairs' skeleton: an arm bone a chair, turning round the mast on the arms' circle (seen from
+// the side, the far half a little higher and smaller), and the chain below it leaning outward.
+// Every gear clip is one turn with the same phases, so that blending them blends only the lean and
+// the pace; standing is the same turn spread over so long a clip that it does not move.
+json ChairsSkeleton() {
+  constexpr int kKeys = 24;
+  json bones = json::array({{{"name", "root"}}}), slots = json::array(), skin = json::object();
+  for (int i = 0; i < kChairCount; ++i) {
+    const std::string n = std::to_string(i + 1);
+    bones.push_back({{"name", "arm" + n}, {"parent", "root"}});
+    bones.push_back({{"name", "chain" + n}, {"parent", "arm" + n}});
+    slots.push_back({{"name", "chair" + n}, {"bone", "chain" + n}, {"attachment", "chair" + n}});
+    skin["chair" + n] = {{"chair" + n, {{"width", kChairCellW}, {"height", kChairCellH}, {"y", -kChairCellH / 2}}}};
+  }
+  json animations = json::object();
+  for (const GearClip& clip : kGearClips) {
+    json boneKeys = json::object();
+    for (int i = 0; i < kChairCount; ++i) {
+      const std::string n = std::to_string(i + 1);
+      json translate = json::array(), scale = json::array(), rotate = json::array();
+      for (int k = 0; k <= kKeys; ++k) {
+        const float t = clip.seconds * static_cast<float>(k) / kKeys;
+        const float a = 2 * std::numbers::pi_v<float> * (static_cast<float>(i) / kChairCount + static_cast<float>(k) / kKeys);
+        translate.push_back({{"time", t}, {"x", kArmRadius * std::cos(a) * kChairPixels}, {"y", kArmRise * std::sin(a) * kChairPixels}});
+        scale.push_back({{"time", t}, {"x", 1 - 0.12f * std::sin(a)}, {"y", 1 - 0.12f * std::sin(a)}});
+        rotate.push_back({{"time", t}, {"angle", clip.lean * std::cos(a)}});
+      }
+      boneKeys["arm" + n] = {{"translate", translate}, {"scale", scale}};
+      boneKeys["chain" + n] = {{"rotate", rotate}};
+    }
+    animations[clip.name] = {{"bones", boneKeys}};
+  }
+  return {{"bones", bones}, {"slots", slots}, {"skins", json::array({{{"name", "default"}, {"attachments", skin}}})},
+          {"animations", animations}};
+}
+
+std::string ChairsSkeletonAsset() {
+  const json atlas = {{"pages", json::array({{{"name", "FlyingChairs.png"},
+                                              {"texture", ContentSnowPark::kChairsPage},
+                                              {"width", kChairCount * kChairCellW},
+                                              {"height", kChairCellH}}})},
+                      {"regions", json::array()}};
+  json document = atlas;
+  for (int i = 0; i < kChairCount; ++i)
+    document["regions"].push_back({{"name", "chair" + std::to_string(i + 1)}, {"page", "FlyingChairs.png"}, {"x", i * kChairCellW},
+                                   {"y", 0}, {"width", kChairCellW}, {"height", kChairCellH}});
+  return Dump({{"skeletonJson", ChairsSkeleton()}, {"atlases", json::array({document})}, {"scale", 1.0f / kChairPixels}});
+}
+
+// The ride's state machine: one blend state over "Blend", the gear clips at 0, 0.5 and 1.
+std::string ChairsAnimator() {
+  json motions = json::array(), clips = json::array();
+  for (size_t i = 0; i < std::size(kGearClips); ++i) {
+    motions.push_back({{"clip", kGearClips[i].name}, {"threshold", kGearThresholds[i]}});
+    clips.push_back({{"name", kGearClips[i].name}, {"length", kGearClips[i].seconds}, {"loop", true}});
+  }
+  const json ride = {{"name", "Ride"}, {"blendParameter", "Blend"}, {"blendMotions", motions}};
+  return Dump({{"parameters", json::array({{{"name", "Blend"}, {"type", 1}}})},
+               {"layers", json::array({{{"name", "Base Layer"}, {"states", json::array({ride})}}})},
+               {"animationClips", clips}});
+}
+
+// The chairs' play button: its play look (shown while the ride stands), its pause look, then the
+// ring its press shows.
+json ChairsPlayButton(float x, float y) {
+  return Node("Play", x, y, json::array({Box(0.36f, 0.36f), Slot(0, 0)}),
+              json::array({Node("PlayLook", 0, 0, json::array({Sprite(Texture("Buildings/Button_PlayOff"), 21)})),
+                           Node("PauseLook", 0, 0, json::array({Sprite(Texture("Buildings/Button_Pause"), 21)}), json::array(), false),
+                           Node("Pressed", 0, 0, json::array({Sprite(Texture("Buildings/Button_Pressed"), 22)}), json::array(), false)}));
+}
+
+// A balloon tied at a place on the platform: the place is the slot a gift drops into when the
+// balloon bursts.
+json BalloonPlace(int n, float x, float height) {
+  const std::string id = "00" + std::to_string(n);
+  json balloon = Node("Balloon" + std::to_string(n), 0, height / 2,
+                      json::array({{{"type", "SandboxObject"},
+                                    {"fields", {{"_variety", "Balloon"}, {"_path", ""}, {"_isSortByLocalY", false}, {"_serializable", false}}}}}),
+                      json::array({Node("Main", 0, 0.22f, json::array({Box(0.3f, 0.36f), Slot(0, 0, true)}),
+                                        json::array({Node("Sprite", 0, -0.22f, json::array({Sprite(Texture("Object/Balloon_P105_" + id), 5)}))}))}),
+                      true, -0.1f);
+  return Node("GiftPlace" + std::to_string(n), x, 0.04f,
+              json::array({Box(0.34f, 0.2f, 0, 0.06f), {{"type", "SandboxSlot"}, {"fields", {{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 9}}}}}),
+              json::array({balloon}));
+}
+
+std::string FlyingChairsTemplate() {
+  TemplateNodes::Dots sparkle{kYellow};
+  sparkle.count = 24;
+  sparkle.size = 0.07f;
+  sparkle.speed = 0.9f;
+  sparkle.gravity = -0.05f;
+  sparkle.playOnShow = false;
+  json children = json::array(
+      {Node("Body", 0, 0.8f, json::array({Box(0.6f, 1.6f), Slot(0, 0, true)})),
+       Node("Mast", 0, 0.72f, json::array({Sprite(Texture("Buildings/FlyingChairs_Mast"), 4)})),
+       Node("Chairs", 0, kRingY,
+            json::array({{{"type", "Animator"}, {"fields", {{"runtimeAnimatorController", ContentSnowPark::kChairsAnimator}}}},
+                         {{"type", "MeshFilter"}, {"fields", json::object()}},
+                         {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", 6}}}},
+                         {{"type", "SkeletonAnimator"}, {"fields", {{"skeletonDataAsset", ContentSnowPark::kChairsSkeleton}}}}}),
+            json::array(), true, -0.02f),
+       Node("Roof", 0, kRingY + 0.17f, json::array({Sprite(Texture("Buildings/FlyingChairs_Roof"), 7)}), json::array(), true, -0.03f),
+       Node("Sparkles", 0, kRingY + 0.1f, TemplateNodes::ParticleDots(sparkle)),
+       BalloonPlace(1, -1.3f, 0.8f), BalloonPlace(2, -1.0f, 0.8f)});
+  const float buttons = 8.1f - kChairsX, buttonsY = kButtonsY - kChairsY;
+  children.push_back(Node("ButtonBox", buttons, buttonsY - 0.02f, json::array({Sprite(Texture("Buildings/ButtonBox"), 19)})));
+  children.push_back(ChairsPlayButton(buttons - 0.45f, buttonsY + 0.1f));
+  children.push_back(SpeedButton("SpeedDown", buttons, buttonsY + 0.1f, "Button_SpeedDown"));
+  children.push_back(SpeedButton("SpeedUp", buttons + 0.45f, buttonsY + 0.1f, "Button_SpeedUp"));
+  const json ride = {{"type", "CustomActionSunFlying"},
+                     {"fields",
+                      {{"playButtonSlot", "Play"},
+                       {"playPressGO", "Play/Pressed"},
+                       {"pausePressGO", "Play/Pressed"},
+                       {"slowDownButtonSlot", "SpeedDown"},
+                       {"speedDownPressGO", "SpeedDown/Pressed"},
+                       {"speedUpButtonSlot", "SpeedUp"},
+                       {"speedUpPressGO", "SpeedUp/Pressed"},
+                       {"humanContainers", json::array()},
+                       {"balloonObjList", json::array({"GiftPlace1/Balloon1", "GiftPlace2/Balloon2"})},
+                       {"psArray", json::array({"Sparkles"})},
+                       {"animator", "Chairs"},
+                       {"time", 10.0},
+                       {"gear1", 0.3},
+                       {"gear2", 0.7},
+                       {"autoStart", false},
+                       {"giftPrefabs", json::array({ContentSnowPark::kGifts[0], ContentSnowPark::kGifts[1]})},
+                       {"clickSound", "Common_Drag_01"},
+                       {"resetTime", 15.0},
+                       {"weight", 100}}}};
+  return Dump(Node("FlyingChairs_P105", 0, 0, json::array({Object("Building", ContentSnowPark::kFlyingChairs), ride}), children));
+}
+
+// A gift from a burst balloon: a toy to keep.
+std::string GiftTemplate(int n) {
+  const std::string name = "Gift_P105_00" + std::to_string(n);
+  json object = Object("Toy", ContentSnowPark::kGifts[n - 1]);
+  object["fields"]["_configs"] = {{"drag", {{"isGiver", true}}}};
+  return Dump(Node(name, 0, 0, json::array({object}),
+                   json::array({Node("Main", 0, 0.16f, json::array({Box(0.32f, 0.32f), Slot(0, 0, true)}),
+                                     json::array({Node("Sprite", 0, 0, json::array({Sprite(Texture("Object/" + name), 12)}))}))})));
+}
+
+// The park's particle effects: the snow the skis throw up, the sparkle of a sticker stuck on them
+// and the burst of a balloon.
+std::string Effect(const std::string& name, const TemplateNodes::Dots& dots) {
+  return Dump(Node(name, 0, 0, TemplateNodes::ParticleDots(dots)));
+}
+std::vector<std::pair<std::string, std::string>> Effects() {
+  TemplateNodes::Dots spray{Color32(170, 200, 236, 255)};
+  spray.count = 40;
+  spray.size = 0.07f;
+  spray.speed = 0.7f;
+  spray.gravity = 0.4f;
+  spray.loop = true;
+  TemplateNodes::Dots sticker{kYellow};
+  sticker.count = 16;
+  sticker.size = 0.06f;
+  sticker.speed = 0.6f;
+  sticker.gravity = -0.05f;
+  TemplateNodes::Dots burst{kPink};
+  burst.count = 30;
+  burst.size = 0.08f;
+  burst.speed = 1.4f;
+  burst.gravity = 0.5f;
+  return {{"Particles/Prefabs/p105/P105_SkisS.prefab", Effect("P105_SkisS", spray)},
+          {"Particles/Prefabs/p105/P105_Sticker.prefab", Effect("P105_Sticker", sticker)},
+          {"Particles/Prefabs/p105/P105_The balloonBurst.prefab", Effect("P105_The balloonBurst", burst)}};
+}
+
 // ---- the scene, the designer save and the files ---------------------------------------------------
 
 // The ground lies deep enough that everything standing on the page, whose drawing order comes
@@ -747,7 +1018,8 @@ std::string DesignerSave() {
                                         record(ContentSnowPark::kClawMachine, "Building", ContentSnowPark::kClawX,
                                                ContentSnowPark::kClawY + 1.8f, true),
                                         record(ContentSnowPark::kSkiSlope, "SkiSlope", kSlopeX, kSlopeY + 1.8f, true),
-                                        record(ContentSnowPark::kSkis, "Skis", -3.55f, 0.55f, true)})}});
+                                        record(ContentSnowPark::kSkis, "Skis", -3.55f, 0.55f, true),
+                                        record(ContentSnowPark::kFlyingChairs, "Building", kChairsX, kChairsY + 1.8f, true)})}});
 }
 
 }  // namespace
@@ -765,6 +1037,11 @@ std::vector<std::pair<std::string, std::string>> ContentSnowPark::Files() {
   files.push_back({kClawMachine, ClawMachineTemplate()});
   files.push_back({kSkiSlope, SkiSlopeTemplate()});
   files.push_back({kSkis, SkisTemplate()});
+  files.push_back({kFlyingChairs, FlyingChairsTemplate()});
+  files.push_back({kChairsSkeleton, ChairsSkeletonAsset()});
+  files.push_back({kChairsAnimator, ChairsAnimator()});
+  for (int n = 1; n <= 2; ++n) files.push_back({kGifts[n - 1], GiftTemplate(n)});
+  for (auto& effect : Effects()) files.push_back(std::move(effect));
   for (int n = 1; n <= 10; ++n)
     files.push_back({"Contents/P105SnowPark/Prefabs/Object/LittleDoll/Obj_P105_LittleDoll_" + std::string(n < 10 ? "00" : "0") +
                          std::to_string(n) + ".prefab",

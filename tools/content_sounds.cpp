@@ -192,6 +192,13 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P105SnowPark_GrabMachine_Run.wav", 0.6f, 0.25f, {250.0f, 200.0f, 0.3f, {0.2f}, 0.2f}},
       {"Resources/Sound/Clips/P105SnowPark_GrabMachine_Open.wav", 0.15f, 0.3f, {800.0f, 1000.0f, 0.05f, {0.2f}, 0.0f}},
       {"Resources/Sound/Clips/P105SnowPark_GrabMachine_Get.wav", 0.7f, 0.3f, {784.0f, 1568.0f, 0.25f, {0.0f, 0.35f, 0.0f, 0.15f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_FlyingcRun.wav", 0.5f, 0.3f, {260.0f, 520.0f, 0.25f, {0.3f, 0.15f}, 0.1f}},
+      {"Resources/Sound/Clips/P105SnowPark_FlyingcRun_01.wav", 0.3f, 0.3f, {587.3f, 587.3f, 0.12f, {0.2f, 0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_FlyingcRun_02.wav", 0.3f, 0.3f, {740.0f, 740.0f, 0.12f, {0.2f, 0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_FlyingcRun_03.wav", 0.3f, 0.3f, {880.0f, 880.0f, 0.12f, {0.2f, 0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/P105SnowPark_FlyingcRun_Stop.wav", 0.5f, 0.3f, {520.0f, 220.0f, 0.25f, {0.3f, 0.15f}, 0.1f}},
+      // Skis hissing over the snow.
+      {"Resources/Sound/Clips/P105SnowPark_Skiing.wav", 0.8f, 0.2f, {1800.0f, 1500.0f, 0.5f, {0.0f}, 0.9f}},
   };
   return sounds;
 }

@@ -73,4 +73,27 @@ Json SandboxObjectOf(const std::string& path, const std::string& variety, Json c
   return {{"type", "SandboxObject"}, {"fields", std::move(fields)}};
 }
 
+Json ParticleDots(const Dots& d) {
+  const Json tint = {{"r", d.colour.r / 255.0}, {"g", d.colour.g / 255.0}, {"b", d.colour.b / 255.0}, {"a", d.colour.a / 255.0}};
+  Json faded = tint;
+  faded["a"] = 0;
+  const Json main = {{"duration", d.loop ? 1.0 : 0.3},
+                     {"loop", d.loop},
+                     {"startLifetime", {{"mode", 3}, {"constantMin", 0.35}, {"constantMax", 0.7}}},
+                     {"startSpeed", {{"mode", 3}, {"constantMin", d.speed * 0.4f}, {"constantMax", d.speed}}},
+                     {"startSize", {{"mode", 3}, {"constantMin", d.size * 0.5f}, {"constantMax", d.size}}},
+                     {"startColor", tint},
+                     {"gravityModifier", d.gravity},
+                     {"maxParticles", d.loop ? d.count * 2 : d.count},
+                     {"simulationSpace", 1},
+                     {"playOnAwake", d.playOnShow}};
+  return Json::array({{{"type", "ParticleSystem"},
+                       {"fields",
+                        {{"main", main},
+                         {"emission", {{"enabled", true}, {"rateOverTime", d.loop ? d.count : d.count * 3}}},
+                         {"shape", {{"enabled", true}, {"shapeType", 1}, {"radius", 0.08}}},
+                         {"colorOverLifetime", {{"enabled", true}, {"startColor", tint}, {"endColor", faded}}}}}},
+                      {{"type", "ParticleSystemRenderer"}, {"fields", {{"sortingOrder", d.order}}}}});
+}
+
 }  // namespace TemplateNodes

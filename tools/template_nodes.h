@@ -36,4 +36,20 @@ engine::Json SlotOf(engine::Json fields = engine::Json::object());
 engine::Json SandboxObjectOf(const std::string& path, const std::string& variety,
                              engine::Json configs = engine::Json::object());
 
+// The two components of a particle effect of round dots of one colour that fade as they go: a
+// burst of `count` dots (or, with `loop`, a stream of `count` a second), flung out at up to
+// `speed` from a small circle and pulled down by `gravity`. It plays on its own when it is shown,
+// unless `playOnShow` is off (then its owner plays it).
+struct Dots {
+  engine::Color32 colour;
+  int count = 20;
+  float size = 0.08f;
+  float speed = 1.0f;
+  float gravity = 0.3f;
+  bool loop = false;
+  bool playOnShow = true;
+  int order = 40;
+};
+engine::Json ParticleDots(const Dots& dots);
+
 }  // namespace TemplateNodes

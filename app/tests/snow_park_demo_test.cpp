@@ -1,7 +1,8 @@
 // The snow park's demo as a child sees it: from the map through the park's house, the Ferris wheel
 // started by its up button turns with its carriages, the page slides along to the cable line,
-// whose cars run once it is started; both rides are saved running, and the next visit finds them
-// so.
+// whose cars run once it is started, and to the flying chairs, raised through their gears; a
+// balloon on the chairs bursts into a gift. Both rides are saved running, and the next visit finds
+// them so, with the won figure and the gift where they were left and the chairs standing again.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,16 @@ int Changed(const engine::PngCodec::Image& a, const engine::PngCodec::Image& b, 
   return changed;
 }
 
+// How many points of a box, on a grid, show a colour.
+int Showing(const engine::PngCodec::Image& image, engine::Color32 colour, float left, float top, float right, float bottom) {
+  int count = 0;
+  for (float y = top; y < bottom; y += 2)
+    for (float x = left; x < right; x += 2) count += game_run::Near(AtScreen(image, x, y), colour);
+  return count;
+}
+// The snow the skis throw up, a blue that little else on the slope shows.
+const engine::Color32 kSpray(170, 200, 236, 255);
+
 game_run::GameRun PlayDemo(const fs::path& home, const std::string& shots) {
   game_run::GameRun run = game_run::RunScript(kMossfold, home, home / shots, kParkDemo);
   for (const char* unwanted : {"[Json]", "no component type", "cannot be read from content", "RideSteps",
@@ -86,11 +97,31 @@ TEST(SnowParkDemoTest, TheWheelAndTheCableCarsRunAndAreFoundRunningOnTheNextVisi
   EXPECT_TRUE(Running(AtScreen(*cable, 182, 550))) << "the page slid to the cable line";
   EXPECT_GT(Changed(*cable, *cableLater, 0, 90, 1280, 340), 100) << "the cars run";
 
+  // The chairs' play button at (7.65, -0.95) shows its play look until the ride starts, then its
+  // pause look; in each gear the chairs turn round the mast, in the box about it.
+  std::optional<engine::PngCodec::Image> cableFound = Picture(home / "shots/cable_found.png");
+  std::optional<engine::PngCodec::Image> gear1 = Picture(home / "shots/chairs_gear1.png");
+  std::optional<engine::PngCodec::Image> gear2 = Picture(home / "shots/chairs_gear2.png");
+  std::optional<engine::PngCodec::Image> gear3 = Picture(home / "shots/chairs_gear3.png");
+  std::optional<engine::PngCodec::Image> gear3Later = Picture(home / "shots/chairs_gear3_later.png");
+  std::optional<engine::PngCodec::Image> gift = Picture(home / "shots/gift.png");
+  ASSERT_TRUE(cableFound && gear1 && gear2 && gear3 && gear3Later && gift);
+  EXPECT_TRUE(Standing(AtScreen(*cableFound, 872, 550))) << "the chairs stand on a first visit";
+  EXPECT_TRUE(Running(AtScreen(*gear1, 872, 550))) << "the chairs' pause look";
+  EXPECT_GT(Changed(*gear1, *gear2, 480, 300, 960, 480), 50) << "the chairs move on in the second gear";
+  EXPECT_GT(Changed(*gear3, *gear3Later, 480, 300, 960, 480), 50) << "the chairs fly round in the top gear";
+  // The red balloon's gift lies where the balloon was tied, at (5.5, -1.1), on snow before.
+  EXPECT_FALSE(game_run::Near(AtScreen(*cableFound, 475, 560), AtScreen(*gift, 475, 560))) << "a gift";
+  EXPECT_NE(first.log.find("Gift_P105_00"), std::string::npos) << "the gift was made";
+
   // The skis let go at the top of the slope ski down it.
+  std::optional<engine::PngCodec::Image> slope = Picture(home / "shots/slope.png");
   std::optional<engine::PngCodec::Image> skiing = Picture(home / "shots/skiing.png");
   std::optional<engine::PngCodec::Image> skiingLater = Picture(home / "shots/skiing_later.png");
-  ASSERT_TRUE(skiing && skiingLater);
+  ASSERT_TRUE(slope && skiing && skiingLater);
   EXPECT_GT(Changed(*skiing, *skiingLater, 0, 150, 1280, 600), 20) << "the skis ski";
+  const int before = Showing(*slope, kSpray, 0, 150, 1280, 600);
+  EXPECT_GT(Showing(*skiing, kSpray, 0, 150, 1280, 600), before + 10) << "the skis throw up snow as they ski";
   EXPECT_NE(first.log.find(R"("v4":"Contents/P105SnowPark/Prefabs/Buildings/SkiSlope_P105.prefab")"), std::string::npos)
       << "the slope took the skis";
 
@@ -101,9 +132,15 @@ TEST(SnowParkDemoTest, TheWheelAndTheCableCarsRunAndAreFoundRunningOnTheNextVisi
   const game_run::GameRun second = PlayDemo(home, "again");
   ASSERT_EQ(second.status, 0) << second.log;
   std::optional<engine::PngCodec::Image> again = Picture(home / "again/park.png");
-  ASSERT_TRUE(again);
+  std::optional<engine::PngCodec::Image> cableAgain = Picture(home / "again/cable_found.png");
+  ASSERT_TRUE(again && cableAgain);
   EXPECT_TRUE(Running(AtScreen(*again, 812, 550))) << "the wheel is found running";
+  EXPECT_FALSE(game_run::Near(AtScreen(*park, 234, 400), AtScreen(*again, 234, 400))) << "the won figure is kept";
+  EXPECT_TRUE(Running(AtScreen(*cableAgain, 182, 550))) << "the cable line is found running";
+  EXPECT_TRUE(Standing(AtScreen(*cableAgain, 872, 550))) << "the chairs save nothing: they stand again";
+  EXPECT_FALSE(game_run::Near(AtScreen(*cableFound, 475, 560), AtScreen(*cableAgain, 475, 560))) << "the gift is kept";
   EXPECT_EQ(SavedPlay(saves, kWheel), 0);
+  EXPECT_EQ(SavedPlay(saves, kCableLine), 0);
 }
 
 }  // namespace

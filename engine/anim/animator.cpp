@@ -87,6 +87,11 @@ struct Animator::StateRun {
   float speed = 1.0f;
   std::vector<Transition> transitions;
   std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
+  // A blend state's parameter (an index; -1 when missing) and motions (clip index, threshold) by
+  // threshold.
+  bool blend = false;
+  int blendParameter = -1;
+  std::vector<std::pair<int, float>> motions;
 };
 
 struct Animator::Request {
@@ -216,6 +221,27 @@ void Animator::Bind() {
         if (s.clip < 0)
           Log::Warning(
               Tagged("Animator", "state '" + state.name + "' plays the missing clip '" + state.clip + "'"));
+      }
+      if (!state.blendMotions.empty()) {
+        s.blend = true;
+        for (size_t i = 0; i < runtime->parameters.size(); ++i)
+          if (runtime->parameters[i].name == state.blendParameter &&
+              runtime->parameters[i].type == AnimatorControllerParameterType::Float)
+            s.blendParameter = static_cast<int>(i);
+        if (s.blendParameter < 0)
+          Log::Error(Tagged("Animator", "blend state '" + state.name + "' reads the missing float '" +
+                                            state.blendParameter + "'; it plays its first motion"));
+        for (const BlendMotion& m : state.blendMotions) {
+          int clip = -1;
+          for (size_t i = 0; i < controller->animationClips.size() && clip < 0; ++i)
+            if (controller->animationClips[i].name == m.clip) clip = static_cast<int>(i);
+          if (clip < 0)
+            Log::Warning(Tagged("Animator", "blend state '" + state.name + "' blends the missing clip '" + m.clip + "'"));
+          else
+            s.motions.emplace_back(clip, m.threshold);
+        }
+        std::stable_sort(s.motions.begin(), s.motions.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
       }
       for (const AnimatorStateTransition& t : state.transitions) resolve(t, s.transitions);
       for (const StateBehaviourData& b : state.behaviours)
@@ -392,7 +418,7 @@ void Animator::CrossFade(int hash, float duration, int layer, float offset, std:
 float Animator::StateLength(int layer, int state) const {
   const StateRun& s = runtime_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
   const AnimatorController* controller = controller_.Get();
-  if (s.clip < 0 || !controller || s.clip >= static_cast<int>(controller->animationClips.size()))
+  if (s.blend || s.clip < 0 || !controller || s.clip >= static_cast<int>(controller->animationClips.size()))
     return kEmptyStateLength;
   return std::max(0.0f, controller->animationClips[static_cast<size_t>(s.clip)].length);
 }
@@ -409,7 +435,50 @@ AnimatorStateInfo Animator::Info(int layer, int state, float time) const {
   info.speed = s.speed;
   const AnimatorController* controller = controller_.Get();
   info.loop = s.clip >= 0 && controller && controller->animationClips[static_cast<size_t>(s.clip)].loop;
+  if (s.blend && controller)
+    for (const auto& [clip, threshold] : s.motions) info.loop = info.loop || controller->animationClips[static_cast<size_t>(clip)].loop;
   return info;
+}
+
+std::vector<AnimatorBlendWeight> Animator::BlendWeights(int layer, int state) const {
+  std::vector<AnimatorBlendWeight> weights;
+  const AnimatorController* controller = controller_.Get();
+  if (state < 0 || !controller) return weights;
+  const StateRun& s = runtime_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
+  if (s.motions.empty()) return weights;
+  auto name = [&](size_t motion) { return controller->animationClips[static_cast<size_t>(s.motions[motion].first)].name; };
+  float value = s.blendParameter >= 0 ? runtime_->parameters[static_cast<size_t>(s.blendParameter)].f : -Mathf::Infinity;
+  size_t upper = 0;
+  while (upper < s.motions.size() && s.motions[upper].second < value) ++upper;
+  if (upper == 0 || upper == s.motions.size() || !std::isfinite(value)) {
+    weights.push_back({name(upper == 0 || !std::isfinite(value) ? 0 : s.motions.size() - 1), 1.0f});
+    return weights;
+  }
+  float low = s.motions[upper - 1].second, high = s.motions[upper].second;
+  float share = high > low ? std::clamp((value - low) / (high - low), 0.0f, 1.0f) : 1.0f;
+  if (share < 1.0f) weights.push_back({name(upper - 1), 1.0f - share});
+  if (share > 0.0f) weights.push_back({name(upper), share});
+  return weights;
+}
+
+float Animator::BlendPace(int layer, int state) const {
+  const AnimatorController* controller = controller_.Get();
+  float pace = 0.0f;
+  for (const AnimatorBlendWeight& w : BlendWeights(layer, state)) {
+    const AnimationClip* clip = controller->FindClip(w.clip);
+    if (clip && clip->length > 0.0f) pace += w.weight / clip->length;
+  }
+  return pace;
+}
+
+std::vector<AnimatorBlendWeight> Animator::GetCurrentBlendWeights(int layerIndex) const {
+  if (layerIndex < 0 || layerIndex >= layerCount()) return {};
+  return BlendWeights(layerIndex, runtime_->layers[static_cast<size_t>(layerIndex)].current);
+}
+
+std::vector<AnimatorBlendWeight> Animator::GetNextBlendWeights(int layerIndex) const {
+  if (layerIndex < 0 || layerIndex >= layerCount()) return {};
+  return BlendWeights(layerIndex, runtime_->layers[static_cast<size_t>(layerIndex)].next);
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
@@ -640,7 +709,7 @@ bool Animator::TakeTransition(int layer) {
 bool Animator::RunState(int layer, int state, float* time, float* lastEventTime, float dt) {
   uint64_t generation = runtime_->generation;
   const StateRun& s = runtime_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
-  float delta = dt * s.speed;
+  float delta = dt * s.speed * (s.blend ? BlendPace(layer, state) : 1.0f);
   float from = *lastEventTime, to = *time + delta;
   *time = to;
   *lastEventTime = to;

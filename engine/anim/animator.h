@@ -25,6 +25,12 @@
 
 namespace engine {
 
+// A clip a blend state plays and its share of the pose now.
+struct AnimatorBlendWeight {
+  std::string clip;
+  float weight = 0.0f;
+};
+
 class Animator : public Behaviour {
  public:
   Animator();
@@ -113,6 +119,10 @@ class Animator : public Behaviour {
   // Seconds the layer's playing state (or the one faded to) has played.
   float GetCurrentStateTime(int layerIndex) const;
   float GetNextStateTime(int layerIndex) const;
+  // The clips the layer's playing state (or the one faded to) blends, by the blend parameter's
+  // value now, with their weights (which sum to 1); empty when that state is no blend state.
+  std::vector<AnimatorBlendWeight> GetCurrentBlendWeights(int layerIndex) const;
+  std::vector<AnimatorBlendWeight> GetNextBlendWeights(int layerIndex) const;
   // How far the layer's cross-fade has gone, from 0 to 1; 0 without one.
   float GetTransitionProgress(int layerIndex) const;
 
@@ -148,6 +158,9 @@ class Animator : public Behaviour {
   float StateLength(int layer, int state) const;
   std::string ClipName(int layer, int state) const;
   bool Holds(const Condition& condition) const;
+  std::vector<AnimatorBlendWeight> BlendWeights(int layer, int state) const;
+  // The normalised time a blend state moves on by in a second at its weights now.
+  float BlendPace(int layer, int state) const;
 
   void Play(int hash, int layer, float normalizedTime, std::string_view name);
   void CrossFade(int hash, float duration, int layer, float offset, std::string_view name);

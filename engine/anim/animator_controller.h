@@ -88,6 +88,18 @@ struct StateBehaviourData {
   }
 };
 
+// One clip of a blend state and the parameter value at which it plays alone.
+struct BlendMotion {
+  std::string clip;
+  float threshold = 0.0f;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("clip", clip);
+    v("threshold", threshold);
+  }
+};
+
 struct AnimatorState {
   std::string name;
   // The clip it plays (a name from the controller's clips); a state without one lasts 1 s.
@@ -95,6 +107,13 @@ struct AnimatorState {
   float speed = 1.0f;
   std::vector<AnimatorStateTransition> transitions;
   std::vector<StateBehaviourData> behaviours;
+  // A blend state: with motions, the state plays all of them at once, weighted by where the float
+  // `blendParameter` lies among their thresholds (the two neighbours share it linearly; below the
+  // first or beyond the last, that one alone). It lasts 1 (its time is the motions' shared
+  // normalised time) and moves on at the weighted pace of its motions, the sum of weight / clip
+  // length, so that motions of different lengths keep in step. It raises no clip events.
+  std::string blendParameter;
+  std::vector<BlendMotion> blendMotions;
 
   template <class V>
   void VisitFields(V& v) {
@@ -103,6 +122,8 @@ struct AnimatorState {
     v("speed", speed);
     v("transitions", transitions);
     v("behaviours", behaviours);
+    v("blendParameter", blendParameter);
+    v("blendMotions", blendMotions);
   }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton_animator.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -31,6 +32,24 @@ const Animation* SkeletonAnimator::AnimationOf(StateAnimation& cached, const Ani
   return cached.animation;
 }
 
+bool SkeletonAnimator::ApplyBlend(const std::vector<AnimatorBlendWeight>& weights, float normalizedTime, bool loop,
+                                  float alpha) {
+  if (weights.empty()) return false;
+  Skeleton* s = skeleton();
+  // Each motion goes over what the ones before it left, by its share of the weight so far: the
+  // end pose is the pose below times (1 - alpha) plus alpha times the weighted motions.
+  float sofar = 0.0f;
+  for (const AnimatorBlendWeight& w : weights) {
+    sofar += w.weight;
+    const Animation* animation = s->data().FindAnimation(w.clip);
+    const float share = alpha * w.weight / (1.0f - alpha + alpha * sofar);
+    if (!animation || !(share > 0.0f)) continue;
+    const float time = normalizedTime * animation->duration;
+    animation->Apply(*s, time, time, loop, nullptr, share);
+  }
+  return true;
+}
+
 void SkeletonAnimator::ApplyAnimation() {
   Animator* a = animator();
   Skeleton* s = skeleton();
@@ -43,15 +62,18 @@ void SkeletonAnimator::ApplyAnimation() {
     if (weight <= 0.0f) continue;
     LayerAnimations& cached = layers_[static_cast<size_t>(layer)];
     const AnimatorStateInfo current = a->GetCurrentAnimatorStateInfo(layer);
-    if (const Animation* animation = AnimationOf(cached.current, *a, layer, false, current, data)) {
-      const float time = a->GetCurrentStateTime(layer);
-      animation->Apply(*s, time, time, current.loop, nullptr, weight);
+    const float currentTime = a->GetCurrentStateTime(layer);
+    if (!ApplyBlend(a->GetCurrentBlendWeights(layer), currentTime, current.loop, weight)) {
+      if (const Animation* animation = AnimationOf(cached.current, *a, layer, false, current, data))
+        animation->Apply(*s, currentTime, currentTime, current.loop, nullptr, weight);
     }
     if (a->IsInTransition(layer)) {
       const AnimatorStateInfo next = a->GetNextAnimatorStateInfo(layer);
-      if (const Animation* animation = AnimationOf(cached.next, *a, layer, true, next, data)) {
-        const float time = a->GetNextStateTime(layer);
-        animation->Apply(*s, time, time, next.loop, nullptr, weight * a->GetTransitionProgress(layer));
+      const float nextTime = a->GetNextStateTime(layer);
+      const float mix = weight * a->GetTransitionProgress(layer);
+      if (!ApplyBlend(a->GetNextBlendWeights(layer), nextTime, next.loop, mix)) {
+        if (const Animation* animation = AnimationOf(cached.next, *a, layer, true, next, data))
+          animation->Apply(*s, nextTime, nextTime, next.loop, nullptr, mix);
       }
     }
   }

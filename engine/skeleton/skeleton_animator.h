@@ -2,7 +2,8 @@
 // A skeleton renderer driven by the Animator on its object: animator layer i drives skeleton track
 // i, the state's clip name is the animation name (a clip no animation has keys nothing), the
 // state's time is the animation's time, and a cross-fade mixes the two animations by its progress.
-// Layers apply in order, each weighted by its layer weight.
+// Layers apply in order, each weighted by its layer weight. A blend state poses each of its clips'
+// animations at the state's normalised time, mixed by the clips' weights.
 
 #include <cstddef>
 #include <vector>
@@ -14,6 +15,7 @@ namespace engine {
 
 class Animator;
 class Animation;
+struct AnimatorBlendWeight;
 struct AnimatorStateInfo;
 
 class SkeletonAnimator : public SkeletonRenderer {
@@ -47,6 +49,9 @@ class SkeletonAnimator : public SkeletonRenderer {
   };
   const Animation* AnimationOf(StateAnimation& cached, const Animator& a, int layer, bool next,
                                const AnimatorStateInfo& state, const SkeletonData& data) const;
+
+  // Poses a blend state's weighted clips; false when the state blends nothing.
+  bool ApplyBlend(const std::vector<AnimatorBlendWeight>& weights, float normalizedTime, bool loop, float alpha);
 
   mutable Ref<Animator> animator_;
   std::vector<LayerAnimations> layers_;

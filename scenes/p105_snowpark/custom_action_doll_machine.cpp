@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/tween/tweens.h"
+#include "sandbox/sandbox_world.h"
 #include "scenes/shared/toy_kit.h"
 #include "sound/game_sound_manager.h"
 #include "state/sandbox_object_system.h"
@@ -162,6 +163,13 @@ engine::Routine CustomActionDollMachine::StartClaw() {
   }
   co_await engine::WaitForSeconds{DropTime};
 
+  // The prize is the child's: it goes to the world where it lies in the chute, and its record takes
+  // that place, so that the next visit finds it there (its place under the chute would read as the
+  // world's origin).
+  if (Sandbox::SandboxObject* doll = _doll.Get()) {
+    if (Sandbox::SandboxWorld* world = Sandbox::SandboxWorld::instance()) doll->transform()->SetParent(world->transform(), true);
+    if (SandboxObjectSystem* system = GetSystem<SandboxObjectSystem>()) system->SerializeObjectAndBehaviour(*doll);
+  }
   Play(kGetSound);
   SetCanDrag(_doll.Get(), true);
   _doll = nullptr;

@@ -1,6 +1,7 @@
 // The committed snow park is what the drawing program makes; its page is wider than the screen,
-// its cable line is a closed loop with the named points the line reads, and the rides leave the
-// snow clear where a painting station is to stand.
+// its cable line is a closed loop with the named points the line reads and stays high over the
+// snow where the flying chairs stand, and the chairs' template, state machine and skeleton fit
+// together.
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,75 @@ TEST(ContentSnowParkTest, TheCableLineIsALoopWithTheNamedPointsAndLeavesThePaint
         << part.name;
   }
   EXPECT_LT(ContentSnowPark::kWheelX + 1.3f, ContentSnowPark::kClearLeft) << "the wheel stands on the first screen";
+}
+
+// The node a template path ("GiftPlace1/Balloon1") names, from the template's root.
+const json* At(const json& root, const std::string& path) {
+  const json* node = &root;
+  for (size_t from = 0; node && from <= path.size();) {
+    const size_t to = std::min(path.find('/', from), path.size());
+    node = Child(*node, path.substr(from, to - from));
+    from = to + 1;
+  }
+  return node;
+}
+
+TEST(ContentSnowParkTest, TheFlyingChairsBlendTheGearClipsTheirSkeletonHasAndNameTheirOwnParts) {
+  const json controller = Document(ContentSnowPark::kChairsAnimator);
+  const json skeleton = Document(ContentSnowPark::kChairsSkeleton);
+  const json chairs = Document(ContentSnowPark::kFlyingChairs);
+  ASSERT_FALSE(controller.is_null() || skeleton.is_null() || chairs.is_null());
+  ASSERT_EQ(controller["parameters"].size(), 1u);
+  EXPECT_EQ(controller["parameters"][0]["name"], "Blend");
+  const json& ride = controller["layers"][0]["states"][0];
+  EXPECT_EQ(ride["blendParameter"], "Blend");
+  ASSERT_EQ(ride["blendMotions"].size(), 3u) << "three gear clips";
+  EXPECT_EQ(ride["blendMotions"][0]["threshold"].get<float>(), 0.0f) << "standing at 0";
+  EXPECT_EQ(ride["blendMotions"][2]["threshold"].get<float>(), 1.0f) << "the top gear at 1";
+  for (const json& motion : ride["blendMotions"]) {
+    const std::string clip = motion["clip"];
+    EXPECT_TRUE(skeleton["skeletonJson"]["animations"].contains(clip)) << clip;
+    bool listed = false;
+    for (const json& c : controller["animationClips"]) listed = listed || c["name"] == clip;
+    EXPECT_TRUE(listed) << clip;
+  }
+
+  const json* fields = Fields(chairs, "CustomActionSunFlying");
+  ASSERT_TRUE(fields);
+  const json* animated = At(chairs, (*fields)["animator"]);
+  ASSERT_TRUE(animated);
+  EXPECT_TRUE(Fields(*animated, "Animator") && Fields(*animated, "SkeletonAnimator"));
+  for (const char* slot : {"playButtonSlot", "slowDownButtonSlot", "speedUpButtonSlot"})
+    EXPECT_TRUE(At(chairs, (*fields)[slot]) && Fields(*At(chairs, (*fields)[slot]), "SandboxSlot")) << slot;
+  for (const char* highlight : {"playPressGO", "speedDownPressGO", "speedUpPressGO"})
+    EXPECT_TRUE(At(chairs, (*fields)[highlight])) << highlight;
+  for (const json& ps : (*fields)["psArray"]) EXPECT_TRUE(At(chairs, ps) && Fields(*At(chairs, ps), "ParticleSystem")) << ps;
+  ASSERT_EQ((*fields)["balloonObjList"].size(), 2u);
+  for (const json& balloon : (*fields)["balloonObjList"]) {
+    const std::string path = balloon;
+    const json* node = At(chairs, path);
+    ASSERT_TRUE(node) << path;
+    EXPECT_TRUE(Fields(*node, "SandboxObject")) << path;
+    // The balloon's parent is the place its gift drops into.
+    const json* place = At(chairs, path.substr(0, path.find('/')));
+    ASSERT_TRUE(place && Fields(*place, "SandboxSlot"));
+    EXPECT_EQ((*Fields(*place, "SandboxSlot"))["_slotTag"], 65) << "a platform takes the gift";
+  }
+  for (const json& gift : (*fields)["giftPrefabs"]) EXPECT_FALSE(Document(gift).is_null()) << gift;
+  for (const char* effect : {"Particles/Prefabs/p105/P105_The balloonBurst.prefab", "Particles/Prefabs/p105/P105_SkisS.prefab",
+                             "Particles/Prefabs/p105/P105_Sticker.prefab"})
+    EXPECT_FALSE(Document(effect).is_null()) << effect;
+
+  // The ride stands in the designer save on the snow under the line.
+  bool placed = false;
+  const json save = Document(ContentSnowPark::kDesignerSave);
+  for (const json& record : save["objects"])
+    if (record["Path"] == ContentSnowPark::kFlyingChairs) {
+      placed = true;
+      const float x = record["LocalPosition"]["X"].get<float>();
+      EXPECT_TRUE(x > ContentSnowPark::kClearLeft && x < ContentSnowPark::kClearRight) << x;
+    }
+  EXPECT_TRUE(placed);
 }
 
 }  // namespace

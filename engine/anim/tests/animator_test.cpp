@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/anim/state_machine_behaviour.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/json_fields.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/scriptable_object.h"
@@ -401,3 +403,99 @@ TEST_F(Animation, ControllersLoadFromResources) {
 }
 
 }  // namespace
+
+// A ride over one float "Blend": "stand" (a long still clip) at 0, "slow" (one turn in 4 s) at 0.5
+// and "fast" (one turn in 2 s) at 1.
+class BlendState : public ::testing::Test {
+ protected:
+  BlendState() {
+    auto* c = engine::ScriptableObject::CreateInstance<AnimatorController>();
+    c->parameters = {{"Blend", AnimatorControllerParameterType::Float}};
+    c->animationClips = {{"stand", 1000.0f, true, {}}, {"fast", 2.0f, true, {}}, {"slow", 4.0f, true, {}}};
+    AnimatorState ride = State("Ride");
+    ride.blendParameter = "Blend";
+    // Out of order on purpose: the motions sort by threshold.
+    ride.blendMotions = {{"fast", 1.0f}, {"stand", 0.0f}, {"slow", 0.5f}};
+    AnimatorControllerLayer base;
+    base.name = "Base Layer";
+    base.states = {ride};
+    c->layers = {base};
+    animator = GameObject::Create("Chairs")->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(c);
+  }
+
+  std::string Weights() const {
+    std::string text;
+    for (const engine::AnimatorBlendWeight& w : animator->GetCurrentBlendWeights(0))
+      text += (text.empty() ? "" : " ") + w.clip + ":" + std::to_string(static_cast<int>(std::lround(w.weight * 100)));
+    return text;
+  }
+
+  engine::testing::TestHost host;
+  Animator* animator = nullptr;
+};
+
+TEST_F(BlendState, TheParameterSharesThePoseBetweenTheTwoNeighbouringClips) {
+  struct Case {
+    float blend;
+    const char* weights;
+  };
+  for (const Case& c : {Case{-1.0f, "stand:100"}, Case{0.0f, "stand:100"}, Case{0.3f, "stand:40 slow:60"},
+                        Case{0.5f, "slow:100"}, Case{0.7f, "slow:60 fast:40"}, Case{1.0f, "fast:100"},
+                        Case{2.0f, "fast:100"}}) {
+    animator->SetFloat("Blend", c.blend);
+    EXPECT_EQ(Weights(), c.weights) << "Blend " << c.blend;
+  }
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 1.0f) << "the state's time is normalised";
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).loop);
+  EXPECT_TRUE(animator->GetNextBlendWeights(0).empty()) << "no cross-fade";
+}
+
+TEST_F(BlendState, TheStateMovesOnAtTheWeightedPaceOfItsClips) {
+  host.Step();
+  const float start = animator->GetCurrentStateTime(0);
+  animator->SetFloat("Blend", 1.0f);
+  host.StepSeconds(1.0f);
+  EXPECT_NEAR(animator->GetCurrentStateTime(0) - start, 0.5f, 0.02f) << "half a turn of the fast clip";
+  animator->SetFloat("Blend", 0.75f);
+  const float before = animator->GetCurrentStateTime(0);
+  host.StepSeconds(2.0f);
+  EXPECT_NEAR(animator->GetCurrentStateTime(0) - before, 2.0f * (0.5f / 4.0f + 0.5f / 2.0f), 0.02f);
+  animator->SetFloat("Blend", 0.0f);
+  const float still = animator->GetCurrentStateTime(0);
+  host.StepSeconds(2.0f);
+  EXPECT_NEAR(animator->GetCurrentStateTime(0), still, 0.005f) << "standing barely moves";
+}
+
+TEST(BlendStateData, AMissingParameterPlaysTheFirstMotionAndAMissingClipIsLeftOut) {
+  engine::testing::TestHost host;
+  auto* c = engine::ScriptableObject::CreateInstance<AnimatorController>();
+  c->parameters = {{"Blend", AnimatorControllerParameterType::Float}};
+  c->animationClips = {{"slow", 4.0f, true, {}}, {"fast", 2.0f, true, {}}};
+  AnimatorState ride = State("Ride");
+  ride.blendParameter = "Speed";
+  ride.blendMotions = {{"slow", 0.0f}, {"gone", 0.5f}, {"fast", 1.0f}};
+  AnimatorControllerLayer base;
+  base.name = "Base Layer";
+  base.states = {ride};
+  c->layers = {base};
+  engine::LogCapture log;
+  auto* animator = GameObject::Create("Chairs")->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(c);
+  const std::vector<engine::AnimatorBlendWeight> weights = animator->GetCurrentBlendWeights(0);
+  ASSERT_EQ(weights.size(), 1u);
+  EXPECT_EQ(weights[0].clip, "slow");
+  EXPECT_TRUE(log.Contains("missing float 'Speed'"));
+  EXPECT_TRUE(log.Contains("missing clip 'gone'"));
+}
+
+TEST(BlendStateData, ReadsFromTheControllersJson) {
+  AnimatorState state;
+  ASSERT_TRUE(engine::OverwriteFromJsonText(
+      R"({"name": "Ride", "blendParameter": "Blend", "blendMotions": [{"clip": "slow", "threshold": 0.5}]})", state,
+      "test"));
+  EXPECT_EQ(state.blendParameter, "Blend");
+  ASSERT_EQ(state.blendMotions.size(), 1u);
+  EXPECT_EQ(state.blendMotions[0].clip, "slow");
+  EXPECT_FLOAT_EQ(state.blendMotions[0].threshold, 0.5f);
+}

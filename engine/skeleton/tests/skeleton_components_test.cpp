@@ -319,3 +319,36 @@ TEST_F(SkeletonComponentTest, WorldUpdateHandlersPoseAfterTheAnimationAndTheWorl
 }
 
 }  // namespace
+
+// A blend state over "Mix": the wave at 0, the nod at 1; each clip poses its own bones by its share.
+TEST_F(SkeletonComponentTest, ABlendStatePosesItsClipsByTheirWeights) {
+  auto* controller = engine::ScriptableObject::CreateInstance<engine::AnimatorController>();
+  controller->parameters = {{"Mix", engine::AnimatorControllerParameterType::Float}};
+  controller->animationClips = {{"wave", 1.0f, true, {}}, {"nod", 1.0f, true, {}}};
+  engine::AnimatorControllerLayer base;
+  base.name = "Base Layer";
+  engine::AnimatorState both;
+  both.name = "Both";
+  both.blendParameter = "Mix";
+  both.blendMotions = {{"wave", 0.0f}, {"nod", 1.0f}};
+  base.states = {both};
+  controller->layers = {base};
+  GameObject* go = GameObject::Create("Driven");
+  auto* animator = go->AddComponent<engine::Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  auto* driven = go->AddComponent<engine::SkeletonAnimator>();
+  driven->skeletonDataAsset = asset;
+  driven->Initialize(false);
+  auto bone = [&](const char* name) { return driven->skeleton()->FindBone(name)->rotation; };
+  animator->SetFloat("Mix", 0.5f);
+  host.StepSeconds(0.5f);
+  EXPECT_NEAR(bone("armU"), 45.0f, 3.0f) << "the wave at its normalised time";
+  EXPECT_NEAR(bone("hip"), 15.0f, 0.5f) << "half of the nod";
+  animator->SetFloat("Mix", 1.0f);
+  host.Step();
+  EXPECT_FLOAT_EQ(bone("hip"), 30.0f);
+  EXPECT_FLOAT_EQ(bone("armU"), 0.0f) << "the wave has no share";
+  animator->SetFloat("Mix", 0.0f);
+  host.Step();
+  EXPECT_FLOAT_EQ(bone("hip"), 0.0f);
+}

@@ -132,12 +132,19 @@ TEST_F(ClawMachineTest, WithDropRateZeroEveryGrabIsWonAndTheFigureStaysInTheChut
     EXPECT_FALSE(m->BeginClaw);
     EXPECT_FALSE(m->GreenLight->ActiveSelf());
     EXPECT_NEAR(ClawX(m), 1.0f, 1e-4f) << "the carriage stays at the chute end";
-    EXPECT_EQ(doll->transform()->Parent(), m->DropPos.Get());
+    EXPECT_EQ(doll->transform()->Parent(), world->transform()) << "the prize is handed to the world";
+    const engine::Vector3 chute = m->DropPos->Position();
+    EXPECT_NEAR(doll->transform()->Position().x, chute.x, 1e-4f) << "where it lies in the chute";
+    EXPECT_NEAR(doll->transform()->Position().y, chute.y, 1e-4f);
+    ASSERT_TRUE(doll->objectSerializeInfo().LocalPosition);
+    EXPECT_NEAR(doll->objectSerializeInfo().LocalPosition->X, chute.x - world->transform()->Position().x, 1e-4f)
+        << "its record keeps that place for the next visit";
+    EXPECT_NEAR(doll->objectSerializeInfo().LocalPosition->Y, chute.y - world->transform()->Position().y, 1e-4f);
     EXPECT_TRUE(doll->configs().drag.canDrag) << "the prize is the child's";
     EXPECT_EQ(doll->objectSerializeInfo().CreatedType, Sandbox::CreatedType::New);
     EXPECT_EQ(sounds.played.back(), "P105SnowPark_GrabMachine_Get");
   }
-  EXPECT_EQ(m->DropPos->ChildCount(), 3);
+  EXPECT_EQ(m->DropPos->ChildCount(), 0);
 }
 
 TEST_F(ClawMachineTest, WithDropRateAHundredEveryGrabIsDroppedAndLeavesNoRecord) {
