@@ -1,5 +1,6 @@
 #include "tools/content_snowballs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -198,11 +199,15 @@ json SizeNode(int size, bool shown) {
   const std::string tag = kSizeNames[size];
   json places = json::array({Node("Sprite", Vec(0, 0), json::array({Sprite(BallPicture(size), 10)}))});
   // The places are a little larger than a finger's slip, so that a ball or twig let go near one
-  // goes onto it.
-  for (const auto& [name, x, y, w, h] : {std::tuple{"Head_", 0.0f, r * 0.85f, 0.3f, 0.24f},
+  // goes onto it. A place takes nothing wider than itself: the top is as wide as the ball, so
+  // that the next smaller ball fits on it, and a hand holds a twig or broom wider than itself.
+  for (const auto& [name, x, y, w, h] : {std::tuple{"Head_", 0.0f, r * 0.85f, std::max(0.3f, 2.0f * r), 0.24f},
                                          {"Hand_L_", -r * 0.8f, r * 0.3f, 0.2f, 0.2f},
-                                         {"Hand_R_", r * 0.8f, r * 0.3f, 0.2f, 0.2f}})
-    places.push_back(Node(name + tag, Vec(x, y), json::array({Box(w, h), Slot(65, 0, 1)})));
+                                         {"Hand_R_", r * 0.8f, r * 0.3f, 0.2f, 0.2f}}) {
+    json slot = Slot(65, 0, 1);
+    if (std::string(name) != "Head_") slot["fields"]["_configs"] = {{"place", {{"isLimitWidth", false}}}};
+    places.push_back(Node(name + tag, Vec(x, y), json::array({Box(w, h), slot})));
+  }
   return Node("Size_" + tag, Vec(0, r), json::array({Circle(r)}), places, shown);
 }
 

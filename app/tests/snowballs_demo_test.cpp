@@ -1,6 +1,7 @@
 // The snowball as a child sees it: the girl steps aside, the snowman's small head is taken off and
-// rolled on the snow until it has grown twice, the view slides along to the ice hole, and on the
-// next visit the ball is as big as it was left.
+// rolled on the snow until it has grown twice, the old body is set on it and the two twigs from the
+// toy box in its hands, the view slides along to the ice hole, and on the next visit the snowman
+// stands as it was left.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,17 @@ const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
 const fs::path kDemo = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/snowballs.script";
 const fs::path kAgain = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/snowballs_again.script";
 const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
+
+// The snowman as the run's saved records list it: the old body on the big ball's top, a twig in
+// each of the body's hands.
+void ExpectSnowman(const std::string& log) {
+  const std::string objects = "Contents/P102Snow/Prefabs/Objects/";
+  for (const std::string& held :
+       {objects + "Obj_P102_Toy003.prefab_P102_-1 in Contents/P102Snow/Prefabs/Object/Snowball_P102.prefab_P102_-1 / Head_L",
+        objects + "Obj_P102_TwigL.prefab_P102_-1 in " + objects + "Obj_P102_Toy003.prefab_P102_-1 / Hand_L_M",
+        objects + "Obj_P102_TwigR.prefab_P102_-1 in " + objects + "Obj_P102_Toy003.prefab_P102_-1 / Hand_R_M"})
+    EXPECT_NE(log.find(held), std::string::npos) << held << "\n" << log;
+}
 
 int CountOf(const std::string& log, const std::string& text) {
   int n = 0;
@@ -43,7 +55,7 @@ int ShadeAround(const engine::PngCodec::Image& image, float x, float y) {
   return n;
 }
 
-TEST(SnowballsDemoTest, TheSnowmansHeadRolledToLStaysLOnTheNextVisit) {
+TEST(SnowballsDemoTest, TheHeadRolledToLBecomesASnowmanWithTwigsThatStaysOnTheNextVisit) {
   const fs::path home = kScratch / "snowballs_demo";
   std::error_code ec;
   fs::remove_all(home, ec);
@@ -54,6 +66,7 @@ TEST(SnowballsDemoTest, TheSnowmansHeadRolledToLStaysLOnTheNextVisit) {
     EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
   EXPECT_EQ(CountOf(run.log, "\"$action\":\"specialInteract\""), 2) << "two size steps, S to M to L\n" << run.log;
   EXPECT_NE(run.log.find("\"v3\":\"Contents/P102Snow/Prefabs/Object/Snowball_P102.prefab\""), std::string::npos);
+  ExpectSnowman(run.log);
   std::optional<engine::PngCodec::Image> slid = Picture(home / "shots1/snowball.png");
   ASSERT_TRUE(slid);
   // The ice hole's water, dark blue in the lower middle of the slid view.
@@ -63,6 +76,7 @@ TEST(SnowballsDemoTest, TheSnowmansHeadRolledToLStaysLOnTheNextVisit) {
   const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots2", kAgain);
   ASSERT_EQ(again.status, 0) << again.log;
   EXPECT_EQ(CountOf(again.log, "\"$action\":\"specialInteract\""), 0);
+  ExpectSnowman(again.log);
   std::optional<engine::PngCodec::Image> shot = Picture(home / "shots2/again.png");
   ASSERT_TRUE(shot);
   std::optional<engine::PngCodec::Image> start = Picture(home / "shots1/start.png");

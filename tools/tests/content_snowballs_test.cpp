@@ -74,6 +74,35 @@ TEST(ContentSnowballsTest, EachBallSizeHasPlacesOfItsOwnAndTheTemplateShowsOneSi
   }
 }
 
+// A place takes nothing wider than its box unless it says so. The top was 0.3 wide on every size,
+// so an M ball (0.34 wide) let go on an L's top fell onto the snow behind it, and a twig (0.4) was
+// never held in a hand (0.2).
+TEST(ContentSnowballsTest, EachTopTakesTheNextSmallerBallAndEachHandATwig) {
+  const nlohmann::json ball = Document(ContentSnowballs::kBall);
+  const nlohmann::json* main = Child(ball, "Main");
+  ASSERT_TRUE(main);
+  const nlohmann::json twig = Document(ContentSnowballs::kTwigL);
+  const float twigWidth = (*Fields(*Child(twig, "Body"), "BoxCollider2D"))["size"]["x"];
+  for (size_t i = 0; i < 4; ++i) {
+    const nlohmann::json& size = (*main)["children"][i];
+    for (const nlohmann::json& place : size["children"]) {
+      const std::string name = place["name"];
+      if (name == "Sprite") continue;
+      const nlohmann::json& slot = *Fields(place, "SandboxSlot");
+      const bool limited = !slot.contains("_configs") || slot["_configs"]["place"].value("isLimitWidth", true);
+      const float width = (*Fields(place, "BoxCollider2D"))["size"]["x"];
+      if (name.starts_with("Head_")) {
+        EXPECT_TRUE(limited) << name;
+        if (i > 0) {
+          EXPECT_GE(width, 2.0f * ContentSnowballs::kRadius[i - 1]) << name;
+        }
+      } else {
+        EXPECT_TRUE(!limited || width >= twigWidth) << name << " holds no twig";
+      }
+    }
+  }
+}
+
 TEST(ContentSnowballsTest, TwigsHangFromTheEndThatGoesIntoTheSnowman) {
   for (const auto& [path, pointX] : {std::pair{ContentSnowballs::kTwigL, 0.18f}, {ContentSnowballs::kTwigR, -0.18f}}) {
     const nlohmann::json twig = Document(path);
