@@ -113,7 +113,8 @@ const std::vector<ContentPictures::Picture>& Pictures() {
     all.push_back({Texture("Obj_P102_TwigR"), 40, 14, TwigRight, kScale});
     all.push_back({Texture("Obj_P102_Broom"), 18, 50, Broom, kScale});
     all.push_back({Texture("Obj_P102_IceHole"), 150, 56, IceHole, kScale});
-    all.push_back({Texture("Obj_P102_IceHole_Mask"), 124, 240, WaterMask, kScale});
+    all.push_back({Texture("Obj_P102_IceHole_Mask"), Units(ContentSnowballs::kMaskWidth), Units(ContentSnowballs::kMaskHeight),
+                   WaterMask, kScale});
     for (int n = 1; n <= 3; ++n) {
       const int side = Units(ContentSnowballs::kCubeSide[n - 1]);
       all.push_back({CubePicture(n), side, side, [side](PictureCanvas& c) { Cube(c, static_cast<float>(side)); }, kScale});
@@ -261,10 +262,10 @@ std::string IceHoleTemplate() {
                       {"spitObjScale", {{"x", 0.6}, {"y", 0.6}}},
                       {"fallSound", "P102Ice_Splash"},
                       {"container", "Water"}}}}}),
-      json::array({Node("Rim", Vec(0, 0), json::array({Sprite(Texture("Obj_P102_IceHole"), 2)})),
+      json::array({Node("Rim", Vec(0, 0), json::array({Sprite(Texture("Obj_P102_IceHole"), -1)})),
                    Node("Body", Vec(0, 0), json::array({Box(1.5f, 0.56f), Slot(0, 0, 0, true)})),
                    Node("Water", Vec(0, -0.02f), json::array({Box(1.2f, 0.4f), Slot(65, 2, 6)})),
-                   Node("Mask", Vec(0, -1.0f),
+                   Node("Mask", Vec(0, ContentSnowballs::kMaskY),
                         json::array({{{"type", "SpriteMask"}, {"fields", {{"sprite", Texture("Obj_P102_IceHole_Mask")}}}}}))}));
   return Dump(hole);
 }

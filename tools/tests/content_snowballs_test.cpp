@@ -153,4 +153,27 @@ TEST(ContentSnowballsTest, TheVillageHasTheSnowmanTheNewToysAndTheIceHoleWhereTh
   EXPECT_TRUE(Fields(*Child(holeTemplate, "Mask"), "SpriteMask"));
 }
 
+// The mask once reached above the water's top, and the rim was drawn over the water's group: the
+// cube a frozen bear floats in rose into the water and stayed hidden there. Now the smallest cube, floating
+// at the water's middle, shows its upper part, and a thing sunk 1.6 below the water goes out of
+// sight under the mask.
+TEST(ContentSnowballsTest, AFloatingCubeShowsAboveTheWaterMaskAndTheRimAndASunkThingDoesNot) {
+  const nlohmann::json hole = Document(ContentSnowballs::kIceHole);
+  const nlohmann::json* water = Child(hole, "Water");
+  const nlohmann::json* mask = Child(hole, "Mask");
+  ASSERT_TRUE(water && mask);
+  const float waterY = (*water)["transform"]["localPosition"]["y"];
+  const float waterHalf = (*Fields(*water, "BoxCollider2D"))["size"]["y"].get<float>() / 2.0f;
+  const float maskY = (*mask)["transform"]["localPosition"]["y"];
+  const float maskTop = maskY + ContentSnowballs::kMaskHeight / 2.0f;
+  const float cubeHalf = ContentSnowballs::kCubeSide[2] / 2.0f;
+  EXPECT_LT(maskTop, waterY) << "the top of the floating cube shows";
+  EXPECT_GT(maskTop, waterY - cubeHalf) << "the cube's foot stays in the water";
+  EXPECT_GT(maskTop, waterY - waterHalf) << "the mask's edge runs through the water";
+  EXPECT_LT(maskY - ContentSnowballs::kMaskHeight / 2.0f, waterY - 1.6f - 0.6f) << "a sunk thing is covered";
+  // What the water holds is drawn in its own group at the water slot's place, order 0 of the hole
+  // and up: the rim with its water picture lies below that, or it covers the cube.
+  EXPECT_LT((*Fields(*Child(hole, "Rim"), "SpriteRenderer"))["sortingOrder"].get<int>(), 0);
+}
+
 }  // namespace
