@@ -152,15 +152,24 @@ json UiNode(const std::string& name, float x, float y, float w, float h, json co
   return {{"name", name}, {"components", components}, {"children", children}};
 }
 
+// A box kept for its measures only: switched off, so that no finger and no contact meets it.
+json SizeBox(float w, float h, float oy) {
+  json box = Box(w, h, oy);
+  box["enabled"] = false;
+  return box;
+}
+
 // The pet: "Main" (its main slot, the egg's size) with the grade nodes whose boxes size the child's
-// and adult's main slot, the mouth, the sounds' anchor and the experience bar above the head.
+// and adult's main slot, the mouth, the sounds' anchor and the experience bar above the head. Only
+// the main slot's box is touched: an egg with the grown dog's box switched on would be picked up
+// by a press on a toy lying beside it, and a blocked pet would still be picked up through it.
 std::string PetTemplate() {
   json main = Node("Main", Vec(0, 0),
                    json::array({Box(0.4f, 0.5f, 0.25f),
                                 {{"type", "SandboxSlot"}, {"fields", {{"_isMain", true}}}}}),
-                   json::array({Node("egg", Vec(0, 0), json::array({Box(0.4f, 0.5f, 0.25f)})),
-                                Node("child", Vec(0, 0), json::array({Box(0.6f, 0.5f, 0.25f)})),
-                                Node("adult", Vec(0, 0), json::array({Box(0.9f, 0.8f, 0.4f)}))}));
+                   json::array({Node("egg", Vec(0, 0), json::array({SizeBox(0.4f, 0.5f, 0.25f)})),
+                                Node("child", Vec(0, 0), json::array({SizeBox(0.6f, 0.5f, 0.25f)})),
+                                Node("adult", Vec(0, 0), json::array({SizeBox(0.9f, 0.8f, 0.4f)}))}));
   json mouth = Node("Mouth", Vec(0.35f, 0.35f),
                     json::array({Box(0.3f, 0.3f), {{"type", "SandboxSlot"}, {"fields", {{"_slotTag", 5}, {"_maxObjectCount", 1}}}}}));
   json bar = UiNode("ExpUI", 0, 0.95f, 60, 12,

@@ -1,5 +1,6 @@
 #include "tools/content_snowballs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -112,7 +113,8 @@ const std::vector<ContentPictures::Picture>& Pictures() {
     all.push_back({Texture("Obj_P102_TwigR"), 40, 14, TwigRight, kScale});
     all.push_back({Texture("Obj_P102_Broom"), 18, 50, Broom, kScale});
     all.push_back({Texture("Obj_P102_IceHole"), 150, 56, IceHole, kScale});
-    all.push_back({Texture("Obj_P102_IceHole_Mask"), 124, 240, WaterMask, kScale});
+    all.push_back({Texture("Obj_P102_IceHole_Mask"), Units(ContentSnowballs::kMaskWidth), Units(ContentSnowballs::kMaskHeight),
+                   WaterMask, kScale});
     for (int n = 1; n <= 3; ++n) {
       const int side = Units(ContentSnowballs::kCubeSide[n - 1]);
       all.push_back({CubePicture(n), side, side, [side](PictureCanvas& c) { Cube(c, static_cast<float>(side)); }, kScale});
@@ -198,11 +200,15 @@ json SizeNode(int size, bool shown) {
   const std::string tag = kSizeNames[size];
   json places = json::array({Node("Sprite", Vec(0, 0), json::array({Sprite(BallPicture(size), 10)}))});
   // The places are a little larger than a finger's slip, so that a ball or twig let go near one
-  // goes onto it.
-  for (const auto& [name, x, y, w, h] : {std::tuple{"Head_", 0.0f, r * 0.85f, 0.3f, 0.24f},
+  // goes onto it. A place takes nothing wider than itself: the top is as wide as the ball, so
+  // that the next smaller ball fits on it, and a hand holds a twig or broom wider than itself.
+  for (const auto& [name, x, y, w, h] : {std::tuple{"Head_", 0.0f, r * 0.85f, std::max(0.3f, 2.0f * r), 0.24f},
                                          {"Hand_L_", -r * 0.8f, r * 0.3f, 0.2f, 0.2f},
-                                         {"Hand_R_", r * 0.8f, r * 0.3f, 0.2f, 0.2f}})
-    places.push_back(Node(name + tag, Vec(x, y), json::array({Box(w, h), Slot(65, 0, 1)})));
+                                         {"Hand_R_", r * 0.8f, r * 0.3f, 0.2f, 0.2f}}) {
+    json slot = Slot(65, 0, 1);
+    if (std::string(name) != "Head_") slot["fields"]["_configs"] = {{"place", {{"isLimitWidth", false}}}};
+    places.push_back(Node(name + tag, Vec(x, y), json::array({Box(w, h), slot})));
+  }
   return Node("Size_" + tag, Vec(0, r), json::array({Circle(r)}), places, shown);
 }
 
@@ -256,10 +262,10 @@ std::string IceHoleTemplate() {
                       {"spitObjScale", {{"x", 0.6}, {"y", 0.6}}},
                       {"fallSound", "P102Ice_Splash"},
                       {"container", "Water"}}}}}),
-      json::array({Node("Rim", Vec(0, 0), json::array({Sprite(Texture("Obj_P102_IceHole"), 2)})),
+      json::array({Node("Rim", Vec(0, 0), json::array({Sprite(Texture("Obj_P102_IceHole"), -1)})),
                    Node("Body", Vec(0, 0), json::array({Box(1.5f, 0.56f), Slot(0, 0, 0, true)})),
                    Node("Water", Vec(0, -0.02f), json::array({Box(1.2f, 0.4f), Slot(65, 2, 6)})),
-                   Node("Mask", Vec(0, -1.0f),
+                   Node("Mask", Vec(0, ContentSnowballs::kMaskY),
                         json::array({{{"type", "SpriteMask"}, {"fields", {{"sprite", Texture("Obj_P102_IceHole_Mask")}}}}}))}));
   return Dump(hole);
 }

@@ -25,6 +25,10 @@ class ContentSnowballs {
   static constexpr float kRadius[4] = {0.12f, 0.17f, 0.23f, 0.3f};
   // The cubes' sides, cube 1 (large) to cube 3 (small).
   static constexpr float kCubeSide[3] = {1.0f, 0.72f, 0.5f};
+  // The ice hole's water mask: its size and its middle below the hole's origin. Its top edge runs
+  // through the water a little in front of the middle, so that a floating cube shows above it and
+  // only what sinks goes out of sight.
+  static constexpr float kMaskWidth = 1.24f, kMaskHeight = 2.4f, kMaskY = -1.37f;
 
   // Every file by its path below "content/", with its bytes.
   static std::vector<std::pair<std::string, std::string>> Files();

@@ -74,9 +74,23 @@ void IceCubeCustomAction::Deserialize() {
   bool saved = false;
   if (Sandbox::Extensions::GetExtraData(o->objectSerializeInfo(), SaveKey(), saved)) {
     _clickable = saved;
+    // Taken out once, it stays where it was put.
+    if (saved) return;
+  }
+  // Never taken out: it floats in the hole again. The entry is written at every save, so a cube
+  // saved while floating has one too (false), and kept out of the water it lay at the world's
+  // origin on the next visit.
+  if (IceHoleCustomAction::instance.Get() != nullptr) {
+    PlaceIceCube();
     return;
   }
-  // Never taken out: it floats in the hole again.
+  o->StartCoroutine(FloatOnceTheHoleIsBack());
+}
+
+engine::Routine IceCubeCustomAction::FloatOnceTheHoleIsBack() {
+  constexpr int kWaitFrames = 30;
+  for (int frame = 0; frame < kWaitFrames && IceHoleCustomAction::instance.Get() == nullptr; ++frame)
+    co_await engine::NextFrame{};
   PlaceIceCube();
 }
 
@@ -94,11 +108,14 @@ void IceCubeCustomAction::StartCustomActionAfterPlace(SandboxSlot*, SandboxObjec
 void IceCubeCustomAction::PlaceIceCube() {
   SandboxObject* o = obj.Get();
   if (o == nullptr) return;
-  if (SandboxSlot* inside = ContainerSlot()) o->transform()->SetPosition(inside->transform()->Position());
   Sandbox::SandboxObjectMaskable::GetMaskable(o)->SetMask(engine::SpriteMaskInteraction::VisibleOutsideMask, true, true);
   IceHoleCustomAction* hole = IceHoleCustomAction::instance.Get();
   SandboxSlot* water = hole ? hole->container.Get() : nullptr;
   ENGINE_FAIL_COND_MSG(water == nullptr, kTag, gameObject()->Name() + " has no ice hole to float in");
+  // The cube floats in the middle of the water, as it rose there. Its record holds no place in the
+  // hole (the hole adds it to its water directly), so it comes back at the world's origin: kept
+  // where its own container is, it floated there, far from the hole.
+  o->transform()->SetPosition(water->transform()->Position());
   water->AddObject(o, true);
   hole->PlaySwimmingAnimation({0, 0.2f, 0}, o, false);
   if (engine::GameObject* wave = hole->waterWaveGo()) {

@@ -59,6 +59,10 @@ class IceCubeCustomAction : public Sandbox::SandboxMonoBehaviour,
   void VisitFields(V&) {}
 
  private:
+  // A cube may come back before the hole it floats in: it waits for the hole, a few frames at most.
+  engine::Routine FloatOnceTheHoleIsBack();
+
+ private:
   engine::Ref<Sandbox::SandboxObject> obj;
   engine::Ref<Sandbox::SandboxSlot> container;
   bool _clickable = false;

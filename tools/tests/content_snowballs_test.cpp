@@ -74,6 +74,35 @@ TEST(ContentSnowballsTest, EachBallSizeHasPlacesOfItsOwnAndTheTemplateShowsOneSi
   }
 }
 
+// A place takes nothing wider than its box unless it says so. The top was 0.3 wide on every size,
+// so an M ball (0.34 wide) let go on an L's top fell onto the snow behind it, and a twig (0.4) was
+// never held in a hand (0.2).
+TEST(ContentSnowballsTest, EachTopTakesTheNextSmallerBallAndEachHandATwig) {
+  const nlohmann::json ball = Document(ContentSnowballs::kBall);
+  const nlohmann::json* main = Child(ball, "Main");
+  ASSERT_TRUE(main);
+  const nlohmann::json twig = Document(ContentSnowballs::kTwigL);
+  const float twigWidth = (*Fields(*Child(twig, "Body"), "BoxCollider2D"))["size"]["x"];
+  for (size_t i = 0; i < 4; ++i) {
+    const nlohmann::json& size = (*main)["children"][i];
+    for (const nlohmann::json& place : size["children"]) {
+      const std::string name = place["name"];
+      if (name == "Sprite") continue;
+      const nlohmann::json& slot = *Fields(place, "SandboxSlot");
+      const bool limited = !slot.contains("_configs") || slot["_configs"]["place"].value("isLimitWidth", true);
+      const float width = (*Fields(place, "BoxCollider2D"))["size"]["x"];
+      if (name.starts_with("Head_")) {
+        EXPECT_TRUE(limited) << name;
+        if (i > 0) {
+          EXPECT_GE(width, 2.0f * ContentSnowballs::kRadius[i - 1]) << name;
+        }
+      } else {
+        EXPECT_TRUE(!limited || width >= twigWidth) << name << " holds no twig";
+      }
+    }
+  }
+}
+
 TEST(ContentSnowballsTest, TwigsHangFromTheEndThatGoesIntoTheSnowman) {
   for (const auto& [path, pointX] : {std::pair{ContentSnowballs::kTwigL, 0.18f}, {ContentSnowballs::kTwigR, -0.18f}}) {
     const nlohmann::json twig = Document(path);
@@ -122,6 +151,29 @@ TEST(ContentSnowballsTest, TheVillageHasTheSnowmanTheNewToysAndTheIceHoleWhereTh
   const nlohmann::json holeTemplate = Document(ContentSnowballs::kIceHole);
   EXPECT_TRUE(Child(holeTemplate, (*Fields(holeTemplate, "IceHoleCustomAction"))["container"]));
   EXPECT_TRUE(Fields(*Child(holeTemplate, "Mask"), "SpriteMask"));
+}
+
+// The mask once reached above the water's top, and the rim was drawn over the water's group: the
+// cube a frozen bear floats in rose into the water and stayed hidden there. Now the smallest cube, floating
+// at the water's middle, shows its upper part, and a thing sunk 1.6 below the water goes out of
+// sight under the mask.
+TEST(ContentSnowballsTest, AFloatingCubeShowsAboveTheWaterMaskAndTheRimAndASunkThingDoesNot) {
+  const nlohmann::json hole = Document(ContentSnowballs::kIceHole);
+  const nlohmann::json* water = Child(hole, "Water");
+  const nlohmann::json* mask = Child(hole, "Mask");
+  ASSERT_TRUE(water && mask);
+  const float waterY = (*water)["transform"]["localPosition"]["y"];
+  const float waterHalf = (*Fields(*water, "BoxCollider2D"))["size"]["y"].get<float>() / 2.0f;
+  const float maskY = (*mask)["transform"]["localPosition"]["y"];
+  const float maskTop = maskY + ContentSnowballs::kMaskHeight / 2.0f;
+  const float cubeHalf = ContentSnowballs::kCubeSide[2] / 2.0f;
+  EXPECT_LT(maskTop, waterY) << "the top of the floating cube shows";
+  EXPECT_GT(maskTop, waterY - cubeHalf) << "the cube's foot stays in the water";
+  EXPECT_GT(maskTop, waterY - waterHalf) << "the mask's edge runs through the water";
+  EXPECT_LT(maskY - ContentSnowballs::kMaskHeight / 2.0f, waterY - 1.6f - 0.6f) << "a sunk thing is covered";
+  // What the water holds is drawn in its own group at the water slot's place, order 0 of the hole
+  // and up: the rim with its water picture lies below that, or it covers the cube.
+  EXPECT_LT((*Fields(*Child(hole, "Rim"), "SpriteRenderer"))["sortingOrder"].get<int>(), 0);
 }
 
 }  // namespace

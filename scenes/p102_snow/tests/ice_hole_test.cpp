@@ -198,10 +198,32 @@ TEST_F(IceHoleTest, ARestoredCubeFloatsAgainUnlessItWasTakenOutAndThenItCracks) 
   host.Step();
   IceOf(fresh)->Deserialize();
   EXPECT_EQ(fresh->belongSlot(), water) << "a cube never taken out floats in the hole";
+  EXPECT_NEAR(fresh->transform()->Position().x, water->transform()->Position().x, 0.001f)
+      << "in the water's middle, not at the world's origin where its record put it";
   EXPECT_TRUE(IceOf(fresh)->upNdown.IsRunning());
   EXPECT_NE(IceOf(fresh)->waterWaveGo.Get(), nullptr);
   Tap(fresh);
   EXPECT_FALSE(IceOf(fresh)->clickable());
+  // Saved while floating, its entry says it was never taken out: it floats again too.
+  SandboxObject* saved = System()->CreateObject(IceHoleCustomAction::CubePath(2), world->transform()).Get();
+  ASSERT_NE(saved, nullptr);
+  host.Step();
+  Sandbox::Extensions::UpdateExtraData(saved->objectSerializeInfo(), IceOf(saved)->SaveKey(), false);
+  IceOf(saved)->Deserialize();
+  EXPECT_EQ(saved->belongSlot(), water);
+  EXPECT_TRUE(IceOf(saved)->upNdown.IsRunning());
+  EXPECT_FALSE(IceOf(saved)->clickable());
+
+  // Restored before the hole, it floats once the hole is back.
+  IceHoleCustomAction::instance.Reset();
+  SandboxObject* early = System()->CreateObject(IceHoleCustomAction::CubePath(2), world->transform()).Get();
+  ASSERT_NE(early, nullptr);
+  host.Step();
+  IceOf(early)->Deserialize();
+  EXPECT_EQ(early->belongSlot(), nullptr);
+  IceHoleCustomAction::instance = hole;
+  host.Step(2);
+  EXPECT_EQ(early->belongSlot(), water);
 
   // A cube saved after its drag comes back clickable, and nothing else happens.
   SandboxObject* cube = Cube();
