@@ -18,7 +18,18 @@ void P102MusicBoxAction::Awake() {
     _globe = RegisterEvent<ClickSnowGlobeEvent>([this](const ClickSnowGlobeEvent& e) { StopBgm(e); });
 }
 
+void P102MusicBoxAction::Start() {
+  Sandbox::ClickSlotToSwitchActiveChild* switcher = clickSlotToSwitch.Get();
+  Sandbox::SwitchActiveChild* looks = switcher ? switcher->switchActiveChild.Get() : nullptr;
+  if (looks == nullptr) return;
+  _looks = looks;
+  _switchListener = looks->onSwitch.Add([this](int32_t) {
+    if (engine::GameObject* playing = playGO.Get(); playing != nullptr && playing->ActiveSelf()) PostWhenPlayBgm();
+  });
+}
+
 void P102MusicBoxAction::OnDestroy() {
+  if (Sandbox::SwitchActiveChild* looks = _looks.Get()) looks->onSwitch.Remove(_switchListener);
   _instruments.UnRegister();
   if (isSnowGlobeCaused) _globe.UnRegister();
 }
