@@ -1,5 +1,6 @@
 #include "scenes/p102_snow/music_box.h"
 
+#include "engine/core/time.h"
 #include "pets/actions/switch_active_child.h"
 #include "state/audio_system.h"
 #include "state/game_commands.h"
@@ -23,7 +24,10 @@ void P102MusicBoxAction::Start() {
   Sandbox::SwitchActiveChild* looks = switcher ? switcher->switchActiveChild.Get() : nullptr;
   if (looks == nullptr) return;
   _looks = looks;
-  _switchListener = looks->onSwitch.Add([this](int32_t) {
+  // The look shown when the box comes (restored, in the frame it starts) is not a start of its music.
+  const int64_t startFrame = engine::Time::FrameCount();
+  _switchListener = looks->onSwitch.Add([this, startFrame](int32_t) {
+    if (engine::Time::FrameCount() == startFrame) return;
     if (engine::GameObject* playing = playGO.Get(); playing != nullptr && playing->ActiveSelf()) PostWhenPlayBgm();
   });
 }
