@@ -144,6 +144,17 @@ void FaceMask(PictureCanvas& c) {
   c.Ellipse(24, 22, 23, 21, kSnow);
 }
 
+// The shelf's page buttons, 30 x 30: a round snowy badge with an arrow to the left or right.
+void PageButton(PictureCanvas& c, bool left) {
+  c.Fill(kNone);
+  c.Ellipse(15, 15, 14, 14, kIceDark);
+  c.Ellipse(15, 14, 12.5f, 12.5f, kSnow);
+  if (left)
+    c.Triangle(8, 14, 19, 7, 19, 21, kPink);
+  else
+    c.Triangle(22, 14, 11, 7, 11, 21, kPink);
+}
+
 // ---- skeleton pages, in layout pixels (one part a page)
 
 void YetiBody(PictureCanvas& c) {
@@ -459,6 +470,19 @@ json ContactTool(const std::string& name, const std::string& path, const std::st
                 json::array({Placed("Body", At(0, 0), MainSlot(w, h, 0))}));
 }
 
+// A page of the shelf: its slots, each a shelf board's place for one object, and its number label.
+json ShelfPage(int number, const std::vector<std::pair<std::string, float>>& slots) {
+  json children = json::array();
+  for (const auto& [name, y] : slots)
+    children.push_back(Placed(name, At(0, y), json::array({BoxCollider(1.4f, 0.5f), SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 1}})})));
+  children.push_back(Placed("Label", At(0.62f, 0.82f),
+                            json::array({{{"type", "TextMesh"},
+                                          {"fields", {{"text", ""}, {"fontSize", 24}, {"color", {{"r", 0.4}, {"g", 0.26}, {"b", 0.15}, {"a", 1}}},
+                                                      {"sortingOrder", 3}}}}})));
+  const std::string name = "ShelfPage_P102_00" + std::to_string(number);
+  return Placed(name, At(0, 0), json::array({{{"type", "SnowPageItem"}, {"fields", {{"text", "Label"}}}}}), children);
+}
+
 struct Painting {
   const char* name;
   std::function<void(PictureCanvas&)> draw;
@@ -493,7 +517,9 @@ std::vector<ContentPictures::Picture> Pictures() {
           {Texture("Obj_P102_SnowGlobe_002"), 60, 70, Globe, kWorld},
           {Texture("Obj_P102_FacePaintDisc"), 60, 40, Disc, kWorld},
           {Texture("Obj_P102_SkinLiquid"), 34, 60, Liquid, kWorld},
-          {Texture("Npc_P102_FaceMask"), 48, 44, FaceMask, kWorld}};
+          {Texture("Npc_P102_FaceMask"), 48, 44, FaceMask, kWorld},
+          {Texture("Btn_P102_ShelfLeft"), 30, 30, [](PictureCanvas& c) { PageButton(c, true); }, kWorld},
+          {Texture("Btn_P102_ShelfRight"), 30, 30, [](PictureCanvas& c) { PageButton(c, false); }, kWorld}};
 }
 
 void AddPages(std::vector<std::pair<std::string, std::string>>& files, const std::string& folder, const std::vector<Page>& pages) {
@@ -531,6 +557,8 @@ std::vector<std::pair<std::string, std::string>> ContentSnowStage::Files() {
   json liquid = {{"type", "LiquidToolCustomAction"},
                  {"fields", {{"r", kLiquid.r}, {"g", kLiquid.g}, {"b", kLiquid.b}, {"a", kLiquid.a}}}};
   files.push_back({kLiquidPath, Text(ContactTool("Obj_P102_SkinLiquid", kLiquidPath, "SkinLiquid", liquid, 0.34f, 0.6f))});
+  files.push_back({kShelfPagePaths[0], Text(ShelfPage(1, {{"Slot_001", 0.2f}, {"Slot_002", -0.5f}}))});
+  files.push_back({kShelfPagePaths[1], Text(ShelfPage(2, {{"Slot_003", 0.2f}, {"Big_container", -0.5f}}))});
   for (const Painting& p : Paintings()) {
     const std::string png = std::string(kPaintings) + p.name + ".png";
     files.push_back({png, ContentPictures::Draw({png, kPaintingWidth, kPaintingHeight, p.draw})});

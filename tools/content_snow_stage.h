@@ -21,6 +21,9 @@ class ContentSnowStage {
   static constexpr const char* kLiquidPath = "Contents/P102Snow/Prefabs/Objects/Obj_P102_SkinLiquid.prefab";
   static constexpr const char* kYetiAnimatorPath = "Contents/P102Snow/Animations/Yeti_Animator.asset";
   static constexpr const char* kBearAnimatorPath = "Contents/P102Snow/Animations/BearCub_Animator.asset";
+  // The shelf's two pages of slots, in order.
+  static constexpr const char* kShelfPagePaths[] = {"Contents/P102Snow/Prefabs/Buildings/ShelfPage_P102_001.prefab",
+                                                   "Contents/P102Snow/Prefabs/Buildings/ShelfPage_P102_002.prefab"};
   // The face paintings the disc paints, by content path.
   static std::vector<std::string> FacePaintingPaths();
 

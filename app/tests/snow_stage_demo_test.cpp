@@ -1,4 +1,4 @@
-// The snow village's stage toys as a child plays with them: the bear cub carried onto the ice stage
+// The snow village's stage toys as a child plays with them: the shelf turns to its second page, the bear cub carried onto the ice stage
 // dances under its sparkles, the music box plays until the snow globe is tapped, the yeti roars,
 // and the face-paint disc paints the girl's face; on the next start the bear still stands on the
 // stage and the girl still wears her one face painting.
@@ -65,7 +65,18 @@ int PixelsIn(const engine::PngCodec::Image& image, int left, int top, int right,
   return n;
 }
 
-const std::vector<engine::Color32> kSparkles = {{255, 217, 89, 255}, {153, 217, 255, 255}};
+// The pixels that differ between two pictures in a box, in 1280 x 720 screen units.
+int ChangedIn(const engine::PngCodec::Image& a, const engine::PngCodec::Image& b, int left, int top, int right, int bottom) {
+  const float s = a.width / 1280.0f;
+  int n = 0;
+  for (int y = static_cast<int>(top * s); y < static_cast<int>(bottom * s); ++y)
+    for (int x = static_cast<int>(left * s); x < static_cast<int>(right * s); ++x) {
+      const size_t at = static_cast<size_t>(a.height - 1 - y) * a.width + x;
+      n += !game_run::Near(a.pixels[at], b.pixels[at]);
+    }
+  return n;
+}
+
 // The notes over the open box.
 const std::vector<engine::Color32> kNotes = {{60, 60, 80, 255}};
 // Either face painting: pink hearts or blue snowflakes.
@@ -87,6 +98,11 @@ TEST(SnowStageDemoTest, TheBearDancesTheBoxPlaysTheYetiRoarsAndTheGirlIsPaintedA
   EXPECT_EQ(HolderOf(records, kBear), std::string(kStage) + " / Top");
   EXPECT_EQ(Paintings(records), std::vector<std::string>{std::string(kGirl) + " / FacePainting"});
 
+  // The shelf's second page slides in with the mittens and the small music box on its boards.
+  std::optional<engine::PngCodec::Image> first = Picture(home / "shots/first.png");
+  std::optional<engine::PngCodec::Image> turned = Picture(home / "shots/shelf_page2.png");
+  ASSERT_TRUE(first && turned);
+  EXPECT_GT(ChangedIn(*first, *turned, 60, 240, 320, 440), 3000);
   std::optional<engine::PngCodec::Image> toys = Picture(home / "shots/toys.png");
   std::optional<engine::PngCodec::Image> dance = Picture(home / "shots/dance.png");
   std::optional<engine::PngCodec::Image> music = Picture(home / "shots/music_box.png");
@@ -94,9 +110,8 @@ TEST(SnowStageDemoTest, TheBearDancesTheBoxPlaysTheYetiRoarsAndTheGirlIsPaintedA
   std::optional<engine::PngCodec::Image> roar = Picture(home / "shots/roar.png");
   std::optional<engine::PngCodec::Image> painted = Picture(home / "shots/face_paint.png");
   ASSERT_TRUE(toys && dance && music && globe && roar && painted);
-  // Over the stage: hardly any sparkle colour before the bear comes (its lights), many while it dances.
-  const int still = PixelsIn(*toys, 560, 300, 1000, 720, kSparkles);
-  EXPECT_GT(PixelsIn(*dance, 560, 300, 1000, 720, kSparkles), still + 400);
+  // Sparkles over the stage's front, below the dancer, while the bear dances.
+  EXPECT_GT(ChangedIn(*toys, *dance, 590, 560, 960, 690), 600);
   // The notes over the box while it plays; none once the globe's tap has silenced it.
   EXPECT_EQ(PixelsIn(*toys, 1080, 540, 1135, 610, kNotes), 0);
   EXPECT_GT(PixelsIn(*music, 1080, 540, 1135, 610, kNotes), 30);
@@ -113,11 +128,11 @@ TEST(SnowStageDemoTest, TheBearDancesTheBoxPlaysTheYetiRoarsAndTheGirlIsPaintedA
   const std::vector<Sandbox::SandboxObjectDataPtr> kept = Records(saves);
   EXPECT_EQ(HolderOf(kept, kBear), std::string(kStage) + " / Top");
   EXPECT_EQ(Paintings(kept), std::vector<std::string>{std::string(kGirl) + " / FacePainting"});
-  std::optional<engine::PngCodec::Image> first = Picture(home / "shots_again/first_again.png");
+  std::optional<engine::PngCodec::Image> firstAgain = Picture(home / "shots_again/first_again.png");
   std::optional<engine::PngCodec::Image> stage = Picture(home / "shots_again/toys_again.png");
-  ASSERT_TRUE(first && stage);
-  EXPECT_GT(PixelsIn(*first, 1060, 440, 1280, 525, kPaint), 20);
-  EXPECT_GT(PixelsIn(*stage, 560, 300, 1000, 720, kSparkles), still + 400) << "the bear dances on the stage again";
+  ASSERT_TRUE(firstAgain && stage);
+  EXPECT_GT(PixelsIn(*firstAgain, 1060, 440, 1280, 525, kPaint), 20);
+  EXPECT_GT(ChangedIn(*toys, *stage, 590, 560, 960, 690), 600) << "the bear dances on the stage again";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The toys of the snow village's stage as the drawing program makes them: the committed files are
-// its output, each face painting's picture names its sprite as the worn painting looks it up, and
+// its output, the shelf's first page keeps its old slots, each face painting's picture names its sprite as the worn painting looks it up, and
 // the yeti's idle and roar states carry its behaviour.
 
 #include "tools/content_snow_stage.h"
@@ -40,6 +40,20 @@ TEST(ContentSnowStageTest, EachFacePaintingOfTheDiscHasItsTemplateAndAPictureNam
   }
   const engine::Json disc = engine::Json::parse(files.at(ContentSnowStage::kDiscPath));
   EXPECT_EQ(disc["components"][2]["fields"]["facePaintingPaths"], engine::Json(paths));
+}
+
+// The shelf's first page keeps its two slots where the main demo and the folded suit put things.
+TEST(ContentSnowStageTest, TheShelfsFirstPageHoldsItsOldSlotsAndTheSecondItsBigContainer) {
+  const std::map<std::string, std::string> files = FilesByPath();
+  auto slots = [&](const char* path) {
+    std::map<std::string, float> at;
+    const engine::Json page = engine::Json::parse(files.at(path));
+    for (const engine::Json& child : page["children"])
+      if (child["name"] != "Label") at[child["name"]] = child["transform"]["localPosition"]["y"];
+    return at;
+  };
+  EXPECT_EQ(slots(ContentSnowStage::kShelfPagePaths[0]), (std::map<std::string, float>{{"Slot_001", 0.2f}, {"Slot_002", -0.5f}}));
+  EXPECT_EQ(slots(ContentSnowStage::kShelfPagePaths[1]).count("Big_container"), 1u);
 }
 
 TEST(ContentSnowStageTest, TheYetiWaitsInItsIdleStateAndRoarsInItsClickState) {
