@@ -22,6 +22,7 @@
 #include "tools/content_scarf_toy.h"
 #include "tools/content_snow_park.h"
 #include "tools/content_snow_screens.h"
+#include "tools/content_snow_stage.h"
 #include "tools/content_snow_toys.h"
 #include "tools/content_snowballs.h"
 #include "tools/content_suit_station.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         ContentSnowballs::DrawAll,
         ContentSweets::DrawAll,
         ContentSnowToys::DrawAll,
+        ContentSnowStage::DrawAll,
         ContentFarm::DrawAll,
         ContentSnowPark::DrawAll,
         ContentHorseStable::DrawAll})

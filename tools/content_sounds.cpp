@@ -159,6 +159,13 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P102_Cannon_Fly.wav", 0.6f, 0.2f, {700.0f, 500.0f, 0.3f, {0.0f}, 0.8f}},
       {"Resources/Sound/Clips/P102_Cannon_Break.wav", 0.3f, 0.3f, {400.0f, 200.0f, 0.1f, {0.0f}, 0.7f}},
       {"Resources/Sound/Clips/Common_Balloon.wav", 0.12f, 0.4f, {900.0f, 300.0f, 0.04f, {0.2f}, 0.6f}},
+      // The snow village's stage: the yeti's roar, a low growl sliding down with a breath of noise,
+      // and the music box's tinkling waltz, high bells over three bars that ring out.
+      {"Resources/Sound/Clips/P102_Yeti_Roar.wav", 0.9f, 0.45f, {180.0f, 110.0f, 0.5f, {0.5f, 0.3f, 0.2f}, 0.35f}},
+      {"Resources/Sound/Clips/P102_MusicBox.wav", 4.2f, 0.3f, kBell,
+       {{84, 0, 2}, {88, 1, 1}, {91, 2, 1}, {89, 3, 2}, {88, 4, 1}, {86, 5, 1},
+        {84, 6, 2}, {86, 7, 1}, {88, 8, 1}, {91, 9, 3}},
+       0.35f},
       // The farm: a scoop of soil and the seeds' patter, three rising chimes for the growth steps,
       // the pop of a picked fruit, an insect's falling buzz, the sprinkler's hiss, and the tools'
       // scrape, splash, snip, puff and their short stop.

@@ -1,5 +1,6 @@
 #include "scenes/p102_snow/music_box.h"
 
+#include "engine/core/time.h"
 #include "pets/actions/switch_active_child.h"
 #include "state/audio_system.h"
 #include "state/game_commands.h"
@@ -18,7 +19,21 @@ void P102MusicBoxAction::Awake() {
     _globe = RegisterEvent<ClickSnowGlobeEvent>([this](const ClickSnowGlobeEvent& e) { StopBgm(e); });
 }
 
+void P102MusicBoxAction::Start() {
+  Sandbox::ClickSlotToSwitchActiveChild* switcher = clickSlotToSwitch.Get();
+  Sandbox::SwitchActiveChild* looks = switcher ? switcher->switchActiveChild.Get() : nullptr;
+  if (looks == nullptr) return;
+  _looks = looks;
+  // The look shown when the box comes (restored, in the frame it starts) is not a start of its music.
+  const int64_t startFrame = engine::Time::FrameCount();
+  _switchListener = looks->onSwitch.Add([this, startFrame](int32_t) {
+    if (engine::Time::FrameCount() == startFrame) return;
+    if (engine::GameObject* playing = playGO.Get(); playing != nullptr && playing->ActiveSelf()) PostWhenPlayBgm();
+  });
+}
+
 void P102MusicBoxAction::OnDestroy() {
+  if (Sandbox::SwitchActiveChild* looks = _looks.Get()) looks->onSwitch.Remove(_switchListener);
   _instruments.UnRegister();
   if (isSnowGlobeCaused) _globe.UnRegister();
 }

@@ -29,10 +29,12 @@ class P102MusicBoxAction : public Sandbox::SandboxMonoBehaviour {
   static bool IsSceneLoadedNCanPlaySound();
   // A stop notice: once sounds are allowed, a playing box moves on to its silent look and is saved.
   void StopBgm(const P102StopBgmEvent& e);
-  // Bound by the template to the moment the box starts its music: the instruments fall silent.
+  // Bound to the moment the box starts its music: the instruments fall silent.
   void PostWhenPlayBgm();
 
   void Awake() override;
+  // Binds PostWhenPlayBgm to the switcher's steps that show the playing look.
+  void Start() override;
   void OnDestroy() override;
 
   template <class V>
@@ -48,6 +50,8 @@ class P102MusicBoxAction : public Sandbox::SandboxMonoBehaviour {
 
   engine::arch::IUnRegister _instruments;
   engine::arch::IUnRegister _globe;
+  engine::Ref<Sandbox::SwitchActiveChild> _looks;
+  int _switchListener = -1;
 };
 
 class SnowGlobeCustomAction : public Sandbox::SandboxMonoBehaviour {

@@ -105,6 +105,21 @@ TEST_F(MusicTest, TheGlobesTapSilencesTheInstrumentsAndOnlyTheBoxesListeningToIt
   EXPECT_EQ(silenced, 2) << "a box starting its music silences them too";
 }
 
+TEST_F(MusicTest, ATapThatStartsTheBoxSilencesTheInstrumentsAndOneThatStopsItDoesNot) {
+  P102MusicBoxAction* box = MakeBox("Box", true, 0);
+  const int before = silenced;
+  host.Step();
+  box->clickSlotToSwitch->OnClick();
+  host.Step();
+  EXPECT_TRUE(Playing(box));
+  EXPECT_EQ(silenced, before + 1);
+  host.Step(30);
+  box->clickSlotToSwitch->OnClick();
+  host.Step();
+  EXPECT_FALSE(Playing(box));
+  EXPECT_EQ(silenced, before + 1);
+}
+
 TEST_F(MusicTest, AGlobeTapWithNothingPlayingSavesNothing) {
   P102MusicBoxAction* box = MakeBox("Box", true, 0);
   SnowGlobeCustomAction* globe = MakeGlobe();
