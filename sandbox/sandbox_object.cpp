@@ -114,11 +114,16 @@ float TerritoryBottom(const SandboxObject& obj) {
   return territory ? territory->bounds().Min().y : obj.transform()->Position().y;
 }
 
-// Runs `pass` on every self-saving component of the scene object but `self`, in component order.
+// Runs `pass` on every self-saving component of the scene object but `self`, in component order:
+// those it had when the pass began (a component added by the pass is not visited). It looks the
+// components up in place, so that saving an object every few frames allocates no list.
 template <class Pass>
 void ForEachSerializable(const engine::GameObject* go, const IObjectSerializable* self, Pass&& pass) {
-  for (IObjectSerializable* component : go->GetComponents<IObjectSerializable>())
-    if (component != self) pass(*component);
+  const size_t count = go->ComponentCount();
+  for (size_t i = 0; i < count; ++i) {
+    auto* component = dynamic_cast<IObjectSerializable*>(go->GetComponentAt(i));
+    if (component != nullptr && component != self) pass(*component);
+  }
 }
 
 }  // namespace
@@ -252,9 +257,10 @@ void SandboxObject::UpdateSerializeInfo(SandboxObjectDataT& record) {
 
 void SandboxObject::Serialize() {
   Extensions::UpdateExtraData(*_objectSerializeInfo, s_isFlipMainSlotKey, _isFlipMainSlot);
-  std::vector<engine::Ref<SandboxSlot>> slots = _slots;
-  for (const engine::Ref<SandboxSlot>& slot : slots)
-    if (slot) ForEachSerializable(slot->gameObject(), this, [](IObjectSerializable& s) { s.Serialize(); });
+  // By index: a saving pass changes no slot list, and copying it would allocate on every save.
+  for (size_t i = 0; i < _slots.size(); ++i)
+    if (SandboxSlot* slot = _slots[i].Get())
+      ForEachSerializable(slot->gameObject(), this, [](IObjectSerializable& s) { s.Serialize(); });
   ForEachSerializable(gameObject(), this, [](IObjectSerializable& s) { s.Serialize(); });
 }
 

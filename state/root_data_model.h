@@ -218,6 +218,13 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   std::shared_ptr<Sandbox::RootDataT> DecodeItem(std::string_view bytes) override;
 
  private:
+  // Whether an update gave the object another holder id (none counts as one), and the id it had.
+  struct HolderChange {
+    bool changed = false;
+    Sandbox::Text previous;
+  };
+  RecordPtr UpdateBelongData(Sandbox::SandboxObject& obj, bool forcePlaceToBirth, bool refreshTimeStamp,
+                             HolderChange& change);
   // What a file read from disk may hold that a restore must not take as it is: a second record of
   // one id (the first is kept), a number that is not finite (the record goes back to its design
   // place, an entry with one is dropped). Logged; a user file so mended is written again with the

@@ -42,6 +42,14 @@ bool IsEmpty(const Text& text) { return !text || text->empty(); }
 
 std::string IdText(const Text& id) { return id.value_or(std::string()); }
 
+// The record's id, made first when it has none yet (as Extensions::UpdateObjectId does), read in
+// place: "" when it cannot be made.
+const std::string& EnsuredId(Sandbox::SandboxObjectDataT& record) {
+  static const std::string kNone;
+  if (IsEmpty(record.ObjectId)) Extensions::UpdateObjectId(&record);
+  return record.ObjectId ? *record.ObjectId : kNone;
+}
+
 template <class T>
 void AppendOnce(std::vector<T>& list, const T& value) {
   if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
@@ -66,6 +74,16 @@ Text HolderId(const Sandbox::SandboxObjectDataT& record) {
 
 const SandboxObjectAccess& Access() { return SandboxObjectAccess::Get(); }
 
+// A trace line of the record keeping, joined from its parts only while the log is on: a toy that
+// saves its moving objects every few frames builds no line that no sink would receive.
+template <class... Parts>
+void Trace(const Parts&... parts) {
+  if (!engine::Log::Enabled()) return;
+  std::string line;
+  (line.append(std::string_view(parts)), ...);
+  engine::Log::Message(line);
+}
+
 Sandbox::SandboxObjectDataPtr OwnRecord(SandboxObject& obj) {
   const SandboxObjectAccess& access = Access();
   return access.record ? access.record(obj) : nullptr;
@@ -83,16 +101,27 @@ void RootDataModel::SerializeObjectAndBehaviour(SandboxObject& obj, bool updateO
   if (!own) return;
   if (Access().serialize) Access().serialize(obj);
   if (updateObjectBelongData) {
-    Text oldHolder = HolderId(*own);
-    UpdateObjectBelongData(obj, forcePlaceToBirth, refreshTimeStamp);
-    Text newHolder = HolderId(*own);
-    CheckAndUpdateBelongObjectData(own, oldHolder, newHolder);
+    // The holder's id is copied only when it changes: an object saved every few frames in the
+    // same holder copies none.
+    HolderChange change;
+    UpdateBelongData(obj, forcePlaceToBirth, refreshTimeStamp, change);
+    const Text& holder = own->BelongSlotInfo->ObjId;
+    if (change.changed)
+      CheckAndUpdateBelongObjectData(own, change.previous, Text(holder));
+    else
+      CheckAndUpdateBelongObjectData(own, holder, holder);
   }
   SetObjectDirty(obj);
 }
 
 RootDataModel::RecordPtr RootDataModel::UpdateObjectBelongData(SandboxObject& obj, bool forcePlaceToBirth,
                                                                bool refreshTimeStamp) {
+  HolderChange change;
+  return UpdateBelongData(obj, forcePlaceToBirth, refreshTimeStamp, change);
+}
+
+RootDataModel::RecordPtr RootDataModel::UpdateBelongData(SandboxObject& obj, bool forcePlaceToBirth, bool refreshTimeStamp,
+                                                         HolderChange& change) {
   const SandboxObjectAccess& access = Access();
   RecordPtr own = OwnRecord(obj);
   if (!own) return nullptr;
@@ -103,20 +132,33 @@ RootDataModel::RecordPtr RootDataModel::UpdateObjectBelongData(SandboxObject& ob
   bool recorded = false;
   if (!forcePlaceToBirth && holder != nullptr && holder != &obj && access.serializable(*holder)) {
     RecordPtr holderRecord = OwnRecord(*holder);
-    own->BelongSlotInfo->ObjId = Extensions::UpdateObjectId(holderRecord.get());
+    Text& objId = own->BelongSlotInfo->ObjId;
+    if (!holderRecord) {
+      Extensions::UpdateObjectId(nullptr);  // logs the missing record
+      if (objId) {
+        change = {true, std::move(objId)};
+        objId.reset();
+      }
+    } else if (const std::string& holderId = EnsuredId(*holderRecord); !objId || *objId != holderId) {
+      change = {true, std::move(objId)};
+      objId = holderId;
+    }
     own->BelongSlotInfo->SlotId = access.holderSlotName(obj);
     own->BelongSlotInfo->BehaviourType = access.currentBehaviourName(obj);
     if (IsEmpty(holderRecord->Path)) engine::Log::Error("所属物品Path为空：\n");
     recorded = true;
   }
-  if (!recorded) Extensions::ClearBelongSlotInfo(*own);
+  if (!recorded) {
+    if (Text& objId = own->BelongSlotInfo->ObjId) change = {true, std::move(objId)};
+    Extensions::ClearBelongSlotInfo(*own);
+  }
 
   // Timestamp.
   if (refreshTimeStamp) {
     double startUp = access.startUpMilliseconds ? access.startUpMilliseconds() : 0.0;
     double ms = startUp + static_cast<double>(engine::Time::TimeSinceStart()) * 1000.0;
     own->BelongSlotInfo->Timestamp = NumberRules::TruncateToInt64(NumberRules::RoundToEven(ms));
-    engine::Log::Message("BelongSlotInfoTimestamp:" + std::to_string(own->BelongSlotInfo->Timestamp));
+    if (engine::Log::Enabled()) Trace("BelongSlotInfoTimestamp:", std::to_string(own->BelongSlotInfo->Timestamp));
   }
 
   // Position and place.
@@ -132,18 +174,18 @@ RootDataModel::RecordPtr RootDataModel::UpdateObjectBelongData(SandboxObject& ob
     else
       own->CurrentPlace = CurrentPageName();
   }
-  engine::Log::Message("UpdateObjectBelongData CurrentPlace:" + IdText(own->CurrentPlace));
+  Trace("UpdateObjectBelongData CurrentPlace:", own->CurrentPlace ? std::string_view(*own->CurrentPlace) : std::string_view());
   if (recordsLastPlace) {
     if (own->CurrentPlace != oldPlace) own->LastPlace = oldPlace;
-    engine::Log::Message("UpdateObjectBelongData LastPlace:" + IdText(own->LastPlace));
+    Trace("UpdateObjectBelongData LastPlace:", own->LastPlace ? std::string_view(*own->LastPlace) : std::string_view());
   }
   return own;
 }
 
 void RootDataModel::CheckAndUpdateBelongObjectData(const RecordPtr& objInfo, const Text& oldId, const Text& newId) {
-  std::string id = IdText(Extensions::UpdateObjectId(objInfo.get()));
-  engine::Log::Message(std::string("BelongObjChanged:") + BoolText(oldId != newId));
+  Trace("BelongObjChanged:", BoolText(oldId != newId));
   if (oldId == newId) return;
+  std::string id = IdText(Extensions::UpdateObjectId(objInfo.get()));
 
   if (!IsEmpty(oldId)) {
     engine::Log::Message("OldBelongObjID:" + *oldId);
@@ -180,7 +222,7 @@ void RootDataModel::SetObjectDirty(SandboxObject& obj) {
 
 void RootDataModel::SetDirty(const RecordPtr& objInfo) {
   if (!objInfo) return;
-  std::string id = IdText(Extensions::UpdateObjectId(objInfo.get()));
+  const std::string& id = EnsuredId(*objInfo);
   if (!objInfo->Serializable) {
     engine::Log::Message(std::string("物品不能保存：") + BoolText(false));
     engine::Log::Message(id);
@@ -211,7 +253,7 @@ RootDataModel::RecordPtr RootDataModel::CheckAndUpdateCachedSandboxObjectData(co
     engine::Log::Error("物品Path为空：\n");
     return nullptr;
   }
-  std::string id = IdText(Extensions::UpdateObjectId(objInfo.get()));
+  const std::string& id = EnsuredId(*objInfo);
   if (objInfo->CreatedType == CreatedType::None) {
     engine::Log::Error("物品CreatedType为：\n" + Name(CreatedType::None));
     engine::Log::Error(id);
@@ -222,14 +264,14 @@ RootDataModel::RecordPtr RootDataModel::CheckAndUpdateCachedSandboxObjectData(co
     return nullptr;
   }
   if (objInfo->IsDestroyed) {
-    DeleteObjectSerializeData(id);
+    DeleteObjectSerializeData(std::string(id));
     return nullptr;
   }
   return UpdateCachedSandboxObjectData(objInfo);
 }
 
 RootDataModel::RecordPtr RootDataModel::UpdateCachedSandboxObjectData(const RecordPtr& objInfo) {
-  std::string id = IdText(Extensions::UpdateObjectId(objInfo.get()));
+  const std::string& id = EnsuredId(*objInfo);
   if (objInfo->BirthPlace != objInfo->CurrentPlace) {
     engine::Log::Message("物品不在出生场景");
     engine::Log::Message("BirthPlace:" + IdText(objInfo->BirthPlace));

@@ -23,6 +23,13 @@ void Extensions::PutEntry(SandboxObjectDataT& main, ExtraDataPtr entry) {
     entries.push_back(std::move(entry));
 }
 
+const ExtraDataT* Extensions::FirstEntry(const SandboxObjectDataT& main, std::string_view key) {
+  if (!main.ExtraDatas) return nullptr;
+  for (const ExtraDataPtr& e : *main.ExtraDatas)
+    if (e && e->Key == key) return e.get();
+  return nullptr;
+}
+
 bool Extensions::GetExtraData(const SandboxObjectDataT& main, std::string_view key, ExtraValue& value) {
   value = std::monostate();
   if (!main.ExtraDatas) return false;
@@ -86,17 +93,22 @@ void Extensions::CopyFrom(SandboxObjectDataT& target, SandboxObjectDataT& source
   target.BirthPlace = source.BirthPlace;
   target.Number = source.Number;
 
-  // The source's entries may be the target's own list (records that share a list): take them first.
-  std::vector<ExtraDataPtr> entries = source.ExtraDatas ? *source.ExtraDatas : std::vector<ExtraDataPtr>();
+  // Copied into the target's own lists, whose room is reused; records that share a list already
+  // hold the source's entries.
   if (!target.ExtraDatas) target.ExtraDatas = MakeList<ExtraDataPtr>();
-  *target.ExtraDatas = std::move(entries);
+  if (!source.ExtraDatas)
+    target.ExtraDatas->clear();
+  else if (source.ExtraDatas != target.ExtraDatas)
+    *target.ExtraDatas = *source.ExtraDatas;
 
   target.CreatedType = source.CreatedType;
   target.CurrentPlace = source.CurrentPlace;
 
-  std::vector<std::string> held = source.SlotObjects ? *source.SlotObjects : std::vector<std::string>();
   if (!target.SlotObjects) target.SlotObjects = MakeList<std::string>();
-  *target.SlotObjects = std::move(held);
+  if (!source.SlotObjects)
+    target.SlotObjects->clear();
+  else if (source.SlotObjects != target.SlotObjects)
+    *target.SlotObjects = *source.SlotObjects;
 
   if (!target.BelongSlotInfo) target.BelongSlotInfo = std::make_shared<SandboxSlotDataT>();
   if (!source.BelongSlotInfo) source.BelongSlotInfo = std::make_shared<SandboxSlotDataT>();

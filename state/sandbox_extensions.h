@@ -8,6 +8,7 @@
 //   Vector2 "Vector2" (Pos, Z 0), bool "Boolean" (Toggle), list of texts "List`1" (List).
 // A value of any other kind is written with its own type name and nothing else; reading it fails.
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,10 +54,17 @@ class Extensions {
 
   // Writes or replaces the first entry of the key. A replaced entry keeps its place in the list
   // and none of its old fields; a new one goes to the end. A list of texts is stored as a copy,
-  // so a later change of the caller's list does not change the record.
+  // so a later change of the caller's list does not change the record. A number, text, vector or
+  // switch that the first entry already holds exactly as a fresh entry would is left in place:
+  // the record stays the same, and saving an unchanged value every few frames allocates nothing.
   template <class T>
   static void UpdateExtraData(SandboxObjectDataT& main, std::string_view key, const T& value) {
     using V = std::remove_cvref_t<T>;
+    if constexpr (std::is_same_v<V, int32_t> || std::is_convertible_v<const T&, std::string_view> ||
+                  std::is_same_v<V, engine::Vector3> || std::is_same_v<V, float> ||
+                  std::is_same_v<V, engine::Vector2> || std::is_same_v<V, bool>) {
+      if (const ExtraDataT* held = FirstEntry(main, key); held != nullptr && HoldsExactly(*held, value)) return;
+    }
     auto entry = std::make_shared<ExtraDataT>();
     entry->Key = std::string(key);
     if constexpr (std::is_same_v<V, int32_t>) {
@@ -139,6 +147,39 @@ class Extensions {
 
  private:
   static void PutEntry(SandboxObjectDataT& main, ExtraDataPtr entry);
+  // The first entry of the key, or none.
+  static const ExtraDataT* FirstEntry(const SandboxObjectDataT& main, std::string_view key);
+  // Floats compared by their bits, so that 0 and -0 (written differently) are told apart.
+  static bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+  static bool SamePos(const std::optional<Vec3T>& pos, float x, float y, float z) {
+    return pos && SameBits(pos->X, x) && SameBits(pos->Y, y) && SameBits(pos->Z, z);
+  }
+  // Whether the entry holds exactly the fields a fresh entry of this value gets from
+  // UpdateExtraData: its kind, its value, every other field at its default.
+  template <class T>
+  static bool HoldsExactly(const ExtraDataT& e, const T& value) {
+    using V = std::remove_cvref_t<T>;
+    if (e.List) return false;
+    const bool str = std::is_convertible_v<const T&, std::string_view>;
+    if (!str && e.Str) return false;
+    const bool index = std::is_same_v<V, int32_t>, single = std::is_same_v<V, float>, toggle = std::is_same_v<V, bool>;
+    const bool pos = std::is_same_v<V, engine::Vector3> || std::is_same_v<V, engine::Vector2>;
+    if ((!index && e.Index != 0) || (!single && !SameBits(e.Single, 0.0f)) || (!toggle && e.Toggle)) return false;
+    if (!pos && !SamePos(e.Pos, 0.0f, 0.0f, 0.0f)) return false;
+    if constexpr (std::is_same_v<V, int32_t>) {
+      return e.Vtype == kInt32 && e.Index == value;
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+      return e.Vtype == kString && e.Str && *e.Str == std::string_view(value);
+    } else if constexpr (std::is_same_v<V, engine::Vector3>) {
+      return e.Vtype == kVector3 && SamePos(e.Pos, value.x, value.y, value.z);
+    } else if constexpr (std::is_same_v<V, float>) {
+      return e.Vtype == kSingle && SameBits(e.Single, value);
+    } else if constexpr (std::is_same_v<V, engine::Vector2>) {
+      return e.Vtype == kVector2 && SamePos(e.Pos, value.x, value.y, 0.0f);
+    } else {
+      return e.Vtype == kBoolean && e.Toggle == value;
+    }
+  }
 };
 
 }  // namespace Sandbox

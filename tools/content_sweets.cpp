@@ -1,5 +1,6 @@
 #include "tools/content_sweets.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,14 @@ constexpr const char* kUnpackParticle = "Particles/Prefabs/p104/P104_FoodBoxMask
 // The pages' pictures: 3 pixels a drawing unit, 100 drawing units a world unit.
 constexpr float kScale = 3.0f;
 constexpr int kCakes = 20;
+// The page is two screens wide: the line on the first, the cup ride on the second.
+constexpr float kPageLeft = -3.2f, kPageWidth = 12.8f;
+constexpr float kPageCentre = kPageLeft + kPageWidth / 2;
+constexpr const char* kCupSkeleton = "Spines/P104CupRide/P104CupRide_SkeletonData.asset";
+// The cup ride's turning plate: its picture's side in drawing units, and the skeleton's pixels.
+constexpr int kPlateSide = 150;
+constexpr float kPlatePixels = kPlateSide * kScale;
+constexpr int kPuddings = 4;
 
 const Color32 kClear(0, 0, 0, 0);
 const Color32 kSteel(170, 180, 195, 255);
@@ -50,25 +59,117 @@ std::string BoxName(int n) { return "FactoryBox_P104_00" + std::to_string(n); }
 
 // ---- pictures
 
-// A candy-pink factory hall, 640 x 360: striped wall paper, a window row and a shelf line.
+// A candy-pink factory hall two screens wide, 1280 x 360: striped wall paper, a window row and a
+// shelf line; over the second screen's cup ride a garland of little flags.
 void Background(PictureCanvas& c) {
   c.Fill(Color32(255, 236, 240, 255));
-  for (float x = 0; x < 640; x += 40) c.Rect(x, 0, x + 20, 300, Color32(255, 225, 232, 255));
-  for (float x : {60.0f, 250.0f, 440.0f}) {
+  for (float x = 0; x < 1280; x += 40) c.Rect(x, 0, x + 20, 300, Color32(255, 225, 232, 255));
+  for (float x : {60.0f, 250.0f, 440.0f, 700.0f, 1090.0f}) {
     c.RoundedRect(x, 30, x + 130, 110, 12, Color32(255, 255, 255, 255));
     c.RoundedRect(x + 6, 36, x + 124, 104, 9, Color32(185, 225, 250, 255));
   }
-  c.Rect(0, 290, 640, 300, Color32(230, 160, 185, 255));
+  c.Bar(850, 40, 1070, 40, 2, kSteelDark);
+  for (int i = 0; i < 9; ++i) {
+    const float x = 860 + 24.0f * i;
+    c.Triangle(x, 41, x + 18, 41, x + 9, 60, i % 2 ? kMint : kCandyPink);
+  }
+  c.Rect(0, 290, 1280, 300, Color32(230, 160, 185, 255));
 }
 
-// The tiled floor, 640 x 100.
+// The tiled floor, 1280 x 100.
 void Floor(PictureCanvas& c) {
   c.Fill(Color32(250, 240, 225, 255));
   for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 32; ++col)
+    for (int col = 0; col < 64; ++col)
       if ((row + col) % 2 == 0)
         c.Rect(col * 20.0f, row * 25.0f, col * 20.0f + 20, row * 25.0f + 25, Color32(240, 200, 210, 255));
-  c.Rect(0, 0, 640, 4, Color32(220, 150, 175, 255));
+  c.Rect(0, 0, 1280, 4, Color32(220, 150, 175, 255));
+}
+
+// The chocolate river across the first screen's floor, 640 x 56: a dark bank, the flowing
+// chocolate with a wavy top edge, and lighter swirls on it.
+void RiverPicture(PictureCanvas& c) {
+  c.Fill(kClear);
+  const Color32 bank(95, 55, 35, 255), chocolate(135, 80, 48, 255), swirl(170, 110, 70, 255);
+  c.RoundedRect(0, 6, 640, 56, 12, bank);
+  c.RoundedRect(0, 10, 640, 52, 10, chocolate);
+  for (float x = 0; x < 640; x += 32) c.Ellipse(x + 16, 11, 18, 5, chocolate);
+  for (float x = 30; x < 640; x += 90) {
+    c.Ellipse(x, 28, 22, 3, swirl);
+    c.Ellipse(x + 45, 40, 16, 2.5f, swirl);
+  }
+}
+
+// A springy pudding on a plate, 60 x 50: a caramel top over the pudding in its flavour's colour,
+// a dab of cream and a cherry.
+void PuddingPicture(PictureCanvas& c, Color32 body) {
+  c.Fill(kClear);
+  c.Ellipse(30, 45, 29, 5, Color32(255, 255, 255, 255));
+  c.Triangle(12, 16, 48, 16, 30, 16, body);
+  c.RoundedRect(10, 16, 50, 44, 8, body);
+  c.Ellipse(30, 44, 20, 3, body);
+  c.RoundedRect(13, 12, 47, 22, 6, Color32(150, 85, 40, 255));
+  c.Ellipse(30, 10, 10, 5, Color32(255, 250, 245, 255));
+  c.Ellipse(30, 5, 4, 4, Color32(220, 40, 60, 255));
+  c.Ellipse(18, 28, 3, 6, Color32(255, 255, 255, 120));
+}
+
+// The cup ride's stand, 240 x 150: a round candy-striped platform under the turning plate, a
+// pole and a little roof.
+void CupRideStand(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(120, 128, 116, 20, Color32(230, 120, 160, 255));
+  c.Ellipse(120, 122, 112, 18, kCandyPink);
+  for (float x = 20; x < 230; x += 28) c.Rect(x, 118, x + 12, 126, Color32(255, 255, 255, 255));
+  c.Rect(114, 20, 126, 118, kSteelDark);
+  c.Triangle(60, 26, 180, 26, 120, 0, kMint);
+  c.Rect(60, 24, 180, 30, Color32(255, 255, 255, 255));
+}
+
+// The turning plate seen from above, 150 x 150: three teacups around a candy centre.
+void CupPlate(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(75, 75, 72, 72, Color32(255, 250, 245, 255));
+  c.Ellipse(75, 75, 66, 66, Color32(185, 225, 250, 255));
+  const Color32 cups[] = {kCandyPink, Color32(250, 210, 90, 255), kMint};
+  for (int i = 0; i < 3; ++i) {
+    const float a = 2.0944f * static_cast<float>(i) - 1.5708f;
+    const float x = 75 + 42 * std::cos(a), y = 75 + 42 * std::sin(a);
+    c.Ellipse(x, y, 22, 22, cups[i]);
+    c.Ellipse(x, y, 15, 15, Color32(255, 255, 255, 255));
+    c.Ellipse(x, y, 11, 11, Color32(200, 140, 100, 255));
+    c.Ellipse(x + 24 * std::cos(a + 1.5708f), y + 24 * std::sin(a + 1.5708f), 6, 6, cups[i]);
+  }
+  c.Ellipse(75, 75, 12, 12, kCandyPink);
+  c.Ellipse(75, 75, 5, 5, Color32(255, 255, 255, 255));
+}
+
+// The cup ride's button box, 150 x 46, and its buttons, 36 x 36: play, pause, faster, slower.
+void RideButtonBox(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 150, 46, 12, kMint);
+  c.RoundedRect(4, 4, 146, 42, 9, Color32(190, 240, 220, 255));
+}
+
+void RideButton(PictureCanvas& c, Color32 face) {
+  c.Fill(kClear);
+  c.Ellipse(18, 18, 17, 17, Color32(255, 255, 255, 255));
+  c.Ellipse(18, 18, 14, 14, face);
+}
+
+void PlayIcon(PictureCanvas& c) { c.Triangle(13, 9, 13, 27, 28, 18, Color32(255, 255, 255, 255)); }
+void PauseIcon(PictureCanvas& c) {
+  c.Rect(11, 10, 16, 26, Color32(255, 255, 255, 255));
+  c.Rect(20, 10, 25, 26, Color32(255, 255, 255, 255));
+}
+void FasterIcon(PictureCanvas& c) {
+  RideButton(c, Color32(250, 150, 40, 255));
+  c.Triangle(8, 11, 8, 25, 18, 18, Color32(255, 255, 255, 255));
+  c.Triangle(18, 11, 18, 25, 28, 18, Color32(255, 255, 255, 255));
+}
+void SlowerIcon(PictureCanvas& c) {
+  RideButton(c, Color32(120, 170, 230, 255));
+  c.Triangle(10, 11, 10, 25, 22, 18, Color32(255, 255, 255, 255));
 }
 
 // The conveyor belt, 440 x 40: a dark band over rollers on legs.
@@ -188,8 +289,16 @@ void Candy(PictureCanvas& c) {
 
 std::vector<ContentPictures::Picture> Pictures() {
   std::vector<ContentPictures::Picture> pictures = {
-      {Texture("Bg_P104_001"), 640, 360, Background, kScale},
-      {Texture("Buildings/Ground_P104_001"), 640, 100, Floor, kScale},
+      {Texture("Bg_P104_001"), 1280, 360, Background, kScale},
+      {Texture("Buildings/Ground_P104_001"), 1280, 100, Floor, kScale},
+      {Texture("Buildings/Bu_P104_River"), 640, 56, RiverPicture, kScale},
+      {Texture("Buildings/Bu_P104_CupRide"), 240, 150, CupRideStand, kScale},
+      {Texture("Buildings/Bu_P104_CupRide_Plate"), kPlateSide, kPlateSide, CupPlate, kScale},
+      {Texture("Buildings/Bu_P104_CupRide_Buttons"), 150, 46, RideButtonBox, kScale},
+      {Texture("Buildings/Bu_P104_CupRide_Play"), 36, 36, [](PictureCanvas& c) { RideButton(c, Color32(90, 190, 120, 255)); PlayIcon(c); }, kScale},
+      {Texture("Buildings/Bu_P104_CupRide_Pause"), 36, 36, [](PictureCanvas& c) { RideButton(c, Color32(230, 90, 110, 255)); PauseIcon(c); }, kScale},
+      {Texture("Buildings/Bu_P104_CupRide_Faster"), 36, 36, FasterIcon, kScale},
+      {Texture("Buildings/Bu_P104_CupRide_Slower"), 36, 36, SlowerIcon, kScale},
       {Texture("Buildings/Bu_P104_Belt"), 440, 40, Belt, kScale},
       {Texture("Buildings/Bu_P104_CakeMachine"), 70, 100, CakeMachine, kScale},
       {Texture("Buildings/Bu_P104_FruitBoard"), 130, 40, FruitBoard, kScale},
@@ -210,6 +319,12 @@ std::vector<ContentPictures::Picture> Pictures() {
     pictures.push_back({Texture("Objects/" + BoxName(i + 1) + "_Back"), 50, 50, [box](PictureCanvas& c) { BoxBack(c, box); }, kScale});
     pictures.push_back({Texture("Objects/" + BoxName(i + 1) + "_Front"), 50, 50, [box](PictureCanvas& c) { BoxFront(c, box); }, kScale});
   }
+  const Color32 flavours[kPuddings] = {{255, 225, 140, 255}, {250, 170, 190, 255}, {180, 215, 140, 255}, {175, 120, 85, 255}};
+  for (int i = 0; i < kPuddings; ++i) {
+    const Color32 body = flavours[i];
+    pictures.push_back({Texture("Buildings/Bu_P104_Pudding" + std::to_string(i + 1)), 60, 50,
+                        [body](PictureCanvas& c) { PuddingPicture(c, body); }, kScale});
+  }
   for (int n = 1; n <= kCakes; ++n)
     pictures.push_back({Texture("Foods/" + CakeName(n)), 40, 36, [n](PictureCanvas& c) { Cake(c, n); }, kScale});
   return pictures;
@@ -228,8 +343,10 @@ json Picture(const std::string& sprite, int order) {
   return {{"type", "SpriteRenderer"}, {"fields", {{"sprite", sprite}, {"sortingOrder", order}}}};
 }
 
-json BoxCollider(float width, float height) {
-  return {{"type", "BoxCollider2D"}, {"fields", {{"size", {{"x", width}, {"y", height}}}}}};
+json BoxCollider(float width, float height, float x = 0, float y = 0) {
+  json fields = {{"size", {{"x", width}, {"y", height}}}};
+  if (x != 0 || y != 0) fields["offset"] = {{"x", x}, {"y", y}};
+  return {{"type", "BoxCollider2D"}, {"fields", fields}};
 }
 
 // A slot: tag, shape (0 point, 2 plane), capacity; `configs` for its behaviours.
@@ -295,8 +412,8 @@ std::string ScenePath(const std::string& object) { return std::string(ContentSwe
 
 // A machine of the page: its picture and a main slot that takes no objects.
 json Machine(const std::string& name, json at, const std::string& picture, float width, float height, json more,
-             json children = json::array()) {
-  json components = json::array({Picture(picture, 2),
+             json children = json::array(), int pictureOrder = 2) {
+  json components = json::array({Picture(picture, pictureOrder),
                                  Sandbox("Building", ScenePath(name), {{"_isSortByLocalY", false}})});
   for (auto& c : more) components.push_back(c);
   children.insert(children.begin(), Part("Body", At(0, 0), json::array({BoxCollider(width, height), SlotOf(0, 0, 0, true)})));
@@ -388,14 +505,128 @@ json FruitButtons() {
               buttons);
 }
 
+constexpr int kPool = 70;
+// The river on the first screen's floor, in front of the puddings: its course runs from right to
+// left a little above its middle line, waving.
+constexpr float kRiverY = 0.32f;
+
+json River() {
+  json points = json::array();
+  const struct {
+    const char* name;
+    float x, y;
+  } course[] = {{"Start", 2.9f, 0.02f}, {"Control", 1.0f, 0.12f}, {"Control2", -1.0f, -0.1f}, {"End", -2.9f, 0.02f}};
+  for (const auto& p : course) points.push_back(Part(p.name, At(p.x, p.y), json::array()));
+  const json river = {{"type", "CustomActionAfterPlaceChocolateRiver"},
+                      {"fields", {{"startPoint", W("Bu_P104_River", "Start")}, {"controlPoint", W("Bu_P104_River", "Control")},
+                                  {"controlPoint2", W("Bu_P104_River", "Control2")}, {"endPoint", W("Bu_P104_River", "End")},
+                                  {"height", 0.06}}}};
+  // The weather's looks: none on a clear day; the page has no weather toy yet.
+  json looks = json::array();
+  for (const char* look : {"Clear", "Rain", "Snow"}) looks.push_back(Part(look, At(0, 0), json::array()));
+  points.push_back(Part("Water", At(0, 0),
+                        json::array({BoxCollider(6.2f, 0.46f), SlotOf(kPool, 2, 6, false)})));
+  points.push_back(Part("PartilcesSwitcher", At(0, 0),
+                        json::array({SlotOf(0, 0, 0, false), {{"type", "SwitchActiveChild"}, {"fields", {{"currentIndex", 0}}}}}),
+                        looks));
+  // The chocolate is drawn below the swimmers, whose slot draws at order 0 in the river.
+  return Machine("Bu_P104_River", At(0, kRiverY, 1.0f), Texture("Buildings/Bu_P104_River"), 6.4f, 0.5f, json::array({river}),
+                 points, -1);
+}
+
+// Four puddings behind the river, each throwing to the next; the last one names no pudding, so it
+// throws to its landing spot over the river, where the thrown thing drops in and swims.
+constexpr float kPuddingY = 0.87f;
+constexpr float kPuddingX[kPuddings] = {-2.4f, -1.6f, -0.8f, 0.0f};
+
+json PuddingLanding() { return Part("PuddingLanding", At(0.9f, kRiverY + 0.05f), json::array()); }
+
+json Pudding(int n) {
+  const std::string name = "Bu_P104_Pudding" + std::to_string(n);
+  const json pudding = {{"type", "CustomActionAfterPlacePudding"},
+                        {"fields", {{"index", n < kPuddings ? n + 1 : 0}, {"obj", W(name)}, {"JumpHigh", 0.5}, {"JumpTime", 0.5},
+                                    {"jumpSound", "Common_Bounce"}, {"soundsTf", W(name)}, {"landingPoint", W("PuddingLanding")}}}};
+  return Machine(name, At(kPuddingX[n - 1], kPuddingY, 0.9f), Texture("Buildings/" + name), 0.5f, 0.4f, json::array({pudding}),
+                 json::array({Part("Container", At(0, 0.2f), json::array({BoxCollider(0.44f, 0.2f), SlotOf(kPlatform, 0, 1, false)}))}));
+}
+
+// The cup ride on the second screen: its stand, the turning plate (a skeleton whose time scale is
+// the ride's speed) and the button box in front of it: play or pause, slower, faster.
+constexpr float kRideX = 6.4f, kRideY = 1.7f;
+
+json RideButton(const std::string& name, float x, const std::string& picture, const std::string& message,
+                json children = json::array()) {
+  json slot = SlotOf(0, 0, 0, false);
+  slot["fields"]["_onClick"] = {{"persistentCalls", json::array({{{"target", W("Bu_P104_CupRide")}, {"methodName", message}}})}};
+  json components = json::array({BoxCollider(0.36f, 0.36f), slot});
+  if (!picture.empty()) components.push_back(Picture(Texture("Buildings/" + picture), 6));
+  return Part(name, At(x, 0), components, std::move(children));
+}
+
+json CupRide() {
+  json playIcon = Part("PlayIcon", At(0, 0), json::array({Picture(Texture("Buildings/Bu_P104_CupRide_Play"), 6)}));
+  playIcon["active"] = false;
+  const json pauseIcon = Part("PauseIcon", At(0, 0), json::array({Picture(Texture("Buildings/Bu_P104_CupRide_Pause"), 6)}));
+  const json buttons = Part("Buttons", At(0, -1.3f), json::array({Picture(Texture("Buildings/Bu_P104_CupRide_Buttons"), 5)}),
+                            json::array({RideButton("PlayPause", -0.48f, "", "PlayOrPause", json::array({playIcon, pauseIcon})),
+                                         RideButton("Slower", 0, "Bu_P104_CupRide_Slower", "SlowDown"),
+                                         RideButton("Faster", 0.48f, "Bu_P104_CupRide_Faster", "SpeedUp")}));
+  const json plate = Part("Cups", At(0, 0.12f, -0.01f),
+                          json::array({{{"type", "MeshFilter"}},
+                                       {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", 3}}}},
+                                       {{"type", "SkeletonAnimation"},
+                                        {"fields", {{"skeletonDataAsset", kCupSkeleton}, {"AnimationName", "aniRotate"}, {"loop", true}}}}}));
+  const json ride = {{"type", "CupRotator"},
+                     {"fields", {{"sandbox", W("Bu_P104_CupRide")}, {"rotator", W("Bu_P104_CupRide", "Cups")},
+                                 {"playIcon", W("Bu_P104_CupRide", "Buttons/PlayPause/PlayIcon")},
+                                 {"pauseIcon", W("Bu_P104_CupRide", "Buttons/PlayPause/PauseIcon")}}}};
+  return Machine("Bu_P104_CupRide", At(kRideX, kRideY, 0.6f), Texture("Buildings/Bu_P104_CupRide"), 2.4f, 1.5f, json::array({ride}),
+                 json::array({plate, buttons}));
+}
+
+// The view of the page, which a drag on empty wall slides over the two screens, and the catcher
+// behind everything that hands such drags to the world.
+json ViewRect() {
+  json view = Part("ViewRect", At(kPageCentre, 1.8f),
+                   json::array({{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {{"x", kPageWidth}, {"y", 3.6}}}}}},
+                                Sandbox("View", ScenePath("ViewRect"), {{"_serializable", true}}),
+                                {{"type", "SandboxCameraController"}, {"fields", {{"customViewSizeAndPosition", true}}}}}));
+  return view;
+}
+
+json DragCatcher() {
+  return Part("DragCatcher", At(kPageCentre, 1.8f, 50.0f),
+              json::array({BoxCollider(kPageWidth, 3.6f), {{"type", "ForwardEvent"}, {"fields", {{"target", "AnchorWorld"}}}}}));
+}
+
+// The cup ride's plate turns once a second at time scale 1.
+std::string CupSkeleton() {
+  const std::string page = "P104CupRide.png";
+  const json atlas = {{"pages", json::array({{{"name", page}, {"texture", Texture("Buildings/Bu_P104_CupRide_Plate")},
+                                              {"width", kPlatePixels}, {"height", kPlatePixels}}})},
+                      {"regions", json::array({{{"name", "plate"}, {"page", page}, {"x", 0}, {"y", 0}, {"width", kPlatePixels},
+                                                {"height", kPlatePixels}}})}};
+  json turn = json::array();
+  for (int i = 0; i <= 3; ++i) turn.push_back({{"time", i / 3.0}, {"angle", -120 * i}});
+  const json plateRegion = {{"width", kPlatePixels}, {"height", kPlatePixels}};
+  json skeleton;
+  skeleton["bones"] = json::array({{{"name", "root"}}, {{"name", "plate"}, {"parent", "root"}}});
+  skeleton["slots"] = json::array({{{"name", "plate"}, {"bone", "plate"}, {"attachment", "plate"}}});
+  skeleton["skins"] = json::array({{{"name", "default"}, {"attachments", {{"plate", {{"plate", plateRegion}}}}}}});
+  skeleton["animations"]["aniRotate"]["bones"]["plate"]["rotate"] = turn;
+  return Text({{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 1.0f / 300.0f}});
+}
+
 json Scene() {
   json world = Part("AnchorWorld", At(0, -1.8f), json::array({{{"type", "SandboxWorld"}}}),
-                    json::array({Part("Ground_P104_001", At(0, 0.5f, 1.7f),
+                    json::array({Part("Ground_P104_001", At(kPageCentre, 0.5f, 1.7f),
                                       json::array({Picture(Texture("Buildings/Ground_P104_001"), 1),
                                                    Sandbox("Ground", ScenePath("Ground_P104_001"), {{"_isSortByLocalY", false}})}),
+                                      // The floor behind the river: what is let go over the river swims.
                                       json::array({Part("Body", At(0, 0),
-                                                        json::array({BoxCollider(6.4f, 1.0f), SlotOf(kGround, 2, 99, true)}))})),
-                                 CakeMachine(), Belt(), Packer(), CreamPipes(), FruitButtons()}));
+                                                        json::array({BoxCollider(kPageWidth, 0.4f, 0, 0.3f), SlotOf(kGround, 2, 99, true)}))})),
+                                 CakeMachine(), Belt(), Packer(), CreamPipes(), FruitButtons(), River(), PuddingLanding(),
+                                 Pudding(1), Pudding(2), Pudding(3), Pudding(4), CupRide(), ViewRect(), DragCatcher()}));
   const json camera = {{"name", "Main Camera"},
                        {"tag", "MainCamera"},
                        {"transform", At(0, 0, -10)},
@@ -412,7 +643,8 @@ json Scene() {
                     // Tells the belt's dispenser whether the belt is in view.
                     Part("RendererClipperManager", At(0, 0), json::array({{{"type", "RendererClipperManager"}}})),
                     Part("Game", At(0, 0), json::array(),
-                         json::array({Part("Bg_P104_001", At(0, 0), json::array({Picture(Texture("Bg_P104_001"), -10000)})), world}))})}};
+                         json::array({Part("Bg_P104_001", At(kPageCentre, 0), json::array({Picture(Texture("Bg_P104_001"), -10000)})),
+                                      world}))})}};
   return Text(scene);
 }
 
@@ -423,12 +655,16 @@ std::string DesignerSave() {
     const char* name;
     const char* variety;
     float x, y;
-  } placed[] = {{"Ground_P104_001", "Ground", 0, 0.5f},         {"Bu_P104_CakeMachine", "Building", -2.85f, 2.35f},
-                {"Bu_P104_Belt", "Building", -0.6f, 1.75f},     {"Bu_P104_Packer", "Building", 2.35f, 1.55f},
-                {"Bu_P104_CreamPipes", "Building", -1.3f, 3.05f}, {"Bu_P104_FruitBoard", "Building", 0.55f, 3.2f}};
+  } placed[] = {{"Ground_P104_001", "Ground", kPageCentre, 0.5f},   {"Bu_P104_CakeMachine", "Building", -2.85f, 2.35f},
+                {"Bu_P104_Belt", "Building", -0.6f, 1.75f},           {"Bu_P104_Packer", "Building", 2.35f, 1.55f},
+                {"Bu_P104_CreamPipes", "Building", -1.3f, 3.05f},     {"Bu_P104_FruitBoard", "Building", 0.55f, 3.2f},
+                {"Bu_P104_River", "Building", 0, kRiverY},            {"Bu_P104_CupRide", "Building", kRideX, kRideY}};
   for (const auto& p : placed)
     objects.push_back({{"Path", ScenePath(p.name)}, {"Number", -1}, {"Variety", p.variety},
                        {"LocalPosition", {{"X", p.x}, {"Y", p.y}}}});
+  for (int n = 1; n <= kPuddings; ++n)
+    objects.push_back({{"Path", ScenePath("Bu_P104_Pudding" + std::to_string(n))}, {"Number", -1}, {"Variety", "Building"},
+                       {"LocalPosition", {{"X", kPuddingX[n - 1]}, {"Y", kPuddingY}}}});
   return Text({{"objects", objects}});
 }
 
@@ -455,6 +691,7 @@ std::vector<std::pair<std::string, std::string>> ContentSweets::Files() {
   }
   files.push_back({kUnpackParticle, ContentReactions::Burst("P104_FoodBoxMask", 1.0f, 0.75f, 0.85f, 30)});
   files.push_back({kButtonSkeleton, ButtonSkeleton()});
+  files.push_back({kCupSkeleton, CupSkeleton()});
   files.push_back({kScene, Scene()});
   files.push_back({kDesignerSave, DesignerSave()});
   return files;

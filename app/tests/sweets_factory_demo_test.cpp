@@ -1,6 +1,7 @@
 // The sweets factory's demo as a child sees it: a cake from the dispenser, lifted once so the
-// cream pipe tops it, gets its fruit and rides into a box on the packing machine; on the next start
-// the box is still there.
+// cream pipe tops it, gets its fruit and rides into a box on the packing machine; unpacked, it is
+// thrown along the puddings into the chocolate river; the cup ride is sped up and paused. On the
+// next start the box, the cake in the river and the paused ride are still there.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,24 @@ bool BoxOnFirstPlace(const engine::PngCodec::Image& image) {
   return card >= 10;
 }
 
+// Whether something other than chocolate floats in the river, across the first screen's floor.
+bool SomethingInTheRiver(const engine::PngCodec::Image& image) {
+  int other = 0;
+  for (float x = -3.0f; x <= 3.0f; x += 0.05f) {
+    const engine::Color32 c = At(image, x, -1.55f);
+    const bool chocolate = c.r < 185 && c.g < 125 && c.b < 90 && c.r > c.g && c.g > c.b;
+    other += !chocolate;
+  }
+  return other >= 3;
+}
+
+// Whether the cup ride's play button shows its play look (green): the ride is paused. The ride
+// stands in the middle of the view slid to the page's right end.
+bool RidePaused(const engine::PngCodec::Image& image) {
+  const engine::Color32 c = At(image, -0.48f - 0.06f, -1.4f + 0.08f);
+  return std::abs(c.r - 90) <= 12 && std::abs(c.g - 190) <= 12 && std::abs(c.b - 120) <= 12;
+}
+
 TEST(SweetsFactoryDemoTest, ACakeRidesFromTheDispenserIntoABoxThatIsThereOnTheNextStart) {
   const fs::path home = kScratch / "sweets_factory_demo";
   std::error_code ec;
@@ -57,12 +76,25 @@ TEST(SweetsFactoryDemoTest, ACakeRidesFromTheDispenserIntoABoxThatIsThereOnTheNe
   std::optional<engine::PngCodec::Image> boxed = Picture(home / "shots/sweets_boxed.png");
   ASSERT_TRUE(boxed);
   EXPECT_TRUE(BoxOnFirstPlace(*boxed)) << "the cake is boxed on the machine";
+  EXPECT_NE(run.log.find("Bu_P104_River_P104_-1 / Water"), std::string::npos) << "the puddings threw the cake into the river";
+  std::optional<engine::PngCodec::Image> river = Picture(home / "shots/sweets_river.png");
+  ASSERT_TRUE(river);
+  EXPECT_TRUE(SomethingInTheRiver(*river)) << "the cake drifts in the river";
+  std::optional<engine::PngCodec::Image> running = Picture(home / "shots/sweets_cups.png");
+  std::optional<engine::PngCodec::Image> paused = Picture(home / "shots/sweets_cups_paused.png");
+  ASSERT_TRUE(running && paused);
+  EXPECT_FALSE(RidePaused(*running));
+  EXPECT_TRUE(RidePaused(*paused));
 
   const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots_again", kAgain);
   ASSERT_EQ(again.status, 0) << again.log;
   std::optional<engine::PngCodec::Image> kept = Picture(home / "shots_again/sweets_again.png");
   ASSERT_TRUE(kept);
   EXPECT_TRUE(BoxOnFirstPlace(*kept)) << "the machine keeps its box across starts";
+  EXPECT_TRUE(SomethingInTheRiver(*kept)) << "the river still carries the cake";
+  std::optional<engine::PngCodec::Image> ride = Picture(home / "shots_again/sweets_cups_again.png");
+  ASSERT_TRUE(ride);
+  EXPECT_TRUE(RidePaused(*ride)) << "the ride is restored paused";
 }
 
 }  // namespace

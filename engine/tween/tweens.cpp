@@ -22,6 +22,10 @@ struct Registry {
   std::vector<NodePtr> running;
   // Made since the last step began; they join the running list at the next one.
   std::vector<Waiting> waiting;
+  // The copy of the running list a step walks, kept so that a step allocates nothing; a step
+  // begun inside another (from a callback) makes its own.
+  std::vector<NodePtr> stepping;
+  bool inStep = false;
 };
 
 Registry& State() {
@@ -107,8 +111,21 @@ void Tweens::Step(float deltaTime) {
   Prune(r.running);
   double dt = std::max(0.0f, deltaTime);
   // A copy: callbacks may make and kill tweens while the step runs.
-  std::vector<NodePtr> stepping = r.running;
-  for (const NodePtr& node : stepping) StepOne(*node, dt);
+  if (r.inStep) {
+    std::vector<NodePtr> stepping = r.running;
+    for (const NodePtr& node : stepping) StepOne(*node, dt);
+  } else {
+    struct Scope {
+      Registry& r;
+      ~Scope() {
+        r.stepping.clear();
+        r.inStep = false;
+      }
+    } scope{r};
+    r.inStep = true;
+    r.stepping.assign(r.running.begin(), r.running.end());
+    for (const NodePtr& node : r.stepping) StepOne(*node, dt);
+  }
   Prune(r.running);
 }
 

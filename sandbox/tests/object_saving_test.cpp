@@ -167,6 +167,53 @@ TEST_F(SavingTest, SavingTwiceKeepsOneDirtyEntryHoldingTheCachedRecord) {
   EXPECT_EQ(Cached(Id(ball))->LocalPosition, (Sandbox::Vec2T{5, 0}));
 }
 
+// A toy that saves what it carries every few frames: each save in the same holder writes what
+// one save would, traces the same lines while the log is on, and the file is the same whether
+// the log was on or off.
+TEST_F(SavingTest, SavingAHeldObjectAgainAndAgainKeepsItsRecordsAsOneSaveWouldWhateverTheLog) {
+  Enter(PageNumber::P102);
+  SandboxObject* shelf = SceneObject(kBasket, 0);
+  SandboxObject* ball = Make(kBall, {0, 0});
+  PutInto(ball, shelf);
+  const std::string ballId = Id(ball), shelfId = Id(shelf);
+  {
+    engine::LogCapture log;
+    for (int i = 1; i <= 5; ++i) {
+      ball->SetLocalPosition({0.1f * static_cast<float>(i), 0});
+      System()->SerializeObjectAndBehaviour(*ball, true, false, false);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Message), 15) << "three trace lines a save";
+    EXPECT_TRUE(log.Contains("BelongObjChanged:False"));
+    EXPECT_TRUE(log.Contains("UpdateObjectBelongData CurrentPlace:P102"));
+  }
+  EXPECT_EQ(Held(shelfId), Strings{ballId}) << "listed once in its holder";
+  RecordPtr cached = Cached(ballId);
+  ASSERT_TRUE(cached && cached->BelongSlotInfo);
+  EXPECT_EQ(cached->BelongSlotInfo->ObjId, shelfId);
+  EXPECT_EQ(cached->BelongSlotInfo->SlotId, "Inside");
+  EXPECT_EQ(cached->BelongSlotInfo->BehaviourType, "Sandbox.SandboxBehaviourPlace");
+  EXPECT_EQ(cached->LocalPosition, (Sandbox::Vec2T{0.5f, 0}));
+  ASSERT_EQ(cached->ExtraDatas->size(), 1u);
+  const Sandbox::ExtraDataPtr flip = cached->ExtraDatas->at(0);
+  Leave();
+  const std::string logged = *FileBytes("P102");
+
+  Relaunch();
+  Enter(PageNumber::P102);
+  shelf = SceneObject(kBasket, 0);
+  Restore();
+  engine::Ref<SandboxObject> again = System()->FindObject(ballId);
+  ASSERT_TRUE(again);
+  again->SetLocalPosition({0.5f, 0});  // the test's place behaviour puts it back at the slot
+  engine::Log::SetEnabled(false);
+  for (int i = 0; i < 3; ++i) System()->SerializeObjectAndBehaviour(*again, true, false, false);
+  engine::Log::SetEnabled(true);
+  EXPECT_EQ(Held(shelfId), Strings{ballId});
+  Leave();
+  EXPECT_EQ(Canonical(*FileBytes("P102")), Canonical(logged));
+  EXPECT_EQ(flip->Key, "IsFlipMainSlot") << "the unchanged entry was kept, not rewritten";
+}
+
 TEST_F(SavingTest, WhatLiesInAnUnsavedHolderIsNotSaved) {
   Enter(PageNumber::P102);
   SandboxObject* doll = Toy("Doll", {0, 0, 0});

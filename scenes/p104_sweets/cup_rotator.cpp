@@ -14,6 +14,18 @@ void CupRotator::Update() {
   if (_countingTime <= 0.0f) _countingTime = 0.0f;
 }
 
+bool CupRotator::ReceiveMessage(std::string_view methodName, const std::any&) {
+  if (methodName == "PlayOrPause")
+    PlayOrPause();
+  else if (methodName == "SpeedUp")
+    SpeedUp();
+  else if (methodName == "SlowDown")
+    SlowDown();
+  else
+    return false;
+  return true;
+}
+
 void CupRotator::ShowIcons() {
   if (engine::GameObject* play = playIcon.Get()) play->SetActive(_pause);
   if (engine::GameObject* pause = pauseIcon.Get()) pause->SetActive(!_pause);

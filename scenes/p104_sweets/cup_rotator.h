@@ -2,8 +2,10 @@
 // The sweets factory's spinning cup ride: its skeleton animation turns the cups, a play/pause
 // button stops and starts it (back at speed step 0) and two buttons make it faster or slower in
 // steps; after a press all three buttons rest for `interval`. The pause and the step are saved.
+// The template binds its buttons by message: "PlayOrPause", "SpeedUp" and "SlowDown".
 
 #include "engine/core/game_object.h"
+#include "engine/core/message.h"
 #include "engine/core/ref.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "sandbox/i_object_serializable.h"
@@ -13,7 +15,9 @@ namespace Sandbox {
 class SandboxObject;
 }
 
-class CupRotator : public Sandbox::SandboxMonoBehaviour, public Sandbox::IObjectSerializable {
+class CupRotator : public Sandbox::SandboxMonoBehaviour,
+                   public Sandbox::IObjectSerializable,
+                   public engine::IMessageReceiver {
  public:
   static constexpr const char* kPauseKey = "CupRotator_Pause";
   static constexpr const char* kSpeedKey = "CupRotator_Speed";
@@ -36,6 +40,8 @@ class CupRotator : public Sandbox::SandboxMonoBehaviour, public Sandbox::IObject
   void PlayOrPause();
   void SpeedUp();
   void SlowDown();
+  // The three buttons' messages; false for any other.
+  bool ReceiveMessage(std::string_view methodName, const std::any& value) override;
 
   void Serialize() override;
   void Deserialize() override;

@@ -90,6 +90,11 @@ void CustomActionAfterPlacePudding::AddPudding() {
   }
 }
 
+engine::Vector3 CustomActionAfterPlacePudding::UnlinkedLanding() const {
+  const engine::Transform* spot = landingPoint.Get();
+  return spot ? spot->Position() : FloorPoint();
+}
+
 void CustomActionAfterPlacePudding::StartCustomActionAfterPlace(Sandbox::SandboxSlot* receiver,
                                                                 Sandbox::SandboxObject* giver,
                                                                 Sandbox::SandboxBehaviour* behaviour) {
@@ -98,7 +103,7 @@ void CustomActionAfterPlacePudding::StartCustomActionAfterPlace(Sandbox::Sandbox
   SoundManager::PlaySound(jumpSound, soundsTf);
 
   Sandbox::SandboxSlot* target = Container.Get();
-  engine::Vector3 landing = FloorPoint();
+  engine::Vector3 landing = UnlinkedLanding();
   if (target != nullptr) {
     ToyKit::SilenceFallSound(giver);
     landing = target->transform()->Position();

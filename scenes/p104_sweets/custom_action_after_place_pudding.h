@@ -1,7 +1,8 @@
 #pragma once
 // A springy pudding of the sweets factory: whatever is put on it is thrown at once in an arc onto
 // the pudding its `index` names, which throws it on; a pudding that names none throws to a fixed
-// spot on the floor, where the object drops. A thrown doll goes limp for the whole chain of
+// spot on the floor, where the object drops: `landingPoint` when the template gives one (a spot on
+// the pudding's own page), else FloorPoint(). A thrown doll goes limp for the whole chain of
 // flights and gets a merry face unless it shows a particular one.
 //
 // Two puddings that name each other throw an object back and forth until the child takes it.
@@ -34,11 +35,15 @@ class CustomActionAfterPlacePudding : public Sandbox::SandboxMonoBehaviour, publ
   std::string jumpSound;
   engine::Ref<engine::Transform> soundsTf;
   engine::Ref<Sandbox::SandboxSlot> Container;
+  engine::Ref<engine::Transform> landingPoint;
 
   // Every live pudding of the scene.
   static std::vector<engine::Ref<CustomActionAfterPlacePudding>>& puddings();
   // Where an unlinked pudding throws to.
   static engine::Vector3 FloorPoint() { return {106.1f, 4.84f, 0.0f}; }
+  // Where this pudding throws to while it is unlinked: the world place of `landingPoint`, or
+  // FloorPoint() without one.
+  engine::Vector3 UnlinkedLanding() const;
   // The digit at position 15 of the name; -1 for a shorter name or another character there.
   static int PuddingNumber(const std::string& name);
 
@@ -68,5 +73,6 @@ class CustomActionAfterPlacePudding : public Sandbox::SandboxMonoBehaviour, publ
     v("jumpSound", jumpSound);
     v("soundsTf", soundsTf);
     v("Container", Container);
+    v("landingPoint", landingPoint);
   }
 };

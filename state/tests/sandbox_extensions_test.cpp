@@ -20,6 +20,8 @@ SandboxObjectDataT Fresh() {
 
 const ExtraDataT& Entry(const SandboxObjectDataT& r, size_t i) { return *r.ExtraDatas->at(i); }
 
+using Strings = std::vector<std::string>;
+
 }  // namespace
 
 TEST(ExtraDataTest, EachKindIsWrittenUnderItsTypeNameAndReadBackInItsKind) {
@@ -108,6 +110,58 @@ TEST(ExtraDataTest, AReplacedEntryKeepsItsPlaceAndNoneOfItsOldFields) {
   int32_t asInt = -1;
   EXPECT_FALSE(Extensions::GetExtraData(r, "b", asInt)) << "the typed read wants the stored kind";
   EXPECT_EQ(asInt, -1);
+}
+
+TEST(ExtraDataTest, AnEntryAlreadyHoldingTheValueIsKeptAndAnyOtherIsReplaced) {
+  const struct {
+    const char* kind;
+    std::function<void(SandboxObjectDataT&)> first, same, other;
+  } cases[] = {
+      {"int", [](auto& r) { Extensions::UpdateExtraData(r, "k", 3); }, [](auto& r) { Extensions::UpdateExtraData(r, "k", 3); },
+       [](auto& r) { Extensions::UpdateExtraData(r, "k", 4); }},
+      {"text", [](auto& r) { Extensions::UpdateExtraData(r, "k", "hat"); },
+       [](auto& r) { Extensions::UpdateExtraData(r, "k", std::string("hat")); },
+       [](auto& r) { Extensions::UpdateExtraData(r, "k", "cap"); }},
+      {"3D vector", [](auto& r) { Extensions::UpdateExtraData(r, "k", engine::Vector3(1, 2, 3)); },
+       [](auto& r) { Extensions::UpdateExtraData(r, "k", engine::Vector3(1, 2, 3)); },
+       [](auto& r) { Extensions::UpdateExtraData(r, "k", engine::Vector3(1, 2, 4)); }},
+      {"float", [](auto& r) { Extensions::UpdateExtraData(r, "k", 0.0f); }, [](auto& r) { Extensions::UpdateExtraData(r, "k", 0.0f); },
+       [](auto& r) { Extensions::UpdateExtraData(r, "k", -0.0f); }},
+      {"2D vector", [](auto& r) { Extensions::UpdateExtraData(r, "k", engine::Vector2(-1, 0)); },
+       [](auto& r) { Extensions::UpdateExtraData(r, "k", engine::Vector2(-1, 0)); },
+       [](auto& r) { Extensions::UpdateExtraData(r, "k", engine::Vector2(1, 0)); }},
+      {"bool", [](auto& r) { Extensions::UpdateExtraData(r, "k", true); }, [](auto& r) { Extensions::UpdateExtraData(r, "k", true); },
+       [](auto& r) { Extensions::UpdateExtraData(r, "k", false); }},
+      {"another kind", [](auto& r) { Extensions::UpdateExtraData(r, "k", 1); }, [](auto& r) { Extensions::UpdateExtraData(r, "k", 1); },
+       [](auto& r) { Extensions::UpdateExtraData(r, "k", 1.0f); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    SandboxObjectDataT r = Fresh();
+    Extensions::UpdateExtraData(r, "before", 1);
+    c.first(r);
+    const ExtraDataPtr held = r.ExtraDatas->at(1);
+    c.same(r);
+    EXPECT_EQ(r.ExtraDatas->at(1), held) << "the same value keeps the very entry";
+    c.other(r);
+    ASSERT_EQ(r.ExtraDatas->size(), 2u);
+    EXPECT_NE(r.ExtraDatas->at(1), held) << "another value is a new entry in its place";
+  }
+}
+
+TEST(ExtraDataTest, AnEntryWithAFieldAFreshOneWouldNotHaveIsReplaced) {
+  SandboxObjectDataT r = Fresh();
+  Extensions::UpdateExtraData(r, "k", true);
+  r.ExtraDatas->at(0)->Str = "left over";
+  const ExtraDataPtr held = r.ExtraDatas->at(0);
+  Extensions::UpdateExtraData(r, "k", true);
+  EXPECT_NE(r.ExtraDatas->at(0), held);
+  EXPECT_FALSE(r.ExtraDatas->at(0)->Str.has_value());
+
+  Extensions::UpdateExtraData(r, "list", std::vector<std::string>{"a"});
+  const ExtraDataPtr list = r.ExtraDatas->at(1);
+  Extensions::UpdateExtraData(r, "list", std::vector<std::string>{"a"});
+  EXPECT_NE(r.ExtraDatas->at(1), list) << "a list is always stored anew";
 }
 
 TEST(ExtraDataTest, OnlyTheFirstEntryOfAKeyIsReadOrReplaced) {
@@ -214,6 +268,32 @@ TEST(CopyFromTest, CopiesTheSavedFieldsAndSharesTheEntries) {
     EXPECT_TRUE(target.IsDestroyed);
     EXPECT_EQ(target.LastPlace, "P102");
   }
+}
+
+TEST(CopyFromTest, TheTargetsOwnListsAreRefilledAndAListSharedWithTheSourceIsKept) {
+  SandboxObjectDataT source = Fresh();
+  Extensions::UpdateExtraData(source, "a", 1);
+  source.SlotObjects->push_back("spoon_P102_0");
+  SandboxObjectDataT target = Fresh();
+  for (const char* key : {"x", "y", "z"}) Extensions::UpdateExtraData(target, key, 2);
+  target.SlotObjects->assign({"fork_P102_0", "knife_P102_0"});
+  const auto ownEntries = target.ExtraDatas;
+  Extensions::CopyFrom(target, source, true);
+  EXPECT_EQ(target.ExtraDatas, ownEntries) << "the target keeps its list object";
+  EXPECT_EQ(*target.ExtraDatas, *source.ExtraDatas);
+  EXPECT_EQ(*target.SlotObjects, Strings{"spoon_P102_0"});
+
+  SandboxObjectDataT sharing = Fresh();
+  sharing.ExtraDatas = source.ExtraDatas;
+  sharing.SlotObjects = source.SlotObjects;
+  Extensions::CopyFrom(sharing, source, true);
+  EXPECT_EQ(sharing.ExtraDatas->size(), 1u);
+  EXPECT_EQ(*sharing.SlotObjects, Strings{"spoon_P102_0"});
+
+  SandboxObjectDataT empty;
+  Extensions::CopyFrom(target, empty, true);
+  EXPECT_TRUE(target.ExtraDatas->empty()) << "a source without lists empties the target's";
+  EXPECT_TRUE(target.SlotObjects->empty());
 }
 
 TEST(CopyFromTest, CopyingTheHolderSlotTakesItsValuesNotTheObject) {

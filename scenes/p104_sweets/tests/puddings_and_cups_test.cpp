@@ -62,6 +62,19 @@ TEST_F(PuddingTest, WithFewerThanFourPuddingsNoneIsLinkedAndEachThrowsToTheFloor
   EXPECT_NEAR(World(cake).y, 4.84f, 0.05f);
 }
 
+TEST_F(PuddingTest, AnUnlinkedPuddingWithALandingPointThrowsThereInPlaceOfTheFloorPoint) {
+  Pudding* first = MakePudding(1, 2, 0);
+  GameObject* spot = GameObject::Create("Landing");
+  spot->transform()->SetPosition({3.5f, -1.2f, 0});
+  first->landingPoint = spot->transform();
+  host.Step();
+  SandboxObject* cake = Food(CakeTemplate(), {0, 3});
+  PutOn(first, cake);
+  host.StepSeconds(0.6f);
+  EXPECT_NEAR(World(cake).x, 3.5f, 0.05f) << "the page's own spot";
+  EXPECT_LT(World(cake).y, 0.0f) << "it lands at the spot's height, then drops from there";
+}
+
 TEST_F(PuddingTest, AChainOfFourRelaysACakeSilentlyToTheFloorPoint) {
   Pudding* p[4] = {MakePudding(1, 2, 0), MakePudding(2, 3, 2), MakePudding(3, 4, 4), MakePudding(4, 7, 6)};
   host.Step();
@@ -157,6 +170,20 @@ TEST_F(CupTest, SpeedStepsClimbToTheMaximumAndDoNotGoBelowZero) {
   for (int i = 0; i < 6; ++i) Press(&CupRotator::SpeedUp);
   EXPECT_EQ(ride->speedStep(), 5);
   EXPECT_FLOAT_EQ(ride->timeScale(), 2.8f);
+}
+
+TEST_F(CupTest, TheButtonsReachTheRideByTheirMessages) {
+  for (const char* message : {"SpeedUp", "SpeedUp"}) {
+    EXPECT_TRUE(engine::SendMessage(rideObj->gameObject(), message));
+    host.StepSeconds(0.25f);
+  }
+  EXPECT_EQ(ride->speedStep(), 2);
+  EXPECT_TRUE(engine::SendMessage(rideObj->gameObject(), "SlowDown"));
+  host.StepSeconds(0.25f);
+  EXPECT_EQ(ride->speedStep(), 1);
+  EXPECT_TRUE(engine::SendMessage(rideObj->gameObject(), "PlayOrPause"));
+  EXPECT_TRUE(ride->paused());
+  EXPECT_FALSE(engine::SendMessage(rideObj->gameObject(), "Spin", {}, engine::SendMessageOptions::DontRequireReceiver));
 }
 
 TEST_F(CupTest, APressWithinTheIntervalOfTheLastIsIgnored) {
