@@ -145,7 +145,7 @@ RootDataModel::RecordPtr RootDataModel::UpdateBelongData(SandboxObject& obj, boo
     }
     own->BelongSlotInfo->SlotId = access.holderSlotName(obj);
     own->BelongSlotInfo->BehaviourType = access.currentBehaviourName(obj);
-    if (IsEmpty(holderRecord->Path)) engine::Log::Error("所属物品Path为空：\n");
+    if (holderRecord && IsEmpty(holderRecord->Path)) engine::Log::Error("所属物品Path为空：\n");
     recorded = true;
   }
   if (!recorded) {
