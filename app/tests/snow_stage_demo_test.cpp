@@ -1,4 +1,5 @@
-// The snow village's stage toys as a child plays with them: the shelf turns to its second page, the bear cub carried onto the ice stage
+// The snow village's stage toys as a child plays with them: the shelf turns to its second page,
+// its pages sliding behind its posts, the bear cub carried onto the ice stage
 // dances under its sparkles, the music box plays until the snow globe is tapped, the yeti roars,
 // the face-paint disc paints the girl's face and the skin-colour liquid turns her skin icy blue; on
 // the next start the bear still stands on the stage and the girl still wears her one face painting,
@@ -107,6 +108,12 @@ TEST(SnowStageDemoTest, TheBearDancesTheBoxPlaysTheYetiRoarsAndTheGirlIsPaintedA
   std::optional<engine::PngCodec::Image> turned = Picture(home / "shots/shelf_page2.png");
   ASSERT_TRUE(first && turned);
   EXPECT_GT(ChangedIn(*first, *turned, 60, 240, 320, 440), 3000);
+  // Halfway through the turn the incoming page's mittens are inside the shelf, and nothing of
+  // either page shows past its right post.
+  std::optional<engine::PngCodec::Image> turning = Picture(home / "shots/shelf_turning.png");
+  ASSERT_TRUE(turning);
+  EXPECT_GT(ChangedIn(*first, *turning, 240, 240, 340, 440), 1000);
+  EXPECT_LT(ChangedIn(*first, *turning, 362, 240, 520, 480), 50);
   std::optional<engine::PngCodec::Image> toys = Picture(home / "shots/toys.png");
   std::optional<engine::PngCodec::Image> dance = Picture(home / "shots/dance.png");
   std::optional<engine::PngCodec::Image> music = Picture(home / "shots/music_box.png");
