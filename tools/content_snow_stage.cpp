@@ -489,7 +489,7 @@ json ShelfPage(int number, const std::vector<std::pair<std::string, float>>& slo
         json::array({BoxCollider(1.4f, 0.5f), SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 1}, {"_configs", inside}})})));
   children.push_back(Placed("Label", At(0.62f, 0.82f),
                             json::array({{{"type", "TextMesh"},
-                                          {"fields", {{"text", ""}, {"fontSize", 24}, {"color", {{"r", 0.4}, {"g", 0.26}, {"b", 0.15}, {"a", 1}}},
+                                          {"fields", {{"text", ""}, {"fontSize", 0.24}, {"color", {{"r", 0.4}, {"g", 0.26}, {"b", 0.15}, {"a", 1}}},
                                                       {"sortingOrder", 3}}}}})));
   const std::string name = "ShelfPage_P102_00" + std::to_string(number);
   return Placed(name, At(0, 0), json::array({{{"type", "SnowPageItem"}, {"fields", {{"text", "Label"}}}}}), children);
