@@ -50,6 +50,27 @@ TEST_F(TextMeshTest, ALabelShowsItsGlyphsInItsColourAroundItsObject) {
   EXPECT_EQ(CountNear(kRed, 0.5f), 0);
 }
 
+TEST_F(TextMeshTest, ALabelStandsUpright) {
+  if (!engine::GlyphAtlas::Shared().Ready()) GTEST_SKIP() << "no font";
+  AddLabel("T", 1.6f, kRed);
+  Draw();
+  // The bar of the T, its widest row, is above the middle of the line, and its stem below.
+  float widestAt = 0.0f;
+  int widest = 0, stem = 0;
+  for (float y = -0.7f; y <= 0.7f; y += 0.03f) {
+    int width = 0;
+    for (float x = -0.9f; x <= 0.9f; x += 0.02f) width += Near(PixelAt(x, y), kRed);
+    if (width > widest) {
+      widest = width;
+      widestAt = y;
+    }
+    if (y < -0.1f && width > 0) stem = width;
+  }
+  EXPECT_GT(widestAt, 0.0f);
+  EXPECT_GT(stem, 0);
+  EXPECT_GT(widest, 2 * stem);
+}
+
 TEST_F(TextMeshTest, ALabelSortedAfterASpriteShowsOverIt) {
   if (!engine::GlyphAtlas::Shared().Ready()) GTEST_SKIP() << "no font";
   AddSprite("Board", SolidSprite(kBlue, 2.0f));
