@@ -144,6 +144,13 @@ void FaceMask(PictureCanvas& c) {
   c.Ellipse(24, 22, 23, 21, kSnow);
 }
 
+// Where the shelf's pages show, 160 x 200: between its two posts, so a sliding page's toys go
+// behind them.
+void ShelfMask(PictureCanvas& c) {
+  c.Fill(kNone);
+  c.Rect(12, 0, 148, 200, kSnow);
+}
+
 // The shelf's page buttons, 30 x 30: a round snowy badge with an arrow to the left or right.
 void PageButton(PictureCanvas& c, bool left) {
   c.Fill(kNone);
@@ -471,13 +478,18 @@ json ContactTool(const std::string& name, const std::string& path, const std::st
 }
 
 // A page of the shelf: its slots, each a shelf board's place for one object, and its number label.
+// What the slots hold shows only inside the shelf's mask, so a page sliding out leaves the shelf
+// behind its posts.
 json ShelfPage(int number, const std::vector<std::pair<std::string, float>>& slots) {
   json children = json::array();
+  const json inside = {{"place", {{"maskInteraction", 1}}}};
   for (const auto& [name, y] : slots)
-    children.push_back(Placed(name, At(0, y), json::array({BoxCollider(1.4f, 0.5f), SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 1}})})));
+    children.push_back(Placed(
+        name, At(0, y),
+        json::array({BoxCollider(1.4f, 0.5f), SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 1}, {"_configs", inside}})})));
   children.push_back(Placed("Label", At(0.62f, 0.82f),
                             json::array({{{"type", "TextMesh"},
-                                          {"fields", {{"text", ""}, {"fontSize", 24}, {"color", {{"r", 0.4}, {"g", 0.26}, {"b", 0.15}, {"a", 1}}},
+                                          {"fields", {{"text", ""}, {"fontSize", 0.24}, {"color", {{"r", 0.4}, {"g", 0.26}, {"b", 0.15}, {"a", 1}}},
                                                       {"sortingOrder", 3}}}}})));
   const std::string name = "ShelfPage_P102_00" + std::to_string(number);
   return Placed(name, At(0, 0), json::array({{{"type", "SnowPageItem"}, {"fields", {{"text", "Label"}}}}}), children);
@@ -518,6 +530,7 @@ std::vector<ContentPictures::Picture> Pictures() {
           {Texture("Obj_P102_FacePaintDisc"), 60, 40, Disc, kWorld},
           {Texture("Obj_P102_SkinLiquid"), 34, 60, Liquid, kWorld},
           {Texture("Npc_P102_FaceMask"), 48, 44, FaceMask, kWorld},
+          {Texture("Bu_P102_ShelfMask"), 160, 200, ShelfMask, kWorld},
           {Texture("Btn_P102_ShelfLeft"), 30, 30, [](PictureCanvas& c) { PageButton(c, true); }, kWorld},
           {Texture("Btn_P102_ShelfRight"), 30, 30, [](PictureCanvas& c) { PageButton(c, false); }, kWorld}};
 }

@@ -1,7 +1,9 @@
-// The snow village's stage toys as a child plays with them: the shelf turns to its second page, the bear cub carried onto the ice stage
+// The snow village's stage toys as a child plays with them: the shelf turns to its second page,
+// its pages sliding behind its posts, the bear cub carried onto the ice stage
 // dances under its sparkles, the music box plays until the snow globe is tapped, the yeti roars,
-// and the face-paint disc paints the girl's face; on the next start the bear still stands on the
-// stage and the girl still wears her one face painting.
+// the face-paint disc paints the girl's face and the skin-colour liquid turns her skin icy blue; on
+// the next start the bear still stands on the stage and the girl still wears her one face painting,
+// on her own skin, since nothing saved her after the liquid.
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,9 @@ const std::vector<engine::Color32> kNotes = {{60, 60, 80, 255}};
 // Either face painting: pink hearts or blue snowflakes.
 const std::vector<engine::Color32> kPaint = {{240, 130, 170, 255}, {110, 165, 210, 255}};
 const std::vector<engine::Color32> kRoar = {{120, 40, 60, 255}};
+// The girl's skin: her own peach, and the skin-colour liquid's icy blue.
+const std::vector<engine::Color32> kPeach = {{255, 218, 188, 255}};
+const std::vector<engine::Color32> kIcy = {{182, 220, 255, 255}};
 
 TEST(SnowStageDemoTest, TheBearDancesTheBoxPlaysTheYetiRoarsAndTheGirlIsPaintedAndAllIsThereNextTime) {
   const fs::path home = kScratch / "snow_stage_demo";
@@ -103,6 +108,12 @@ TEST(SnowStageDemoTest, TheBearDancesTheBoxPlaysTheYetiRoarsAndTheGirlIsPaintedA
   std::optional<engine::PngCodec::Image> turned = Picture(home / "shots/shelf_page2.png");
   ASSERT_TRUE(first && turned);
   EXPECT_GT(ChangedIn(*first, *turned, 60, 240, 320, 440), 3000);
+  // Halfway through the turn the incoming page's mittens are inside the shelf, and nothing of
+  // either page shows past its right post.
+  std::optional<engine::PngCodec::Image> turning = Picture(home / "shots/shelf_turning.png");
+  ASSERT_TRUE(turning);
+  EXPECT_GT(ChangedIn(*first, *turning, 240, 240, 340, 440), 1000);
+  EXPECT_LT(ChangedIn(*first, *turning, 362, 240, 520, 480), 50);
   std::optional<engine::PngCodec::Image> toys = Picture(home / "shots/toys.png");
   std::optional<engine::PngCodec::Image> dance = Picture(home / "shots/dance.png");
   std::optional<engine::PngCodec::Image> music = Picture(home / "shots/music_box.png");
@@ -121,6 +132,12 @@ TEST(SnowStageDemoTest, TheBearDancesTheBoxPlaysTheYetiRoarsAndTheGirlIsPaintedA
   EXPECT_GT(PixelsIn(*roar, 380, 330, 660, 560, kRoar), 50);
   // The painting on the girl's cheeks.
   EXPECT_GT(PixelsIn(*painted, 960, 440, 1160, 525, kPaint), 20);
+  // The liquid carried back from the toys turns her skin icy blue; the painting stays on it.
+  std::optional<engine::PngCodec::Image> skin = Picture(home / "shots/skin.png");
+  ASSERT_TRUE(skin);
+  EXPECT_EQ(PixelsIn(*painted, 960, 440, 1160, 525, kIcy), 0);
+  EXPECT_GT(PixelsIn(*skin, 960, 440, 1160, 525, kIcy), 2000);
+  EXPECT_GT(PixelsIn(*skin, 960, 440, 1160, 525, kPaint), 20);
 
   // The next start: the bear is still on the stage and the girl wears the same one painting.
   const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots_again", kDemoFolder / "snow_stage_again.script");
@@ -132,6 +149,9 @@ TEST(SnowStageDemoTest, TheBearDancesTheBoxPlaysTheYetiRoarsAndTheGirlIsPaintedA
   std::optional<engine::PngCodec::Image> stage = Picture(home / "shots_again/toys_again.png");
   ASSERT_TRUE(firstAgain && stage);
   EXPECT_GT(PixelsIn(*firstAgain, 1060, 440, 1280, 525, kPaint), 20);
+  // Nothing saved the girl after the liquid touched her, so she has her own skin again.
+  EXPECT_EQ(PixelsIn(*firstAgain, 1060, 440, 1280, 525, kIcy), 0);
+  EXPECT_GT(PixelsIn(*firstAgain, 1060, 440, 1280, 525, kPeach), 1000);
   EXPECT_GT(ChangedIn(*toys, *stage, 590, 560, 960, 690), 600) << "the bear dances on the stage again";
 }
 

@@ -32,6 +32,9 @@
 #include "engine/render/sprite_geometry.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/text_mesh.h"
 #include "engine/render/texture_2d.h"
 
 namespace engine {
@@ -94,6 +97,8 @@ class CameraPass {
         QueueParticles(*particles);
       } else if (auto* line = dynamic_cast<LineRenderer*>(r)) {
         QueueLine(*line);
+      } else if (auto* label = dynamic_cast<TextMesh*>(r)) {
+        QueueText(*label);
       }
     }
   }
@@ -209,6 +214,28 @@ class CameraPass {
     state.blend = !CoversWhatIsBehind(state, color);
     if (!state.blend) ++stats_.opaqueItems;
     for (const SpriteQuad& q : quads_) QueueQuad(batcher_, state, toWorld, q, color, r.FlipX(), r.FlipY());
+    ++stats_.drawnItems;
+  }
+
+  // A world label: its glyphs as quads of the glyph atlas, in its colour.
+  void QueueText(const TextMesh& r) {
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    if (r.text().empty() || !atlas.Ready()) return;
+    quads_.clear();
+    LayoutLine(r.text(), r.FontSize(), quads_);
+    if (quads_.empty() || !atlas.Texture()) return;
+    const Material* material = r.sharedMaterial();
+    DrawState state;
+    state.program = ProgramOf(material);
+    if (!state.program) return;
+    state.material = material;
+    state.mainTexture = atlas.Texture();
+    state.blendFunc = BlendState::FromMaterial(material);
+    state.matrix = matrix_;
+    state.stencil = StencilFor(r, SpriteMaskInteraction::None, material);
+    const Matrix4x4 toWorld = r.transform()->LocalToWorldMatrix();
+    const Color32 color(r.GetColor());
+    for (const SpriteQuad& q : quads_) QueueQuad(batcher_, state, toWorld, q, color);
     ++stats_.drawnItems;
   }
 

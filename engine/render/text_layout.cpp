@@ -97,6 +97,31 @@ std::vector<uint32_t> DecodeUtf8(std::string_view text) {
   return out;
 }
 
+void LayoutLine(std::string_view text, float lineHeight, std::vector<SpriteQuad>& out) {
+  constexpr int kPixelSize = 64;
+  GlyphAtlas& atlas = GlyphAtlas::Shared();
+  if (!atlas.Ready() || lineHeight <= 0.0f) return;
+  const std::vector<uint32_t> chars = DecodeUtf8(text);
+  float width = 0.0f;
+  for (uint32_t c : chars)
+    if (const GlyphAtlas::Glyph* g = atlas.Get(c, kPixelSize)) width += g->advance;
+  const GlyphAtlas::Metrics metrics = atlas.LineMetrics(kPixelSize);
+  if (metrics.lineHeight <= 0.0f) return;
+  const float unit = lineHeight / metrics.lineHeight;
+  const float baseline = std::round(metrics.lineHeight * 0.5f - metrics.ascender);
+  float pen = std::round(-width * 0.5f);
+  for (uint32_t c : chars) {
+    // The atlas may start over while the line is laid out: each glyph is looked up again.
+    const GlyphAtlas::Glyph* g = atlas.Get(c, kPixelSize);
+    if (!g) continue;
+    if (g->width > 0 && g->height > 0) {
+      const float x0 = pen + static_cast<float>(g->left), y1 = baseline + static_cast<float>(g->top);
+      out.push_back({x0 * unit, (y1 - g->height) * unit, (x0 + g->width) * unit, y1 * unit, g->u0, g->v0, g->u1, g->v1});
+    }
+    pen += g->advance;
+  }
+}
+
 std::optional<Color32> RichTextColor(std::u32string_view value) {
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
   struct Named {

@@ -27,6 +27,10 @@ std::vector<uint32_t> DecodeUtf8(std::string_view text);
 void LayoutText(const Text& text, const Rect& rect, float pixelScale, std::vector<SpriteQuad>& out,
                 std::vector<std::optional<Color32>>* colors = nullptr);
 
+// One line of plain text as glyph quads in local units, `lineHeight` units tall and centred on the
+// origin; the glyphs are rasterized at a fixed size and scaled.
+void LayoutLine(std::string_view text, float lineHeight, std::vector<SpriteQuad>& out);
+
 // The colour of a rich-text colour value; none for one not understood.
 std::optional<Color32> RichTextColor(std::u32string_view value);
 
