@@ -348,6 +348,32 @@ void Duct(PictureCanvas& c) {
   for (float y : {10.0f, 18.0f, 26.0f}) c.Bar(8, y, 52, y + 4, 2.5f, kMetal);
 }
 
+// The forage rack on the wall: a wooden crib full of hay.
+void ForageRack(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Triangle(0, 0, 70, 0, 35, 40, kPlankDark);
+  c.Triangle(6, 3, 64, 3, 35, 34, kPlank);
+  for (float x : {18.0f, 35.0f, 52.0f}) c.Bar(x, 3, 35, 34, 2, kPlankDark);
+  c.Ellipse(35, 4, 30, 6, kStraw);
+  c.Rect(0, 0, 70, 4, kPlankDark);
+}
+
+// A bundle of hay tied with string.
+void Hay(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(2, 4, 30, 22, 5, kStraw);
+  for (float x : {6.0f, 12.0f, 18.0f, 24.0f}) c.Bar(x, 6, x + 2, 20, 1.2f, Color32(210, 170, 70, 255));
+  c.Rect(14, 4, 18, 22, kBarnRed);
+}
+
+// A carrot with its leaves.
+void Carrot(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Triangle(8, 3, 8, 13, 34, 8, Color32(245, 140, 40, 255));
+  c.Triangle(2, 2, 9, 7, 3, 9, kLeaf);
+  c.Triangle(1, 8, 9, 7, 4, 14, kLeafLight);
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -376,6 +402,7 @@ const std::vector<Drawn>& Pictures() {
       {Tex("Effects/P106_HorseSad"), 30, 28, Tear},
       {Tex("Effects/P106_HorseHappy"), 30, 30, Heart},
       {Tex("Effects/P106_Cleaned"), 60, 60, Sparkle},
+      {Tex("Effects/P106_WearShiny"), 60, 60, Sparkle},
       {Tex("Object/Obj_P106_Saddle001"), 80, 48, Saddle},
       {Tex("Object/Obj_P106_Headdress_001"), 40, 30, Headdress},
       {Tex("Object/Obj_P106_Medal001"), 30, 40, Medal},
@@ -387,6 +414,9 @@ const std::vector<Drawn>& Pictures() {
       {Tex("Object/Obj_P106_TreeDoorOpen"), 60, 60, DoorOpen},
       {Tex("Object/Obj_P106_Key"), 36, 20, Key},
       {Tex("Object/Obj_P106_Duct"), 60, 40, Duct},
+      {Tex("Object/Obj_P106_ForageRack"), 70, 40, ForageRack},
+      {Tex("Object/Obj_P106_Feed001"), 32, 26, Hay},
+      {Tex("Object/Obj_P106_Feed002"), 36, 16, Carrot},
       // The rein's pictures are shown whole at 100 pixels a unit, as a worn or shelved rein's are.
       {Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_001"), 56, 60, LanyardWorn, 1.0f},
       {Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_002"), 40, 60, LanyardHanging, 1.0f},
@@ -630,6 +660,30 @@ json TreeWithDoor() {
                            room, door, shapes, Node("Sounds", Vec(0, 0.5f), json::array())}));
 }
 
+// A forage of the rack: it registers with the rack it was made by, and is dragged by its picture
+// (hidden while it lies in the rack, whose own picture shows the feed at rest).
+std::string ForageTemplate(const char* name, const char* picture, float w, float h) {
+  json body = PickedBody(w, h, Node("Picture", Vec(0, 0), json::array({Sprite(Tex(picture), 11)})));
+  return Dump(Node(name, Vec(0, 0),
+                   json::array({Object("Food", "Forage", Prefab(name), {{"drag", {{"isGiver", true}}}}),
+                                {{"type", "Forage"}, {"fields", {{"creatorName", "Obj_P106_ForageRack"}}}}}),
+                   json::array({body})));
+}
+
+// The forage rack under the window: a hay bundle and a carrot ready at its two points, one made
+// again each time one is taken.
+json ForageRack() {
+  const std::string root = "AnchorWorld/Obj_P106_ForageRack";
+  return Node("Obj_P106_ForageRack", Vec(0.3f, 2.0f, 0.2f),
+              json::array({Object("Building", "", ScenePath("Obj_P106_ForageRack"), Fixed()),
+                           {{"type", "ForageCreator"}, {"fields", {{"tra", root + "/Points"}, {"max", 5}}}}}),
+              json::array({Node("Body", Vec(0, 0), json::array({Box(0.7f, 0.4f), Slot({{"_isMain", true}}),
+                                                               Sprite(Tex("Object/Obj_P106_ForageRack"), 3)})),
+                           Node("Points", Vec(0, 0.16f, kSlotZ),
+                                json::array(), json::array({Node("Obj_P106_Feed001_001", Vec(-0.15f, 0), json::array()),
+                                                            Node("Obj_P106_Feed002_001", Vec(0.17f, 0), json::array())}))}));
+}
+
 // The ventilation duct high on the wall, where the key hides; it sparkles until the key has once
 // been taken out.
 json Duct() {
@@ -703,7 +757,7 @@ std::string Scene() {
                                   {"fields", {{"anchorMin", V2(0.5f, 0.5f)}, {"anchorMax", V2(0.5f, 0.5f)}, {"anchoredPosition", V2(0, -1.8f)},
                                               {"sizeDelta", V2(6.4f, 3.6f)}, {"pivot", V2(0.5f, 0)}}}},
                                  {{"type", "SandboxWorld"}}}),
-                    json::array({ground, Horse(), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), CameraView()}));
+                    json::array({ground, Horse(), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), CameraView()}));
   json game = Node("Game", Vec(0, 0), json::array(),
                    json::array({Node("Bg_P106_001", Vec(0, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})), world}));
   return Dump({{"roots", json::array({camera, events, page, game})}});
@@ -745,7 +799,7 @@ std::vector<std::pair<std::string, std::string>> ContentHorseStable::Files() {
     if (std::string sprites = ContentPictures::SpriteList(PictureOf(d)); !sprites.empty()) files.push_back({d.path + ".meta", sprites});
   }
   for (const char* name : {"P106_Dirty", "P106_Floating", "P106_Curly", "P106_FlyingInsect", "P106_HorseSad",
-                           "P106_HorseHappy", "P106_Cleaned"})
+                           "P106_HorseHappy", "P106_Cleaned", "P106_WearShiny"})
     files.push_back({std::string(kParticles) + name + ".prefab", ParticleTemplate(name)});
   files.push_back({Prefab("Obj_P106_Brush"), ToolTemplate("Obj_P106_Brush", "Brush", 0.6f, 0.4f)});
   files.push_back({Prefab("Obj_P106_Broom"), ToolTemplate("Obj_P106_Broom", "Broom", 0.5f, 1.0f)});
@@ -756,6 +810,8 @@ std::vector<std::pair<std::string, std::string>> ContentHorseStable::Files() {
   files.push_back({Prefab("Obj_P106_Headdress_001"), TackTemplate("Obj_P106_Headdress_001", "P106_Headdress", Tex("Object/Obj_P106_Headdress_001"), 0.4f, 0.3f)});
   files.push_back({Prefab("Obj_P106_Medal001"), TackTemplate("Obj_P106_Medal001", "Medal", Tex("Object/Obj_P106_Medal001"), 0.3f, 0.4f)});
   files.push_back({Prefab("Obj_P106_Key"), KeyTemplate()});
+  files.push_back({Prefab("Obj_P106_Feed001_001"), ForageTemplate("Obj_P106_Feed001_001", "Object/Obj_P106_Feed001", 0.32f, 0.26f)});
+  files.push_back({Prefab("Obj_P106_Feed002_001"), ForageTemplate("Obj_P106_Feed002_001", "Object/Obj_P106_Feed002", 0.36f, 0.16f)});
   // The tack's picture documents, which place it on a horse or a shelf.
   files.push_back({std::string(kTextures) + "HorseWear/Saddle/Obj_P106_Saddle001.dyn", DynOf(Tex("Object/Obj_P106_Saddle001"), 240, 144)});
   files.push_back({std::string(kTextures) + "HorseWear/Headdress/Obj_P106_Headdress_001.dyn", DynOf(Tex("Object/Obj_P106_Headdress_001"), 120, 90)});

@@ -1,9 +1,10 @@
 // The horse stable's demo as a child sees it: in from the map through the stable's house, the
 // horse shows a need, the brush grooms it away, the shower's head is pulled out on its hose over
-// the horse, the horse is dressed in its tack and the key opens the tree's door; on the next visit
-// the horse still wears the tack and the door stands open. The broom's sweep is in the demo and its picture, but not checked here: whether
-// the broom's touch of the dung outlasts its hand-over from the ground depends on how the frames
-// fall when the machine is busy.
+// the horse, the horse is dressed in its tack, the key opens the tree's door and the forage rack
+// gives hay; on the next visit the horse still wears the tack and the door stands open. The
+// broom's sweep is in the demo and its picture, but not checked here: whether the broom's touch of
+// the dung outlasts its hand-over from the ground depends on how the frames fall when the machine
+// is busy.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,8 @@ bool Hose(engine::Color32 c) { return c.r < 110 && c.g > 120 && c.g < 160 && c.b
 bool Blanket(engine::Color32 c) { return c.r < 100 && c.g > 100 && c.g < 140 && c.b > 180; }
 bool Rein(engine::Color32 c) { return c.r > 190 && c.g < 90 && c.b < 110; }
 bool Hollow(engine::Color32 c) { return c.r < 70 && c.g < 50 && c.b < 40; }
+// The hay's straw.
+bool Straw(engine::Color32 c) { return c.r > 220 && c.g > 180 && c.g < 215 && c.b > 80 && c.b < 115; }
 
 // How many sample points of the world box pass the test.
 int Count(const Image& image, float x0, float y0, float x1, float y1, const std::function<bool(engine::Color32)>& test) {
@@ -51,6 +54,8 @@ int NeedOnBack(const Image& image) { return Count(image, -1.9f, -0.85f, -1.15f, 
 int SaddleOnBack(const Image& image) { return Count(image, -1.8f, -0.75f, -1.1f, -0.35f, Blanket); }
 int ReinOnHead(const Image& image) { return Count(image, -0.95f, -0.5f, -0.4f, 0.0f, Rein); }
 int DoorwayOpen(const Image& image) { return Count(image, 2.6f, -1.4f, 2.85f, -1.0f, Hollow); }
+// Before the horse's mouth, where the forage is brought.
+int ForageAtMouth(const Image& image) { return Count(image, -0.6f, -0.45f, -0.1f, -0.1f, Straw); }
 
 TEST(HorseStableDemoTest, TheHorseIsGroomedShoweredAndDressedAndTheKeyOpensTheDoorForTheNextVisit) {
   const fs::path home = kScratch / "horse_stable_demo";
@@ -60,7 +65,7 @@ TEST(HorseStableDemoTest, TheHorseIsGroomedShoweredAndDressedAndTheKeyOpensTheDo
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P106"), std::string::npos) << run.log;
-  for (const char* unwanted : {"unknown component type", "[Json] reference", "no particle system", "CreateObject failed"})
+  for (const char* unwanted : {"unknown component type", "[Json] reference", "no particle system", "no particle template", "CreateObject failed"})
     EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
 
   std::optional<Image> dirty = Picture(home / "shots/dirty.png");
@@ -82,6 +87,10 @@ TEST(HorseStableDemoTest, TheHorseIsGroomedShoweredAndDressedAndTheKeyOpensTheDo
   EXPECT_GT(ReinOnHead(*tack), 5) << "the rein is on the horse's head";
   EXPECT_EQ(DoorwayOpen(*tack), 0) << "the door is shut until the key comes";
   EXPECT_GT(DoorwayOpen(*door), 20) << "the key opened the tree's door";
+  std::optional<Image> fed = Picture(home / "shots/fed.png");
+  ASSERT_TRUE(fed);
+  EXPECT_EQ(ForageAtMouth(*door), 0);
+  EXPECT_GT(ForageAtMouth(*fed), 10) << "hay from the rack before the horse's mouth";
   EXPECT_NE(run.log.find("\"v3\":\"Contents/P106Horse/Prefabs/Object/Obj_P106_Key.prefab\",\"v4\":\"Contents/P106Horse/Scenes/P106Horse.scene/Obj_P106_Tree\""),
             std::string::npos) << run.log;
 
