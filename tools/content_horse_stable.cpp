@@ -74,9 +74,9 @@ void Wall(PictureCanvas& c) {
 
 void Ground(PictureCanvas& c) {
   c.Fill(kClear);
-  c.RoundedRect(0, 0, 640, 160, 24, kSnowShade);
-  c.RoundedRect(0, 8, 640, 160, 24, kSnow);
-  for (int i = 0; i < 7; ++i) {
+  c.RoundedRect(0, 0, 1280, 160, 24, kSnowShade);
+  c.RoundedRect(0, 8, 1280, 160, 24, kSnow);
+  for (int i = 0; i < 14; ++i) {
     const float x = 40.0f + i * 92;
     const float y = 70.0f + (i % 2) * 30;
     c.Bar(x, y, x + 30, y - 6, 3, kStraw);
@@ -84,20 +84,24 @@ void Ground(PictureCanvas& c) {
   }
 }
 
-void Horse(PictureCanvas& c) {
+void HorseIn(PictureCanvas& c, Color32 coat, Color32 dark, Color32 mane) {
   c.Fill(kClear);
   c.Ellipse(90, 132, 70, 8, Color32(40, 60, 90, 60));
-  for (float x : {44.0f, 62.0f, 118.0f, 136.0f}) c.RoundedRect(x - 7, 80, x + 7, 132, 5, kCoatDark);
-  c.Ellipse(90, 78, 62, 30, kCoat);
-  c.Bar(40, 70, 18, 104, 9, kMane);  // tail
-  c.Bar(132, 62, 150, 28, 24, kCoat);  // neck
-  c.Ellipse(160, 30, 20, 14, kCoat);  // head
-  c.Ellipse(174, 34, 9, 8, kCoatDark);  // muzzle
-  c.Triangle(146, 14, 150, 2, 156, 16, kCoatDark);  // ear
-  c.Bar(128, 58, 146, 20, 7, kMane);
+  for (float x : {44.0f, 62.0f, 118.0f, 136.0f}) c.RoundedRect(x - 7, 80, x + 7, 132, 5, dark);
+  c.Ellipse(90, 78, 62, 30, coat);
+  c.Bar(40, 70, 18, 104, 9, mane);  // tail
+  c.Bar(132, 62, 150, 28, 24, coat);  // neck
+  c.Ellipse(160, 30, 20, 14, coat);  // head
+  c.Ellipse(174, 34, 9, 8, dark);  // muzzle
+  c.Triangle(146, 14, 150, 2, 156, 16, dark);  // ear
+  c.Bar(128, 58, 146, 20, 7, mane);
   c.Ellipse(158, 26, 3, 3, kInk);
   for (float x : {44.0f, 62.0f, 118.0f, 136.0f}) c.Rect(x - 7, 126, x + 7, 132, kInk);
 }
+
+// The bay horse and the grey one.
+void Horse(PictureCanvas& c) { HorseIn(c, kCoat, kCoatDark, kMane); }
+void GreyHorse(PictureCanvas& c) { HorseIn(c, Color32(222, 222, 228, 255), Color32(160, 160, 172, 255), Color32(96, 96, 110, 255)); }
 
 void Brush(PictureCanvas& c) {
   c.Fill(kClear);
@@ -387,8 +391,9 @@ const std::vector<Drawn>& Pictures() {
   static const std::vector<Drawn> all = {
       {ContentHorseStable::kMapHousePath, 130, 120, MapHouse},
       {Tex("Bg_P106_001"), 640, 360, Wall},
-      {Tex("Buildings/Ground_P106_001"), 640, 160, Ground},
+      {Tex("Buildings/Ground_P106_001"), 1280, 160, Ground},
       {Tex("Object/Obj_P106_Horse001"), 190, 140, Horse},
+      {Tex("Object/Obj_P106_Horse002"), 190, 140, GreyHorse},
       {Tex("Object/Obj_P106_Brush"), 60, 40, Brush},
       {Tex("Object/Obj_P106_Broom"), 50, 100, Broom},
       {Tex("Object/Obj_P106_HorsePoop"), 40, 26, Dung},
@@ -507,24 +512,26 @@ json Polygon(const std::vector<std::array<float, 2>>& points) {
   return {{"type", "PolygonCollider2D"}, {"fields", {{"paths", json::array({path})}}}};
 }
 
-json Horse() {
-  const std::string root = "AnchorWorld/Obj_P106_Horse001";
+// A horse of the stable, `name` also naming its picture, standing at x on the ground.
+json Horse(const char* name, float x) {
+  const std::string root = std::string("AnchorWorld/") + name;
   json body = Node("Body", Vec(0, 0.7f), json::array({Box(1.6f, 1.2f), Slot({{"_isMain", true}, {"_slotTag", 110}})}),
-                   json::array({Node("Picture", Vec(0, 0), json::array({Sprite(Tex("Object/Obj_P106_Horse001"), 5)}))}));
+                   json::array({Node("Picture", Vec(0, 0), json::array({Sprite(Tex((std::string("Object/") + name).c_str()), 5)}))}));
   // Where tack sits on the horse: a bow on the forelock, the saddle on the back, the rein on the
-  // head and a rosette on the chest.
-  json head = Node("HeadContainer", Vec(0.72f, 1.38f, kSlotZ), json::array({Box(0.3f, 0.3f), Slot(Accepting("P106_Headdress", 2))}));
-  json saddle = Node("SaddleContainer", Vec(-0.05f, 0.86f, kSlotZ), json::array({Box(0.7f, 0.4f), Slot(Accepting("P106_Saddle", 2))}));
-  json rein = Node("ReinContainer", Vec(0.72f, 1.12f, kSlotZ), json::array({Box(0.4f, 0.36f), Slot(Accepting("P106_Lanyard", 2))}));
-  json medal = Node("MedalContainer", Vec(0.45f, 0.72f, kSlotZ), json::array({Box(0.3f, 0.3f), Slot(Accepting("Medal", 2))}));
+  // head and a rosette on the chest; tack going on sparkles at the middle of the horse.
+  json tack = Node("Tack", Vec(0, 0.7f), json::array(),
+                   json::array({Node("HeadContainer", Vec(0.72f, 0.68f, kSlotZ), json::array({Box(0.3f, 0.3f), Slot(Accepting("P106_Headdress", 2))})),
+                                Node("SaddleContainer", Vec(-0.05f, 0.16f, kSlotZ), json::array({Box(0.7f, 0.4f), Slot(Accepting("P106_Saddle", 2))})),
+                                Node("ReinContainer", Vec(0.72f, 0.42f, kSlotZ), json::array({Box(0.4f, 0.36f), Slot(Accepting("P106_Lanyard", 2))})),
+                                Node("MedalContainer", Vec(0.45f, 0.02f, kSlotZ), json::array({Box(0.3f, 0.3f), Slot(Accepting("Medal", 2))}))}));
   json particles = Node("Particles", Vec(0, 0.75f), json::array());
   json dung = Node("ShitPos", Vec(-1.1f, 0.1f), json::array());
-  return Node("Obj_P106_Horse001", Vec(-1.4f, 0.35f),
-              json::array({Object("Animal", "Horse", std::string(ContentHorseStable::kScenePath) + "/Obj_P106_Horse001"),
+  return Node(name, Vec(x, 0.35f),
+              json::array({Object("Animal", "Horse", ScenePath(name)),
                            {{"type", "CustomActionAfterOperateHorse"},
                             {"fields", {{"time", 5.0f}, {"probability", 99}, {"particlePos", root + "/Particles"},
                                         {"shitPos", root + "/ShitPos"}}}}}),
-              json::array({body, head, saddle, rein, medal, particles, dung}));
+              json::array({body, tack, particles, dung}));
 }
 
 // The shower on the wall: a holder (its slot switches the water), the hose's outlet, and the head
@@ -622,7 +629,7 @@ json Stand() {
   json any = {{"_slotTag", 65}, {"_maxObjectCount", 2}, {"_configs", {{"place", {{"isLimitWidth", false}, {"canQBounce", false}}}}}};
   json big = any;
   big["_maxObjectCount"] = 1;
-  return Node(name, Vec(1.35f, 1.6f, 0.2f),
+  return Node(name, Vec(1.05f, 1.6f, 0.2f),
               json::array({Object("Building", "", ScenePath(name), Fixed()), {{"type", "CustomActionAfterPlaceStandContainer"}}}),
               json::array({Node("Body", Vec(0, 0.4f), json::array({Box(0.9f, 0.8f), Slot({{"_isMain", true}}),
                                                                    Sprite(Tex("Object/Obj_P106_Stand"), 3)})),
@@ -652,7 +659,7 @@ json TreeWithDoor() {
                        {"containerCol2d", root + "/Room"}, {"slot", root + "/Door"}, {"obj", root},
                        {"animator", root + "/Door"}, {"openSound", "P106Horse_DoorOpen"}, {"closeSound", "P106Horse_DoorClose"},
                        {"soundsTf", root + "/Sounds"}};
-  return Node("Obj_P106_Tree", Vec(2.7f, 0.1f, 0.3f),
+  return Node("Obj_P106_Tree", Vec(2.0f, 0.1f, 0.3f),
               json::array({Object("SurpriseTree", "", ScenePath("Obj_P106_Tree"), Fixed()),
                            {{"type", "CustomActionAfterClickTreeDoor"}, {"fields", fields}}}),
               json::array({Node("Body", Vec(0, 0.85f), json::array({Box(0.8f, 1.6f), Slot({{"_isMain", true}, {"_slotTag", 110}}),
@@ -674,7 +681,7 @@ std::string ForageTemplate(const char* name, const char* picture, float w, float
 // again each time one is taken.
 json ForageRack() {
   const std::string root = "AnchorWorld/Obj_P106_ForageRack";
-  return Node("Obj_P106_ForageRack", Vec(0.3f, 2.0f, 0.2f),
+  return Node("Obj_P106_ForageRack", Vec(0.2f, 2.0f, 0.2f),
               json::array({Object("Building", "", ScenePath("Obj_P106_ForageRack"), Fixed()),
                            {{"type", "ForageCreator"}, {"fields", {{"tra", root + "/Points"}, {"max", 5}}}}}),
               json::array({Node("Body", Vec(0, 0), json::array({Box(0.7f, 0.4f), Slot({{"_isMain", true}}),
@@ -728,12 +735,12 @@ json TreeDoorAnimator() {
                                        state("aniOpen", true, json::array({on("aniClosing", json::array({click}))}))})}}})}};
 }
 
-// The view the scene camera shows: the stable is one screen wide.
+// The view the scene camera shows: the stable is two screens wide, the camera starting on the first.
 json CameraView() {
-  return Node("SandboxCameraView", Vec(0, 1.8f),
+  return Node("SandboxCameraView", Vec(3.2f, 1.8f),
               json::array({{{"type", "RectTransform"},
                             {"fields", {{"anchorMin", V2(0.5f, 0.5f)}, {"anchorMax", V2(0.5f, 0.5f)}, {"anchoredPosition", V2(0, 0)},
-                                        {"sizeDelta", V2(6.4f, 3.6f)}, {"pivot", V2(0.5f, 0.5f)}}}},
+                                        {"sizeDelta", V2(12.8f, 3.6f)}, {"pivot", V2(0.5f, 0.5f)}}}},
                            Object("Building", "", std::string(ContentHorseStable::kScenePath) + "/SandboxCameraView"),
                            {{"type", "SandboxCameraController"}, {"fields", {{"npcListDownOffset", 0}}}}}));
 }
@@ -747,19 +754,21 @@ std::string Scene() {
   camera["tag"] = "MainCamera";
   json events = Node("EventSystem", Vec(0, 0), json::array({{{"type", "EventSystem"}}, {{"type", "StandaloneInputModule"}}}));
   json page = Node("SandboxScene", Vec(0, 0), json::array({{{"type", "SandboxScene"}, {"fields", {{"_currentScene", 106}}}}}));
+  // The stable is two screens wide: the ground and the wall run on to the second horse.
   json ground = Node("Ground_P106_001", Vec(0, 0.8f, 1.7f),
-                     json::array({Sprite(Tex("Buildings/Ground_P106_001"), 1),
-                                  Object("Ground", "", std::string(ContentHorseStable::kScenePath) + "/Ground_P106_001")}),
-                     json::array({Node("Body", Vec(0, 0), json::array({Box(6.4f, 1.6f),
+                     json::array({Object("Ground", "", std::string(ContentHorseStable::kScenePath) + "/Ground_P106_001")}),
+                     json::array({Node("Picture", Vec(3.2f, 0), json::array({Sprite(Tex("Buildings/Ground_P106_001"), 1)})),
+                                  Node("Body", Vec(0, 0), json::array({Box(12.8f, 1.6f, 3.2f, 0),
                                                                        Slot({{"_slotTag", 90}, {"_slotType", 2}, {"_maxObjectCount", 99}, {"_isMain", true}})}))}));
   json world = Node("AnchorWorld", Vec(0, -1.8f),
                     json::array({{{"type", "RectTransform"},
                                   {"fields", {{"anchorMin", V2(0.5f, 0.5f)}, {"anchorMax", V2(0.5f, 0.5f)}, {"anchoredPosition", V2(0, -1.8f)},
-                                              {"sizeDelta", V2(6.4f, 3.6f)}, {"pivot", V2(0.5f, 0)}}}},
+                                              {"sizeDelta", V2(12.8f, 3.6f)}, {"pivot", V2(0.25f, 0)}}}},
                                  {{"type", "SandboxWorld"}}}),
-                    json::array({ground, Horse(), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), CameraView()}));
+                    json::array({ground, Horse("Obj_P106_Horse001", -1.4f), Horse("Obj_P106_Horse002", 5.0f), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), CameraView()}));
   json game = Node("Game", Vec(0, 0), json::array(),
-                   json::array({Node("Bg_P106_001", Vec(0, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})), world}));
+                   json::array({Node("Bg_P106_001", Vec(0, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})),
+                                Node("Bg_P106_002", Vec(6.4f, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})), world}));
   return Dump({{"roots", json::array({camera, events, page, game})}});
 }
 

@@ -1,7 +1,8 @@
 // The horse stable's demo as a child sees it: in from the map through the stable's house, the
 // horse shows a need, the brush grooms it away, the shower's head is pulled out on its hose over
 // the horse, the horse is dressed in its tack, the key opens the tree's door and the forage rack
-// gives hay; on the next visit the horse still wears the tack and the door stands open. The
+// gives hay, and the view slides to the grey horse on the second screen and back; on the next
+// visit the horse still wears the tack and the door stands open. The
 // broom's sweep is in the demo and its picture, but not checked here: whether the broom's touch of
 // the dung outlasts its hand-over from the ground depends on how the frames fall when the machine
 // is busy.
@@ -37,6 +38,8 @@ bool Hose(engine::Color32 c) { return c.r < 110 && c.g > 120 && c.g < 160 && c.b
 bool Blanket(engine::Color32 c) { return c.r < 100 && c.g > 100 && c.g < 140 && c.b > 180; }
 bool Rein(engine::Color32 c) { return c.r > 190 && c.g < 90 && c.b < 110; }
 bool Hollow(engine::Color32 c) { return c.r < 70 && c.g < 50 && c.b < 40; }
+// The grey horse's coat (the snow is whiter).
+bool GreyCoat(engine::Color32 c) { return c.r > 210 && c.r < 235 && c.g > 210 && c.g < 235 && c.b > 215 && c.b < 240; }
 // The hay's straw.
 bool Straw(engine::Color32 c) { return c.r > 220 && c.g > 180 && c.g < 215 && c.b > 80 && c.b < 115; }
 
@@ -53,7 +56,7 @@ int NeedOnBack(const Image& image) { return Count(image, -1.9f, -0.85f, -1.15f, 
 // The horse's back, where the saddle sits; its head, where the rein goes; the tree's doorway.
 int SaddleOnBack(const Image& image) { return Count(image, -1.8f, -0.75f, -1.1f, -0.35f, Blanket); }
 int ReinOnHead(const Image& image) { return Count(image, -0.95f, -0.5f, -0.4f, 0.0f, Rein); }
-int DoorwayOpen(const Image& image) { return Count(image, 2.6f, -1.4f, 2.85f, -1.0f, Hollow); }
+int DoorwayOpen(const Image& image) { return Count(image, 1.9f, -1.4f, 2.15f, -1.0f, Hollow); }
 // Before the horse's mouth, where the forage is brought.
 int ForageAtMouth(const Image& image) { return Count(image, -0.6f, -0.45f, -0.1f, -0.1f, Straw); }
 
@@ -91,6 +94,11 @@ TEST(HorseStableDemoTest, TheHorseIsGroomedShoweredAndDressedAndTheKeyOpensTheDo
   ASSERT_TRUE(fed);
   EXPECT_EQ(ForageAtMouth(*door), 0);
   EXPECT_GT(ForageAtMouth(*fed), 10) << "hay from the rack before the horse's mouth";
+  // The second screen, its view 6.4 units on: the grey horse stands at 5.0.
+  std::optional<Image> second = Picture(home / "shots/second.png");
+  ASSERT_TRUE(second);
+  EXPECT_LT(Count(*fed, -1.9f, -0.9f, -0.9f, -0.5f, GreyCoat), 100) << "the bay horse on the first screen";
+  EXPECT_GT(Count(*second, -1.9f, -0.9f, -0.9f, -0.5f, GreyCoat), 500) << "the grey horse on the second screen";
   EXPECT_NE(run.log.find("\"v3\":\"Contents/P106Horse/Prefabs/Object/Obj_P106_Key.prefab\",\"v4\":\"Contents/P106Horse/Scenes/P106Horse.scene/Obj_P106_Tree\""),
             std::string::npos) << run.log;
 
