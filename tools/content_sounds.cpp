@@ -192,6 +192,13 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P105SnowPark_GrabMachine_Run.wav", 0.6f, 0.25f, {250.0f, 200.0f, 0.3f, {0.2f}, 0.2f}},
       {"Resources/Sound/Clips/P105SnowPark_GrabMachine_Open.wav", 0.15f, 0.3f, {800.0f, 1000.0f, 0.05f, {0.2f}, 0.0f}},
       {"Resources/Sound/Clips/P105SnowPark_GrabMachine_Get.wav", 0.7f, 0.3f, {784.0f, 1568.0f, 0.25f, {0.0f, 0.35f, 0.0f, 0.15f}, 0.0f}},
+      // The horse stable: the tree door creaking open and knocking shut, a horse's dropping landing
+      // softly, and a little fanfare on the podium.
+      {"Resources/Sound/Clips/P106Horse_DoorOpen.wav", 0.5f, 0.25f, {260.0f, 520.0f, 0.3f, {0.3f, 0.2f}, 0.3f}},
+      {"Resources/Sound/Clips/P106Horse_DoorClose.wav", 0.25f, 0.4f, {160.0f, 90.0f, 0.07f, {0.3f, 0.1f}, 0.3f}},
+      {"Resources/Sound/Clips/P106Horse_UseToilet.wav", 0.3f, 0.3f, {240.0f, 120.0f, 0.1f, {0.2f}, 0.4f}},
+      {"Resources/Sound/Clips/P106Horse_Celebrate.wav", 1.2f, 0.25f, kBell,
+       {{72, 0, 1}, {76, 1, 1}, {79, 2, 1}, {84, 3, 3}}, 0.18f},
   };
   return sounds;
 }
