@@ -2,10 +2,10 @@
 // horse shows a need, the brush grooms it away, the shower's head is pulled out on its hose over
 // the horse, the horse is dressed in its tack, the key opens the tree's door and the forage rack
 // gives hay, and the view slides to the grey horse on the second screen and back; on the next
-// visit the horse still wears the tack and the door stands open. The
-// broom's sweep is in the demo and its picture, but not checked here: whether the broom's touch of
-// the dung outlasts its hand-over from the ground depends on how the frames fall when the machine
-// is busy.
+// visit the horse still wears the tack, the hay lies where it was brought and the door stands
+// open. The broom's sweep is in the demo and its picture, but not checked here: whether the broom's
+// touch of the dung outlasts its hand-over from the ground depends on how the frames fall when the
+// machine is busy.
 
 #include <gtest/gtest.h>
 
@@ -110,6 +110,7 @@ TEST(HorseStableDemoTest, TheHorseIsGroomedShoweredAndDressedAndTheKeyOpensTheDo
   EXPECT_GT(SaddleOnBack(*shot), 20) << "the horse still wears its saddle";
   EXPECT_GT(ReinOnHead(*shot), 5) << "and its rein";
   EXPECT_GT(DoorwayOpen(*shot), 20) << "the tree's door stands open as it was left";
+  EXPECT_GT(ForageAtMouth(*shot), 10) << "the hay brought out still lies before the horse's mouth";
 }
 
 }  // namespace
