@@ -116,6 +116,20 @@ void Broom(PictureCanvas& c) {
   c.Rect(16, 62, 34, 70, kBarnRed);
 }
 
+void Shovel(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(20, 4, 20, 60, 5, kPlankDark);
+  c.Rect(12, 4, 28, 10, kPlankDark);
+  c.RoundedRect(6, 58, 34, 96, 6, kMetal);
+  c.Rect(6, 88, 34, 96, kMetalDark);
+}
+
+// Snow thrown up by the shovel.
+void SnowSpray(PictureCanvas& c) {
+  c.Fill(kClear);
+  for (int i = 0; i < 7; ++i) c.Ellipse(6.0f + i * 8.0f, 8.0f + (i % 3) * 7.0f, 4, 4, i % 2 ? kSnowShade : kSnow);
+}
+
 void Dung(PictureCanvas& c) {
   c.Fill(kClear);
   c.Ellipse(20, 20, 18, 6, kDung);
@@ -396,6 +410,7 @@ const std::vector<Drawn>& Pictures() {
       {Tex("Object/Obj_P106_Horse002"), 190, 140, GreyHorse},
       {Tex("Object/Obj_P106_Brush"), 60, 40, Brush},
       {Tex("Object/Obj_P106_Broom"), 50, 100, Broom},
+      {Tex("Object/Obj_P106_Shovel"), 40, 100, Shovel},
       {Tex("Object/Obj_P106_HorsePoop"), 40, 26, Dung},
       {Tex("Object/Obj_P106_Shower"), 40, 70, ShowerHolder},
       {Tex("Object/Obj_P106_ShowerHead"), 36, 28, ShowerHead},
@@ -408,6 +423,7 @@ const std::vector<Drawn>& Pictures() {
       {Tex("Effects/P106_HorseHappy"), 30, 30, Heart},
       {Tex("Effects/P106_Cleaned"), 60, 60, Sparkle},
       {Tex("Effects/P106_WearShiny"), 60, 60, Sparkle},
+      {Tex("Effects/P106_Snow"), 60, 30, SnowSpray},
       {Tex("Object/Obj_P106_Saddle001"), 80, 48, Saddle},
       {Tex("Object/Obj_P106_Headdress_001"), 40, 30, Headdress},
       {Tex("Object/Obj_P106_Medal001"), 30, 40, Medal},
@@ -481,6 +497,29 @@ std::string ToolTemplate(const char* name, const char* subvariety, float w, floa
                                 {{"type", "CustomActionAfterDragHorseTool"},
                                  {"fields", {{"par", "Sparkle"}, {"playParWhenValid", true}}}}}),
                    json::array({body, spark})));
+}
+
+// The snow shovel lying on the ground: rubbed over the snowy ground it throws snow and, rubbed long
+// enough, makes a snowball there (the snow village's snowball).
+std::string ShovelTemplate() {
+  const json configs = {{"drag", {{"isGiver", true}}}, {"contact", {{"isContact", true}}}};
+  json body = Node("Body", Vec(0, 0.5f), json::array({Box(0.4f, 1.0f), Slot({{"_isMain", true}})}),
+                   json::array({Node("Picture", Vec(0, 0), json::array({Sprite(Tex("Object/Obj_P106_Shovel"), 12)}))}));
+  auto constant = [](float v) { return json{{"mode", 3}, {"constantMin", v}, {"constantMax", v}}; };
+  json snow = Node("Snow", Vec(0, 0.05f),
+                   json::array({{{"type", "ParticleSystem"},
+                                 {"fields", {{"main", {{"duration", 0.5}, {"loop", false}, {"startLifetime", constant(0.5f)},
+                                                       {"startSpeed", constant(0.8f)}, {"startSize", constant(0.08f)},
+                                                       {"startColor", {{"r", 1}, {"g", 1}, {"b", 1}, {"a", 1}}},
+                                                       {"maxParticles", 20}, {"playOnAwake", false}}},
+                                             {"emission", {{"enabled", true}, {"rateOverTime", 30}}}}}},
+                                {{"type", "ParticleSystemRenderer"}, {"fields", {{"sortingOrder", 61}}}}}),
+                   json::array({Node("Flakes", Vec(0, 0.08f), json::array({Sprite(Tex("Effects/P106_Snow"), 60)}))}));
+  snow["active"] = false;
+  return Dump(Node("Obj_P106_Shovel", Vec(0, 0),
+                   json::array({Object("Shovel", "P106", Prefab("Obj_P106_Shovel"), configs),
+                                {{"type", "SnowToolCustomAction"}, {"fields", {{"dragParticleGO", "Snow"}, {"maxDragTime", 1.5}}}}}),
+                   json::array({body, snow})));
 }
 
 std::string DungTemplate() {
@@ -755,9 +794,16 @@ std::string Scene() {
   json events = Node("EventSystem", Vec(0, 0), json::array({{{"type", "EventSystem"}}, {{"type", "StandaloneInputModule"}}}));
   json page = Node("SandboxScene", Vec(0, 0), json::array({{{"type", "SandboxScene"}, {"fields", {{"_currentScene", 106}}}}}));
   // The stable is two screens wide: the ground and the wall run on to the second horse.
+  // Its snow is the shovel's: the shovel touches the contact slot "SnowGroundContact" (only the
+  // shovel does) and rubs where its ray meets it. The contact comes before the body, so that a
+  // ray that stands still finds it first, and lies behind it, so that taps go to the ground.
   json ground = Node("Ground_P106_001", Vec(0, 0.8f, 1.7f),
-                     json::array({Object("Ground", "", std::string(ContentHorseStable::kScenePath) + "/Ground_P106_001")}),
+                     json::array({Object("SnowGround", "", std::string(ContentHorseStable::kScenePath) + "/Ground_P106_001")}),
                      json::array({Node("Picture", Vec(3.2f, 0), json::array({Sprite(Tex("Buildings/Ground_P106_001"), 1)})),
+                                  Node("SnowGroundContact", Vec(0, 0, 0.5f),
+                                       json::array({Box(12.8f, 1.6f, 3.2f, 0),
+                                                    Slot({{"_slotTag", 110}, {"_maxObjectCount", 99},
+                                                          {"_configs", {{"list", {{"whiteList", json::array({"Shovel"})}}}}}})})),
                                   Node("Body", Vec(0, 0), json::array({Box(12.8f, 1.6f, 3.2f, 0),
                                                                        Slot({{"_slotTag", 90}, {"_slotType", 2}, {"_maxObjectCount", 99}, {"_isMain", true}})}))}));
   json world = Node("AnchorWorld", Vec(0, -1.8f),
@@ -785,11 +831,12 @@ std::string DesignerSave() {
                 {"BelongSlot", {{"ObjId", SceneId(holder)}, {"SlotId", slot}, {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}};
   };
   json objects = json::array({
-      {{"Path", std::string(ContentHorseStable::kScenePath) + "/Ground_P106_001"}, {"Number", -1}, {"Variety", "Ground"},
+      {{"Path", std::string(ContentHorseStable::kScenePath) + "/Ground_P106_001"}, {"Number", -1}, {"Variety", "SnowGround"},
        {"LocalPosition", {{"X", 0}, {"Y", 0.8}}}},
       onGround(Prefab("Obj_P106_Brush"), "HorseTool", 0.4f, 0.5f),
       onGround(Prefab("Obj_P106_Broom"), "HorseTool", 1.2f, 0.45f),
       onGround(Prefab("Obj_P106_HorsePoop"), "HorsePoop", -0.1f, 0.4f),
+      onGround(Prefab("Obj_P106_Shovel"), "Shovel", 7.6f, 0.45f),
       placed(Prefab("Obj_P106_Saddle001"), "P106_Saddle", "Obj_P106_SaddleShelf", "Right"),
       placed(Prefab("Obj_P106_Lanyard001"), "P106_Lanyard", "Obj_P106_LanyardShelf", "Peg"),
       placed(Prefab("Obj_P106_Headdress_001"), "P106_Headdress", "Obj_P106_Stand", "Small_container", -0.2f, 0.15f),
@@ -813,6 +860,7 @@ std::vector<std::pair<std::string, std::string>> ContentHorseStable::Files() {
   files.push_back({Prefab("Obj_P106_Brush"), ToolTemplate("Obj_P106_Brush", "Brush", 0.6f, 0.4f)});
   files.push_back({Prefab("Obj_P106_Broom"), ToolTemplate("Obj_P106_Broom", "Broom", 0.5f, 1.0f)});
   files.push_back({Prefab("Obj_P106_HorsePoop"), DungTemplate()});
+  files.push_back({Prefab("Obj_P106_Shovel"), ShovelTemplate()});
   files.push_back({Prefab("Obj_P106_Saddle001"), TackTemplate("Obj_P106_Saddle001", "P106_Saddle", Tex("Object/Obj_P106_Saddle001"), 0.8f, 0.48f)});
   files.push_back({Prefab("Obj_P106_Lanyard001"),
                    TackTemplate("Obj_P106_Lanyard001", "P106_Lanyard", Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_003"), 0.5f, 0.3f)});

@@ -1,11 +1,11 @@
 // The horse stable's demo as a child sees it: in from the map through the stable's house, the
 // horse shows a need, the brush grooms it away, the shower's head is pulled out on its hose over
 // the horse, the horse is dressed in its tack, the key opens the tree's door and the forage rack
-// gives hay, and the view slides to the grey horse on the second screen and back; on the next
-// visit the horse still wears the tack, the hay lies where it was brought and the door stands
-// open. The broom's sweep is in the demo and its picture, but not checked here: whether the broom's
-// touch of the dung outlasts its hand-over from the ground depends on how the frames fall when the
-// machine is busy.
+// gives hay, and the view slides to the grey horse on the second screen, where the snow shovel
+// rubbed over the ground makes snowballs, and back; on the next visit the horse still wears the
+// tack, the hay lies where it was brought and the door stands open. The broom's sweep is in the
+// demo and its picture, but not checked here: whether the broom's touch of the dung outlasts its
+// hand-over from the ground depends on how the frames fall when the machine is busy.
 
 #include <gtest/gtest.h>
 
@@ -100,6 +100,10 @@ TEST(HorseStableDemoTest, TheHorseIsGroomedShoweredAndDressedAndTheKeyOpensTheDo
   EXPECT_LT(Count(*fed, -1.9f, -0.9f, -0.9f, -0.5f, GreyCoat), 100) << "the bay horse on the first screen";
   EXPECT_GT(Count(*second, -1.9f, -0.9f, -0.9f, -0.5f, GreyCoat), 500) << "the grey horse on the second screen";
   EXPECT_NE(run.log.find("\"v3\":\"Contents/P106Horse/Prefabs/Object/Obj_P106_Key.prefab\",\"v4\":\"Contents/P106Horse/Scenes/P106Horse.scene/Obj_P106_Tree\""),
+            std::string::npos) << run.log;
+
+  // The shovel rubbed over the stable's snowy ground made a snowball there.
+  EXPECT_NE(run.log.find("\"v2\":\"6\",\"v3\":\"Contents/P106Horse/Prefabs/Object/Obj_P106_Shovel.prefab\",\"v4\":\"Contents/P106Horse/Scenes/P106Horse.scene/Ground_P106_001\""),
             std::string::npos) << run.log;
 
   const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots2", kAgain);
