@@ -833,7 +833,8 @@ std::string DesignerSave() {
   json objects = json::array({
       {{"Path", std::string(ContentHorseStable::kScenePath) + "/Ground_P106_001"}, {"Number", -1}, {"Variety", "SnowGround"},
        {"LocalPosition", {{"X", 0}, {"Y", 0.8}}}},
-      onGround(Prefab("Obj_P106_Brush"), "HorseTool", 0.4f, 0.5f),
+      // The brush lies clear of the dung: one it touched as it was picked up kept it from the horse.
+      onGround(Prefab("Obj_P106_Brush"), "HorseTool", 0.72f, 0.5f),
       onGround(Prefab("Obj_P106_Broom"), "HorseTool", 1.2f, 0.45f),
       onGround(Prefab("Obj_P106_HorsePoop"), "HorsePoop", -0.1f, 0.4f),
       onGround(Prefab("Obj_P106_Shovel"), "Shovel", 7.6f, 0.45f),
