@@ -498,10 +498,17 @@ void RootDataModel::RemoveObject(const engine::Ref<Sandbox::SandboxObject>& obj)
     _objects.erase(it);
     ForgetObjectIndex();
   }
+  std::erase(_createdObjects, obj);
+}
+
+bool RootDataModel::IsCreatedObject(const Sandbox::SandboxObject& obj) const {
+  return std::any_of(_createdObjects.begin(), _createdObjects.end(),
+                     [&obj](const engine::Ref<Sandbox::SandboxObject>& made) { return made.Get() == &obj; });
 }
 
 void RootDataModel::ClearObjects() {
   _objects.clear();
+  _createdObjects.clear();
   ForgetObjectIndex();
 }
 
@@ -574,7 +581,9 @@ engine::Ref<Sandbox::SandboxObject> RootDataModel::CreateObject(const std::strin
     name.erase(at, kClone.size());
   made->SetName(name);
   const Sandbox::SandboxObjectAccess& access = Sandbox::SandboxObjectAccess::Get();
-  return access.component ? access.component(*made) : engine::Ref<Sandbox::SandboxObject>();
+  engine::Ref<Sandbox::SandboxObject> obj = access.component ? access.component(*made) : engine::Ref<Sandbox::SandboxObject>();
+  if (obj) _createdObjects.push_back(obj);
+  return obj;
 }
 
 // ---- Walks of the holder graph ----

@@ -72,6 +72,8 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   std::vector<RecordPtr> _dirtyObjectSerializeDatas;
   std::vector<std::pair<RecordPtr, bool>> _resetObjectDataDict;
   std::vector<engine::Ref<Sandbox::SandboxObject>> _objects;
+  // The live objects made from a template by CreateObject, not placed in the page's scene.
+  std::vector<engine::Ref<Sandbox::SandboxObject>> _createdObjects;
   // The live objects by id: those of _objects before _indexedObjects, but the ones still without
   // an id, which are looked at again on every lookup.
   std::unordered_map<std::string, engine::Ref<Sandbox::SandboxObject>> _objectIndex;
@@ -153,6 +155,10 @@ class RootDataModel : public ManagedCollectionDataModel<Sandbox::RootDataT> {
   // Through an index by id, built as objects are added and checked on every hit.
   engine::Ref<Sandbox::SandboxObject> FindObject(const std::string& objID);
   engine::Ref<Sandbox::SandboxObject> CreateObject(const std::string& path, engine::Transform* parent);
+  // Whether the live object was made by CreateObject. Such an object is not one the designers placed
+  // in the scene: it gets its identity when it is marked (MarkObjectCreatedType) or restored, never
+  // a placed object's number, even when it was made while the page was starting.
+  bool IsCreatedObject(const Sandbox::SandboxObject& obj) const;
 
   // Saving objects: every change is copied into the cached record of the object's birth scene and
   // waits in the dirty list until the page asks for a write.

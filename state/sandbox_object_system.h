@@ -29,6 +29,7 @@ class SandboxObjectSystem : public engine::arch::AbstractSystem {
   engine::Ref<Sandbox::SandboxObject> CreateObject(const std::string& path, engine::Transform* parent) {
     return RootDataModel()->CreateObject(path, parent);
   }
+  bool IsCreatedObject(const Sandbox::SandboxObject& obj) { return RootDataModel()->IsCreatedObject(obj); }
   engine::Ref<Sandbox::SandboxObject> FindObject(const std::string& objId) {
     return RootDataModel()->FindObject(objId);
   }

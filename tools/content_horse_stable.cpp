@@ -1,6 +1,7 @@
 #include "tools/content_horse_stable.h"
 
 #include <array>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -73,9 +74,9 @@ void Wall(PictureCanvas& c) {
 
 void Ground(PictureCanvas& c) {
   c.Fill(kClear);
-  c.RoundedRect(0, 0, 640, 160, 24, kSnowShade);
-  c.RoundedRect(0, 8, 640, 160, 24, kSnow);
-  for (int i = 0; i < 7; ++i) {
+  c.RoundedRect(0, 0, 1280, 160, 24, kSnowShade);
+  c.RoundedRect(0, 8, 1280, 160, 24, kSnow);
+  for (int i = 0; i < 14; ++i) {
     const float x = 40.0f + i * 92;
     const float y = 70.0f + (i % 2) * 30;
     c.Bar(x, y, x + 30, y - 6, 3, kStraw);
@@ -83,20 +84,24 @@ void Ground(PictureCanvas& c) {
   }
 }
 
-void Horse(PictureCanvas& c) {
+void HorseIn(PictureCanvas& c, Color32 coat, Color32 dark, Color32 mane) {
   c.Fill(kClear);
   c.Ellipse(90, 132, 70, 8, Color32(40, 60, 90, 60));
-  for (float x : {44.0f, 62.0f, 118.0f, 136.0f}) c.RoundedRect(x - 7, 80, x + 7, 132, 5, kCoatDark);
-  c.Ellipse(90, 78, 62, 30, kCoat);
-  c.Bar(40, 70, 18, 104, 9, kMane);  // tail
-  c.Bar(132, 62, 150, 28, 24, kCoat);  // neck
-  c.Ellipse(160, 30, 20, 14, kCoat);  // head
-  c.Ellipse(174, 34, 9, 8, kCoatDark);  // muzzle
-  c.Triangle(146, 14, 150, 2, 156, 16, kCoatDark);  // ear
-  c.Bar(128, 58, 146, 20, 7, kMane);
+  for (float x : {44.0f, 62.0f, 118.0f, 136.0f}) c.RoundedRect(x - 7, 80, x + 7, 132, 5, dark);
+  c.Ellipse(90, 78, 62, 30, coat);
+  c.Bar(40, 70, 18, 104, 9, mane);  // tail
+  c.Bar(132, 62, 150, 28, 24, coat);  // neck
+  c.Ellipse(160, 30, 20, 14, coat);  // head
+  c.Ellipse(174, 34, 9, 8, dark);  // muzzle
+  c.Triangle(146, 14, 150, 2, 156, 16, dark);  // ear
+  c.Bar(128, 58, 146, 20, 7, mane);
   c.Ellipse(158, 26, 3, 3, kInk);
   for (float x : {44.0f, 62.0f, 118.0f, 136.0f}) c.Rect(x - 7, 126, x + 7, 132, kInk);
 }
+
+// The bay horse and the grey one.
+void Horse(PictureCanvas& c) { HorseIn(c, kCoat, kCoatDark, kMane); }
+void GreyHorse(PictureCanvas& c) { HorseIn(c, Color32(222, 222, 228, 255), Color32(160, 160, 172, 255), Color32(96, 96, 110, 255)); }
 
 void Brush(PictureCanvas& c) {
   c.Fill(kClear);
@@ -109,6 +114,20 @@ void Broom(PictureCanvas& c) {
   c.Bar(25, 4, 25, 66, 5, kPlankDark);
   c.Triangle(10, 96, 25, 62, 40, 96, kStraw);
   c.Rect(16, 62, 34, 70, kBarnRed);
+}
+
+void Shovel(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(20, 4, 20, 60, 5, kPlankDark);
+  c.Rect(12, 4, 28, 10, kPlankDark);
+  c.RoundedRect(6, 58, 34, 96, 6, kMetal);
+  c.Rect(6, 88, 34, 96, kMetalDark);
+}
+
+// Snow thrown up by the shovel.
+void SnowSpray(PictureCanvas& c) {
+  c.Fill(kClear);
+  for (int i = 0; i < 7; ++i) c.Ellipse(6.0f + i * 8.0f, 8.0f + (i % 3) * 7.0f, 4, 4, i % 2 ? kSnowShade : kSnow);
 }
 
 void Dung(PictureCanvas& c) {
@@ -194,10 +213,190 @@ void WaterDrops(PictureCanvas& c) {
   }
 }
 
+
+// ---- tack, shelves and the tree ------------------------------------------------------------------
+
+constexpr Color32 kLeather(140, 76, 40, 255);
+constexpr Color32 kLeatherDark(96, 50, 26, 255);
+constexpr Color32 kBlanket(70, 120, 200, 255);
+constexpr Color32 kGold(240, 196, 70, 255);
+constexpr Color32 kGoldDark(190, 140, 40, 255);
+constexpr Color32 kRibbon(220, 60, 80, 255);
+constexpr Color32 kBark(124, 84, 52, 255);
+constexpr Color32 kBarkDark(88, 58, 34, 255);
+constexpr Color32 kLeaf(96, 170, 90, 255);
+constexpr Color32 kLeafLight(140, 200, 110, 255);
+constexpr Color32 kHollow(44, 30, 22, 255);
+
+// The saddle: a blue blanket under the leather seat, its stirrup hanging.
+void Saddle(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(4, 14, 76, 34, 6, kBlanket);
+  c.Rect(4, 30, 76, 34, kSnow);
+  c.Ellipse(40, 14, 28, 10, kLeather);
+  c.Ellipse(16, 8, 8, 7, kLeatherDark);
+  c.Ellipse(64, 8, 8, 7, kLeatherDark);
+  c.Bar(40, 20, 40, 40, 3, kLeatherDark);
+  c.RoundedRect(33, 38, 47, 46, 3, kMetalDark);
+}
+
+// The rein on a horse: a headstall round the head with the rein looped down the neck.
+void LanyardWorn(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(14, 6, 20, 40, 4, kRibbon);
+  c.Bar(20, 40, 48, 36, 4, kRibbon);
+  c.Bar(10, 20, 44, 22, 4, kRibbon);
+  c.Ellipse(44, 30, 4, 4, kGold);
+  c.Bar(20, 40, 6, 56, 3, kLeatherDark);
+}
+
+// The rein hanging from its peg.
+void LanyardHanging(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(20, 4, 10, 50, 4, kRibbon);
+  c.Bar(20, 4, 30, 50, 4, kRibbon);
+  c.Ellipse(20, 52, 10, 6, kRibbon);
+  c.Ellipse(20, 52, 6, 3, kClear);
+  c.Ellipse(20, 6, 4, 4, kGold);
+}
+
+// The rein anywhere else: a coil.
+void LanyardLying(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(25, 15, 22, 11, kRibbon);
+  c.Ellipse(25, 15, 16, 7, kClear);
+  c.Ellipse(25, 15, 12, 5, kRibbon);
+  c.Ellipse(25, 15, 8, 2.5f, kClear);
+  c.Ellipse(44, 12, 4, 4, kGold);
+}
+
+// A bow with a flower for the horse's forelock.
+void Headdress(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Triangle(20, 15, 3, 4, 3, 26, kPink);
+  c.Triangle(20, 15, 37, 4, 37, 26, kPink);
+  for (int i = 0; i < 5; ++i) {
+    const float a = i * 1.2566f;
+    c.Ellipse(20 + 6 * std::cos(a), 15 + 6 * std::sin(a), 4, 4, kSnow);
+  }
+  c.Ellipse(20, 15, 4, 4, kGold);
+}
+
+// A rosette with its two tails.
+void Medal(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Triangle(8, 16, 4, 38, 14, 34, kRibbon);
+  c.Triangle(22, 16, 26, 38, 16, 34, kRibbon);
+  c.Ellipse(15, 13, 12, 12, kBlanket);
+  c.Ellipse(15, 13, 8, 8, kGold);
+  c.Ellipse(15, 13, 4, 4, kGoldDark);
+}
+
+// A wooden board on two brackets.
+void SaddleShelf(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 130, 10, 3, kPlankDark);
+  c.Rect(2, 2, 128, 8, kLeather);
+  for (float x : {22.0f, 108.0f}) c.Triangle(x - 6, 10, x + 6, 10, x - 6, 30, kPlankDark);
+}
+
+// A peg rail: a bar with three pegs.
+void LanyardShelf(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 8, 90, 20, 4, kPlankDark);
+  for (float x : {15.0f, 45.0f, 75.0f}) c.RoundedRect(x - 4, 2, x + 4, 26, 3, kLeatherDark);
+}
+
+// The stand: a small cupboard, a shelf on top and the big compartment below.
+void Stand(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 90, 80, 6, kPlankDark);
+  c.Rect(6, 6, 84, 34, kPlank);
+  c.Rect(6, 40, 84, 74, kPlank);
+  c.Rect(6, 30, 84, 34, kPlankDark);
+}
+
+// The hollow tree: a wide trunk with roots and a leafy crown.
+void Tree(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(45, 166, 42, 5, Color32(40, 60, 90, 60));
+  c.RoundedRect(18, 50, 72, 166, 16, kBark);
+  c.Triangle(8, 166, 24, 130, 30, 166, kBark);
+  c.Triangle(82, 166, 66, 130, 60, 166, kBark);
+  for (float y : {70.0f, 100.0f, 150.0f}) c.Bar(26, y, 34, y - 8, 2, kBarkDark);
+  c.Ellipse(45, 34, 44, 32, kLeaf);
+  c.Ellipse(28, 26, 18, 14, kLeafLight);
+  c.Ellipse(62, 40, 16, 12, kLeafLight);
+}
+
+// The tree's door shut, its keyhole in the middle.
+void DoorClosed(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(12, 2, 48, 58, 14, kPlankDark);
+  c.RoundedRect(15, 5, 45, 56, 12, kPlank);
+  c.Rect(29, 6, 31, 56, kPlankDark);
+  c.Ellipse(38, 32, 4, 4, kGold);
+  c.Triangle(36, 34, 40, 34, 38, 40, kInk);
+}
+
+// The door open: the dark hollow, and the door swung aside on its hinge.
+void DoorOpen(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(12, 2, 48, 58, 14, kHollow);
+  c.Ellipse(30, 50, 12, 4, kStraw);
+  c.Triangle(2, 8, 12, 2, 12, 58, kPlank);
+  c.Triangle(2, 8, 2, 54, 12, 58, kPlank);
+  c.Ellipse(5, 30, 2, 2, kGold);
+}
+
+void Key(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(9, 10, 8, 8, kGold);
+  c.Ellipse(9, 10, 4, 4, kClear);
+  c.Rect(16, 8, 34, 12, kGold);
+  c.Rect(26, 12, 29, 18, kGold);
+  c.Rect(31, 12, 34, 16, kGold);
+}
+
+// The ventilation duct's grille.
+void Duct(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 60, 40, 5, kMetalDark);
+  c.RoundedRect(4, 4, 56, 36, 3, Color32(60, 70, 80, 255));
+  for (float y : {10.0f, 18.0f, 26.0f}) c.Bar(8, y, 52, y + 4, 2.5f, kMetal);
+}
+
+// The forage rack on the wall: a wooden crib full of hay.
+void ForageRack(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Triangle(0, 0, 70, 0, 35, 40, kPlankDark);
+  c.Triangle(6, 3, 64, 3, 35, 34, kPlank);
+  for (float x : {18.0f, 35.0f, 52.0f}) c.Bar(x, 3, 35, 34, 2, kPlankDark);
+  c.Ellipse(35, 4, 30, 6, kStraw);
+  c.Rect(0, 0, 70, 4, kPlankDark);
+}
+
+// A bundle of hay tied with string.
+void Hay(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(2, 4, 30, 22, 5, kStraw);
+  for (float x : {6.0f, 12.0f, 18.0f, 24.0f}) c.Bar(x, 6, x + 2, 20, 1.2f, Color32(210, 170, 70, 255));
+  c.Rect(14, 4, 18, 22, kBarnRed);
+}
+
+// A carrot with its leaves.
+void Carrot(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Triangle(8, 3, 8, 13, 34, 8, Color32(245, 140, 40, 255));
+  c.Triangle(2, 2, 9, 7, 3, 9, kLeaf);
+  c.Triangle(1, 8, 9, 7, 4, 14, kLeafLight);
+}
+
 struct Drawn {
   std::string path;
   int width, height;
   void (*draw)(PictureCanvas&);
+  float scale = kScale;
 };
 
 std::string Tex(const char* name) { return std::string(kTextures) + name + ".png"; }
@@ -206,10 +405,12 @@ const std::vector<Drawn>& Pictures() {
   static const std::vector<Drawn> all = {
       {ContentHorseStable::kMapHousePath, 130, 120, MapHouse},
       {Tex("Bg_P106_001"), 640, 360, Wall},
-      {Tex("Buildings/Ground_P106_001"), 640, 160, Ground},
+      {Tex("Buildings/Ground_P106_001"), 1280, 160, Ground},
       {Tex("Object/Obj_P106_Horse001"), 190, 140, Horse},
+      {Tex("Object/Obj_P106_Horse002"), 190, 140, GreyHorse},
       {Tex("Object/Obj_P106_Brush"), 60, 40, Brush},
       {Tex("Object/Obj_P106_Broom"), 50, 100, Broom},
+      {Tex("Object/Obj_P106_Shovel"), 40, 100, Shovel},
       {Tex("Object/Obj_P106_HorsePoop"), 40, 26, Dung},
       {Tex("Object/Obj_P106_Shower"), 40, 70, ShowerHolder},
       {Tex("Object/Obj_P106_ShowerHead"), 36, 28, ShowerHead},
@@ -221,11 +422,31 @@ const std::vector<Drawn>& Pictures() {
       {Tex("Effects/P106_HorseSad"), 30, 28, Tear},
       {Tex("Effects/P106_HorseHappy"), 30, 30, Heart},
       {Tex("Effects/P106_Cleaned"), 60, 60, Sparkle},
+      {Tex("Effects/P106_WearShiny"), 60, 60, Sparkle},
+      {Tex("Effects/P106_Snow"), 60, 30, SnowSpray},
+      {Tex("Object/Obj_P106_Saddle001"), 80, 48, Saddle},
+      {Tex("Object/Obj_P106_Headdress_001"), 40, 30, Headdress},
+      {Tex("Object/Obj_P106_Medal001"), 30, 40, Medal},
+      {Tex("Object/Obj_P106_SaddleShelf"), 130, 30, SaddleShelf},
+      {Tex("Object/Obj_P106_LanyardShelf"), 90, 28, LanyardShelf},
+      {Tex("Object/Obj_P106_Stand"), 90, 80, Stand},
+      {Tex("Object/Obj_P106_Tree"), 90, 170, Tree},
+      {Tex("Object/Obj_P106_TreeDoor"), 60, 60, DoorClosed},
+      {Tex("Object/Obj_P106_TreeDoorOpen"), 60, 60, DoorOpen},
+      {Tex("Object/Obj_P106_Key"), 36, 20, Key},
+      {Tex("Object/Obj_P106_Duct"), 60, 40, Duct},
+      {Tex("Object/Obj_P106_ForageRack"), 70, 40, ForageRack},
+      {Tex("Object/Obj_P106_Feed001"), 32, 26, Hay},
+      {Tex("Object/Obj_P106_Feed002"), 36, 16, Carrot},
+      // The rein's pictures are shown whole at 100 pixels a unit, as a worn or shelved rein's are.
+      {Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_001"), 56, 60, LanyardWorn, 1.0f},
+      {Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_002"), 40, 60, LanyardHanging, 1.0f},
+      {Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_003"), 50, 30, LanyardLying, 1.0f},
   };
   return all;
 }
 
-ContentPictures::Picture PictureOf(const Drawn& d) { return {d.path, d.width, d.height, d.draw, kScale}; }
+ContentPictures::Picture PictureOf(const Drawn& d) { return {d.path, d.width, d.height, d.draw, d.scale}; }
 
 // ---- templates and the scene ---------------------------------------------------------------------
 
@@ -278,6 +499,29 @@ std::string ToolTemplate(const char* name, const char* subvariety, float w, floa
                    json::array({body, spark})));
 }
 
+// The snow shovel lying on the ground: rubbed over the snowy ground it throws snow and, rubbed long
+// enough, makes a snowball there (the snow village's snowball).
+std::string ShovelTemplate() {
+  const json configs = {{"drag", {{"isGiver", true}}}, {"contact", {{"isContact", true}}}};
+  json body = Node("Body", Vec(0, 0.5f), json::array({Box(0.4f, 1.0f), Slot({{"_isMain", true}})}),
+                   json::array({Node("Picture", Vec(0, 0), json::array({Sprite(Tex("Object/Obj_P106_Shovel"), 12)}))}));
+  auto constant = [](float v) { return json{{"mode", 3}, {"constantMin", v}, {"constantMax", v}}; };
+  json snow = Node("Snow", Vec(0, 0.05f),
+                   json::array({{{"type", "ParticleSystem"},
+                                 {"fields", {{"main", {{"duration", 0.5}, {"loop", false}, {"startLifetime", constant(0.5f)},
+                                                       {"startSpeed", constant(0.8f)}, {"startSize", constant(0.08f)},
+                                                       {"startColor", {{"r", 1}, {"g", 1}, {"b", 1}, {"a", 1}}},
+                                                       {"maxParticles", 20}, {"playOnAwake", false}}},
+                                             {"emission", {{"enabled", true}, {"rateOverTime", 30}}}}}},
+                                {{"type", "ParticleSystemRenderer"}, {"fields", {{"sortingOrder", 61}}}}}),
+                   json::array({Node("Flakes", Vec(0, 0.08f), json::array({Sprite(Tex("Effects/P106_Snow"), 60)}))}));
+  snow["active"] = false;
+  return Dump(Node("Obj_P106_Shovel", Vec(0, 0),
+                   json::array({Object("Shovel", "P106", Prefab("Obj_P106_Shovel"), configs),
+                                {{"type", "SnowToolCustomAction"}, {"fields", {{"dragParticleGO", "Snow"}, {"maxDragTime", 1.5}}}}}),
+                   json::array({body, snow})));
+}
+
 std::string DungTemplate() {
   const json configs = json::object();
   json body = Node("Body", Vec(0, 0.13f), json::array({Box(0.7f, 0.5f), Slot({{"_isMain", true}, {"_slotTag", 110}})}),
@@ -286,19 +530,47 @@ std::string DungTemplate() {
                    json::array({body})));
 }
 
-json Horse() {
-  const std::string root = "AnchorWorld/Obj_P106_Horse001";
+// Objects put in a slot of a holder are drawn as one group at the slot's order, which its depth
+// gives (-1000 x z): 10, in front of the holder's own pictures.
+constexpr float kSlotZ = -0.01f;
+
+std::string ScenePath(const char* name) { return std::string(ContentHorseStable::kScenePath) + "/" + name; }
+std::string SceneId(const char* name) { return ScenePath(name) + "_P106_-1"; }
+json Fixed() { return {{"drag", {{"canDrag", false}}}}; }
+json Accepting(const char* variety, int count) {
+  return {{"_slotTag", 65}, {"_maxObjectCount", count},
+          {"_configs", {{"list", {{"whiteList", json::array({variety})}}}, {"place", {{"isLimitWidth", false}, {"canQBounce", false}}}}}};
+}
+json Shown(json node, bool active) {
+  node["active"] = active;
+  return node;
+}
+json Polygon(const std::vector<std::array<float, 2>>& points) {
+  json path = json::array();
+  for (const auto& p : points) path.push_back(V2(p[0], p[1]));
+  return {{"type", "PolygonCollider2D"}, {"fields", {{"paths", json::array({path})}}}};
+}
+
+// A horse of the stable, `name` also naming its picture, standing at x on the ground.
+json Horse(const char* name, float x) {
+  const std::string root = std::string("AnchorWorld/") + name;
   json body = Node("Body", Vec(0, 0.7f), json::array({Box(1.6f, 1.2f), Slot({{"_isMain", true}, {"_slotTag", 110}})}),
-                   json::array({Node("Picture", Vec(0, 0), json::array({Sprite(Tex("Object/Obj_P106_Horse001"), 5)}))}));
-  json head = Node("HeadContainer", Vec(0.7f, 1.45f), json::array({Box(0.3f, 0.3f), Slot({{"_slotTag", 50}})}));
+                   json::array({Node("Picture", Vec(0, 0), json::array({Sprite(Tex((std::string("Object/") + name).c_str()), 5)}))}));
+  // Where tack sits on the horse: a bow on the forelock, the saddle on the back, the rein on the
+  // head and a rosette on the chest; tack going on sparkles at the middle of the horse.
+  json tack = Node("Tack", Vec(0, 0.7f), json::array(),
+                   json::array({Node("HeadContainer", Vec(0.72f, 0.68f, kSlotZ), json::array({Box(0.3f, 0.3f), Slot(Accepting("P106_Headdress", 2))})),
+                                Node("SaddleContainer", Vec(-0.05f, 0.16f, kSlotZ), json::array({Box(0.7f, 0.4f), Slot(Accepting("P106_Saddle", 2))})),
+                                Node("ReinContainer", Vec(0.72f, 0.42f, kSlotZ), json::array({Box(0.4f, 0.36f), Slot(Accepting("P106_Lanyard", 2))})),
+                                Node("MedalContainer", Vec(0.45f, 0.02f, kSlotZ), json::array({Box(0.3f, 0.3f), Slot(Accepting("Medal", 2))}))}));
   json particles = Node("Particles", Vec(0, 0.75f), json::array());
   json dung = Node("ShitPos", Vec(-1.1f, 0.1f), json::array());
-  return Node("Obj_P106_Horse001", Vec(-1.4f, 0.35f),
-              json::array({Object("Animal", "Horse", std::string(ContentHorseStable::kScenePath) + "/Obj_P106_Horse001"),
+  return Node(name, Vec(x, 0.35f),
+              json::array({Object("Animal", "Horse", ScenePath(name)),
                            {{"type", "CustomActionAfterOperateHorse"},
                             {"fields", {{"time", 5.0f}, {"probability", 99}, {"particlePos", root + "/Particles"},
                                         {"shitPos", root + "/ShitPos"}}}}}),
-              json::array({body, head, particles, dung}));
+              json::array({body, tack, particles, dung}));
 }
 
 // The shower on the wall: a holder (its slot switches the water), the hose's outlet, and the head
@@ -330,12 +602,184 @@ json Shower() {
               json::array({holderBody, hose, outlet, holder}));
 }
 
-// The view the scene camera shows: the stable is one screen wide.
+
+// ---- tack, shelves, the stand, the tree and its key ------------------------------------------------
+
+// The main slot of a toy kept in a holder's slot. Its collider lies a little in front of it: a toy
+// put in a slot stands at the slot's own depth (the holders move it there), and a tap must find the
+// toy before the slot.
+json PickedBody(float w, float h, json picture) {
+  return Node("Body", Vec(0, 0), json::array({Slot({{"_isMain", true}, {"_eventCollider", "Body/Area"}})}),
+              json::array({std::move(picture), Node("Area", Vec(0, 0, -0.005f), json::array({Box(w, h)}))}));
+}
+
+// A piece of tack: dragged by its picture, the first child of its main slot (a rein shows its
+// other pictures there).
+std::string TackTemplate(const char* name, const char* variety, const std::string& picture, float w, float h) {
+  json body = PickedBody(w, h, Node("Picture", Vec(0, 0), json::array({Sprite(picture, 11)})));
+  return Dump(Node(name, Vec(0, 0), json::array({Object(variety, "", Prefab(name), {{"drag", {{"isGiver", true}}}})}),
+                   json::array({body})));
+}
+
+// The key of the tree door: it touches the tree to open it.
+std::string KeyTemplate() {
+  const json configs = {{"drag", {{"isGiver", true}}}, {"contact", {{"isContact", true}}}};
+  json body = PickedBody(0.4f, 0.25f, Node("Picture", Vec(0, 0), json::array({Sprite(Tex("Object/Obj_P106_Key"), 12)})));
+  return Dump(Node("Obj_P106_Key", Vec(0, 0),
+                   json::array({Object("Key", "P106", Prefab("Obj_P106_Key"), configs), {{"type", "CustomActionAfterContactKey"}}}),
+                   json::array({body})));
+}
+
+// A picture document of a whole picture, with no trim.
+std::string DynOf(const std::string& picture, int width, int height) {
+  const std::string name = picture.substr(picture.rfind('/') + 1, picture.rfind('.') - picture.rfind('/') - 1);
+  return Dump({{"width", width}, {"height", height}, {"originWidth", width}, {"originHeight", height},
+               {"spriteInfos", json::array({{{"name", name}, {"rect", {{"x", 0}, {"y", 0}, {"width", width}, {"height", height}}}}})},
+               {"texture", picture}});
+}
+
+// The saddle shelf on the wall: a saddle on its left half faces left.
+json SaddleShelf() {
+  const char* name = "Obj_P106_SaddleShelf";
+  return Node(name, Vec(-1.9f, 2.2f, 0.2f),
+              json::array({Object("Building", "", ScenePath(name), Fixed()),
+                           {{"type", "CustomActionAfterPlaceSaddleShelf"}, {"fields", {{"Offset", V2(0, 0.22f)}}}}}),
+              json::array({Node("Body", Vec(0, 0), json::array({Box(1.3f, 0.12f), Slot({{"_isMain", true}}),
+                                                               Sprite(Tex("Object/Obj_P106_SaddleShelf"), 4)})),
+                           Node("Left", Vec(-0.34f, 0.05f, kSlotZ), json::array({Box(0.62f, 0.5f, 0, 0.2f), Slot(Accepting("P106_Saddle", 1))})),
+                           Node("Right", Vec(0.34f, 0.05f, kSlotZ), json::array({Box(0.62f, 0.5f, 0, 0.2f), Slot(Accepting("P106_Saddle", 1))}))}));
+}
+
+// The peg rail of the reins.
+json LanyardShelf() {
+  const char* name = "Obj_P106_LanyardShelf";
+  return Node(name, Vec(-1.7f, 3.35f, 0.2f),
+              json::array({Object("Building", "", ScenePath(name), Fixed()),
+                           {{"type", "CustomActionAfterPlaceLanyardShelf"}, {"fields", {{"Offset", V2(0, -0.26f)}}}}}),
+              json::array({Node("Body", Vec(0, 0), json::array({Box(0.9f, 0.12f), Slot({{"_isMain", true}}),
+                                                               Sprite(Tex("Object/Obj_P106_LanyardShelf"), 4)})),
+                           Node("Peg", Vec(0, 0, kSlotZ), json::array({Box(0.9f, 0.7f, 0, -0.25f), Slot(Accepting("P106_Lanyard", 1))}))}));
+}
+
+// The stand: a shelf on top for a bow and a rosette, and the big compartment, which shrinks what
+// is put in it to half size.
+json Stand() {
+  const char* name = "Obj_P106_Stand";
+  json any = {{"_slotTag", 65}, {"_maxObjectCount", 2}, {"_configs", {{"place", {{"isLimitWidth", false}, {"canQBounce", false}}}}}};
+  json big = any;
+  big["_maxObjectCount"] = 1;
+  return Node(name, Vec(1.05f, 1.6f, 0.2f),
+              json::array({Object("Building", "", ScenePath(name), Fixed()), {{"type", "CustomActionAfterPlaceStandContainer"}}}),
+              json::array({Node("Body", Vec(0, 0.4f), json::array({Box(0.9f, 0.8f), Slot({{"_isMain", true}}),
+                                                                   Sprite(Tex("Object/Obj_P106_Stand"), 3)})),
+                           Node("Small_container", Vec(0, 0.52f, kSlotZ), json::array({Box(0.78f, 0.26f, 0, 0.13f), Slot(any)})),
+                           Node("Big_container", Vec(0, 0.08f, kSlotZ), json::array({Box(0.78f, 0.34f, 0, 0.17f), Slot(big)}))}));
+}
+
+// The hollow tree: its door (clicked once the key has opened it), the room behind it, the door's
+// two shapes and its state machine.
+json TreeWithDoor() {
+  const std::string root = "AnchorWorld/Obj_P106_Tree";
+  const std::vector<std::array<float, 2>> closed = {{-0.18f, -0.28f}, {0.18f, -0.28f}, {0.18f, 0.28f}, {-0.18f, 0.28f}};
+  const std::vector<std::array<float, 2>> open = {{-0.28f, -0.26f}, {-0.18f, -0.28f}, {-0.18f, 0.28f}, {-0.28f, 0.22f}};
+  json door = Node("Door", Vec(0, 0.5f, -0.1f),
+                   json::array({Polygon(closed), Slot(json::object()),
+                                {{"type", "Animator"}, {"fields", {{"runtimeAnimatorController", ContentHorseStable::kTreeDoorAnimatorPath}}}}}),
+                   json::array({Node("Closed", Vec(0, 0), json::array({Sprite(Tex("Object/Obj_P106_TreeDoor"), 5)})),
+                                Shown(Node("Open", Vec(0, 0), json::array({Sprite(Tex("Object/Obj_P106_TreeDoorOpen"), 5)})), false)}));
+  json room = Node("Room", Vec(0, 0.26f, kSlotZ),
+                   json::array({{{"type", "BoxCollider2D"}, {"enabled", false}, {"fields", {{"size", V2(0.34f, 0.4f)}, {"offset", V2(0, 0.2f)}}}},
+                                Slot({{"_slotTag", 65}, {"_maxObjectCount", 1}, {"_configs", {{"place", {{"isLimitWidth", false}}}}}})}));
+  json shapes = Shown(Node("Shapes", Vec(0, 0.5f), json::array(),
+                           json::array({Node("Open", Vec(0, 0), json::array({Polygon(open)})),
+                                        Node("Close", Vec(0, 0), json::array({Polygon(closed)}))})),
+                      false);
+  const json fields = {{"openCol", root + "/Shapes/Open"}, {"closeCol", root + "/Shapes/Close"}, {"doorCol", root + "/Door"},
+                       {"containerCol2d", root + "/Room"}, {"slot", root + "/Door"}, {"obj", root},
+                       {"animator", root + "/Door"}, {"openSound", "P106Horse_DoorOpen"}, {"closeSound", "P106Horse_DoorClose"},
+                       {"soundsTf", root + "/Sounds"}};
+  return Node("Obj_P106_Tree", Vec(2.0f, 0.1f, 0.3f),
+              json::array({Object("SurpriseTree", "", ScenePath("Obj_P106_Tree"), Fixed()),
+                           {{"type", "CustomActionAfterClickTreeDoor"}, {"fields", fields}}}),
+              json::array({Node("Body", Vec(0, 0.85f), json::array({Box(0.8f, 1.6f), Slot({{"_isMain", true}, {"_slotTag", 110}}),
+                                                                    Sprite(Tex("Object/Obj_P106_Tree"), 3)})),
+                           room, door, shapes, Node("Sounds", Vec(0, 0.5f), json::array())}));
+}
+
+// A forage of the rack: it registers with the rack it was made by, and is dragged by its picture
+// (hidden while it lies in the rack, whose own picture shows the feed at rest).
+std::string ForageTemplate(const char* name, const char* picture, float w, float h) {
+  json body = PickedBody(w, h, Node("Picture", Vec(0, 0), json::array({Sprite(Tex(picture), 11)})));
+  return Dump(Node(name, Vec(0, 0),
+                   json::array({Object("Food", "Forage", Prefab(name), {{"drag", {{"isGiver", true}}}}),
+                                {{"type", "Forage"}, {"fields", {{"creatorName", "Obj_P106_ForageRack"}}}}}),
+                   json::array({body})));
+}
+
+// The forage rack under the window: a hay bundle and a carrot ready at its two points, one made
+// again each time one is taken.
+json ForageRack() {
+  const std::string root = "AnchorWorld/Obj_P106_ForageRack";
+  return Node("Obj_P106_ForageRack", Vec(0.2f, 2.0f, 0.2f),
+              json::array({Object("Building", "", ScenePath("Obj_P106_ForageRack"), Fixed()),
+                           {{"type", "ForageCreator"}, {"fields", {{"tra", root + "/Points"}, {"max", 5}}}}}),
+              json::array({Node("Body", Vec(0, 0), json::array({Box(0.7f, 0.4f), Slot({{"_isMain", true}}),
+                                                               Sprite(Tex("Object/Obj_P106_ForageRack"), 3)})),
+                           Node("Points", Vec(0, 0.16f, kSlotZ),
+                                json::array(), json::array({Node("Obj_P106_Feed001_001", Vec(-0.15f, 0), json::array()),
+                                                            Node("Obj_P106_Feed002_001", Vec(0.17f, 0), json::array())}))}));
+}
+
+// The ventilation duct high on the wall, where the key hides; it sparkles until the key has once
+// been taken out.
+json Duct() {
+  const std::string root = "AnchorWorld/Obj_P106_Duct";
+  return Node("Obj_P106_Duct", Vec(1.35f, 3.1f, 0.2f),
+              json::array({Object("Building", "", ScenePath("Obj_P106_Duct"), Fixed()),
+                           {{"type", "CustomActionAfterPlaceVentilationDuct"}, {"fields", {{"par", root + "/Sparkle"}}}}}),
+              json::array({Node("Body", Vec(0, 0), json::array({Box(0.6f, 0.4f), Slot({{"_isMain", true}}),
+                                                               Sprite(Tex("Object/Obj_P106_Duct"), 4)})),
+                           Node("Hole", Vec(0, -0.1f, kSlotZ), json::array({Box(0.5f, 0.3f, 0, 0.1f), Slot(Accepting("Key", 1))})),
+                           // Shown by the duct while the key lies in it, on a device where it was never taken out.
+                           Shown(Node("Sparkle", Vec(0.2f, 0.15f), json::array({Sprite(Tex("Effects/P106_Cleaned"), 13)})), false)}));
+}
+
+// The door's states: shut and locked ("Empty", a click only rattles it), opened by the key
+// ("aniLoclOpen"), then open ("aniOpen") and shut ("aniIdle"), each reached through a short move
+// that ignores clicks.
+json TreeDoorAnimator() {
+  auto state = [](const char* name, bool open, json transitions, const char* clip = "") {
+    json s = {{"name", name}, {"transitions", transitions},
+              {"behaviours", json::array({{{"type", "TreeDoorLookBehaviour"}, {"fields", {{"open", open}}}}})}};
+    if (*clip) s["clip"] = clip;
+    return s;
+  };
+  auto on = [](const char* to, json conditions) { return json{{"destinationState", to}, {"conditions", conditions}}; };
+  auto after = [](const char* to) { return json{{"destinationState", to}, {"hasExitTime", true}, {"exitTime", 1.0}}; };
+  const json click = {{"mode", 1}, {"parameter", "Click"}};
+  const json unlocked = {{"mode", 2}, {"parameter", "isLocked"}};
+  return {{"parameters", json::array({{{"name", "isLocked"}, {"type", 4}, {"defaultBool", true}}, {{"name", "Click"}, {"type", 9}}})},
+          {"animationClips", json::array({{{"name", "DoorMove"}, {"length", 0.4}}})},
+          {"layers",
+           json::array({{{"name", "Base Layer"},
+                         {"defaultState", "Empty"},
+                         {"states",
+                          json::array({state("Empty", false, json::array({on("aniLoclOpen", json::array({click, unlocked})),
+                                                                          on("aniShake", json::array({click}))})),
+                                       state("aniShake", false, json::array({after("Empty")}), "DoorMove"),
+                                       state("aniLoclOpen", true, json::array({on("aniClosing", json::array({click}))})),
+                                       state("aniClosing", false, json::array({after("aniIdle")}), "DoorMove"),
+                                       state("aniIdle", false, json::array({on("aniOpening", json::array({click}))})),
+                                       state("aniOpening", true, json::array({after("aniOpen")}), "DoorMove"),
+                                       state("aniOpen", true, json::array({on("aniClosing", json::array({click}))}))})}}})}};
+}
+
+// The view the scene camera shows: the stable is two screens wide, the camera starting on the first.
 json CameraView() {
-  return Node("SandboxCameraView", Vec(0, 1.8f),
+  return Node("SandboxCameraView", Vec(3.2f, 1.8f),
               json::array({{{"type", "RectTransform"},
                             {"fields", {{"anchorMin", V2(0.5f, 0.5f)}, {"anchorMax", V2(0.5f, 0.5f)}, {"anchoredPosition", V2(0, 0)},
-                                        {"sizeDelta", V2(6.4f, 3.6f)}, {"pivot", V2(0.5f, 0.5f)}}}},
+                                        {"sizeDelta", V2(12.8f, 3.6f)}, {"pivot", V2(0.5f, 0.5f)}}}},
                            Object("Building", "", std::string(ContentHorseStable::kScenePath) + "/SandboxCameraView"),
                            {{"type", "SandboxCameraController"}, {"fields", {{"npcListDownOffset", 0}}}}}));
 }
@@ -349,19 +793,28 @@ std::string Scene() {
   camera["tag"] = "MainCamera";
   json events = Node("EventSystem", Vec(0, 0), json::array({{{"type", "EventSystem"}}, {{"type", "StandaloneInputModule"}}}));
   json page = Node("SandboxScene", Vec(0, 0), json::array({{{"type", "SandboxScene"}, {"fields", {{"_currentScene", 106}}}}}));
+  // The stable is two screens wide: the ground and the wall run on to the second horse.
+  // Its snow is the shovel's: the shovel touches the contact slot "SnowGroundContact" (only the
+  // shovel does) and rubs where its ray meets it. The contact comes before the body, so that a
+  // ray that stands still finds it first, and lies behind it, so that taps go to the ground.
   json ground = Node("Ground_P106_001", Vec(0, 0.8f, 1.7f),
-                     json::array({Sprite(Tex("Buildings/Ground_P106_001"), 1),
-                                  Object("Ground", "", std::string(ContentHorseStable::kScenePath) + "/Ground_P106_001")}),
-                     json::array({Node("Body", Vec(0, 0), json::array({Box(6.4f, 1.6f),
+                     json::array({Object("SnowGround", "", std::string(ContentHorseStable::kScenePath) + "/Ground_P106_001")}),
+                     json::array({Node("Picture", Vec(3.2f, 0), json::array({Sprite(Tex("Buildings/Ground_P106_001"), 1)})),
+                                  Node("SnowGroundContact", Vec(0, 0, 0.5f),
+                                       json::array({Box(12.8f, 1.6f, 3.2f, 0),
+                                                    Slot({{"_slotTag", 110}, {"_maxObjectCount", 99},
+                                                          {"_configs", {{"list", {{"whiteList", json::array({"Shovel"})}}}}}})})),
+                                  Node("Body", Vec(0, 0), json::array({Box(12.8f, 1.6f, 3.2f, 0),
                                                                        Slot({{"_slotTag", 90}, {"_slotType", 2}, {"_maxObjectCount", 99}, {"_isMain", true}})}))}));
   json world = Node("AnchorWorld", Vec(0, -1.8f),
                     json::array({{{"type", "RectTransform"},
                                   {"fields", {{"anchorMin", V2(0.5f, 0.5f)}, {"anchorMax", V2(0.5f, 0.5f)}, {"anchoredPosition", V2(0, -1.8f)},
-                                              {"sizeDelta", V2(6.4f, 3.6f)}, {"pivot", V2(0.5f, 0)}}}},
+                                              {"sizeDelta", V2(12.8f, 3.6f)}, {"pivot", V2(0.25f, 0)}}}},
                                  {{"type", "SandboxWorld"}}}),
-                    json::array({ground, Horse(), Shower(), CameraView()}));
+                    json::array({ground, Horse("Obj_P106_Horse001", -1.4f), Horse("Obj_P106_Horse002", 5.0f), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), CameraView()}));
   json game = Node("Game", Vec(0, 0), json::array(),
-                   json::array({Node("Bg_P106_001", Vec(0, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})), world}));
+                   json::array({Node("Bg_P106_001", Vec(0, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})),
+                                Node("Bg_P106_002", Vec(6.4f, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})), world}));
   return Dump({{"roots", json::array({camera, events, page, game})}});
 }
 
@@ -372,12 +825,24 @@ std::string DesignerSave() {
                 {"LocalPosition", {{"X", x}, {"Y", y}}},
                 {"BelongSlot", {{"ObjId", groundId}, {"SlotId", "Body"}, {"BehaviourType", "Sandbox.SandboxBehaviourGround"}}}};
   };
+  auto placed = [](const std::string& path, const char* variety, const char* holder, const char* slot, float x = 0, float y = 0) {
+    return json{{"Path", path}, {"Number", -1}, {"Variety", variety}, {"CreatedType", "Preset"},
+                {"LocalPosition", {{"X", x}, {"Y", y}}},
+                {"BelongSlot", {{"ObjId", SceneId(holder)}, {"SlotId", slot}, {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}};
+  };
   json objects = json::array({
-      {{"Path", std::string(ContentHorseStable::kScenePath) + "/Ground_P106_001"}, {"Number", -1}, {"Variety", "Ground"},
+      {{"Path", std::string(ContentHorseStable::kScenePath) + "/Ground_P106_001"}, {"Number", -1}, {"Variety", "SnowGround"},
        {"LocalPosition", {{"X", 0}, {"Y", 0.8}}}},
-      onGround(Prefab("Obj_P106_Brush"), "HorseTool", 0.4f, 0.5f),
+      // The brush lies clear of the dung: one it touched as it was picked up kept it from the horse.
+      onGround(Prefab("Obj_P106_Brush"), "HorseTool", 0.72f, 0.5f),
       onGround(Prefab("Obj_P106_Broom"), "HorseTool", 1.2f, 0.45f),
       onGround(Prefab("Obj_P106_HorsePoop"), "HorsePoop", -0.1f, 0.4f),
+      onGround(Prefab("Obj_P106_Shovel"), "Shovel", 7.6f, 0.45f),
+      placed(Prefab("Obj_P106_Saddle001"), "P106_Saddle", "Obj_P106_SaddleShelf", "Right"),
+      placed(Prefab("Obj_P106_Lanyard001"), "P106_Lanyard", "Obj_P106_LanyardShelf", "Peg"),
+      placed(Prefab("Obj_P106_Headdress_001"), "P106_Headdress", "Obj_P106_Stand", "Small_container", -0.2f, 0.15f),
+      placed(Prefab("Obj_P106_Medal001"), "Medal", "Obj_P106_Stand", "Small_container", 0.2f, 0.2f),
+      placed(Prefab("Obj_P106_Key"), "Key", "Obj_P106_Duct", "Hole", 0, 0.12f),
   });
   return Dump({{"objects", objects}});
 }
@@ -388,14 +853,31 @@ std::vector<std::pair<std::string, std::string>> ContentHorseStable::Files() {
   std::vector<std::pair<std::string, std::string>> files;
   for (const Drawn& d : Pictures()) {
     files.push_back({d.path, ContentPictures::Draw(PictureOf(d))});
-    files.push_back({d.path + ".meta", ContentPictures::SpriteList(PictureOf(d))});
+    if (std::string sprites = ContentPictures::SpriteList(PictureOf(d)); !sprites.empty()) files.push_back({d.path + ".meta", sprites});
   }
   for (const char* name : {"P106_Dirty", "P106_Floating", "P106_Curly", "P106_FlyingInsect", "P106_HorseSad",
-                           "P106_HorseHappy", "P106_Cleaned"})
+                           "P106_HorseHappy", "P106_Cleaned", "P106_WearShiny"})
     files.push_back({std::string(kParticles) + name + ".prefab", ParticleTemplate(name)});
   files.push_back({Prefab("Obj_P106_Brush"), ToolTemplate("Obj_P106_Brush", "Brush", 0.6f, 0.4f)});
   files.push_back({Prefab("Obj_P106_Broom"), ToolTemplate("Obj_P106_Broom", "Broom", 0.5f, 1.0f)});
   files.push_back({Prefab("Obj_P106_HorsePoop"), DungTemplate()});
+  files.push_back({Prefab("Obj_P106_Shovel"), ShovelTemplate()});
+  files.push_back({Prefab("Obj_P106_Saddle001"), TackTemplate("Obj_P106_Saddle001", "P106_Saddle", Tex("Object/Obj_P106_Saddle001"), 0.8f, 0.48f)});
+  files.push_back({Prefab("Obj_P106_Lanyard001"),
+                   TackTemplate("Obj_P106_Lanyard001", "P106_Lanyard", Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_003"), 0.5f, 0.3f)});
+  files.push_back({Prefab("Obj_P106_Headdress_001"), TackTemplate("Obj_P106_Headdress_001", "P106_Headdress", Tex("Object/Obj_P106_Headdress_001"), 0.4f, 0.3f)});
+  files.push_back({Prefab("Obj_P106_Medal001"), TackTemplate("Obj_P106_Medal001", "Medal", Tex("Object/Obj_P106_Medal001"), 0.3f, 0.4f)});
+  files.push_back({Prefab("Obj_P106_Key"), KeyTemplate()});
+  files.push_back({Prefab("Obj_P106_Feed001_001"), ForageTemplate("Obj_P106_Feed001_001", "Object/Obj_P106_Feed001", 0.32f, 0.26f)});
+  files.push_back({Prefab("Obj_P106_Feed002_001"), ForageTemplate("Obj_P106_Feed002_001", "Object/Obj_P106_Feed002", 0.36f, 0.16f)});
+  // The tack's picture documents, which place it on a horse or a shelf.
+  files.push_back({std::string(kTextures) + "HorseWear/Saddle/Obj_P106_Saddle001.dyn", DynOf(Tex("Object/Obj_P106_Saddle001"), 240, 144)});
+  files.push_back({std::string(kTextures) + "HorseWear/Headdress/Obj_P106_Headdress_001.dyn", DynOf(Tex("Object/Obj_P106_Headdress_001"), 120, 90)});
+  files.push_back({std::string(kTextures) + "Object/Obj_P106_Medal001.dyn", DynOf(Tex("Object/Obj_P106_Medal001"), 90, 120)});
+  files.push_back({std::string(kTextures) + "HorseWear/Lanyard/Obj_P106_Lanyard001_001.dyn", DynOf(Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_001"), 56, 60)});
+  files.push_back({std::string(kTextures) + "HorseWear/Lanyard/Obj_P106_Lanyard001_002.dyn", DynOf(Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_002"), 40, 60)});
+  files.push_back({std::string(kTextures) + "HorseWear/Lanyard/Obj_P106_Lanyard001_003.dyn", DynOf(Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_003"), 50, 30)});
+  files.push_back({kTreeDoorAnimatorPath, Dump(TreeDoorAnimator())});
   files.push_back({kScenePath, Scene()});
   files.push_back({kDesignerSavePath, DesignerSave()});
   return files;

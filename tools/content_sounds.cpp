@@ -206,6 +206,13 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P105SnowPark_FlyingcRun_Stop.wav", 0.5f, 0.3f, {520.0f, 220.0f, 0.25f, {0.3f, 0.15f}, 0.1f}},
       // Skis hissing over the snow.
       {"Resources/Sound/Clips/P105SnowPark_Skiing.wav", 0.8f, 0.2f, {1800.0f, 1500.0f, 0.5f, {0.0f}, 0.9f}},
+      // The horse stable: the tree door creaking open and knocking shut, a horse's dropping landing
+      // softly, and a little fanfare on the podium.
+      {"Resources/Sound/Clips/P106Horse_DoorOpen.wav", 0.5f, 0.25f, {260.0f, 520.0f, 0.3f, {0.3f, 0.2f}, 0.3f}},
+      {"Resources/Sound/Clips/P106Horse_DoorClose.wav", 0.25f, 0.4f, {160.0f, 90.0f, 0.07f, {0.3f, 0.1f}, 0.3f}},
+      {"Resources/Sound/Clips/P106Horse_UseToilet.wav", 0.3f, 0.3f, {240.0f, 120.0f, 0.1f, {0.2f}, 0.4f}},
+      {"Resources/Sound/Clips/P106Horse_Celebrate.wav", 1.2f, 0.25f, kBell,
+       {{72, 0, 1}, {76, 1, 1}, {79, 2, 1}, {84, 3, 3}}, 0.18f},
   };
   return sounds;
 }

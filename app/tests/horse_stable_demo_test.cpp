@@ -1,8 +1,11 @@
 // The horse stable's demo as a child sees it: in from the map through the stable's house, the
-// horse shows a need, the brush grooms it away and the shower's head is pulled out on its hose
-// over the horse. The broom's sweep is in the demo and its picture, but not checked here: whether
-// the broom's touch of the dung outlasts its hand-over from the ground depends on how the frames
-// fall when the machine is busy.
+// horse shows a need, the brush grooms it away, the shower's head is pulled out on its hose over
+// the horse, the horse is dressed in its tack, the key opens the tree's door and the forage rack
+// gives hay, and the view slides to the grey horse on the second screen, where the snow shovel
+// rubbed over the ground makes snowballs, and back; on the next visit the horse still wears the
+// tack, the hay lies where it was brought and the door stands open. The broom's sweep is in the
+// demo and its picture, but not checked here: whether the broom's touch of the dung outlasts its
+// hand-over from the ground depends on how the frames fall when the machine is busy.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@ using Image = engine::PngCodec::Image;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
 const fs::path kDemo = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/horse_stable.script";
+const fs::path kAgain = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/horse_stable_again.script";
 const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 
 // The dark browns and inks of the needs and of the dung; the coat, the brush and the broom are
@@ -28,6 +32,16 @@ const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 bool Dark(engine::Color32 c) { return c.r < 140 && c.g < 100 && c.b < 100; }
 // The hose's green.
 bool Hose(engine::Color32 c) { return c.r < 110 && c.g > 120 && c.g < 160 && c.b > 95 && c.b < 135; }
+
+// The saddle's blue blanket (the brush's handle is lighter), the rein's red and the dark hollow
+// behind the tree's door.
+bool Blanket(engine::Color32 c) { return c.r < 100 && c.g > 100 && c.g < 140 && c.b > 180; }
+bool Rein(engine::Color32 c) { return c.r > 190 && c.g < 90 && c.b < 110; }
+bool Hollow(engine::Color32 c) { return c.r < 70 && c.g < 50 && c.b < 40; }
+// The grey horse's coat (the snow is whiter).
+bool GreyCoat(engine::Color32 c) { return c.r > 210 && c.r < 235 && c.g > 210 && c.g < 235 && c.b > 215 && c.b < 240; }
+// The hay's straw.
+bool Straw(engine::Color32 c) { return c.r > 220 && c.g > 180 && c.g < 215 && c.b > 80 && c.b < 115; }
 
 // How many sample points of the world box pass the test.
 int Count(const Image& image, float x0, float y0, float x1, float y1, const std::function<bool(engine::Color32)>& test) {
@@ -39,8 +53,14 @@ int Count(const Image& image, float x0, float y0, float x1, float y1, const std:
 
 // The horse's back and the dung's place on the ground, in world units.
 int NeedOnBack(const Image& image) { return Count(image, -1.9f, -0.85f, -1.15f, -0.45f, Dark); }
+// The horse's back, where the saddle sits; its head, where the rein goes; the tree's doorway.
+int SaddleOnBack(const Image& image) { return Count(image, -1.8f, -0.75f, -1.1f, -0.35f, Blanket); }
+int ReinOnHead(const Image& image) { return Count(image, -0.95f, -0.5f, -0.4f, 0.0f, Rein); }
+int DoorwayOpen(const Image& image) { return Count(image, 1.9f, -1.4f, 2.15f, -1.0f, Hollow); }
+// Before the horse's mouth, where the forage is brought.
+int ForageAtMouth(const Image& image) { return Count(image, -0.6f, -0.45f, -0.1f, -0.1f, Straw); }
 
-TEST(HorseStableDemoTest, TheHorseIsGroomedAndTheHoseDrawnToTheHead) {
+TEST(HorseStableDemoTest, TheHorseIsGroomedShoweredAndDressedAndTheKeyOpensTheDoorForTheNextVisit) {
   const fs::path home = kScratch / "horse_stable_demo";
   std::error_code ec;
   fs::remove_all(home, ec);
@@ -48,7 +68,7 @@ TEST(HorseStableDemoTest, TheHorseIsGroomedAndTheHoseDrawnToTheHead) {
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P106"), std::string::npos) << run.log;
-  for (const char* unwanted : {"unknown component type", "[Json] reference", "no particle system", "CreateObject failed"})
+  for (const char* unwanted : {"unknown component type", "[Json] reference", "no particle system", "no particle template", "CreateObject failed"})
     EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
 
   std::optional<Image> dirty = Picture(home / "shots/dirty.png");
@@ -60,6 +80,41 @@ TEST(HorseStableDemoTest, TheHorseIsGroomedAndTheHoseDrawnToTheHead) {
   // The hose runs from the holder's outlet on the right to the head over the horse.
   EXPECT_EQ(Count(*dirty, 0.4f, -0.6f, 0.6f, 0.4f, Hose), 0);
   EXPECT_GT(Count(*shower, 0.4f, -0.6f, 0.6f, 0.4f, Hose), 0) << "the hose crosses the stable";
+
+  std::optional<Image> tack = Picture(home / "shots/tack.png");
+  std::optional<Image> door = Picture(home / "shots/door.png");
+  ASSERT_TRUE(tack && door);
+  EXPECT_EQ(SaddleOnBack(*dirty), 0);
+  EXPECT_GT(SaddleOnBack(*tack), 20) << "the saddle sits on the horse's back";
+  EXPECT_EQ(ReinOnHead(*dirty), 0);
+  EXPECT_GT(ReinOnHead(*tack), 5) << "the rein is on the horse's head";
+  EXPECT_EQ(DoorwayOpen(*tack), 0) << "the door is shut until the key comes";
+  EXPECT_GT(DoorwayOpen(*door), 20) << "the key opened the tree's door";
+  std::optional<Image> fed = Picture(home / "shots/fed.png");
+  ASSERT_TRUE(fed);
+  EXPECT_EQ(ForageAtMouth(*door), 0);
+  EXPECT_GT(ForageAtMouth(*fed), 10) << "hay from the rack before the horse's mouth";
+  // The second screen, its view 6.4 units on: the grey horse stands at 5.0.
+  std::optional<Image> second = Picture(home / "shots/second.png");
+  ASSERT_TRUE(second);
+  EXPECT_LT(Count(*fed, -1.9f, -0.9f, -0.9f, -0.5f, GreyCoat), 100) << "the bay horse on the first screen";
+  EXPECT_GT(Count(*second, -1.9f, -0.9f, -0.9f, -0.5f, GreyCoat), 500) << "the grey horse on the second screen";
+  EXPECT_NE(run.log.find("\"v3\":\"Contents/P106Horse/Prefabs/Object/Obj_P106_Key.prefab\",\"v4\":\"Contents/P106Horse/Scenes/P106Horse.scene/Obj_P106_Tree\""),
+            std::string::npos) << run.log;
+
+  // The shovel rubbed over the stable's snowy ground made a snowball there.
+  EXPECT_NE(run.log.find("\"v2\":\"6\",\"v3\":\"Contents/P106Horse/Prefabs/Object/Obj_P106_Shovel.prefab\",\"v4\":\"Contents/P106Horse/Scenes/P106Horse.scene/Ground_P106_001\""),
+            std::string::npos) << run.log;
+
+  const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots2", kAgain);
+  ASSERT_EQ(again.status, 0) << again.log;
+  EXPECT_NE(again.log.find("page flow: P100 -> P101 -> P106"), std::string::npos) << again.log;
+  std::optional<Image> shot = Picture(home / "shots2/again.png");
+  ASSERT_TRUE(shot);
+  EXPECT_GT(SaddleOnBack(*shot), 20) << "the horse still wears its saddle";
+  EXPECT_GT(ReinOnHead(*shot), 5) << "and its rein";
+  EXPECT_GT(DoorwayOpen(*shot), 20) << "the tree's door stands open as it was left";
+  EXPECT_GT(ForageAtMouth(*shot), 10) << "the hay brought out still lies before the horse's mouth";
 }
 
 }  // namespace

@@ -176,10 +176,11 @@ engine::Routine SandboxScene::InitSandboxUI() {
 engine::Routine SandboxScene::InitSceneObjects() {
   SandboxObjectSystem* system = Objects();
   if (system == nullptr) co_return;
+  engine::Ref<SandboxObject> picker;
   if (_currentScene != PageNumber::P101) {
     engine::Transform* game = _gameTrans.Get();
     engine::Transform* anchorWorld = game ? TransformExtensions::GetChildByNameRecursively(game, "AnchorWorld") : nullptr;
-    system->CreateObject(kScrollListNpcPath, anchorWorld);
+    picker = system->CreateObject(kScrollListNpcPath, anchorWorld);
   }
 
   auto allLoaded = [system] {
@@ -198,6 +199,10 @@ engine::Routine SandboxScene::InitSceneObjects() {
     if (Lifecycle::isBusy()) co_await engine::NextFrame{};
     SandboxObject* obj = ref.Get();
     if (obj == nullptr) continue;
+    // What a toy made from a template while the page started (a rack's ready forage) was not
+    // placed here: numbered as placed, it would share its id with the one made on the next visit
+    // and could never be marked new. The picker made above is the page's own and is numbered.
+    if (obj != picker.Get() && system->IsCreatedObject(*obj)) continue;
     const std::string name = obj->gameObject()->Name();
     if (obj->configs().drag.isGiver) engine::Log::Error("初始场景中有可拖拽的物品：\n" + name);
     if (obj->configs().hold.isGiver) engine::Log::Error("初始场景中有可手持的物品：\n" + name);

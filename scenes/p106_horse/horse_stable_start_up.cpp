@@ -1,5 +1,6 @@
 #include "scenes/p106_horse/horse_stable_start_up.h"
 
+#include "engine/anim/state_machine_behaviour.h"
 #include "pets/pet_services.h"
 #include "sandbox/sandbox_drag_trigger.h"
 #include "sandbox/sandbox_object.h"
@@ -38,6 +39,7 @@ void HorseStableStartUp::Run() {
   ToyKit::RegisterToy<RailingCustomAction>("RailingCustomAction");
   ToyKit::RegisterToy<LittleTipsCustomAction>("LittleTipsCustomAction");
   ToyKit::RegisterToy<MultiSoundEventsManager>("MultiSoundEventsManager");
+  engine::StateMachineBehaviourRegistry::Register<TreeDoorLookBehaviour>("TreeDoorLookBehaviour");
   // The shower's head takes its pointer events itself.
   ToyKit::RegisterToy<Sandbox::SandboxDragTrigger>("SandboxDragTrigger");
   PetServices::horseTryToCreateShit = [](Sandbox::SandboxObject& horse) {

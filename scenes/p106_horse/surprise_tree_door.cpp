@@ -144,3 +144,15 @@ void CustomActionAfterPlaceVentilationDuct::EndCustomActionAfterPlace(SandboxSlo
   if (engine::GameObject* sparkle = par.Get()) sparkle->SetActive(false);
   engine::Prefs::SetInt(kFirstTookKey, 1);
 }
+
+// ---- The door's look -----------------------------------------------------------------------------------
+
+void TreeDoorLookBehaviour::OnStateEnter(engine::Animator* animator, const engine::AnimatorStateInfo&, int) {
+  engine::Transform* door = animator ? animator->transform() : nullptr;
+  if (door == nullptr) return;
+  for (int i = 0; i < door->ChildCount(); ++i) {
+    engine::GameObject* child = door->GetChild(i)->gameObject();
+    if (child->Name() == "Open") child->SetActive(open);
+    if (child->Name() == "Closed") child->SetActive(!open);
+  }
+}

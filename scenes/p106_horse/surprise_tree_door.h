@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/state_machine_behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
@@ -107,5 +108,19 @@ class CustomActionAfterPlaceVentilationDuct : public Sandbox::SandboxMonoBehavio
   template <class V>
   void VisitFields(V& v) {
     v("par", par);
+  }
+};
+
+// The door's look in a state of its state machine: the animator's object shows its child "Open"
+// or its child "Closed", whichever the state has.
+class TreeDoorLookBehaviour : public engine::StateMachineBehaviour {
+ public:
+  bool open = false;
+
+  void OnStateEnter(engine::Animator* animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("open", open);
   }
 };

@@ -1,22 +1,36 @@
 // The committed horse stable is what the drawing program makes, and its scene and templates name
-// only component types the game registers, with the toys' references resolving.
+// only component types the game registers, with the toys' references resolving; the tree door's
+// state machine, driven by the door, shows the door shut, opened by the key, and shut and open again.
 
 #include "tools/content_horse_stable.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/anim/state_machine_behaviour.h"
+#include "engine/core/game_object.h"
 #include "engine/core/json_fields.h"
+#include "engine/core/scriptable_object.h"
+#include "engine/testing/test_host.h"
+#include "scenes/p106_horse/surprise_tree_door.h"
 #include "tools/tests/committed_files.h"
 
 namespace {
 
 const std::filesystem::path kContent = MOSSFOLD_CONTENT_DIR;
 
+std::string FileOf(const std::string& wanted) {
+  for (const auto& [path, bytes] : ContentHorseStable::Files())
+    if (path == wanted) return bytes;
+  return {};
+}
+
 TEST(ContentHorseStableTest, TheCommittedFilesAreWhatTheDrawingProgramMakes) {
   ExpectCommittedFiles(kContent, ContentHorseStable::Files());
 }
 
-TEST(ContentHorseStableTest, TheSceneHoldsTheHorseTheShowerAndTheGroundOfPageP106) {
+TEST(ContentHorseStableTest, TheSceneHoldsTheHorseTheShowerTheTackHoldersTheTreeAndTheGroundOfPageP106) {
   std::string scene;
   for (const auto& [path, bytes] : ContentHorseStable::Files())
     if (path == ContentHorseStable::kScenePath) scene = bytes;
@@ -27,9 +41,63 @@ TEST(ContentHorseStableTest, TheSceneHoldsTheHorseTheShowerAndTheGroundOfPageP10
     for (const engine::Json& child : node.value("children", engine::Json::array())) walk(child);
   };
   for (const engine::Json& root : doc["roots"]) walk(root);
-  for (const char* wanted : {"SandboxScene", "AnchorWorld", "Ground_P106_001", "Obj_P106_Horse001", "Obj_P106_ShowerHead", "Hose"})
+  for (const char* wanted : {"SandboxScene", "AnchorWorld", "Ground_P106_001", "Obj_P106_Horse001", "Obj_P106_ShowerHead", "Hose",
+                             "SaddleContainer", "ReinContainer", "Obj_P106_SaddleShelf", "Obj_P106_LanyardShelf", "Obj_P106_Stand",
+                             "Big_container", "Obj_P106_Tree", "Obj_P106_Duct"})
     EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
   EXPECT_NE(scene.find("\"_currentScene\": 106"), std::string::npos);
+}
+
+TEST(ContentHorseStableTest, TheTreeDoorShowsShutOpenedByTheKeyThenShutAndOpenAgainAndIgnoresClicksWhileMoving) {
+  engine::testing::TestHost host;
+  engine::StateMachineBehaviourRegistry::Register<TreeDoorLookBehaviour>("TreeDoorLookBehaviour");
+  auto* controller = engine::ScriptableObject::CreateInstance<engine::AnimatorController>();
+  ASSERT_TRUE(engine::OverwriteFromJsonText(FileOf(ContentHorseStable::kTreeDoorAnimatorPath), *controller));
+  engine::GameObject* tree = engine::GameObject::Create("Obj_P106_Tree");
+  engine::GameObject* door = engine::GameObject::Create("Door", tree->transform());
+  engine::GameObject* closed = engine::GameObject::Create("Closed", door->transform());
+  engine::GameObject* open = engine::GameObject::Create("Open", door->transform());
+  auto* animator = door->AddComponent<engine::Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  auto* slot = door->AddComponent<Sandbox::SandboxSlot>();
+  auto* component = tree->AddComponent<CustomActionAfterClickTreeDoor>();
+  component->animator = animator;
+  component->slot = slot;
+  component->Awake();
+  host.Step(2);
+  auto shows = [&](bool shownOpen) { return open->ActiveSelf() == shownOpen && closed->ActiveSelf() == !shownOpen; };
+  EXPECT_TRUE(shows(false));
+
+  // Locked, a click only rattles the door.
+  slot->onClick().Invoke();
+  host.StepSeconds(0.1f);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("aniShake"));
+  host.StepSeconds(0.5f);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Empty"));
+  EXPECT_TRUE(shows(false));
+
+  ASSERT_TRUE(component->Unlock(nullptr));
+  host.Step(2);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("aniLoclOpen"));
+  EXPECT_TRUE(shows(true));
+
+  slot->onClick().Invoke();
+  host.Step(2);
+  EXPECT_FALSE(component->isOpened);
+  EXPECT_TRUE(shows(false));
+  // Still shutting: the click is ignored.
+  slot->onClick().Invoke();
+  host.Step(2);
+  EXPECT_FALSE(component->isOpened);
+  host.StepSeconds(0.5f);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("aniIdle"));
+
+  slot->onClick().Invoke();
+  host.StepSeconds(0.5f);
+  EXPECT_TRUE(component->isOpened);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("aniOpen"));
+  EXPECT_TRUE(shows(true));
+  engine::Object::Destroy(tree);
 }
 
 }  // namespace

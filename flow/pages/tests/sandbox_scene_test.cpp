@@ -242,6 +242,24 @@ TEST_F(SandboxSceneTest, APlacedObjectTakesItsSavedStateOrSavesItsOwn) {
   (void)fresh;
 }
 
+// A toy that makes objects from a template while the page starts (the stable's forage rack) gets
+// no placed object's number for them: each keeps the id it gets when it is marked new, so the one
+// made on the next visit cannot take over the record of one brought out before.
+TEST_F(SandboxSceneTest, AnObjectMadeFromItsTemplateWhileThePageStartsIsNotNumberedAsPlaced) {
+  SandboxObject* placed = Placed(kStone, {0, 0});
+  engine::Ref<SandboxObject> made = System()->CreateObject(kStone, props);
+  ASSERT_TRUE(made);
+  made->transform()->SetPosition({-5, 0, 0});
+  StartPage(PageNumber::P102);
+  EXPECT_EQ(placed->objectSerializeInfo().Number, -1) << "the placed one is numbered as before";
+  EXPECT_EQ(made->objectSerializeInfo().CreatedType, CreatedType::None) << "not saved until marked";
+  EXPECT_FALSE(Cached(IdOf(kStone, "P102", -2)));
+  System()->MarkObjectCreatedType(*made, CreatedType::New);
+  EXPECT_EQ(made->objectSerializeInfo().CreatedType, CreatedType::New);
+  EXPECT_EQ(made->objectSerializeInfo().ObjectId, IdOf(kStone, "P102", 0));
+  EXPECT_FALSE(log.Contains("物品已经被标记过"));
+}
+
 // ---- Which saved objects come back ----
 
 TEST_F(SandboxSceneTest, RestoresOwnObjectsHeldHereThenForeignOnesDepthFirst) {
