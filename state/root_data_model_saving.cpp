@@ -105,11 +105,8 @@ void RootDataModel::SerializeObjectAndBehaviour(SandboxObject& obj, bool updateO
     // same holder copies none.
     HolderChange change;
     UpdateBelongData(obj, forcePlaceToBirth, refreshTimeStamp, change);
-    const Text& holder = own->BelongSlotInfo->ObjId;
-    if (change.changed)
-      CheckAndUpdateBelongObjectData(own, change.previous, Text(holder));
-    else
-      CheckAndUpdateBelongObjectData(own, holder, holder);
+    const Text holder = change.changed ? own->BelongSlotInfo->ObjId : Text();
+    CheckAndUpdateBelongObjectData(own, change.previous, holder);
   }
   SetObjectDirty(obj);
 }
