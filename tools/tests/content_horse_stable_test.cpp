@@ -13,7 +13,10 @@
 #include "engine/core/json_fields.h"
 #include "engine/core/scriptable_object.h"
 #include "engine/testing/test_host.h"
+#include "scenes/p106_horse/custom_action_after_operate_horse.h"
+#include "scenes/p106_horse/forage_creator.h"
 #include "scenes/p106_horse/surprise_tree_door.h"
+#include "scenes/p106_horse/tack_shelves.h"
 #include "tools/tests/committed_files.h"
 
 namespace {
@@ -98,6 +101,22 @@ TEST(ContentHorseStableTest, TheTreeDoorShowsShutOpenedByTheKeyThenShutAndOpenAg
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("aniOpen"));
   EXPECT_TRUE(shows(true));
   engine::Object::Destroy(tree);
+}
+
+// What the horse, the forage rack and the peg rail ask to have loaded with them (the needs'
+// particles, the dung, the 14 reins' worn and hanging pictures, the rack's forage) is all in the
+// content, drawn by this program or by another.
+TEST(ContentHorseStableTest, EveryAssetTheHorseTheRackAndThePegRailRequireIsInTheContent) {
+  engine::testing::TestHost host;
+  engine::GameObject* holder = engine::GameObject::Create("Holder");
+  std::vector<std::string> assets;
+  holder->AddComponent<CustomActionAfterOperateHorse>()->GetRequiredAssets(assets);
+  holder->AddComponent<ForageCreator>()->GetRequiredAssets(assets);
+  holder->AddComponent<CustomActionAfterPlaceLanyardShelf>()->GetRequiredAssets(assets);
+  EXPECT_EQ(assets.size(), 10u + 14u + 5u + 14u);
+  for (const std::string& path : assets)
+    EXPECT_TRUE(!FileOf(path).empty() || std::filesystem::exists(kContent / path)) << path;
+  engine::Object::Destroy(holder);
 }
 
 }  // namespace
