@@ -431,6 +431,27 @@ void Carrots(PictureCanvas& c) {
   c.Rect(9, 4, 12, 20, kBarnRed);
 }
 
+// The trophy stand on the wall: a shelf on a bracket with a gold rim.
+void TrophyStand(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 80, 12, 3, kPlankDark);
+  c.Rect(2, 2, 78, 5, kGold);
+  c.Triangle(30, 12, 50, 12, 40, 34, kPlankDark);
+}
+
+// A gold cup on its plinth.
+void Trophy(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(8, 12, 6, 7, kGoldDark);
+  c.Ellipse(8, 12, 3, 4, kClear);
+  c.Ellipse(32, 12, 6, 7, kGoldDark);
+  c.Ellipse(32, 12, 3, 4, kClear);
+  c.RoundedRect(8, 2, 32, 24, 10, kGold);
+  c.Rect(17, 24, 23, 32, kGoldDark);
+  c.RoundedRect(10, 32, 30, 40, 2, kPlankDark);
+  c.Ellipse(20, 10, 4, 4, kSnow);
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -488,6 +509,8 @@ const std::vector<Drawn>& Pictures() {
       {Tex("Object/Obj_P106_Feed002"), 36, 16, Carrot},
       {Tex("Object/Obj_P106_Feed001_003"), 48, 34, HayBale},
       {Tex("Object/Obj_P106_Feed002_003"), 40, 26, Carrots},
+      {Tex("Object/Obj_P106_TrophyStand"), 80, 34, TrophyStand},
+      {Tex("Object/Obj_P106_Trophy"), 40, 40, Trophy},
     };
     // The reins' pictures are shown whole at 100 pixels a unit, as a worn or shelved rein's are.
     for (int n = 1; n <= kReinCount; ++n) {
@@ -818,6 +841,19 @@ json Stand() {
                            Node("Big_container", Vec(0, 0.08f, kSlotZ), json::array({Box(0.78f, 0.34f, 0, 0.17f), Slot(big)}))}));
 }
 
+// The trophy stand on the second screen's wall: a trophy put on it bursts with sparkles and the
+// stable cheers.
+json TrophyStand() {
+  const char* name = "Obj_P106_TrophyStand";
+  return Node(name, Vec(8.4f, 2.1f, 0.2f),
+              json::array({Object("Building", "", ScenePath(name), Fixed()),
+                           {{"type", "CustomActionAfterPlaceTrophy"}, {"fields", {{"particlePath", "Particles/Prefabs/p106/P106_Cleaned.prefab"}}}}}),
+              json::array({Node("Body", Vec(0, 0), json::array({Box(0.8f, 0.34f), Slot({{"_isMain", true}}),
+                                                               Sprite(Tex("Object/Obj_P106_TrophyStand"), 3)})),
+                           Node("Top", Vec(0, 0.17f, kSlotZ), json::array({Box(0.7f, 0.4f, 0, 0.2f), Slot(Accepting("Trophy", 1))}),
+                                json::array({Node("Particle", Vec(0, 0.3f), json::array())}))}));
+}
+
 // The hollow tree: its door (clicked once the key has opened it), the room behind it, the door's
 // two shapes and its state machine.
 json TreeWithDoor() {
@@ -953,7 +989,7 @@ std::string Scene() {
                                   {"fields", {{"anchorMin", V2(0.5f, 0.5f)}, {"anchorMax", V2(0.5f, 0.5f)}, {"anchoredPosition", V2(0, -1.8f)},
                                               {"sizeDelta", V2(12.8f, 3.6f)}, {"pivot", V2(0.25f, 0)}}}},
                                  {{"type", "SandboxWorld"}}}),
-                    json::array({ground, Horse(kHorses[0], -1.4f), Horse(kHorses[1], 5.0f), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), CameraView()}));
+                    json::array({ground, Horse(kHorses[0], -1.4f), Horse(kHorses[1], 5.0f), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), TrophyStand(), CameraView()}));
   json game = Node("Game", Vec(0, 0), json::array(),
                    json::array({Node("Bg_P106_001", Vec(0, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})),
                                 Node("Bg_P106_002", Vec(6.4f, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})), world}));
@@ -985,6 +1021,7 @@ std::string DesignerSave() {
       placed(Prefab("Obj_P106_Headdress_001"), "P106_Headdress", "Obj_P106_Stand", "Small_container", -0.2f, 0.15f),
       placed(Prefab("Obj_P106_Medal001"), "Medal", "Obj_P106_Stand", "Small_container", 0.2f, 0.2f),
       placed(Prefab("Obj_P106_Key"), "Key", "Obj_P106_Duct", "Hole", 0, 0.12f),
+      placed(Prefab("Obj_P106_Trophy"), "Trophy", "Obj_P106_TrophyStand", "Top", 0, 0.2f),
   });
   return Dump({{"objects", objects}});
 }
@@ -1010,6 +1047,7 @@ std::vector<std::pair<std::string, std::string>> ContentHorseStable::Files() {
   files.push_back({Prefab("Obj_P106_Headdress_001"), TackTemplate("Obj_P106_Headdress_001", "P106_Headdress", Tex("Object/Obj_P106_Headdress_001"), 0.4f, 0.3f)});
   files.push_back({Prefab("Obj_P106_Medal001"), TackTemplate("Obj_P106_Medal001", "Medal", Tex("Object/Obj_P106_Medal001"), 0.3f, 0.4f)});
   files.push_back({Prefab("Obj_P106_Key"), KeyTemplate()});
+  files.push_back({Prefab("Obj_P106_Trophy"), TackTemplate("Obj_P106_Trophy", "Trophy", Tex("Object/Obj_P106_Trophy"), 0.4f, 0.4f)});
   files.push_back({Prefab("Obj_P106_Feed001_001"), ForageTemplate("Obj_P106_Feed001_001", "Object/Obj_P106_Feed001", 0.32f, 0.26f)});
   files.push_back({Prefab("Obj_P106_Feed002_001"), ForageTemplate("Obj_P106_Feed002_001", "Object/Obj_P106_Feed002", 0.36f, 0.16f)});
   files.push_back({Prefab("Obj_P106_Feed001_003"), ForageTemplate("Obj_P106_Feed001_003", "Object/Obj_P106_Feed001_003", 0.48f, 0.34f)});
