@@ -452,6 +452,36 @@ void Trophy(PictureCanvas& c) {
   c.Ellipse(20, 10, 4, 4, kSnow);
 }
 
+constexpr Color32 kGiftBlue(90, 160, 230, 255);
+
+// The folding stool standing open: a padded seat on crossed legs.
+void ChairOpen(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(12, 28, 52, 76, 5, kPlankDark);
+  c.Bar(52, 28, 12, 76, 5, kPlankDark);
+  c.RoundedRect(4, 18, 60, 30, 5, kBarnRed);
+  c.Rect(4, 24, 60, 26, kGold);
+}
+
+// The stool folded: legs together, the seat on its edge.
+void ChairClosed(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(28, 8, 34, 76, 5, kPlankDark);
+  c.Bar(36, 8, 30, 76, 5, kPlankDark);
+  c.RoundedRect(24, 2, 40, 22, 4, kBarnRed);
+}
+
+// A gift box with a ribbon and a bow.
+void GiftBox(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(4, 14, 40, 44, 3, kGiftBlue);
+  c.Rect(2, 10, 42, 18, kGiftBlue);
+  c.Rect(19, 10, 25, 44, kPink);
+  c.Rect(2, 12, 42, 16, kPink);
+  c.Triangle(22, 10, 10, 2, 12, 12, kPink);
+  c.Triangle(22, 10, 34, 2, 32, 12, kPink);
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -511,6 +541,9 @@ const std::vector<Drawn>& Pictures() {
       {Tex("Object/Obj_P106_Feed002_003"), 40, 26, Carrots},
       {Tex("Object/Obj_P106_TrophyStand"), 80, 34, TrophyStand},
       {Tex("Object/Obj_P106_Trophy"), 40, 40, Trophy},
+      {Tex("Object/Obj_P106_StandChair_Open"), 64, 78, ChairOpen},
+      {Tex("Object/Obj_P106_StandChair_Close"), 64, 78, ChairClosed},
+      {Tex("Object/Obj_P106_GiftBox"), 44, 46, GiftBox},
     };
     // The reins' pictures are shown whole at 100 pixels a unit, as a worn or shelved rein's are.
     for (int n = 1; n <= kReinCount; ++n) {
@@ -854,6 +887,32 @@ json TrophyStand() {
                                 json::array({Node("Particle", Vec(0, 0.3f), json::array())}))}));
 }
 
+// The folding stool on the second screen: a tap folds it or stands it open again (one holding a
+// toy or a doll stays open), and the first tap pops a gift out of it, once.
+json StandChair() {
+  const std::string root = "AnchorWorld/Obj_P106_StandChair";
+  const std::vector<std::array<float, 2>> open = {{-0.32f, -0.39f}, {0.32f, -0.39f}, {0.32f, 0.2f}, {-0.32f, 0.2f}};
+  const std::vector<std::array<float, 2>> closed = {{-0.1f, -0.39f}, {0.1f, -0.39f}, {0.1f, 0.39f}, {-0.1f, 0.39f}};
+  const json fields = {{"isGiftChair", true}, {"giftObjPoint", root + "/GiftPoint"}, {"_giftBoxPath", Prefab("Obj_P106_GiftBox")},
+                       {"_chairOpenGO", root + "/Open"}, {"_chairCloseGO", root + "/Closed"}, {"_slot", root + "/Chair"},
+                       {"_container", root + "/Seat"}, {"_humanContainer", root + "/HumanSeat"},
+                       {"openCol", root + "/Shapes/Open"}, {"closeCol", root + "/Shapes/Close"}};
+  return Node("Obj_P106_StandChair", Vec(6.5f, 0.3f, 0.3f),
+              json::array({Object("Building", "", ScenePath("Obj_P106_StandChair"), Fixed()),
+                           {{"type", "Runtime.P106.StandChairCustomAction"}, {"fields", fields}}}),
+              json::array({Node("Body", Vec(0, 0.39f), json::array({Box(0.2f, 0.2f), Slot({{"_isMain", true}})})),
+                           Node("Chair", Vec(0, 0.39f, -0.1f), json::array({Polygon(open), Slot(json::object())})),
+                           Node("Open", Vec(0, 0.39f), json::array({Sprite(Tex("Object/Obj_P106_StandChair_Open"), 4)})),
+                           Shown(Node("Closed", Vec(0, 0.39f), json::array({Sprite(Tex("Object/Obj_P106_StandChair_Close"), 4)})), false),
+                           Node("Seat", Vec(0, 0.6f, -0.12f), json::array({Box(0.56f, 0.2f, 0, 0.1f), Slot({{"_slotTag", 65}, {"_maxObjectCount", 1}})})),
+                           Node("HumanSeat", Vec(0, 0.6f, -0.12f), json::array({Box(0.56f, 0.2f, 0, 0.1f), Slot({{"_slotTag", 20}, {"_maxObjectCount", 1}})})),
+                           Node("GiftPoint", Vec(0.5f, 0.5f), json::array()),
+                           Shown(Node("Shapes", Vec(0, 0.39f), json::array(),
+                                      json::array({Node("Open", Vec(0, 0), json::array({Polygon(open)})),
+                                                   Node("Close", Vec(0, 0), json::array({Polygon(closed)}))})),
+                                 false)}));
+}
+
 // The hollow tree: its door (clicked once the key has opened it), the room behind it, the door's
 // two shapes and its state machine.
 json TreeWithDoor() {
@@ -989,7 +1048,7 @@ std::string Scene() {
                                   {"fields", {{"anchorMin", V2(0.5f, 0.5f)}, {"anchorMax", V2(0.5f, 0.5f)}, {"anchoredPosition", V2(0, -1.8f)},
                                               {"sizeDelta", V2(12.8f, 3.6f)}, {"pivot", V2(0.25f, 0)}}}},
                                  {{"type", "SandboxWorld"}}}),
-                    json::array({ground, Horse(kHorses[0], -1.4f), Horse(kHorses[1], 5.0f), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), TrophyStand(), CameraView()}));
+                    json::array({ground, Horse(kHorses[0], -1.4f), Horse(kHorses[1], 5.0f), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), TrophyStand(), StandChair(), CameraView()}));
   json game = Node("Game", Vec(0, 0), json::array(),
                    json::array({Node("Bg_P106_001", Vec(0, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})),
                                 Node("Bg_P106_002", Vec(6.4f, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})), world}));
@@ -1047,6 +1106,7 @@ std::vector<std::pair<std::string, std::string>> ContentHorseStable::Files() {
   files.push_back({Prefab("Obj_P106_Headdress_001"), TackTemplate("Obj_P106_Headdress_001", "P106_Headdress", Tex("Object/Obj_P106_Headdress_001"), 0.4f, 0.3f)});
   files.push_back({Prefab("Obj_P106_Medal001"), TackTemplate("Obj_P106_Medal001", "Medal", Tex("Object/Obj_P106_Medal001"), 0.3f, 0.4f)});
   files.push_back({Prefab("Obj_P106_Key"), KeyTemplate()});
+  files.push_back({Prefab("Obj_P106_GiftBox"), TackTemplate("Obj_P106_GiftBox", "Toy", Tex("Object/Obj_P106_GiftBox"), 0.44f, 0.46f)});
   files.push_back({Prefab("Obj_P106_Trophy"), TackTemplate("Obj_P106_Trophy", "Trophy", Tex("Object/Obj_P106_Trophy"), 0.4f, 0.4f)});
   files.push_back({Prefab("Obj_P106_Feed001_001"), ForageTemplate("Obj_P106_Feed001_001", "Object/Obj_P106_Feed001", 0.32f, 0.26f)});
   files.push_back({Prefab("Obj_P106_Feed002_001"), ForageTemplate("Obj_P106_Feed002_001", "Object/Obj_P106_Feed002", 0.36f, 0.16f)});

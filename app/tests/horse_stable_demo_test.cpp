@@ -42,6 +42,10 @@ bool GreyCoat(engine::Color32 c) { return c.r > 210 && c.r < 235 && c.g > 210 &&
 // The hay's straw.
 bool Straw(engine::Color32 c) { return c.r > 220 && c.g > 180 && c.g < 215 && c.b > 80 && c.b < 115; }
 
+// The gift box's blue and the folding stool's red seat.
+bool GiftBlue(engine::Color32 c) { return c.r > 70 && c.r < 110 && c.g > 140 && c.g < 180 && c.b > 210; }
+bool SeatRed(engine::Color32 c) { return c.r > 180 && c.g > 50 && c.g < 90 && c.b > 40 && c.b < 80; }
+
 // How many sample points of the world box pass the test.
 int Count(const Image& image, float x0, float y0, float x1, float y1, const std::function<bool(engine::Color32)>& test) {
   int n = 0;
@@ -121,6 +125,20 @@ TEST(HorseStableDemoTest, TheHorseIsGroomedSweptShoweredDressedAndFedAndTheKeyOp
   ASSERT_TRUE(second);
   EXPECT_LT(Count(*fed, -1.9f, -0.9f, -0.9f, -0.5f, GreyCoat), 100) << "the bay horse on the first screen";
   EXPECT_GT(Count(*second, -1.9f, -0.9f, -0.9f, -0.5f, GreyCoat), 500) << "the grey horse on the second screen";
+  // Beside the grey horse, the folding stool: a tap folds it and a gift pops out beside it;
+  // another stands it open again.
+  std::optional<Image> trophy = Picture(home / "shots/trophy.png");
+  std::optional<Image> gift = Picture(home / "shots/gift.png");
+  std::optional<Image> chair = Picture(home / "shots/chair.png");
+  ASSERT_TRUE(trophy && gift && chair);
+  auto giftOut = [](const Image& image) { return Count(image, 0.5f, -1.15f, 0.7f, -0.95f, GiftBlue); };
+  auto seatOpen = [](const Image& image) { return Count(image, 0.25f, -1.0f, 0.35f, -0.92f, SeatRed); };
+  EXPECT_EQ(giftOut(*trophy), 0);
+  EXPECT_GT(seatOpen(*trophy), 5) << "the stool stands open";
+  EXPECT_GT(giftOut(*gift), 10) << "a gift popped out of the stool";
+  EXPECT_EQ(seatOpen(*gift), 0) << "the stool is folded";
+  EXPECT_GT(seatOpen(*chair), 5) << "and stands open again";
+  EXPECT_GT(giftOut(*chair), 10);
   EXPECT_NE(run.log.find("\"v3\":\"Contents/P106Horse/Prefabs/Object/Obj_P106_Key.prefab\",\"v4\":\"Contents/P106Horse/Scenes/P106Horse.scene/Obj_P106_Tree\""),
             std::string::npos) << run.log;
 
