@@ -482,6 +482,44 @@ void GiftBox(PictureCanvas& c) {
   c.Triangle(22, 10, 34, 2, 32, 12, kPink);
 }
 
+constexpr Color32 kSea(110, 190, 230, 200);
+constexpr Color32 kCoral(245, 120, 110, 255);
+constexpr Color32 kSeaHorse(250, 200, 60, 255);
+
+// The reef: a little glass tank on the wall with sand and a coral in it.
+void Reef(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 80, 50, 6, kMetalDark);
+  c.RoundedRect(4, 4, 76, 46, 4, kSea);
+  c.Ellipse(40, 46, 36, 8, kStraw);
+  for (float x : {16.0f, 62.0f}) {
+    c.Bar(x, 44, x, 22, 4, kCoral);
+    c.Bar(x, 32, x - 7, 24, 3, kCoral);
+    c.Bar(x, 30, x + 7, 20, 3, kCoral);
+  }
+}
+
+// The sea-horse toy: a curled tail, a round belly and a snout.
+void FishHorse(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(14, 26, 8, 11, kSeaHorse);
+  c.Ellipse(16, 10, 7, 7, kSeaHorse);
+  c.Bar(20, 10, 28, 8, 4, kSeaHorse);
+  c.Bar(12, 34, 16, 40, 4, kSeaHorse);
+  c.Ellipse(19, 40, 4, 3, kSeaHorse);
+  c.Ellipse(17, 8, 2, 2, kInk);
+  for (float y : {20.0f, 26.0f, 32.0f}) c.Bar(7, y, 11, y, 1.5f, kGoldDark);
+}
+
+// Bubbles rising from the sea-horse's snout.
+void Bubbles(PictureCanvas& c) {
+  c.Fill(kClear);
+  for (const auto& b : {std::array<float, 3>{10, 34, 4}, std::array<float, 3>{18, 22, 5}, std::array<float, 3>{12, 9, 6}}) {
+    c.Ellipse(b[0], b[1], b[2], b[2], Color32(200, 235, 255, 230));
+    c.Ellipse(b[0], b[1], b[2] - 1.5f, b[2] - 1.5f, Color32(140, 200, 240, 160));
+  }
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -544,6 +582,9 @@ const std::vector<Drawn>& Pictures() {
       {Tex("Object/Obj_P106_StandChair_Open"), 64, 78, ChairOpen},
       {Tex("Object/Obj_P106_StandChair_Close"), 64, 78, ChairClosed},
       {Tex("Object/Obj_P106_GiftBox"), 44, 46, GiftBox},
+      {Tex("Object/Obj_P106_Reef"), 80, 50, Reef},
+      {Tex("Object/Obj_P106_FishHorse"), 30, 44, FishHorse},
+      {Tex("Effects/P106_FishHorse"), 24, 42, Bubbles},
     };
     // The reins' pictures are shown whole at 100 pixels a unit, as a worn or shelved rein's are.
     for (int n = 1; n <= kReinCount; ++n) {
@@ -874,6 +915,22 @@ json Stand() {
                            Node("Big_container", Vec(0, 0.08f, kSlotZ), json::array({Box(0.78f, 0.34f, 0, 0.17f), Slot(big)}))}));
 }
 
+// The reef on the second screen's wall: the sea-horse toy on it blows bubbles.
+json Reef() {
+  const char* name = "Obj_P106_Reef";
+  return Node(name, Vec(7.5f, 2.0f, 0.2f), json::array({Object("Building", "", ScenePath(name), Fixed()), {{"type", "CustomActionAfterPlaceReef"}}}),
+              json::array({Node("Body", Vec(0, 0), json::array({Box(0.8f, 0.5f), Slot({{"_isMain", true}}), Sprite(Tex("Object/Obj_P106_Reef"), 3)})),
+                           Node("Top", Vec(0, -0.2f, kSlotZ), json::array({Box(0.7f, 0.4f, 0, 0.2f), Slot(Accepting("Toy", 1))}))}));
+}
+
+// A toy whose bubbles come from its "Mouth": the sea-horse.
+std::string FishHorseTemplate() {
+  json body = PickedBody(0.3f, 0.44f, Node("Picture", Vec(0, 0), json::array({Sprite(Tex("Object/Obj_P106_FishHorse"), 11)})));
+  body["children"].push_back(Node("Mouth", Vec(0.13f, 0.16f, -0.01f), json::array()));
+  return Dump(Node("Obj_P106_FishHorse", Vec(0, 0), json::array({Object("Toy", "Horse", Prefab("Obj_P106_FishHorse"), {{"drag", {{"isGiver", true}}}})}),
+                   json::array({body})));
+}
+
 // The trophy stand on the second screen's wall: a trophy put on it bursts with sparkles and the
 // stable cheers.
 json TrophyStand() {
@@ -1048,7 +1105,7 @@ std::string Scene() {
                                   {"fields", {{"anchorMin", V2(0.5f, 0.5f)}, {"anchorMax", V2(0.5f, 0.5f)}, {"anchoredPosition", V2(0, -1.8f)},
                                               {"sizeDelta", V2(12.8f, 3.6f)}, {"pivot", V2(0.25f, 0)}}}},
                                  {{"type", "SandboxWorld"}}}),
-                    json::array({ground, Horse(kHorses[0], -1.4f), Horse(kHorses[1], 5.0f), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), TrophyStand(), StandChair(), CameraView()}));
+                    json::array({ground, Horse(kHorses[0], -1.4f), Horse(kHorses[1], 5.0f), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), TrophyStand(), StandChair(), Reef(), CameraView()}));
   json game = Node("Game", Vec(0, 0), json::array(),
                    json::array({Node("Bg_P106_001", Vec(0, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})),
                                 Node("Bg_P106_002", Vec(6.4f, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})), world}));
@@ -1081,6 +1138,7 @@ std::string DesignerSave() {
       placed(Prefab("Obj_P106_Medal001"), "Medal", "Obj_P106_Stand", "Small_container", 0.2f, 0.2f),
       placed(Prefab("Obj_P106_Key"), "Key", "Obj_P106_Duct", "Hole", 0, 0.12f),
       placed(Prefab("Obj_P106_Trophy"), "Trophy", "Obj_P106_TrophyStand", "Top", 0, 0.2f),
+      placed(Prefab("Obj_P106_FishHorse"), "Toy", "Obj_P106_Reef", "Top", 0, 0.22f),
   });
   return Dump({{"objects", objects}});
 }
@@ -1094,7 +1152,7 @@ std::vector<std::pair<std::string, std::string>> ContentHorseStable::Files() {
     if (std::string sprites = ContentPictures::SpriteList(PictureOf(d)); !sprites.empty()) files.push_back({d.path + ".meta", sprites});
   }
   for (const char* name : {"P106_Dirty", "P106_Floating", "P106_Curly", "P106_FlyingInsect", "P106_HorseSad",
-                           "P106_HorseHappy", "P106_Cleaned", "P106_WearShiny", "P106_ShinyHorse"})
+                           "P106_HorseHappy", "P106_Cleaned", "P106_WearShiny", "P106_ShinyHorse", "P106_FishHorse"})
     files.push_back({std::string(kParticles) + name + ".prefab", ParticleTemplate(name)});
   files.push_back({Prefab("Obj_P106_Brush"), ToolTemplate("Obj_P106_Brush", "Brush", 0.6f, 0.4f)});
   files.push_back({Prefab("Obj_P106_Broom"), ToolTemplate("Obj_P106_Broom", "Broom", 0.5f, 1.0f)});
@@ -1106,6 +1164,7 @@ std::vector<std::pair<std::string, std::string>> ContentHorseStable::Files() {
   files.push_back({Prefab("Obj_P106_Headdress_001"), TackTemplate("Obj_P106_Headdress_001", "P106_Headdress", Tex("Object/Obj_P106_Headdress_001"), 0.4f, 0.3f)});
   files.push_back({Prefab("Obj_P106_Medal001"), TackTemplate("Obj_P106_Medal001", "Medal", Tex("Object/Obj_P106_Medal001"), 0.3f, 0.4f)});
   files.push_back({Prefab("Obj_P106_Key"), KeyTemplate()});
+  files.push_back({Prefab("Obj_P106_FishHorse"), FishHorseTemplate()});
   files.push_back({Prefab("Obj_P106_GiftBox"), TackTemplate("Obj_P106_GiftBox", "Toy", Tex("Object/Obj_P106_GiftBox"), 0.44f, 0.46f)});
   files.push_back({Prefab("Obj_P106_Trophy"), TackTemplate("Obj_P106_Trophy", "Trophy", Tex("Object/Obj_P106_Trophy"), 0.4f, 0.4f)});
   files.push_back({Prefab("Obj_P106_Feed001_001"), ForageTemplate("Obj_P106_Feed001_001", "Object/Obj_P106_Feed001", 0.32f, 0.26f)});

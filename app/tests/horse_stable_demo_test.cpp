@@ -3,7 +3,8 @@
 // pulled out on its hose over the horse, the horse is dressed in its tack, the key opens the
 // tree's door, the horse eats four meals from the forage rack, lowering its head, and leaves a
 // dung after the fourth, and the view slides to the grey horse on the second screen, where the
-// snow shovel rubbed over the ground makes snowballs, and back; on the next visit the horse still
+// snow shovel rubbed over the ground makes snowballs, the trophy sparkles back on its stand, the
+// folding stool pops a gift and the sea-horse on the reef blows bubbles, and back; on the next visit the horse still
 // wears the tack, the hay put on the ground lies there and the door stands open.
 
 #include <gtest/gtest.h>
@@ -45,6 +46,9 @@ bool Straw(engine::Color32 c) { return c.r > 220 && c.g > 180 && c.g < 215 && c.
 // The gift box's blue and the folding stool's red seat.
 bool GiftBlue(engine::Color32 c) { return c.r > 70 && c.r < 110 && c.g > 140 && c.g < 180 && c.b > 210; }
 bool SeatRed(engine::Color32 c) { return c.r > 180 && c.g > 50 && c.g < 90 && c.b > 40 && c.b < 80; }
+
+// The sea-horse's bubbles (the window's sky is darker, the snow whiter).
+bool Bubble(engine::Color32 c) { return c.r > 185 && c.r < 215 && c.g > 225 && c.g < 245 && c.b > 245; }
 
 // How many sample points of the world box pass the test.
 int Count(const Image& image, float x0, float y0, float x1, float y1, const std::function<bool(engine::Color32)>& test) {
@@ -139,6 +143,13 @@ TEST(HorseStableDemoTest, TheHorseIsGroomedSweptShoweredDressedAndFedAndTheKeyOp
   EXPECT_EQ(seatOpen(*gift), 0) << "the stool is folded";
   EXPECT_GT(seatOpen(*chair), 5) << "and stands open again";
   EXPECT_GT(giftOut(*chair), 10);
+  // The sea-horse on the reef blows bubbles over it, lifted off it stops, put back it blows again.
+  std::optional<Image> lifted = Picture(home / "shots/lifted.png");
+  std::optional<Image> bubbles = Picture(home / "shots/bubbles.png");
+  ASSERT_TRUE(lifted && bubbles);
+  EXPECT_GT(Count(*chair, 1.1f, 0.3f, 1.7f, 0.7f, Bubble), 3);
+  EXPECT_EQ(Count(*lifted, 0.5f, 0.2f, 1.7f, 1.0f, Bubble), 0) << "lifted off the reef, the sea-horse blows no bubbles";
+  EXPECT_GT(Count(*bubbles, 1.1f, 0.3f, 1.7f, 0.7f, Bubble), 3) << "the sea-horse on the reef blows bubbles";
   EXPECT_NE(run.log.find("\"v3\":\"Contents/P106Horse/Prefabs/Object/Obj_P106_Key.prefab\",\"v4\":\"Contents/P106Horse/Scenes/P106Horse.scene/Obj_P106_Tree\""),
             std::string::npos) << run.log;
 
