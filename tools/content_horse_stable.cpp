@@ -520,6 +520,19 @@ void Bubbles(PictureCanvas& c) {
   }
 }
 
+// A double sink on the wall: a metal basin with two taps.
+void Sink(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 26, 120, 60, 8, kMetalDark);
+  c.RoundedRect(6, 30, 114, 44, 5, kMetal);
+  for (float x : {30.0f, 90.0f}) {
+    c.Rect(x - 3, 8, x + 3, 28, kMetalDark);
+    c.Bar(x, 8, x + 12, 8, 5, kMetalDark);
+    c.Rect(x + 9, 8, x + 15, 22, kMetalDark);
+    c.Ellipse(x, 6, 8, 4, kRibbon);
+  }
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -583,6 +596,7 @@ const std::vector<Drawn>& Pictures() {
       {Tex("Object/Obj_P106_StandChair_Close"), 64, 78, ChairClosed},
       {Tex("Object/Obj_P106_GiftBox"), 44, 46, GiftBox},
       {Tex("Object/Obj_P106_Reef"), 80, 50, Reef},
+      {Tex("Object/Obj_P106_Sink"), 120, 60, Sink},
       {Tex("Object/Obj_P106_FishHorse"), 30, 44, FishHorse},
       {Tex("Effects/P106_FishHorse"), 24, 42, Bubbles},
     };
@@ -915,6 +929,24 @@ json Stand() {
                            Node("Big_container", Vec(0, 0.08f, kSlotZ), json::array({Box(0.78f, 0.34f, 0, 0.17f), Slot(big)}))}));
 }
 
+// The double sink on the second screen's wall: a tap on a tap turns its water on or off, and one
+// running-water sound plays while any runs.
+json Sinks() {
+  const std::string root = "AnchorWorld/Obj_P106_Sink";
+  auto tap = [&](const char* name, float x) {
+    const std::string at = root + "/" + name;
+    return Node(name, Vec(x, 0.18f, -0.1f),
+                json::array({Box(0.3f, 0.3f), Slot(json::object()), {{"type", "SinkTap"}, {"fields", {{"slot", at}, {"water", at + "/Water"}}}}}),
+                json::array({Shown(Node("Water", Vec(0.12f, -0.3f), json::array({Sprite(Tex("Object/Obj_P106_Water"), 6)})), false)}));
+  };
+  const json fields = {{"soundEventName", "P103Planting_Sprinkler"}, {"stopSoundEventName", "P103Planting_ToolStop"}, {"soundsTf", root},
+                       {"sinkOpenGOs", json::array({root + "/TapL/Water", root + "/TapR/Water"})}};
+  return Node("Obj_P106_Sink", Vec(4.6f, 2.2f, 0.2f),
+              json::array({Object("Building", "", ScenePath("Obj_P106_Sink"), Fixed()), {{"type", "MultiSoundEventsManager"}, {"fields", fields}}}),
+              json::array({Node("Body", Vec(0, 0), json::array({Box(1.2f, 0.3f, 0, -0.15f), Slot({{"_isMain", true}}), Sprite(Tex("Object/Obj_P106_Sink"), 3)})),
+                           tap("TapL", -0.3f), tap("TapR", 0.3f)}));
+}
+
 // The reef on the second screen's wall: the sea-horse toy on it blows bubbles.
 json Reef() {
   const char* name = "Obj_P106_Reef";
@@ -1105,7 +1137,7 @@ std::string Scene() {
                                   {"fields", {{"anchorMin", V2(0.5f, 0.5f)}, {"anchorMax", V2(0.5f, 0.5f)}, {"anchoredPosition", V2(0, -1.8f)},
                                               {"sizeDelta", V2(12.8f, 3.6f)}, {"pivot", V2(0.25f, 0)}}}},
                                  {{"type", "SandboxWorld"}}}),
-                    json::array({ground, Horse(kHorses[0], -1.4f), Horse(kHorses[1], 5.0f), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), TrophyStand(), StandChair(), Reef(), CameraView()}));
+                    json::array({ground, Horse(kHorses[0], -1.4f), Horse(kHorses[1], 5.0f), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), TrophyStand(), StandChair(), Reef(), Sinks(), CameraView()}));
   json game = Node("Game", Vec(0, 0), json::array(),
                    json::array({Node("Bg_P106_001", Vec(0, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})),
                                 Node("Bg_P106_002", Vec(6.4f, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})), world}));
