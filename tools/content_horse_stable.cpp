@@ -515,8 +515,8 @@ void FishHorse(PictureCanvas& c) {
 void Bubbles(PictureCanvas& c) {
   c.Fill(kClear);
   for (const auto& b : {std::array<float, 3>{10, 34, 4}, std::array<float, 3>{18, 22, 5}, std::array<float, 3>{12, 9, 6}}) {
-    c.Ellipse(b[0], b[1], b[2], b[2], Color32(200, 235, 255, 230));
-    c.Ellipse(b[0], b[1], b[2] - 1.5f, b[2] - 1.5f, Color32(140, 200, 240, 160));
+    c.Ellipse(b[0], b[1], b[2], b[2], Color32(200, 235, 255, 240));
+    c.Ellipse(b[0] - b[2] * 0.3f, b[1] - b[2] * 0.3f, b[2] * 0.3f, b[2] * 0.3f, kSnow);
   }
 }
 
@@ -531,6 +531,24 @@ void Sink(PictureCanvas& c) {
     c.Rect(x + 9, 8, x + 15, 22, kMetalDark);
     c.Ellipse(x, 6, 8, 4, kRibbon);
   }
+}
+
+// The railing's base: two wooden feet on a low plank.
+void RailingBase(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 6, 90, 16, 3, kPlankDark);
+  for (float x : {8.0f, 82.0f}) c.RoundedRect(x - 8, 0, x + 8, 16, 3, kLeatherDark);
+}
+
+// A jumping railing: two striped posts with a striped pole between them.
+void Railing(PictureCanvas& c) {
+  c.Fill(kClear);
+  for (float x : {8.0f, 82.0f}) {
+    c.Rect(x - 4, 0, x + 4, 44, kSnow);
+    for (float y : {4.0f, 20.0f, 36.0f}) c.Rect(x - 4, y, x + 4, y + 8, kRibbon);
+  }
+  c.Rect(8, 14, 82, 20, kSnow);
+  for (float x : {14.0f, 34.0f, 54.0f, 74.0f}) c.Rect(x, 14, x + 8, 20, kBlanket);
 }
 
 struct Drawn {
@@ -597,6 +615,8 @@ const std::vector<Drawn>& Pictures() {
       {Tex("Object/Obj_P106_GiftBox"), 44, 46, GiftBox},
       {Tex("Object/Obj_P106_Reef"), 80, 50, Reef},
       {Tex("Object/Obj_P106_Sink"), 120, 60, Sink},
+      {Tex("Object/Obj_P106_RailingBase"), 90, 16, RailingBase},
+      {Tex("Object/Obj_P106_Railing"), 90, 44, Railing},
       {Tex("Object/Obj_P106_FishHorse"), 30, 44, FishHorse},
       {Tex("Effects/P106_FishHorse"), 24, 42, Bubbles},
     };
@@ -947,6 +967,28 @@ json Sinks() {
                            tap("TapL", -0.3f), tap("TapR", 0.3f)}));
 }
 
+// The railing's base in front on the second screen: a railing set up on it or taken off bursts
+// with sparkles at both ends and rings.
+json RailingBase() {
+  const std::string root = "AnchorWorld/Obj_P106_RailingBase";
+  const json fields = {{"soundEventName", "P106Horse_Celebrate"}, {"particlePath", "Particles/Prefabs/p106/P106_Cleaned.prefab"},
+                       {"soundsTf", root}, {"particleTf1", root + "/EndL"}, {"particleTf2", root + "/EndR"}};
+  return Node("Obj_P106_RailingBase", Vec(7.3f, 0.05f, -0.2f),
+              json::array({Object("Building", "", ScenePath("Obj_P106_RailingBase"), Fixed()), {{"type", "RailingCustomAction"}, {"fields", fields}}}),
+              json::array({Node("Body", Vec(0, 0.08f), json::array({Box(0.9f, 0.16f), Slot({{"_isMain", true}}), Sprite(Tex("Object/Obj_P106_RailingBase"), 3)})),
+                           Node("Top", Vec(0, 0.12f, kSlotZ), json::array({Box(0.9f, 0.4f, 0, 0.2f), Slot(Accepting("HorseRailing", 1))})),
+                           Node("EndL", Vec(-0.37f, 0.5f), json::array()), Node("EndR", Vec(0.37f, 0.5f), json::array())}));
+}
+
+// The railing: a horse led against it jumps (its contact slot), and it is set up on its base.
+std::string RailingTemplate() {
+  json body = PickedBody(0.9f, 0.44f, Node("Picture", Vec(0, 0), json::array({Sprite(Tex("Object/Obj_P106_Railing"), 11)})));
+  body["components"].push_back({{"type", "BoxCollider2D"}, {"fields", {{"size", V2(0.9f, 0.44f)}}}});
+  body["components"][0]["fields"]["_slotTag"] = 110;
+  return Dump(Node("Obj_P106_Railing", Vec(0, 0), json::array({Object("HorseRailing", "", Prefab("Obj_P106_Railing"), {{"drag", {{"isGiver", true}}}})}),
+                   json::array({body})));
+}
+
 // The reef on the second screen's wall: the sea-horse toy on it blows bubbles.
 json Reef() {
   const char* name = "Obj_P106_Reef";
@@ -1137,7 +1179,7 @@ std::string Scene() {
                                   {"fields", {{"anchorMin", V2(0.5f, 0.5f)}, {"anchorMax", V2(0.5f, 0.5f)}, {"anchoredPosition", V2(0, -1.8f)},
                                               {"sizeDelta", V2(12.8f, 3.6f)}, {"pivot", V2(0.25f, 0)}}}},
                                  {{"type", "SandboxWorld"}}}),
-                    json::array({ground, Horse(kHorses[0], -1.4f), Horse(kHorses[1], 5.0f), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), TrophyStand(), StandChair(), Reef(), Sinks(), CameraView()}));
+                    json::array({ground, Horse(kHorses[0], -1.4f), Horse(kHorses[1], 5.0f), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), TrophyStand(), StandChair(), Reef(), Sinks(), RailingBase(), CameraView()}));
   json game = Node("Game", Vec(0, 0), json::array(),
                    json::array({Node("Bg_P106_001", Vec(0, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})),
                                 Node("Bg_P106_002", Vec(6.4f, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})), world}));
@@ -1171,6 +1213,7 @@ std::string DesignerSave() {
       placed(Prefab("Obj_P106_Key"), "Key", "Obj_P106_Duct", "Hole", 0, 0.12f),
       placed(Prefab("Obj_P106_Trophy"), "Trophy", "Obj_P106_TrophyStand", "Top", 0, 0.2f),
       placed(Prefab("Obj_P106_FishHorse"), "Toy", "Obj_P106_Reef", "Top", 0, 0.22f),
+      placed(Prefab("Obj_P106_Railing"), "HorseRailing", "Obj_P106_RailingBase", "Top", 0, 0.22f),
   });
   return Dump({{"objects", objects}});
 }
@@ -1197,6 +1240,7 @@ std::vector<std::pair<std::string, std::string>> ContentHorseStable::Files() {
   files.push_back({Prefab("Obj_P106_Medal001"), TackTemplate("Obj_P106_Medal001", "Medal", Tex("Object/Obj_P106_Medal001"), 0.3f, 0.4f)});
   files.push_back({Prefab("Obj_P106_Key"), KeyTemplate()});
   files.push_back({Prefab("Obj_P106_FishHorse"), FishHorseTemplate()});
+  files.push_back({Prefab("Obj_P106_Railing"), RailingTemplate()});
   files.push_back({Prefab("Obj_P106_GiftBox"), TackTemplate("Obj_P106_GiftBox", "Toy", Tex("Object/Obj_P106_GiftBox"), 0.44f, 0.46f)});
   files.push_back({Prefab("Obj_P106_Trophy"), TackTemplate("Obj_P106_Trophy", "Trophy", Tex("Object/Obj_P106_Trophy"), 0.4f, 0.4f)});
   files.push_back({Prefab("Obj_P106_Feed001_001"), ForageTemplate("Obj_P106_Feed001_001", "Object/Obj_P106_Feed001", 0.32f, 0.26f)});

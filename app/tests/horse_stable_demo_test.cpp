@@ -5,7 +5,7 @@
 // dung after the fourth, and the view slides to the grey horse on the second screen, where the
 // snow shovel rubbed over the ground makes snowballs, the trophy sparkles back on its stand, the
 // folding stool pops a gift, the sea-horse on the reef blows bubbles and the sink's taps run and
-// stop, and back; on the next visit the horse still
+// stop and the railing set up again sparkles, and back; on the next visit the horse still
 // wears the tack, the hay put on the ground lies there and the door stands open.
 
 #include <gtest/gtest.h>
@@ -53,6 +53,9 @@ bool Bubble(engine::Color32 c) { return c.r > 185 && c.r < 215 && c.g > 225 && c
 
 // The sink's running water.
 bool Water(engine::Color32 c) { return c.r > 100 && c.r < 145 && c.g > 170 && c.g < 205 && c.b > 220; }
+
+// The sparkles of a railing set up (the straw is darker).
+bool Spark(engine::Color32 c) { return c.r > 245 && c.g > 225 && c.b > 110 && c.b < 170; }
 
 // How many sample points of the world box pass the test.
 int Count(const Image& image, float x0, float y0, float x1, float y1, const std::function<bool(engine::Color32)>& test) {
@@ -151,9 +154,9 @@ TEST(HorseStableDemoTest, TheHorseIsGroomedSweptShoweredDressedAndFedAndTheKeyOp
   std::optional<Image> lifted = Picture(home / "shots/lifted.png");
   std::optional<Image> bubbles = Picture(home / "shots/bubbles.png");
   ASSERT_TRUE(lifted && bubbles);
-  EXPECT_GT(Count(*chair, 1.1f, 0.3f, 1.7f, 0.7f, Bubble), 3);
+  EXPECT_GT(Count(*chair, 1.0f, 0.2f, 1.8f, 0.8f, Bubble), 10);
   EXPECT_EQ(Count(*lifted, 0.5f, 0.2f, 1.7f, 1.0f, Bubble), 0) << "lifted off the reef, the sea-horse blows no bubbles";
-  EXPECT_GT(Count(*bubbles, 1.1f, 0.3f, 1.7f, 0.7f, Bubble), 3) << "the sea-horse on the reef blows bubbles";
+  EXPECT_GT(Count(*bubbles, 1.0f, 0.2f, 1.8f, 0.8f, Bubble), 10) << "the sea-horse on the reef blows bubbles";
   // The sink's two taps turned on run water into its basin, and turned off stop.
   std::optional<Image> water = Picture(home / "shots/water.png");
   std::optional<Image> dry = Picture(home / "shots/dry.png");
@@ -162,6 +165,11 @@ TEST(HorseStableDemoTest, TheHorseIsGroomedSweptShoweredDressedAndFedAndTheKeyOp
   EXPECT_GT(Count(*water, -2.1f, 0.1f, -1.7f, 0.48f, Water), 10) << "the left tap runs";
   EXPECT_GT(Count(*water, -1.65f, 0.1f, -1.25f, 0.48f, Water), 10) << "the right tap runs";
   EXPECT_EQ(Count(*dry, -2.1f, 0.1f, -1.25f, 0.48f, Water), 0) << "both taps turned off";
+  // The railing set up on its base again bursts with sparkles.
+  std::optional<Image> railing = Picture(home / "shots/railing.png");
+  ASSERT_TRUE(railing);
+  EXPECT_EQ(Count(*dry, 0.35f, -1.4f, 1.3f, -0.9f, Spark), 0);
+  EXPECT_GT(Count(*railing, 0.35f, -1.4f, 1.3f, -0.9f, Spark), 10) << "the railing set up sparkles";
   EXPECT_NE(run.log.find("\"v3\":\"Contents/P106Horse/Prefabs/Object/Obj_P106_Key.prefab\",\"v4\":\"Contents/P106Horse/Scenes/P106Horse.scene/Obj_P106_Tree\""),
             std::string::npos) << run.log;
 
