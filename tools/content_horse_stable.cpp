@@ -551,6 +551,24 @@ void Railing(PictureCanvas& c) {
   for (float x : {14.0f, 34.0f, 54.0f, 74.0f}) c.Rect(x, 14, x + 8, 20, kBlanket);
 }
 
+// The winners' podium: three steps, the middle one highest, with their numbers' dots.
+void Podium(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 16, 34, 44, 3, kBlanket);
+  c.RoundedRect(33, 0, 67, 44, 3, kGold);
+  c.RoundedRect(66, 22, 100, 44, 3, kRibbon);
+  c.Ellipse(50, 14, 5, 5, kSnow);
+  for (float x : {13.0f, 21.0f}) c.Ellipse(x, 28, 3, 3, kSnow);
+  for (float x : {75.0f, 83.0f, 91.0f}) c.Ellipse(x, 32, 2.5f, 2.5f, kSnow);
+}
+
+// The podium's spotlight: a beam of warm light widening downwards.
+void PodiumLight(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Triangle(35, 0, 4, 110, 66, 110, Color32(255, 236, 150, 120));
+  c.Triangle(35, 0, 18, 110, 52, 110, Color32(255, 246, 190, 110));
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -616,6 +634,7 @@ const std::vector<Drawn>& Pictures() {
       {Tex("Object/Obj_P106_Reef"), 80, 50, Reef},
       {Tex("Object/Obj_P106_Sink"), 120, 60, Sink},
       {Tex("Object/Obj_P106_RailingBase"), 90, 16, RailingBase},
+      {Tex("Object/Obj_P106_Podium"), 100, 44, Podium},
       {Tex("Object/Obj_P106_Railing"), 90, 44, Railing},
       {Tex("Object/Obj_P106_FishHorse"), 30, 44, FishHorse},
       {Tex("Effects/P106_FishHorse"), 24, 42, Bubbles},
@@ -989,6 +1008,44 @@ std::string RailingTemplate() {
                    json::array({body})));
 }
 
+// The spotlight's skeleton: the beam hangs from its lamp and sways while it shines.
+const std::vector<SkeletonPages::Page>& PodiumLightPages() {
+  static const std::vector<SkeletonPages::Page> pages = {{"podiumLight", 70, 110, PodiumLight}};
+  return pages;
+}
+json PodiumLightSkeleton() {
+  using namespace SkeletonPages;
+  const json attachments = {{"beam", {{"podiumLight", Region(PodiumLightPages()[0], 0, -55)}}}};
+  const json idle = {{"bones", {{"beam", Rotate({{0, -12}, {1.0f, 12}, {2.0f, -12}})}}}};
+  return {{"bones", json::array({{{"name", "root"}}, Bone("beam", "root", 0, 0)})},
+          {"slots", json::array({{{"name", "beam"}, {"bone", "beam"}, {"attachment", "podiumLight"}}})},
+          {"skins", json::array({{{"name", "default"}, {"attachments", attachments}}})},
+          {"animations", {{"aniIdle", idle}}}};
+}
+constexpr const char* kPodiumLightPath = "Spines/P106Podium/P106Podium_SkeletonData.asset";
+
+// The podium in front on the second screen: whoever stands on it celebrates with a burst and a
+// cheer, and the spotlight shines while anybody is there.
+json PodiumNode() {
+  const std::string root = "AnchorWorld/Obj_P106_Podium";
+  const json fields = {{"skeletonAnimation", root + "/Light"}, {"celebrateSoundEventName", "P106Horse_Celebrate"}, {"soundsTf", root},
+                       {"containers", json::array({root + "/Container1", root + "/Container2"})},
+                       {"particlePath1", "Particles/Prefabs/p106/P106_WearShiny.prefab"}, {"particlePath2", "Particles/Prefabs/p106/P106_Cleaned.prefab"}};
+  auto step = [](const char* name, float x, float y) {
+    return Node(name, Vec(x, y, kSlotZ),
+                json::array({Box(0.34f, 0.3f, 0, 0.15f),
+                             Slot({{"_slotTag", 65}, {"_maxObjectCount", 1}, {"_configs", {{"place", {{"isLimitWidth", false}, {"canQBounce", false}}}}}})}),
+                json::array({Node("Particle", Vec(0, 0.3f), json::array())}));
+  };
+  json light = Node("Light", Vec(0, 1.5f, -0.3f),
+                    json::array({{{"type", "MeshFilter"}}, {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", 30}}}},
+                                 {{"type", "SkeletonAnimation"}, {"fields", {{"skeletonDataAsset", kPodiumLightPath}, {"AnimationName", "aniIdle"}, {"loop", true}}}}}));
+  return Node("Obj_P106_Podium", Vec(6.05f, 0.12f, -0.2f),
+              json::array({Object("Building", "", ScenePath("Obj_P106_Podium"), Fixed()), {{"type", "CustomActionAfterPlaceP106Podium"}, {"fields", fields}}}),
+              json::array({Node("Body", Vec(0, 0.22f), json::array({Box(1.0f, 0.44f), Slot({{"_isMain", true}}), Sprite(Tex("Object/Obj_P106_Podium"), 3)})),
+                           step("Container1", 0, 0.44f), step("Container2", 0.33f, 0.22f), Shown(light, false)}));
+}
+
 // The reef on the second screen's wall: the sea-horse toy on it blows bubbles.
 json Reef() {
   const char* name = "Obj_P106_Reef";
@@ -1179,7 +1236,7 @@ std::string Scene() {
                                   {"fields", {{"anchorMin", V2(0.5f, 0.5f)}, {"anchorMax", V2(0.5f, 0.5f)}, {"anchoredPosition", V2(0, -1.8f)},
                                               {"sizeDelta", V2(12.8f, 3.6f)}, {"pivot", V2(0.25f, 0)}}}},
                                  {{"type", "SandboxWorld"}}}),
-                    json::array({ground, Horse(kHorses[0], -1.4f), Horse(kHorses[1], 5.0f), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), TrophyStand(), StandChair(), Reef(), Sinks(), RailingBase(), CameraView()}));
+                    json::array({ground, Horse(kHorses[0], -1.4f), Horse(kHorses[1], 5.0f), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), TrophyStand(), StandChair(), Reef(), Sinks(), RailingBase(), PodiumNode(), CameraView()}));
   json game = Node("Game", Vec(0, 0), json::array(),
                    json::array({Node("Bg_P106_001", Vec(0, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})),
                                 Node("Bg_P106_002", Vec(6.4f, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})), world}));
@@ -1262,6 +1319,8 @@ std::vector<std::pair<std::string, std::string>> ContentHorseStable::Files() {
     files.push_back({HorseDataPath(look.folder), SkeletonPages::Asset(look.folder, HorsePages(look.coat), HorseSkeleton(look.coat))});
   }
   files.push_back({kHorseAnimatorPath, HorseAnimator()});
+  SkeletonPages::AddPages(files, "P106Podium", PodiumLightPages());
+  files.push_back({kPodiumLightPath, SkeletonPages::Asset("P106Podium", PodiumLightPages(), PodiumLightSkeleton())});
   files.push_back({kScenePath, Scene()});
   files.push_back({kDesignerSavePath, DesignerSave()});
   return files;

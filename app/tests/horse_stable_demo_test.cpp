@@ -5,7 +5,7 @@
 // dung after the fourth, and the view slides to the grey horse on the second screen, where the
 // snow shovel rubbed over the ground makes snowballs, the trophy sparkles back on its stand, the
 // folding stool pops a gift, the sea-horse on the reef blows bubbles and the sink's taps run and
-// stop and the railing set up again sparkles, and back; on the next visit the horse still
+// stop, the railing set up again sparkles and the podium's spotlight shines on the gift, and back; on the next visit the horse still
 // wears the tack, the hay put on the ground lies there and the door stands open.
 
 #include <gtest/gtest.h>
@@ -56,6 +56,9 @@ bool Water(engine::Color32 c) { return c.r > 100 && c.r < 145 && c.g > 170 && c.
 
 // The sparkles of a railing set up (the straw is darker).
 bool Spark(engine::Color32 c) { return c.r > 245 && c.g > 225 && c.b > 110 && c.b < 170; }
+
+// The podium's spotlight over the snow (paler and yellower than the snow).
+bool Spotlight(engine::Color32 c) { return c.r > 245 && c.g > 236 && c.g < 252 && c.b > 190 && c.b < 232; }
 
 // How many sample points of the world box pass the test.
 int Count(const Image& image, float x0, float y0, float x1, float y1, const std::function<bool(engine::Color32)>& test) {
@@ -170,6 +173,11 @@ TEST(HorseStableDemoTest, TheHorseIsGroomedSweptShoweredDressedAndFedAndTheKeyOp
   ASSERT_TRUE(railing);
   EXPECT_EQ(Count(*dry, 0.35f, -1.4f, 1.3f, -0.9f, Spark), 0);
   EXPECT_GT(Count(*railing, 0.35f, -1.4f, 1.3f, -0.9f, Spark), 10) << "the railing set up sparkles";
+  // The gift put on the podium's top step: the spotlight shines down on it.
+  std::optional<Image> podium = Picture(home / "shots/podium.png");
+  ASSERT_TRUE(podium);
+  EXPECT_EQ(Count(*railing, -0.55f, -0.9f, -0.15f, -0.5f, Spotlight), 0);
+  EXPECT_GT(Count(*podium, -0.55f, -0.9f, -0.15f, -0.5f, Spotlight), 10) << "the podium's spotlight shines";
   EXPECT_NE(run.log.find("\"v3\":\"Contents/P106Horse/Prefabs/Object/Obj_P106_Key.prefab\",\"v4\":\"Contents/P106Horse/Scenes/P106Horse.scene/Obj_P106_Tree\""),
             std::string::npos) << run.log;
 
