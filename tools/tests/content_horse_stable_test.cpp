@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/state_machine_behaviour.h"
@@ -101,6 +103,25 @@ TEST(ContentHorseStableTest, TheTreeDoorShowsShutOpenedByTheKeyThenShutAndOpenAg
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("aniOpen"));
   EXPECT_TRUE(shows(true));
   engine::Object::Destroy(tree);
+}
+
+// Each horse's state machine has a state for every clip the animal's states play (idling,
+// landing, dragged, sleeping, jumping, eating, the change, and the first show and dance that the
+// states pick by number), and each horse's skeleton has an animation of that name.
+TEST(ContentHorseStableTest, TheHorsesPlayEveryClipTheAnimalStatesAskFor) {
+  const engine::Json animator = engine::Json::parse(FileOf(ContentHorseStable::kHorseAnimatorPath));
+  std::set<std::string> states;
+  for (const engine::Json& state : animator["layers"][0]["states"]) states.insert(state["name"].get<std::string>());
+  for (const char* folder : {"Horse001", "Horse002"}) {
+    const std::string data = FileOf(std::string("Spines/") + folder + "/" + folder + "_SkeletonData.asset");
+    ASSERT_FALSE(data.empty()) << folder;
+    const engine::Json animations = engine::Json::parse(data)["skeletonJson"]["animations"];
+    for (const char* clip : {"aniIdle", "aniDrag", "aniIn", "aniSleep", "aniJump", "aniEat", "aniChange001", "aniShow001", "aniDance001"}) {
+      EXPECT_TRUE(states.count(clip)) << clip;
+      EXPECT_TRUE(animations.contains(clip)) << folder << " " << clip;
+    }
+  }
+  EXPECT_EQ(animator["layers"][0]["defaultState"], "aniIdle");
 }
 
 // What the horse, the forage rack and the peg rail ask to have loaded with them (the needs'
