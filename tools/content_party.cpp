@@ -420,7 +420,7 @@ json CannonTemplate() {
                 json::array({SpriteOf(Texture("Bu_P005_Cannon"), 3), SandboxObjectOf(ContentParty::kCannonPath, "Building"), cannon}),
                 json::array({Placed("Main", At(0, 0), MainSlot(1.4f, 0.9f, 0), json::array({spine})), barrel,
                              Placed("BlackSmoke", At(0.5f, 0.5f), json::array(), json::array({EffectNode("Smoke", 0, 0, smoke)})),
-                             Placed("FireWorkPos", At(0.4f, 3.4f), json::array()), Sounds()}));
+                             Placed("FireWorkPos", At(0.4f, 1.5f), json::array()), Sounds()}));
 }
 
 json BallTemplate() {

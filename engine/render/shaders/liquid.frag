@@ -22,7 +22,7 @@ void main() {
   float slope = tan(clamp(radians(_Angle), -1.2, 1.2));
   float surface = _Progress + slope * (vTexCoord.x - 0.5);
   float band = 0.03 + 0.1 * max(_UpSize, 0.0);
-  float height = 1.0 - vTexCoord.y;
+  float height = vTexCoord.y;
   if (_Progress <= 0.0 || height > surface) discard;
   vec4 drink = _Color1;
   if (height > surface - band) {
