@@ -282,7 +282,7 @@ json StandTemplate() {
     const std::string n = "0" + std::to_string(i + 1);
     const std::string name = "DrinkMechine" + n;
     const json spout = Placed("Spout", At(0, -0.35f),
-                              json::array({BoxCollider(0.5f, 0.45f), SlotOf({{"_slotTag", 110}, {"_maxObjectCount", 1}})}));
+                              json::array({BoxCollider(0.8f, 0.7f), SlotOf({{"_slotTag", 110}, {"_maxObjectCount", 1}})}));
     const json data = {{"type", "DrinkData"},
                        {"fields", {{"currentcolor", colours[i][0]}, {"sufacecolor", colours[i][1]}, {"TopSaturate", 0.4}}}};
     machines.push_back(Placed(name, At(-0.5f + i * 1.0f, 0.85f),
@@ -314,7 +314,7 @@ json CupTemplate(const std::string& name, const std::string& path) {
                         {"feed", {{"isGiver", true}, {"isLiquid", true}, {"manEat", true}, {"pEat", true}}}};
   return Placed(name, At(0, 0), json::array({SandboxObjectOf(path, "LiquidCup", configs), cup}),
                 json::array({Placed("Main", At(0, 0), MainSlot(0.44f, 0.6f, 0)), liquid,
-                             Placed("Glass", At(0, 0), json::array({SpriteOf(Texture("Obj_P005_Cup"), 14)})), Sounds()}));
+                             Placed("Glass", At(0, 0), json::array({SpriteOf(Texture("Obj_P005_Cup"), 12)})), Sounds()}));
 }
 
 json BottleTemplate() {
@@ -328,7 +328,7 @@ json BottleTemplate() {
   const json configs = {{"drag", {{"isGiver", true}}}, {"contact", {{"isContact", true}}}};
   return Placed("Obj_P005_Bottle01", At(0, 0), json::array({SandboxObjectOf(ContentParty::kBottlePath, "Bottle", configs), data}),
                 json::array({Placed("Main", At(0, 0), MainSlot(0.34f, 0.8f, 0)), liquid,
-                             Placed("Glass", At(0, 0), json::array({SpriteOf(Texture("Obj_P005_Bottle"), 14)}))}));
+                             Placed("Glass", At(0, 0), json::array({SpriteOf(Texture("Obj_P005_Bottle"), 12)}))}));
 }
 
 // The grill: food put on its grate browns and burns; smoke rises while something grills.
@@ -351,7 +351,7 @@ json GrillTemplate() {
   const json grate = Placed("Grate", At(0, 0.22f),
                             json::array({BoxCollider(1.4f, 0.3f), SlotOf({{"_slotTag", 65}, {"_slotType", 2}, {"_maxObjectCount", 3}})}));
   return Placed("Bu_P005_BBQ", At(0, 0),
-                json::array({SpriteOf(Texture("Bu_P005_BBQ"), 3), SandboxObjectOf(ContentParty::kGrillPath, "Building"), plate}),
+                json::array({SpriteOf(Texture("Bu_P005_BBQ"), -1), SandboxObjectOf(ContentParty::kGrillPath, "Building"), plate}),
                 json::array({Placed("Body", At(0, -0.15f), MainSlot(1.5f, 0.5f, 0)), grate, Sounds(),
                              EffectNode("Smoke", 0, 0.35f, smoke), EffectNode("Burst", 0, 0.3f, burst)}));
 }
@@ -415,7 +415,7 @@ json CannonTemplate() {
                                    {"cannonballSoundEventName", "P005Party_cannonball"},
                                    {"fireworkSoundEventName", "P005Party_firework"}}}};
   const json barrel = Placed("Barrel", At(0.35f, 0.35f),
-                             json::array({BoxCollider(0.5f, 0.5f), SlotOf({{"_slotTag", 65}, {"_maxObjectCount", 2}})}));
+                             json::array({BoxCollider(0.6f, 0.6f), SlotOf({{"_slotTag", 65}, {"_slotType", 2}, {"_maxObjectCount", 2}})}));
   return Placed("Bu_P005_Cannon", At(0, 0),
                 json::array({SpriteOf(Texture("Bu_P005_Cannon"), 3), SandboxObjectOf(ContentParty::kCannonPath, "Building"), cannon}),
                 json::array({Placed("Main", At(0, 0), MainSlot(1.4f, 0.9f, 0), json::array({spine})), barrel,
