@@ -3,6 +3,7 @@
 #include "engine/math/quaternion.h"
 #include "sandbox/sandbox_object_extensions.h"
 #include "sandbox/sandbox_world.h"
+#include "state/sandbox_object_system.h"
 
 void PetCatmintBasin::Start() {
   CatmintBasinCount = 0;
@@ -13,17 +14,18 @@ void PetCatmintBasin::Start() {
 
 void PetCatmintBasin::OnClick() {
   if (CatmintBasinCount > kMaxOut - 1) return;
-  engine::GameObject* prefab = foodPrefab.Get();
-  if (prefab == nullptr) return;
+  auto* system = GetSystem<SandboxObjectSystem>();
+  if (system == nullptr || foodPrefab.empty()) return;
   ++CatmintBasinCount;
   Sandbox::SandboxWorld* world = Sandbox::SandboxWorld::instance();
-  engine::GameObject* copy = engine::Object::Instantiate(prefab, transform()->Position(), engine::Quaternion::Identity(),
-                                                         world ? world->transform() : nullptr);
-  copy->transform()->SetLocalScale(engine::Vector3::One());
-  if (auto* piece = copy->GetComponent<Sandbox::SandboxObject>()) {
-    const engine::Vector3 at = piece->transform()->Position();
-    Sandbox::SandboxObjectExtensions::CastBehaviourAndStart(piece, {at.x, at.y});
-  }
+  // A plain copy: not marked New, so it does not come back with the saved scene.
+  engine::Ref<Sandbox::SandboxObject> piece = system->CreateObject(foodPrefab, world ? world->transform() : nullptr);
+  if (!piece) return;
+  piece->transform()->SetLocalScale(engine::Vector3::One());
+  piece->transform()->SetPosition(transform()->Position());
+  piece->transform()->SetRotation(engine::Quaternion::Identity());
+  const engine::Vector3 at = piece->transform()->Position();
+  Sandbox::SandboxObjectExtensions::CastBehaviourAndStart(piece.Get(), {at.x, at.y});
 }
 
 void PetCatmintBasin::StartCustomActionAfterPlace(Sandbox::SandboxSlot*, Sandbox::SandboxObject* giver,

@@ -3,8 +3,8 @@
 // at once across all the scene's basins; a catmint put into a basin is taken back.
 
 #include <cstdint>
+#include <string>
 
-#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "sandbox/i_behaviour_hooks.h"
 #include "sandbox/sandbox_mono_behaviour.h"
@@ -17,8 +17,8 @@ class PetCatmintBasin : public Sandbox::SandboxMonoBehaviour, public Sandbox::IC
   // Pieces made by any basin and not taken back; zero again whenever a basin starts.
   static inline int32_t CatmintBasinCount = 0;
 
-  // Setting: what a tap makes.
-  engine::Ref<engine::GameObject> foodPrefab;
+  // Setting: the content path of the template a tap makes a copy of.
+  std::string foodPrefab;
 
   void Start() override;
   void OnClick();

@@ -3,9 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "sandbox/renderer_clipper_manager.h"
 #include "sandbox/sandbox_object.h"
 #include "scenes/shared/toy_kit.h"
 #include "state/sandbox_extensions.h"
+
+bool WaterBobbing::OnScreen(Sandbox::SandboxObject& toy) {
+  // A page without a clipping manager clips nothing: its toys count as shown.
+  const bool clipped = Sandbox::RendererClipperManager::instance() != nullptr;
+  return toy.clipValid() || !clipped;
+}
 
 void WaterBobbing::Add(Objects& objects, Sandbox::SandboxObject* obj) {
   if (obj == nullptr) return;
@@ -18,7 +25,7 @@ void WaterBobbing::Remove(Objects& objects, Sandbox::SandboxObject* obj) {
 }
 
 void WaterBobbing::Step(Sandbox::SandboxObject* toy, const Objects& objects, const Move& move) {
-  if (toy == nullptr || !ToyKit::BobsThisFrame(engine::Time::FrameCount(), toy->clipValid())) return;
+  if (toy == nullptr || !ToyKit::BobsThisFrame(engine::Time::FrameCount(), OnScreen(*toy))) return;
   const int64_t now = ToyKit::SandboxClockMilliseconds();
   // A copy: a move may end a behaviour that takes its object off the list.
   const Objects floaters = objects;

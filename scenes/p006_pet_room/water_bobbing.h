@@ -26,6 +26,9 @@ class WaterBobbing {
   static void Add(Objects& objects, Sandbox::SandboxObject* obj);
   static void Remove(Objects& objects, Sandbox::SandboxObject* obj);
 
+  // Whether the toy is on screen: as the clipping manager last culled it; on a page without one,
+  // always.
+  static bool OnScreen(Sandbox::SandboxObject& toy);
   // One frame of bobbing: nothing on odd frames or while the toy is off screen; else every floater,
   // in list order, moved by `move`.
   static void Step(Sandbox::SandboxObject* toy, const Objects& objects, const Move& move);

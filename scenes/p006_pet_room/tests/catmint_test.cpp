@@ -73,7 +73,7 @@ class Catmint : public PetRoomFixture {
   }
   PetCatmintBasin* Basin(const std::string& name, Vector2 at) {
     auto* basin = MakeToy<PetCatmintBasin>(name, at);
-    basin->foodPrefab = PieceTemplate();
+    basin->foodPrefab = CustomActionAfterPlaceCatmint::kPiecePath;
     host.Step();
     return basin;
   }

@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "foundation/scene_services.h"
 #include "pets/tests/pet_fixture.h"
+#include "sandbox/renderer_clipper_manager.h"
 #include "sandbox/sandbox_start_up.h"
 #include "scenes/p006_pet_room/pet_room_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
@@ -75,6 +76,8 @@ class PetRoomFixture : public pets_test::PetFixture {
     Sandbox::SandboxStartUp::Run();
     ScenesSharedStartUp::Run();
     PetRoomStartUp::Run();
+    // The page's clipping: the toys' culls are set by hand (the manager sees no camera).
+    GameObject::Create("RendererClipperManager")->AddComponent<Sandbox::RendererClipperManager>();
     SceneServices::SetPlayParticle([this](const ParticleInfo& info) -> GameObject* {
       engine::Transform* parent = info.parent.Get();
       GameObject* go = parent ? GameObject::Create(info.path, parent) : GameObject::Create(info.path);

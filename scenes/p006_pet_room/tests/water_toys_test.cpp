@@ -83,6 +83,16 @@ TEST_F(WaterToys, NothingMovesOnOddFramesOrWhileTheToyIsOffScreen) {
   EXPECT_FLOAT_EQ(toy->transform()->LocalPosition().y, 0.25f * Sine(toy));
 }
 
+TEST_F(WaterToys, OnAPageThatClipsNothingTheToysCountAsShown) {
+  auto* tank = Tank();
+  ObjOf(tank)->Cull({-100, -100, 200, 200}, false);
+  SandboxObject* toy = Floater("Toy", "Toy", {0.0f, 0.0f}, 400);
+  tank->StartCustomActionAfterPlace(SlotOf(tank), toy, nullptr);
+  engine::Object::DestroyImmediate(Sandbox::RendererClipperManager::instance()->gameObject());
+  StepToMovingFrame();
+  EXPECT_FLOAT_EQ(toy->transform()->LocalPosition().y, 0.25f * Sine(toy));
+}
+
 TEST_F(WaterToys, PoolSwimmersSwayByTheirCorrectScaleSidewaysOrUpAndDown) {
   auto* pool = Pool();
   SandboxObject* sideways = Floater("Sideways", "Toy", {1.0f, 2.0f}, 700);
