@@ -165,8 +165,9 @@ json SizeBox(float w, float h, float oy) {
 // by a press on a toy lying beside it, and a blocked pet would still be picked up through it.
 std::string PetTemplate() {
   json main = Node("Main", Vec(0, 0),
+                   // Tagged for contact, without a limit: soap rubbed on the pet reaches it.
                    json::array({Box(0.4f, 0.5f, 0.25f),
-                                {{"type", "SandboxSlot"}, {"fields", {{"_isMain", true}}}}}),
+                                {{"type", "SandboxSlot"}, {"fields", {{"_isMain", true}, {"_slotTag", 110}, {"_maxObjectCount", -1}}}}}),
                    json::array({Node("egg", Vec(0, 0), json::array({SizeBox(0.4f, 0.5f, 0.25f)})),
                                 Node("child", Vec(0, 0), json::array({SizeBox(0.6f, 0.5f, 0.25f)})),
                                 Node("adult", Vec(0, 0), json::array({SizeBox(0.9f, 0.8f, 0.4f)}))}));

@@ -227,6 +227,16 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P005Party_firework.wav", 1.0f, 0.3f, {1200.0f, 500.0f, 0.5f, {0.2f}, 0.8f}},
       {"Resources/Sound/Clips/P005Party_dive_dolphin.wav", 0.6f, 0.3f, {500.0f, 200.0f, 0.3f, {0.1f}, 0.7f}},
       {"Resources/Sound/Clips/P005Party_rock.wav", 0.35f, 0.3f, {220.0f, 260.0f, 0.15f, {0.3f, 0.2f}, 0.3f}},
+      // The pet-care corner: bubbles rising as something lively falls into the tank, a plain splash
+      // for anything else, the shovel's scrape, the shaker's rattle and the fountain's murmur.
+      {"Resources/Sound/Clips/P006PetRoom_bubble.wav", 0.4f, 0.3f, {500.0f, 1200.0f, 0.12f, {0.2f}, 0.1f},
+       {{72, 0, 0.5f}, {76, 1, 0.5f}, {79, 2, 0.5f}}, 0.1f},
+      {"Resources/Sound/Clips/Common_FallInto_Water.wav", 0.35f, 0.3f, {420.0f, 200.0f, 0.12f, {0.2f}, 0.6f}},
+      {"Resources/Sound/Clips/P006PetRoom_clear_shit.wav", 0.25f, 0.3f, {300.0f, 180.0f, 0.08f, {0.2f}, 0.7f}},
+      {"Resources/Sound/Clips/P006PetRoom_shaker.wav", 0.5f, 0.25f, {200.0f, 220.0f, 0.05f, {0.3f}, 0.5f},
+       {{55, 0, 0.5f}, {57, 1, 0.5f}, {55, 2, 0.5f}, {57, 3, 0.5f}}, 0.1f},
+      {"Resources/Sound/Clips/P004Garden_sculpture.wav", 0.8f, 0.2f, {900.0f, 700.0f, 0.4f, {0.1f}, 0.8f}},
+      {"Resources/Sound/Clips/P004Garden_sculpture_Stop.wav", 0.2f, 0.2f, {600.0f, 300.0f, 0.06f, {0.1f}, 0.5f}},
   };
   return sounds;
 }

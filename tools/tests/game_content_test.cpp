@@ -83,6 +83,7 @@
 #include "scenes/p105_snowpark/p105_snowpark_start_up.h"
 #include "scenes/p106_horse/horse_stable_start_up.h"
 #include "scenes/p005_party/party_start_up.h"
+#include "scenes/p006_pet_room/pet_room_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
@@ -127,6 +128,7 @@ void RegisterGameComponents() {
   P105SnowParkStartUp::Run();
   HorseStableStartUp::Run();
   PartyStartUp::Run();
+  PetRoomStartUp::Run();
   SnowShovelStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();

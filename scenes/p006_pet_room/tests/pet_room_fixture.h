@@ -1,0 +1,148 @@
+#pragma once
+// The pet room's test bench: the pet bench (sounds, content by path, a seeded random source, a
+// Dog001 pet) with the pet room's toys registered, particles recorded as named objects under
+// their parents, page changes recorded, and toys, floaters and plain objects built in code.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "foundation/scene_services.h"
+#include "pets/tests/pet_fixture.h"
+#include "sandbox/renderer_clipper_manager.h"
+#include "sandbox/sandbox_start_up.h"
+#include "scenes/p006_pet_room/pet_room_start_up.h"
+#include "scenes/shared/scenes_shared_start_up.h"
+#include "scenes/shared/toy_kit.h"
+#include "state/load_scene_system.h"
+#include "state/mossfold.h"
+#include "state/mossfold_dhe.h"
+#include "state/scene_model.h"
+
+namespace pet_room_test {
+
+using namespace sandbox_test;
+using engine::Vector3;
+
+struct SpawnedParticle {
+  std::string path;
+  engine::Ref<engine::Transform> parent;
+  int sortGroup;
+  float destroyTime;
+  bool autoDestroy;
+  engine::Ref<GameObject> instance;
+};
+
+class RecordingPageChange : public LoadSceneSystem {
+ public:
+  struct Goto {
+    PageNumber page;
+    int mode;
+    bool curtain;
+    float at;
+  };
+  std::vector<Goto> gotos;
+  void GotoScene(PageNumber page, int mode, bool curtain, Action, Action) override {
+    gotos.push_back({page, mode, curtain, engine::Time::TimeSinceStart()});
+  }
+
+ protected:
+  void OnInit() override {}
+};
+
+// Hears the fish-tank hooks, as a candle or a doll would.
+class TankListener : public engine::Behaviour, public Sandbox::ICustomActionAfterPlaceFishtank {
+ public:
+  void StartCustomActionAfterPlaceFishtank(SandboxSlot*, SandboxObject*, SandboxBehaviour*) override { ++started; }
+  void EndCustomActionAfterPlaceFishtank(SandboxSlot*, SandboxObject*, SandboxBehaviour*) override { ++ended; }
+  int started = 0;
+  int ended = 0;
+};
+
+// Hears the droppings hooks, as a pet's custom action would.
+class ShitListener : public engine::Behaviour, public Sandbox::ICustomActionShit {
+ public:
+  void StartCustomActionShit(SandboxSlot*, SandboxObject*, SandboxBehaviour*) override { ++started; }
+  void EndCustomActionShit(SandboxSlot*, SandboxObject*, SandboxBehaviour*) override { ++ended; }
+  int started = 0;
+  int ended = 0;
+};
+
+class PetRoomFixture : public pets_test::PetFixture {
+ protected:
+  PetRoomFixture() {
+    Sandbox::SandboxStartUp::Run();
+    ScenesSharedStartUp::Run();
+    PetRoomStartUp::Run();
+    // The page's clipping: the toys' culls are set by hand (the manager sees no camera).
+    GameObject::Create("RendererClipperManager")->AddComponent<Sandbox::RendererClipperManager>();
+    SceneServices::SetPlayParticle([this](const ParticleInfo& info) -> GameObject* {
+      engine::Transform* parent = info.parent.Get();
+      GameObject* go = parent ? GameObject::Create(info.path, parent) : GameObject::Create(info.path);
+      go->transform()->SetLocalPosition(info.pos);
+      spawned.push_back({info.path, parent, info.sortGroup, info.destroyTime, info.autoDestroy, go});
+      return go;
+    });
+  }
+  ~PetRoomFixture() override { SceneServices::SetPlayParticle(nullptr); }
+
+  // Records page changes from now on (the architecture is made again).
+  RecordingPageChange* RecordPageChanges() {
+    Reset();
+    Mossfold::Interface()->RegisterSystem(std::unique_ptr<LoadSceneSystem>(new RecordingPageChange));
+    Mossfold::Interface();
+    auto* pages = static_cast<RecordingPageChange*>(MossfoldDHE::Interface()->GetSystem<LoadSceneSystem>());
+    MossfoldDHE::Interface()->GetModel<SceneModel>()->EnterScene(PageNumber::P102);
+    return pages;
+  }
+
+  // A live toy at `at` with its component T, its main slot "Body" a box of `size`; on screen.
+  template <class T>
+  T* MakeToy(const std::string& name, Vector2 at = {0, 0}, Vector2 size = {2, 2}, Json fields = {}) {
+    Json all = {{"_variety", "Toy"}};
+    if (fields.is_object()) all.update(fields);
+    SandboxObject* obj = NewObject(name, {at.x, at.y, 0.0f}, world->transform(),
+                                   [&] { Json f = {{"_path", "Objects/" + name + ".prefab"}}; f.update(all); return f; }());
+    NewSlot(obj, "Body", {0, 0, 0}, size, {{"_isMain", true}});
+    T* toy = obj->gameObject()->AddComponent<T>();
+    Activate(obj);
+    obj->Cull({-100, -100, 200, 200}, true);
+    return toy;
+  }
+
+  // A floater of the variety whose saved record lies at `saved`, having entered its slot `agoMs`
+  // milliseconds ago.
+  SandboxObject* Floater(const std::string& name, const std::string& variety, Vector2 saved, int64_t agoMs = 0) {
+    SandboxObject* obj = MakeObject(name, saved, {0.5f, 0.5f}, {{"_variety", variety}}, world->transform());
+    Stamp(obj, saved, agoMs);
+    return obj;
+  }
+  static void Stamp(SandboxObject* obj, Vector2 saved, int64_t agoMs = 0) {
+    obj->objectSerializeInfo().LocalPosition = Sandbox::Vec2T{saved.x, saved.y};
+    obj->objectSerializeInfo().BelongSlotInfo = std::make_shared<Sandbox::SandboxSlotDataT>();
+    obj->objectSerializeInfo().BelongSlotInfo->Timestamp = ToyKit::SandboxClockMilliseconds() - agoMs;
+  }
+  static int64_t StampOf(const SandboxObject* obj) { return obj->objectSerializeInfo().BelongSlotInfo->Timestamp; }
+  static bool MovesNow() { return ToyKit::BobsThisFrame(engine::Time::FrameCount(), true); }
+  // Steps until a frame on which floaters move.
+  void StepToMovingFrame() {
+    do host.Step();
+    while (!MovesNow());
+  }
+
+  int Spawned(const std::string& path) const {
+    return static_cast<int>(std::count_if(spawned.begin(), spawned.end(), [&](const SpawnedParticle& p) { return p.path == path; }));
+  }
+  const SpawnedParticle* LastSpawned(const std::string& path) const {
+    for (auto it = spawned.rbegin(); it != spawned.rend(); ++it)
+      if (it->path == path) return &*it;
+    return nullptr;
+  }
+  int Played(const std::string& name) const { return sounds.Count(name); }
+
+  std::vector<SpawnedParticle> spawned;
+};
+
+}  // namespace pet_room_test
