@@ -13,6 +13,7 @@
 #include "tools/content_farm.h"
 #include "tools/content_hop_toy.h"
 #include "tools/content_horse_stable.h"
+#include "tools/content_market.h"
 #include "tools/content_magic_mat.h"
 #include "tools/content_panels.h"
 #include "tools/content_pets.h"
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
         ContentSnowStage::DrawAll,
         ContentFarm::DrawAll,
         ContentSnowPark::DrawAll,
-        ContentHorseStable::DrawAll})
+        ContentHorseStable::DrawAll, ContentMarket::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

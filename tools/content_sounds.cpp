@@ -213,6 +213,11 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P106Horse_UseToilet.wav", 0.3f, 0.3f, {240.0f, 120.0f, 0.1f, {0.2f}, 0.4f}},
       {"Resources/Sound/Clips/P106Horse_Celebrate.wav", 1.2f, 0.25f, kBell,
        {{72, 0, 1}, {76, 1, 1}, {79, 2, 1}, {84, 3, 3}}, 0.18f},
+      // The market's elevator: the doors sliding shut and open with a soft rumble, and the car's hum
+      // rising as it rides between the floors with a chime at the end.
+      {"Resources/Sound/Clips/P151Market_CloseElevator.wav", 0.45f, 0.25f, {320.0f, 200.0f, 0.3f, {0.3f, 0.1f}, 0.35f}},
+      {"Resources/Sound/Clips/P151Market_OpenElevator.wav", 0.45f, 0.25f, {200.0f, 320.0f, 0.3f, {0.3f, 0.1f}, 0.35f}},
+      {"Resources/Sound/Clips/P151Market_Elevator.wav", 0.6f, 0.3f, {660.0f, 880.0f, 0.4f, {0.0f, 0.3f, 0.0f, 0.2f}, 0.05f}},
   };
   return sounds;
 }
