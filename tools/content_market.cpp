@@ -1,5 +1,7 @@
 #include "tools/content_market.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "tools/content_pictures.h"
@@ -204,6 +206,92 @@ void Teddy(PictureCanvas& c) {
   c.Bar(22, 42, 38, 42, 4, kRed);
 }
 
+// ---- the prize wheel ------------------------------------------------------------------------------
+
+constexpr Color32 kSectors[] = {Color32(250, 200, 60, 255), Color32(230, 90, 90, 255), Color32(110, 170, 230, 255),
+                                Color32(120, 200, 120, 255), Color32(240, 140, 200, 255), Color32(180, 180, 190, 255)};
+constexpr float kPi = 3.14159265f;
+
+// The wheel's six sectors: the sector of level n is centred at 90 + 60 n degrees (counter-clockwise
+// from the right, the picture's y running down), so turning the wheel clockwise by 60 n brings it
+// under the pointer at the top. A dot per sector counts the level from one to six.
+void WheelFace(PictureCanvas& c) {
+  c.Fill(kClear);
+  const float cx = 60, cy = 60, r = 56;
+  c.Ellipse(cx, cy, r + 3, r + 3, kMetalDark);
+  for (int level = 0; level < 6; ++level) {
+    const float from = (60.0f + 60 * level) * kPi / 180, to = (120.0f + 60 * level) * kPi / 180;
+    for (int step = 0; step < 12; ++step) {
+      const float a0 = from + (to - from) * step / 12, a1 = from + (to - from) * (step + 1) / 12;
+      c.Triangle(cx, cy, cx + r * std::cos(a0), cy - r * std::sin(a0), cx + r * std::cos(a1), cy - r * std::sin(a1), kSectors[level]);
+    }
+    const float mid = (90.0f + 60 * level) * kPi / 180;
+    for (int dot = 0; dot <= level; ++dot) {
+      const float d = 22 + dot * 5.5f;
+      c.Ellipse(cx + d * std::cos(mid), cy - d * std::sin(mid), 2.5f, 2.5f, kWhite);
+    }
+  }
+  c.Ellipse(cx, cy, 9, 9, kMetal);
+  c.Ellipse(cx, cy, 4, 4, kMetalDark);
+}
+
+// The machine the wheel turns on: a stand with a prize chute, and the pointer at the top.
+void WheelStand(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(70, 196, 60, 6, kShadow);
+  c.Rect(60, 100, 80, 170, kMetalDark);
+  c.RoundedRect(20, 160, 120, 196, 8, kAwningRed);
+  c.RoundedRect(30, 168, 70, 188, 5, kInk);
+  c.Rect(20, 160, 120, 166, kAwningWhite);
+}
+void WheelPointer(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Triangle(2, 2, 22, 2, 12, 22, kRed);
+  c.Ellipse(12, 6, 4, 4, kWhite);
+}
+
+// The prizes, first to sixth: a gold cup, a crown, a gift, a lollipop, a balloon and a sweet.
+void Cup(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(10, 6, 40, 30, 10, kSectors[0]);
+  c.Ellipse(8, 14, 6, 7, kSectors[0]);
+  c.Ellipse(42, 14, 6, 7, kSectors[0]);
+  c.Rect(21, 30, 29, 40, kSectors[0]);
+  c.RoundedRect(12, 40, 38, 48, 3, Color32(190, 140, 40, 255));
+}
+void Crown(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(6, 22, 44, 38, kSectors[0]);
+  for (float x : {6.0f, 19.0f, 32.0f}) c.Triangle(x, 24, x + 6, 6, x + 12, 24, kSectors[0]);
+  for (float x : {12.0f, 25.0f, 38.0f}) c.Ellipse(x, 30, 3, 3, kSectors[1]);
+}
+void Gift(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(6, 16, 44, 46, kSectors[2]);
+  c.Rect(22, 16, 28, 46, kSectors[1]);
+  c.Rect(6, 14, 44, 20, kSectors[1]);
+  c.Ellipse(18, 10, 7, 5, kSectors[1]);
+  c.Ellipse(32, 10, 7, 5, kSectors[1]);
+}
+void Lollipop(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(23, 24, 27, 48, kWhite);
+  c.Ellipse(25, 15, 13, 13, kSectors[3]);
+  c.Ellipse(25, 15, 7, 7, kSectors[4]);
+}
+void Balloon(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(25, 36, 22, 48, 1.5f, kInk);
+  c.Ellipse(25, 18, 14, 17, kSectors[4]);
+  c.Triangle(21, 36, 29, 36, 25, 31, kSectors[4]);
+}
+void Sweet(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(25, 25, 11, 9, kSectors[5]);
+  c.Triangle(4, 17, 14, 25, 4, 33, kSectors[5]);
+  c.Triangle(46, 17, 36, 25, 46, 33, kSectors[5]);
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -231,6 +319,15 @@ const std::vector<Drawn>& Pictures() {
       {Market("Object/Obj_P151_ElevatorMark"), 12, 12, Mark},
       {Market("Object/Obj_P151_ElevatorNeedle"), 40, 8, Needle},
       {Market("Object/Obj_P151_Teddy"), 60, 90, Teddy},
+      {Market("Object/Obj_P151_PrizeWheel"), 120, 120, WheelFace},
+      {Market("Object/Obj_P151_PrizeWheelStand"), 140, 200, WheelStand},
+      {Market("Object/Obj_P151_PrizeWheelPointer"), 24, 24, WheelPointer},
+      {Market("Object/Obj_P151_Prize001"), 50, 50, Cup},
+      {Market("Object/Obj_P151_Prize002"), 50, 50, Crown},
+      {Market("Object/Obj_P151_Prize003"), 50, 50, Gift},
+      {Market("Object/Obj_P151_Prize004"), 50, 50, Lollipop},
+      {Market("Object/Obj_P151_Prize005"), 50, 50, Balloon},
+      {Market("Object/Obj_P151_Prize006"), 50, 50, Sweet},
   };
   return all;
 }
@@ -266,13 +363,76 @@ constexpr Floor kCloth{ContentMarket::kClothScenePath, "P152", 152};
 std::string ScenePath(const Floor& f, const char* name) { return std::string(f.scenePath) + "/" + name; }
 std::string SceneId(const Floor& f, const char* name) { return ScenePath(f, name) + "_" + f.page + "_-1"; }
 
-// The teddy: dragged by its picture, put on the floor or in the elevator's car.
-std::string TeddyTemplate() {
-  json body = Placed("Body", At(0, 0.45f), json::array({SlotOf({{"_isMain", true}, {"_eventCollider", "Body/Area"}})}),
-                     json::array({Placed("Picture", At(0, 0), json::array({SpriteOf(Market("Object/Obj_P151_Teddy"), 11)})),
-                                  Placed("Area", At(0, 0, -0.005f), json::array({BoxCollider(0.55f, 0.85f)}))}));
-  return Dump(Placed("Obj_P151_Teddy", At(0, 0), json::array({Object("Toy", "Teddy", Prefab("Obj_P151_Teddy"), {{"drag", {{"isGiver", true}}}})}),
+// A toy of the market (the teddy, the wheel's prizes): standing on its feet, dragged by its
+// picture, put on the floor or in the elevator's car.
+std::string ToyTemplate(const char* name, const char* subvariety, float w, float h) {
+  json body = Placed("Body", At(0, h / 2), json::array({SlotOf({{"_isMain", true}, {"_eventCollider", "Body/Area"}})}),
+                     json::array({Placed("Picture", At(0, 0), json::array({SpriteOf(Market((std::string("Object/") + name).c_str()), 11)})),
+                                  Placed("Area", At(0, 0, -0.005f), json::array({BoxCollider(w, h)}))}));
+  return Dump(Placed(name, At(0, 0), json::array({Object("Toy", subvariety, Prefab(name), {{"drag", {{"isGiver", true}}}})}),
                      json::array({body})));
+}
+
+constexpr const char* kPrizes[] = {"Obj_P151_Prize001", "Obj_P151_Prize002", "Obj_P151_Prize003",
+                                   "Obj_P151_Prize004", "Obj_P151_Prize005", "Obj_P151_Prize006"};
+
+// The prize wheel on its stand: a tap on the wheel spins it; a prize pops out of the chute and jumps
+// down beside the stand.
+json PrizeWheel(const Floor& f) {
+  const std::string root = "AnchorWorld/Obj_P151_PrizeWheel";
+  json fields = {{"anim", root + "/Wheel"}, {"mainSlot", root + "/Body"}, {"createPos", root + "/CreatePos"},
+                 {"fallPos", root + "/FallPos"}, {"winningProbability", json::array({5, 10, 15, 20, 25, 25})},
+                 {"offset1", V2(0, 1.4f)}, {"offset2", V2(0, 1.4f)}, {"offset3", V2(0, 1.4f)}};
+  for (int level = 0; level < 6; ++level) fields["prize" + std::to_string(level) + "Path"] = json::array({Prefab(kPrizes[level])});
+  json wheel = Placed("Wheel", At(0, 1.4f, -0.01f),
+                      json::array({{{"type", "MeshFilter"}},
+                                   {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", 5}}}},
+                                   {{"type", "SkeletonAnimation"}, {"fields", {{"skeletonDataAsset", ContentMarket::kWheelSkeletonPath}}}}}));
+  return Placed("Obj_P151_PrizeWheel", At(-0.2f, 0.45f, 0.6f),
+                json::array({Object("PrizeWheel", "", ScenePath(f, "Obj_P151_PrizeWheel"), Fixed()),
+                             {{"type", "CustomActionAfterOperatePrizeWheel"}, {"fields", fields}}}),
+                json::array({Placed("Stand", At(0, 1.0f), json::array({SpriteOf(Market("Object/Obj_P151_PrizeWheelStand"), 3)})),
+                             wheel,
+                             Placed("Pointer", At(0, 2.05f, -0.02f), json::array({SpriteOf(Market("Object/Obj_P151_PrizeWheelPointer"), 7)})),
+                             Placed("Body", At(0, 1.4f), json::array({BoxCollider(1.2f, 1.2f), SlotOf({{"_isMain", true}})})),
+                             Placed("CreatePos", At(-0.2f, 0.22f), json::array()),
+                             Placed("FallPos", At(-0.95f, 0.1f), json::array())}));
+}
+
+// The wheel's six spins: each turns it clockwise twice and on by 60 degrees a level, fast at first,
+// and stops within 2.6 s with the level's sector under the pointer.
+std::string WheelSkeleton() {
+  constexpr int kPixels = 360;  // the 120 x 120 picture at scale 3
+  const std::string page = "P151PrizeWheel.png";
+  const json atlas = {{"pages", json::array({{{"name", page}, {"texture", Market("Object/Obj_P151_PrizeWheel")},
+                                              {"width", kPixels}, {"height", kPixels}}})},
+                      {"regions", json::array({{{"name", "wheel"}, {"page", page}, {"x", 0}, {"y", 0}, {"width", kPixels},
+                                                {"height", kPixels}}})}};
+  json skeleton;
+  skeleton["bones"] = json::array({{{"name", "root"}}, {{"name", "wheel"}, {"parent", "root"}}});
+  skeleton["slots"] = json::array({{{"name", "wheel"}, {"bone", "wheel"}, {"attachment", "wheel"}}});
+  json attachments = json::object();
+  attachments["wheel"]["wheel"] = {{"width", kPixels}, {"height", kPixels}};
+  skeleton["skins"] = json::array({{{"name", "default"}, {"attachments", attachments}}});
+  for (int level = 0; level < 6; ++level) {
+    const float turn = -(720.0f + 60.0f * level);
+    json keys = json::array();
+    for (const auto& [time, part] : {std::pair{0.0f, 0.0f}, std::pair{0.8f, 0.5f}, std::pair{1.6f, 0.85f}, std::pair{2.2f, 0.97f},
+                                     std::pair{2.6f, 1.0f}})
+      keys.push_back({{"time", time}, {"angle", turn * part}});
+    skeleton["animations"]["aniClick0" + std::to_string(level + 1)]["bones"]["wheel"]["rotate"] = keys;
+  }
+  return Dump({{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 1.0f / 300.0f}});
+}
+
+// The wheel's bursts: gold for the first three prizes, pink for the fourth and fifth, grey for the sixth.
+std::string Burst(const char* name, Color32 colour, int count) {
+  TemplateNodes::Dots dots;
+  dots.colour = colour;
+  dots.count = count;
+  dots.speed = 1.4f;
+  dots.order = 60;
+  return Dump(Placed(name, At(0, 0), TemplateNodes::ParticleDots(dots)));
 }
 
 // A floor button: named by its page, lit while its floor is chosen.
@@ -384,6 +544,7 @@ std::string Scene(const Floor& f, const std::string& wall, const std::string& fl
                                                 {"sizeDelta", V2(6.4f, 3.6f)}, {"pivot", V2(0.5f, 0)}}}},
                                    {{"type", "SandboxWorld"}}}),
                       json::array({Ground(f, floor), Elevator(f, 1.6f), CameraView(f)}));
+  if (f.number == kMarket.number) world["children"].push_back(PrizeWheel(f));
   const std::string bg = std::string("Bg_") + f.page + "_001";
   json game = Placed("Game", At(0, 0), json::array(), json::array({Placed(bg, At(0, 0), json::array({SpriteOf(wall, -10000)})), world}));
   return Dump({{"roots", json::array({camera, events, page, game})}});
@@ -396,6 +557,9 @@ std::string DesignerSave(const Floor& f, bool withTeddy) {
       {{"Path", ScenePath(f, "Obj_P151_Elevator")}, {"Number", -1}, {"Variety", "Elevator"}, {"Subvariety", "Market"},
        {"LocalPosition", {{"X", 1.6}, {"Y", 0.4}}}},
   });
+  if (withTeddy)
+    objects.push_back({{"Path", ScenePath(f, "Obj_P151_PrizeWheel")}, {"Number", -1}, {"Variety", "PrizeWheel"},
+                       {"LocalPosition", {{"X", -0.2}, {"Y", 0.45}}}});
   if (withTeddy)
     objects.push_back({{"Path", Prefab("Obj_P151_Teddy")}, {"Number", -1}, {"Variety", "Toy"}, {"CreatedType", "Preset"},
                        {"LocalPosition", {{"X", -1.2}, {"Y", 0.3}}},
@@ -411,7 +575,12 @@ std::vector<std::pair<std::string, std::string>> ContentMarket::Files() {
     files.push_back({d.path, ContentPictures::Draw(PictureOf(d))});
     if (std::string sprites = ContentPictures::SpriteList(PictureOf(d)); !sprites.empty()) files.push_back({d.path + ".meta", sprites});
   }
-  files.push_back({Prefab("Obj_P151_Teddy"), TeddyTemplate()});
+  files.push_back({Prefab("Obj_P151_Teddy"), ToyTemplate("Obj_P151_Teddy", "Teddy", 0.55f, 0.85f)});
+  for (const char* prize : kPrizes) files.push_back({Prefab(prize), ToyTemplate(prize, "Prize", 0.45f, 0.45f)});
+  files.push_back({kWheelSkeletonPath, WheelSkeleton()});
+  files.push_back({"Particles/Prefabs/p151/P151_prizeone.prefab", Burst("P151_prizeone", Color32(255, 210, 70, 255), 40)});
+  files.push_back({"Particles/Prefabs/p151/P151_prizefour.prefab", Burst("P151_prizefour", Color32(240, 140, 200, 255), 25)});
+  files.push_back({"Particles/Prefabs/p151/P151_prizesix.prefab", Burst("P151_prizesix", Color32(170, 170, 180, 255), 12)});
   files.push_back({kDoorsSkeletonPath, DoorsSkeleton()});
   files.push_back({kMarketScenePath, Scene(kMarket, Market("Bg_P151_001"), Market("Buildings/Ground_P151_001"),
                                            {{"r", 0.98}, {"g", 0.92}, {"b", 0.81}, {"a", 1}})});

@@ -1,7 +1,8 @@
 // The market's demo as a child sees it: in from the map through the market street's first door, the
 // teddy from the market's floor into the elevator's car, the up button rides it to the floor above,
-// where it stands in the twin elevator's car, and the down button rides it back; on the next run the
-// teddy still stands in the market's car.
+// where it stands in the twin elevator's car, and the down button rides it back; the prize wheel is
+// spun and gives a prize; on the next run the teddy still stands in the market's car and the prize
+// is still there.
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ int TeddyInCar(const Image& image) { return Count(image, 1.2f, -1.3f, 2.0f, -0.3
 int CarOpen(const Image& image) { return Count(image, 1.15f, -1.3f, 2.05f, -0.3f, CarLight); }
 int TeddyOnFloor(const Image& image) { return Count(image, -1.6f, -1.45f, -0.8f, -0.85f, Fur); }
 
-TEST(MarketDemoTest, TheTeddyRidesTheElevatorUpAndBackAndStaysInTheCarForTheNextRun) {
+TEST(MarketDemoTest, TheTeddyRidesTheElevatorUpAndBackTheWheelGivesAPrizeAndBothStayForTheNextRun) {
   const fs::path home = kScratch / "market_demo";
   std::error_code ec;
   fs::remove_all(home, ec);
@@ -66,6 +67,10 @@ TEST(MarketDemoTest, TheTeddyRidesTheElevatorUpAndBackAndStaysInTheCarForTheNext
   EXPECT_GT(TeddyInCar(*arrived), 100) << "the teddy arrived in the twin elevator's car upstairs";
   EXPECT_GT(CarOpen(*arrived), 100) << "the twin's doors opened";
   EXPECT_GT(TeddyInCar(*back), 100) << "and rode back down";
+  // The prize wheel's draw is random: whichever level it stops on, a prize of that level is made.
+  EXPECT_NE(run.log.find("等奖了，奖品发放进度="), std::string::npos) << run.log;
+  EXPECT_EQ(run.log.find("请检查奖品配置！"), std::string::npos) << run.log;
+  EXPECT_TRUE(Picture(home / "shots/prize.png"));
 
   const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots2", kAgain);
   ASSERT_EQ(again.status, 0) << again.log;
@@ -74,6 +79,8 @@ TEST(MarketDemoTest, TheTeddyRidesTheElevatorUpAndBackAndStaysInTheCarForTheNext
   ASSERT_TRUE(shot);
   EXPECT_GT(TeddyInCar(*shot), 100) << "the teddy still stands in the car where the ride left it";
   EXPECT_EQ(TeddyOnFloor(*shot), 0);
+  EXPECT_NE(again.log.find("Contents/P151Market/Prefabs/Object/Obj_P151_Prize00"), std::string::npos)
+      << "the wheel's prize was kept with the scene\n" << again.log;
 }
 
 }  // namespace
