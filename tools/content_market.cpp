@@ -40,6 +40,7 @@ constexpr Color32 kDoorPurple(150, 110, 200, 255);
 constexpr Color32 kWall(250, 234, 206, 255);
 constexpr Color32 kWallStripe(244, 222, 186, 255);
 constexpr Color32 kShelf(190, 138, 90, 255);
+constexpr Color32 kShelfDark(150, 104, 64, 255);
 constexpr Color32 kTile(224, 226, 232, 255);
 constexpr Color32 kTileDark(196, 200, 210, 255);
 constexpr Color32 kLilac(232, 220, 244, 255);
@@ -292,6 +293,44 @@ void Sweet(PictureCanvas& c) {
   c.Triangle(46, 17, 36, 25, 46, 33, kSectors[5]);
 }
 
+// ---- the microwave oven ----------------------------------------------------------------------------
+
+// The oven on its cabinet: the white box with its dark cavity, the dial panel on the right.
+void Microwave(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(60, 116, 56, 5, kShadow);
+  c.RoundedRect(4, 50, 116, 116, 6, kShelf);
+  c.RoundedRect(4, 4, 116, 62, 8, kWhite);
+  c.RoundedRect(10, 10, 82, 56, 5, kInk);
+  c.RoundedRect(88, 12, 110, 54, 4, kMetalLight);
+  for (float y : {22.0f, 36.0f}) c.Ellipse(99, y, 5, 5, kMetalDark);
+  c.Rect(50, 64, 70, 70, kShelfDark);
+}
+// The shut door: a glass window over the cavity, and its handle.
+void MicrowaveDoorShut(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 76, 50, 5, kMetalLight);
+  c.RoundedRect(6, 6, 62, 44, 4, Color32(120, 150, 170, 150));
+  c.Rect(66, 10, 70, 40, kMetalDark);
+}
+// The open door, swung down below the cavity.
+void MicrowaveDoorOpen(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 76, 14, 4, kMetalLight);
+  c.Rect(6, 4, 62, 10, Color32(120, 150, 170, 255));
+}
+void RedLamp(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(6, 6, 5, 5, kRed);
+}
+// A bun to warm: pale dough that the oven browns.
+void Bun(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(20, 20, 18, 12, Color32(246, 226, 180, 255));
+  c.Ellipse(20, 16, 13, 7, Color32(252, 238, 204, 255));
+  for (float x : {13.0f, 20.0f, 27.0f}) c.Ellipse(x, 13, 1.5f, 1.5f, kWhite);
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -328,6 +367,11 @@ const std::vector<Drawn>& Pictures() {
       {Market("Object/Obj_P151_Prize004"), 50, 50, Lollipop},
       {Market("Object/Obj_P151_Prize005"), 50, 50, Balloon},
       {Market("Object/Obj_P151_Prize006"), 50, 50, Sweet},
+      {Market("Object/Obj_P151_Microwave"), 120, 120, Microwave},
+      {Market("Object/Obj_P151_MicrowaveDoor"), 76, 50, MicrowaveDoorShut},
+      {Market("Object/Obj_P151_MicrowaveDoorOpen"), 76, 14, MicrowaveDoorOpen},
+      {Market("Object/Obj_P151_MicrowaveLight"), 12, 12, RedLamp},
+      {Market("Object/Obj_P151_Bun"), 40, 34, Bun},
   };
   return all;
 }
@@ -373,6 +417,14 @@ std::string ToyTemplate(const char* name, const char* subvariety, float w, float
                      json::array({body})));
 }
 
+// A bun the microwave warms: the oven browns it with the farm's cooked look.
+std::string BunTemplate() {
+  json bun = json::parse(ToyTemplate("Obj_P151_Bun", "Bun", 0.4f, 0.34f));
+  bun["components"][0]["fields"]["_variety"] = "Food";
+  bun["components"].push_back({{"type", "Runtime.P103.Cooked"}, {"fields", {{"cookedColor", {{"r", 0.75}, {"g", 0.5}, {"b", 0.3}, {"a", 1}}}}}});
+  return Dump(bun);
+}
+
 constexpr const char* kPrizes[] = {"Obj_P151_Prize001", "Obj_P151_Prize002", "Obj_P151_Prize003",
                                    "Obj_P151_Prize004", "Obj_P151_Prize005", "Obj_P151_Prize006"};
 
@@ -397,6 +449,37 @@ json PrizeWheel(const Floor& f) {
                              Placed("Body", At(0, 1.4f), json::array({BoxCollider(1.2f, 1.2f), SlotOf({{"_isMain", true}})})),
                              Placed("CreatePos", At(-0.2f, 0.22f), json::array()),
                              Placed("FallPos", At(-0.95f, 0.1f), json::array())}));
+}
+
+// The microwave on its cabinet: a tap on the open door shuts it and the oven cooks what is inside;
+// a tap on the shut door opens it. The cavity takes up to two foods.
+json MicrowaveOven(const Floor& f) {
+  const std::string root = "AnchorWorld/Obj_P151_Microwave";
+  auto door = [&](const char* name, float y, float w, float h, const char* picture, bool shown) {
+    json node = Placed(name, At(-0.18f, y, -0.03f),
+                       json::array({BoxCollider(w, h), SlotOf(),
+                                    {{"type", "ClickSlotToSwitchActiveChild"}, {"fields", {{"switchActiveChild", root + "/Door"}, {"clickDelay", 0.0}}}}}),
+                       json::array({Placed("Picture", At(0, 0), json::array({SpriteOf(Market(picture), 9)}))}));
+    node["active"] = shown;
+    return node;
+  };
+  const json fields = {{"DoorOpened", root + "/Door/Opened"}, {"DoorCloseed", root + "/Door/Closed"}, {"DoorCtrl", root + "/Door"},
+                       {"Container", root + "/Container"}, {"RedLight", root + "/RedLight"}};
+  json light = Placed("RedLight", At(0.39f, 0.98f, -0.03f), json::array({SpriteOf(Market("Object/Obj_P151_MicrowaveLight"), 9)}));
+  light["active"] = false;
+  return Placed("Obj_P151_Microwave", At(-2.45f, 0.3f, 0.6f),
+                json::array({Object("Microwave", "", ScenePath(f, "Obj_P151_Microwave"), Fixed()),
+                             {{"type", "CustomActionAfterClickMicrowaveOven"}, {"fields", fields}}}),
+                json::array({Placed("Body", At(0, 0.6f), json::array({BoxCollider(1.2f, 1.2f), SlotOf({{"_isMain", true}}),
+                                                                      SpriteOf(Market("Object/Obj_P151_Microwave"), 3)})),
+                             Placed("Container", At(-0.14f, 0.72f, kSlotZ),
+                                    json::array({{{"type", "BoxCollider2D"}, {"fields", {{"size", V2(0.7f, 0.45f)}, {"offset", V2(0, 0.2f)}}}},
+                                                 SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 2},
+                                                         {"_configs", {{"place", {{"isLimitWidth", false}}}}}})})),
+                             Placed("Door", At(0, 0), json::array({{{"type", "SwitchActiveChild"}}}),
+                                    json::array({door("Opened", 0.68f, 0.76f, 0.2f, "Object/Obj_P151_MicrowaveDoorOpen", true),
+                                                 door("Closed", 0.93f, 0.76f, 0.5f, "Object/Obj_P151_MicrowaveDoor", false)})),
+                             light}));
 }
 
 // The wheel's six spins: each turns it clockwise twice and on by 60 degrees a level, fast at first,
@@ -544,7 +627,10 @@ std::string Scene(const Floor& f, const std::string& wall, const std::string& fl
                                                 {"sizeDelta", V2(6.4f, 3.6f)}, {"pivot", V2(0.5f, 0)}}}},
                                    {{"type", "SandboxWorld"}}}),
                       json::array({Ground(f, floor), Elevator(f, 1.6f), CameraView(f)}));
-  if (f.number == kMarket.number) world["children"].push_back(PrizeWheel(f));
+  if (f.number == kMarket.number) {
+    world["children"].push_back(PrizeWheel(f));
+    world["children"].push_back(MicrowaveOven(f));
+  }
   const std::string bg = std::string("Bg_") + f.page + "_001";
   json game = Placed("Game", At(0, 0), json::array(), json::array({Placed(bg, At(0, 0), json::array({SpriteOf(wall, -10000)})), world}));
   return Dump({{"roots", json::array({camera, events, page, game})}});
@@ -557,9 +643,16 @@ std::string DesignerSave(const Floor& f, bool withTeddy) {
       {{"Path", ScenePath(f, "Obj_P151_Elevator")}, {"Number", -1}, {"Variety", "Elevator"}, {"Subvariety", "Market"},
        {"LocalPosition", {{"X", 1.6}, {"Y", 0.4}}}},
   });
-  if (withTeddy)
+  if (withTeddy) {
     objects.push_back({{"Path", ScenePath(f, "Obj_P151_PrizeWheel")}, {"Number", -1}, {"Variety", "PrizeWheel"},
                        {"LocalPosition", {{"X", -0.2}, {"Y", 0.45}}}});
+    objects.push_back({{"Path", ScenePath(f, "Obj_P151_Microwave")}, {"Number", -1}, {"Variety", "Microwave"},
+                       {"LocalPosition", {{"X", -2.45}, {"Y", 0.3}}}});
+    objects.push_back({{"Path", Prefab("Obj_P151_Bun")}, {"Number", -1}, {"Variety", "Food"}, {"CreatedType", "Preset"},
+                       {"LocalPosition", {{"X", 0}, {"Y", 0}}},
+                       {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_Microwave")}, {"SlotId", "Container"},
+                                       {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}});
+  }
   if (withTeddy)
     objects.push_back({{"Path", Prefab("Obj_P151_Teddy")}, {"Number", -1}, {"Variety", "Toy"}, {"CreatedType", "Preset"},
                        {"LocalPosition", {{"X", -1.2}, {"Y", 0.3}}},
@@ -578,6 +671,7 @@ std::vector<std::pair<std::string, std::string>> ContentMarket::Files() {
   files.push_back({Prefab("Obj_P151_Teddy"), ToyTemplate("Obj_P151_Teddy", "Teddy", 0.55f, 0.85f)});
   for (const char* prize : kPrizes) files.push_back({Prefab(prize), ToyTemplate(prize, "Prize", 0.45f, 0.45f)});
   files.push_back({kWheelSkeletonPath, WheelSkeleton()});
+  files.push_back({Prefab("Obj_P151_Bun"), BunTemplate()});
   files.push_back({"Particles/Prefabs/p151/P151_prizeone.prefab", Burst("P151_prizeone", Color32(255, 210, 70, 255), 40)});
   files.push_back({"Particles/Prefabs/p151/P151_prizefour.prefab", Burst("P151_prizefour", Color32(240, 140, 200, 255), 25)});
   files.push_back({"Particles/Prefabs/p151/P151_prizesix.prefab", Burst("P151_prizesix", Color32(170, 170, 180, 255), 12)});

@@ -224,6 +224,9 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
        {{96, 0, 0.2f}, {96, 1, 0.2f}, {96, 2, 0.2f}, {96, 3, 0.3f}, {96, 4, 0.4f}, {96, 5, 0.6f}, {96, 7, 0.8f}}, 0.25f},
       {"Resources/Sound/Clips/P151Market_WheelOne.wav", 1.0f, 0.25f, kBell, {{72, 0, 1}, {76, 1, 1}, {79, 2, 1}, {84, 3, 2}}, 0.16f},
       {"Resources/Sound/Clips/P151Market_WheelReward.wav", 0.6f, 0.25f, kBell, {{79, 0, 1}, {84, 1, 2}}, 0.2f},
+      // The microwave's low hum while it works and its bell when it is done.
+      {"Resources/Sound/Clips/P151Market_MicrowaveWork.wav", 1.4f, 0.2f, {110.0f, 110.0f, 1.2f, {0.4f, 0.2f}, 0.1f}},
+      {"Resources/Sound/Clips/P151Market_MicrowaveDone.wav", 0.8f, 0.25f, kBell, {{88, 0, 2}}, 0.2f},
   };
   return sounds;
 }

@@ -1,7 +1,7 @@
 // The market's demo as a child sees it: in from the map through the market street's first door, the
 // teddy from the market's floor into the elevator's car, the up button rides it to the floor above,
 // where it stands in the twin elevator's car, and the down button rides it back; the prize wheel is
-// spun and gives a prize; on the next run the teddy still stands in the market's car and the prize
+// spun and gives a prize, and the microwave warms a bun; on the next run the teddy still stands in the market's car and the prize
 // is still there.
 
 #include <gtest/gtest.h>
@@ -27,6 +27,10 @@ const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 // The teddy's fur, and the light of the car behind it; the doors are a pale grey-blue.
 bool Fur(engine::Color32 c) { return c.r > 180 && c.r < 215 && c.g > 125 && c.g < 155 && c.b > 75 && c.b < 105; }
 bool CarLight(engine::Color32 c) { return c.r > 240 && c.g > 228 && c.b > 190 && c.b < 210; }
+
+// The bun's pale dough, and the brown the microwave warms it to.
+bool Dough(engine::Color32 c) { return c.r > 235 && c.g > 215 && c.b > 165 && c.b < 215; }
+bool Browned(engine::Color32 c) { return c.r > 160 && c.r < 205 && c.g > 95 && c.g < 135 && c.b > 35 && c.b < 75; }
 
 int Count(const Image& image, float x0, float y0, float x1, float y1, const std::function<bool(engine::Color32)>& test) {
   int n = 0;
@@ -71,6 +75,14 @@ TEST(MarketDemoTest, TheTeddyRidesTheElevatorUpAndBackTheWheelGivesAPrizeAndBoth
   EXPECT_NE(run.log.find("等奖了，奖品发放进度="), std::string::npos) << run.log;
   EXPECT_EQ(run.log.find("请检查奖品配置！"), std::string::npos) << run.log;
   EXPECT_TRUE(Picture(home / "shots/prize.png"));
+
+  // The bun in the microwave's cavity, raw behind the shut door, browned when the door opens.
+  std::optional<Image> cooking = Picture(home / "shots/microwave_cooking.png");
+  std::optional<Image> cooked = Picture(home / "shots/microwave_cooked.png");
+  ASSERT_TRUE(cooking && cooked);
+  EXPECT_GT(Count(*cooking, -2.8f, -0.75f, -2.4f, -0.5f, Dough), 20) << "the bun is still raw while the oven works";
+  EXPECT_EQ(Count(*cooking, -2.8f, -0.75f, -2.4f, -0.5f, Browned), 0);
+  EXPECT_GT(Count(*cooked, -2.8f, -0.75f, -2.4f, -0.5f, Browned), 20) << "the microwave warmed the bun brown";
 
   const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots2", kAgain);
   ASSERT_EQ(again.status, 0) << again.log;
