@@ -319,6 +319,11 @@ void MicrowaveDoorOpen(PictureCanvas& c) {
   c.RoundedRect(0, 0, 76, 14, 4, kMetalLight);
   c.Rect(6, 4, 62, 10, Color32(120, 150, 170, 255));
 }
+// The window's mask: the smoke of food inside shows only through it.
+void WindowMask(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 72, 46, 5, kWhite);
+}
 void RedLamp(PictureCanvas& c) {
   c.Fill(kClear);
   c.Ellipse(6, 6, 5, 5, kRed);
@@ -371,6 +376,7 @@ const std::vector<Drawn>& Pictures() {
       {Market("Object/Obj_P151_MicrowaveDoor"), 76, 50, MicrowaveDoorShut},
       {Market("Object/Obj_P151_MicrowaveDoorOpen"), 76, 14, MicrowaveDoorOpen},
       {Market("Object/Obj_P151_MicrowaveLight"), 12, 12, RedLamp},
+      {Market("Object/Obj_P151_MicrowaveMask"), 72, 46, WindowMask},
       {Market("Object/Obj_P151_Bun"), 40, 34, Bun},
   };
   return all;
@@ -479,6 +485,7 @@ json MicrowaveOven(const Floor& f) {
                              Placed("Door", At(0, 0), json::array({{{"type", "SwitchActiveChild"}}}),
                                     json::array({door("Opened", 0.68f, 0.76f, 0.2f, "Object/Obj_P151_MicrowaveDoorOpen", true),
                                                  door("Closed", 0.93f, 0.76f, 0.5f, "Object/Obj_P151_MicrowaveDoor", false)})),
+                             Placed("WindowMask", At(-0.14f, 0.87f), json::array({{{"type", "SpriteMask"}, {"fields", {{"sprite", Market("Object/Obj_P151_MicrowaveMask")}}}}})),
                              light}));
 }
 
