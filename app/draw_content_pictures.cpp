@@ -16,6 +16,7 @@
 #include "tools/content_market.h"
 #include "tools/content_magic_mat.h"
 #include "tools/content_panels.h"
+#include "tools/content_party.h"
 #include "tools/content_pets.h"
 #include "tools/content_pictures.h"
 #include "tools/content_promotion.h"
@@ -59,7 +60,9 @@ int main(int argc, char** argv) {
         ContentSnowStage::DrawAll,
         ContentFarm::DrawAll,
         ContentSnowPark::DrawAll,
-        ContentHorseStable::DrawAll, ContentMarket::DrawAll})
+        ContentHorseStable::DrawAll,
+        ContentParty::DrawAll,
+        ContentMarket::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }
