@@ -13,6 +13,7 @@
 #include "tools/content_farm.h"
 #include "tools/content_hop_toy.h"
 #include "tools/content_horse_stable.h"
+#include "tools/content_market.h"
 #include "tools/content_magic_mat.h"
 #include "tools/content_panels.h"
 #include "tools/content_party.h"
@@ -62,7 +63,8 @@ int main(int argc, char** argv) {
         ContentSnowPark::DrawAll,
         ContentHorseStable::DrawAll,
         ContentParty::DrawAll,
-        ContentPetCare::DrawAll})
+        ContentPetCare::DrawAll,
+        ContentMarket::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

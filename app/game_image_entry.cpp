@@ -34,6 +34,7 @@
 #include "scenes/p106_horse/horse_stable_start_up.h"
 #include "scenes/p005_party/party_start_up.h"
 #include "scenes/p006_pet_room/pet_room_start_up.h"
+#include "scenes/p151_market/market_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
@@ -86,6 +87,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   HorseStableStartUp::Run();
   PartyStartUp::Run();
   PetRoomStartUp::Run();
+  MarketStartUp::Run();
   RegisterPendingBehaviourKinds();
   // Before the pages: the analytics client fills the game's one route, which the pages keep.
   PlatformStartUp::Run();

@@ -237,6 +237,20 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
        {{55, 0, 0.5f}, {57, 1, 0.5f}, {55, 2, 0.5f}, {57, 3, 0.5f}}, 0.1f},
       {"Resources/Sound/Clips/P004Garden_sculpture.wav", 0.8f, 0.2f, {900.0f, 700.0f, 0.4f, {0.1f}, 0.8f}},
       {"Resources/Sound/Clips/P004Garden_sculpture_Stop.wav", 0.2f, 0.2f, {600.0f, 300.0f, 0.06f, {0.1f}, 0.5f}},
+      // The market's elevator: the doors sliding shut and open with a soft rumble, and the car's hum
+      // rising as it rides between the floors with a chime at the end.
+      {"Resources/Sound/Clips/P151Market_CloseElevator.wav", 0.45f, 0.25f, {320.0f, 200.0f, 0.3f, {0.3f, 0.1f}, 0.35f}},
+      {"Resources/Sound/Clips/P151Market_OpenElevator.wav", 0.45f, 0.25f, {200.0f, 320.0f, 0.3f, {0.3f, 0.1f}, 0.35f}},
+      {"Resources/Sound/Clips/P151Market_Elevator.wav", 0.6f, 0.3f, {660.0f, 880.0f, 0.4f, {0.0f, 0.3f, 0.0f, 0.2f}, 0.05f}},
+      // The prize wheel: its ratchet clicking as it spins down, a bright fanfare for the first three
+      // prizes and a chime for the fourth and fifth.
+      {"Resources/Sound/Clips/P151Market_Wheel.wav", 2.6f, 0.2f, {1800.0f, 900.0f, 0.02f, {0.0f, 0.1f}, 0.5f},
+       {{96, 0, 0.2f}, {96, 1, 0.2f}, {96, 2, 0.2f}, {96, 3, 0.3f}, {96, 4, 0.4f}, {96, 5, 0.6f}, {96, 7, 0.8f}}, 0.25f},
+      {"Resources/Sound/Clips/P151Market_WheelOne.wav", 1.0f, 0.25f, kBell, {{72, 0, 1}, {76, 1, 1}, {79, 2, 1}, {84, 3, 2}}, 0.16f},
+      {"Resources/Sound/Clips/P151Market_WheelReward.wav", 0.6f, 0.25f, kBell, {{79, 0, 1}, {84, 1, 2}}, 0.2f},
+      // The microwave's low hum while it works and its bell when it is done.
+      {"Resources/Sound/Clips/P151Market_MicrowaveWork.wav", 1.4f, 0.2f, {110.0f, 110.0f, 1.2f, {0.4f, 0.2f}, 0.1f}},
+      {"Resources/Sound/Clips/P151Market_MicrowaveDone.wav", 0.8f, 0.25f, kBell, {{88, 0, 2}}, 0.2f},
   };
   return sounds;
 }

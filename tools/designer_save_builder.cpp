@@ -48,6 +48,7 @@ std::optional<std::string> DesignerSaveBuilder::Build(std::string_view page, std
     record->Path = item["Path"].get<std::string>();
     record->Number = item["Number"].get<int32_t>();
     if (IsText(item, "Variety")) record->Variety = item["Variety"].get<std::string>();
+    if (IsText(item, "Subvariety")) record->Subvariety = item["Subvariety"].get<std::string>();
     record->BirthPlace = std::string(page);
     record->CurrentPlace = std::string(page);
     record->Serializable = true;

@@ -12,7 +12,8 @@
 // of the scene unless "CreatedType" says "Preset" (the page makes it from its template, as
 // designers place toys) or "New"; it is restorable unless "Deserializable" is false (an object in
 // a list, which the list brings back). A holder that is in the file lists the objects naming it in
-// its slot objects. The file goes to "ObjectSerializeDatas/ProjectObjectSerializeDatas_<page>.bytes".
+// its slot objects; a "Subvariety" text is kept in the record (an elevator finds its twin on the
+// next floor by variety and subvariety). The file goes to "ObjectSerializeDatas/ProjectObjectSerializeDatas_<page>.bytes".
 
 #include <optional>
 #include <string>

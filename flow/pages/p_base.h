@@ -42,6 +42,7 @@ class PBase : public Sandbox::SandboxMonoBehaviour {
 
   // Forgets the run-wide flags (tests).
   static void ResetStaticsForTests();
+  static void SetLoadingForTests(bool loading) { _isLoading = loading; }
 
  protected:
   virtual void Initialize();

@@ -24,6 +24,7 @@
 #include "flow/pages/p104_building.h"
 #include "flow/pages/p105_building.h"
 #include "flow/pages/p106_building.h"
+#include "flow/pages/p150_building.h"
 #include "flow/pages/platform_hooks.h"
 #include "flow/pages/sandbox_scene.h"
 #include "flow/pages/ui_button_map.h"
@@ -70,6 +71,7 @@ void PagesStartUp::Run() {
   engine::ComponentRegistry::Register<P100Welcome>("P100Welcome");
   engine::ComponentRegistry::Register<P101Main>("P101Main");
   engine::ComponentRegistry::Register<P102Building>("P102Building");
+  engine::ComponentRegistry::Register<P150Building>("P150Building");
   engine::ComponentRegistry::Register<P105Building>("P105Building");
   engine::ComponentRegistry::Register<P106Building>("P106Building");
   engine::ComponentRegistry::Register<P103building>("P103building");

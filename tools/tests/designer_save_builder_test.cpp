@@ -19,9 +19,12 @@ std::vector<Sandbox::SandboxObjectDataPtr> BuiltRecords(const char* source) {
 TEST(DesignerSaveBuilderTest, RecordsBecomeTheScenePlacedObjectsOfThePage) {
   const std::vector<Sandbox::SandboxObjectDataPtr> records = BuiltRecords(R"({"objects": [
       {"Path": "Toys/Ball.prefab", "Number": 2, "Variety": "Toy", "LocalPosition": {"X": 1.5, "Y": -0.5},
-       "BelongSlot": {"ObjId": "Toys/Box.prefab_P102_0", "SlotId": "Inside"}}]})");
-  ASSERT_EQ(records.size(), 1u);
+       "BelongSlot": {"ObjId": "Toys/Box.prefab_P102_0", "SlotId": "Inside"}},
+      {"Path": "Scene/Elevator", "Number": -1, "Variety": "Elevator", "Subvariety": "Market"}]})");
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1]->Subvariety, "Market") << "an elevator's twin is found by its subvariety";
   const Sandbox::SandboxObjectDataT& ball = *records[0];
+  EXPECT_FALSE(ball.Subvariety);
   EXPECT_EQ(ball.ObjectId, "Toys/Ball.prefab_P102_2");
   EXPECT_EQ(ball.BirthPlace, "P102");
   EXPECT_EQ(ball.CurrentPlace, "P102");

@@ -84,6 +84,7 @@
 #include "scenes/p106_horse/horse_stable_start_up.h"
 #include "scenes/p005_party/party_start_up.h"
 #include "scenes/p006_pet_room/pet_room_start_up.h"
+#include "scenes/p151_market/market_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
@@ -129,6 +130,7 @@ void RegisterGameComponents() {
   HorseStableStartUp::Run();
   PartyStartUp::Run();
   PetRoomStartUp::Run();
+  MarketStartUp::Run();
   SnowShovelStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();

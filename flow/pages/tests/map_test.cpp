@@ -23,6 +23,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/tween/tweens.h"
+#include "foundation/animation_curve_asset.h"
+#include "foundation/function.h"
 #include "engine/ui/input.h"
 #include "flow/control_manager.h"
 #include "flow/controller_manager.h"
@@ -33,6 +35,7 @@
 #include "flow/pages/p103_building.h"
 #include "flow/pages/p105_building.h"
 #include "flow/pages/p106_building.h"
+#include "flow/pages/p150_building.h"
 #include "flow/pages/tests/recorders.h"
 #include "flow/pages/ui_button_map.h"
 #include "sandbox/renderer_clipper_manager.h"
@@ -372,6 +375,63 @@ TEST_F(MapTest, TheHorseStablesHouseLeadsToTheStable) {
   stable->mainSlot()->onClick().Invoke();
   host.StepSeconds(1.6f);
   EXPECT_TRUE(log.Contains("GotoPage:P106"));
+}
+
+// The market street: four door slots on one building and a cart in front of it.
+TEST_F(MapTest, TheMarketStreetsDoorsBounceTheBuildingAndLeadToTheirFloorsOrStayLogged) {
+  auto* curve = engine::AssetStore::Create<AnimationCurveAsset>();
+  curve->curve = AnimationCurve({{0, 0, 0, 2}, {1, 0, -2, 0}});
+  templates[Function::kBounceCurvePath] = curve;
+  SandboxObject* street = Building("P150Building");
+  auto* entrance = street->gameObject()->AddComponent<P150Building>();
+  entrance->sandboxObject = street;
+  std::vector<Sandbox::SandboxSlot*> doors;
+  for (const char* name : {"Door151", "Door152", "Door153", "Door154"}) {
+    engine::GameObject* door = engine::GameObject::Create(name, street->transform());
+    doors.push_back(door->AddComponent<Sandbox::SandboxSlot>());
+  }
+  entrance->p151 = doors[0];
+  entrance->p152 = doors[1];
+  entrance->p153 = doors[2];
+  entrance->p154 = doors[3];
+  StartMap([](P101Main&) {});
+  host.Step();
+
+  struct Case {
+    int door;
+    const char* leads;  // the page change logged, or none
+  };
+  for (const Case& c : {Case{2, nullptr}, Case{3, nullptr}, Case{0, "GotoPage:P151"}, Case{1, "GotoPage:P152"}}) {
+    SCOPED_TRACE(c.door);
+    log.Clear();
+    doors[c.door]->onClick().Invoke();
+    host.StepSeconds(0.1f);
+    EXPECT_GT(street->transform()->LocalScale().y, 1.01f) << "every door bounces the whole building";
+    host.StepSeconds(1.6f);
+    EXPECT_EQ(street->transform()->LocalScale(), engine::Vector3(1, 1, 1));
+    if (c.leads) {
+      EXPECT_TRUE(log.Contains(c.leads));
+    } else {
+      EXPECT_FALSE(log.Contains("GotoPage:")) << "the gift shop and the hair salon have no scene yet";
+      EXPECT_TRUE(log.Contains("leads nowhere yet"));
+      EXPECT_FALSE(ControlManager::isLocked());
+    }
+  }
+}
+
+TEST_F(MapTest, TheMarketStreetsCartShuttlesForEver) {
+  SandboxObject* street = Building("P150Building");
+  engine::Transform* cart = engine::GameObject::Create("Cart", street->transform())->transform();
+  cart->SetLocalPosition({-3.2f, 0, 0});
+  auto* entrance = street->gameObject()->AddComponent<P150Building>();
+  entrance->cart = cart;
+  StartMap([](P101Main&) {});
+  EXPECT_EQ(entrance->cartShuttle().Loops(), -1);
+  EXPECT_NEAR(entrance->cartShuttle().Duration(false), 6.0f, 1e-4f);
+  host.StepSeconds(3.05f);
+  EXPECT_NEAR(cart->LocalPosition().x, -2.75f, 0.02f);
+  host.StepSeconds(3.0f);
+  EXPECT_NEAR(cart->LocalPosition().x, -3.2f, 0.02f);
 }
 
 }  // namespace

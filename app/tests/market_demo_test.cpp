@@ -1,0 +1,98 @@
+// The market's demo as a child sees it: in from the map through the market street's first door, the
+// teddy from the market's floor into the elevator's car, the up button rides it to the floor above,
+// where it stands in the twin elevator's car, and the down button rides it back; the prize wheel is
+// spun and gives a prize, and the microwave warms a bun; on the next run the teddy still stands in the market's car and the prize
+// is still there.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/tests/game_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game_run::At;
+using game_run::Picture;
+using Image = engine::PngCodec::Image;
+
+const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
+const fs::path kDemo = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/market.script";
+const fs::path kAgain = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/market_again.script";
+const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
+
+// The teddy's fur, and the light of the car behind it; the doors are a pale grey-blue.
+bool Fur(engine::Color32 c) { return c.r > 180 && c.r < 215 && c.g > 125 && c.g < 155 && c.b > 75 && c.b < 105; }
+bool CarLight(engine::Color32 c) { return c.r > 240 && c.g > 228 && c.b > 190 && c.b < 210; }
+
+// The bun's pale dough, and the brown the microwave warms it to.
+bool Dough(engine::Color32 c) { return c.r > 235 && c.g > 215 && c.b > 165 && c.b < 215; }
+bool Browned(engine::Color32 c) { return c.r > 160 && c.r < 205 && c.g > 95 && c.g < 135 && c.b > 35 && c.b < 75; }
+
+int Count(const Image& image, float x0, float y0, float x1, float y1, const std::function<bool(engine::Color32)>& test) {
+  int n = 0;
+  for (float x = x0; x <= x1; x += 0.02f)
+    for (float y = y0; y <= y1; y += 0.02f) n += test(At(image, x, y));
+  return n;
+}
+
+// The elevator's car, in world units, and the market floor where the teddy lies at first (below the
+// floor's wooden edge, which is as brown as the teddy).
+int TeddyInCar(const Image& image) { return Count(image, 1.2f, -1.3f, 2.0f, -0.3f, Fur); }
+int CarOpen(const Image& image) { return Count(image, 1.15f, -1.3f, 2.05f, -0.3f, CarLight); }
+int TeddyOnFloor(const Image& image) { return Count(image, -1.6f, -1.45f, -0.8f, -0.85f, Fur); }
+
+TEST(MarketDemoTest, TheTeddyRidesTheElevatorUpAndBackTheWheelGivesAPrizeAndBothStayForTheNextRun) {
+  const fs::path home = kScratch / "market_demo";
+  std::error_code ec;
+  fs::remove_all(home, ec);
+  fs::create_directories(home / "cache");
+  const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P151 -> P152 -> P151"), std::string::npos) << run.log;
+  for (const char* unwanted : {"unknown component type", "[Json] reference", "CreateObject failed", "no twin elevator"})
+    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+
+  std::optional<Image> market = Picture(home / "shots/market.png");
+  std::optional<Image> inCar = Picture(home / "shots/in_car.png");
+  std::optional<Image> shut = Picture(home / "shots/doors_shut.png");
+  std::optional<Image> arrived = Picture(home / "shots/arrived.png");
+  std::optional<Image> back = Picture(home / "shots/back.png");
+  ASSERT_TRUE(market && inCar && shut && arrived && back);
+  EXPECT_GT(TeddyOnFloor(*market), 100) << "the teddy lies on the market's floor";
+  EXPECT_EQ(TeddyInCar(*market), 0);
+  EXPECT_GT(TeddyInCar(*inCar), 100) << "the teddy stands in the car";
+  EXPECT_EQ(TeddyOnFloor(*inCar), 0);
+  EXPECT_GT(CarOpen(*inCar), 100) << "the doors stand open";
+  EXPECT_LT(CarOpen(*shut), CarOpen(*inCar) / 4) << "the doors shut for the ride";
+  EXPECT_GT(TeddyInCar(*arrived), 100) << "the teddy arrived in the twin elevator's car upstairs";
+  EXPECT_GT(CarOpen(*arrived), 100) << "the twin's doors opened";
+  EXPECT_GT(TeddyInCar(*back), 100) << "and rode back down";
+  // The prize wheel's draw is random: whichever level it stops on, a prize of that level is made.
+  EXPECT_NE(run.log.find("等奖了，奖品发放进度="), std::string::npos) << run.log;
+  EXPECT_EQ(run.log.find("请检查奖品配置！"), std::string::npos) << run.log;
+  EXPECT_TRUE(Picture(home / "shots/prize.png"));
+
+  // The bun in the microwave's cavity, raw behind the shut door, browned when the door opens.
+  std::optional<Image> cooking = Picture(home / "shots/microwave_cooking.png");
+  std::optional<Image> cooked = Picture(home / "shots/microwave_cooked.png");
+  ASSERT_TRUE(cooking && cooked);
+  EXPECT_GT(Count(*cooking, -2.8f, -0.75f, -2.4f, -0.5f, Dough), 20) << "the bun is still raw while the oven works";
+  EXPECT_EQ(Count(*cooking, -2.8f, -0.75f, -2.4f, -0.5f, Browned), 0);
+  EXPECT_GT(Count(*cooked, -2.8f, -0.75f, -2.4f, -0.5f, Browned), 20) << "the microwave warmed the bun brown";
+
+  const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots2", kAgain);
+  ASSERT_EQ(again.status, 0) << again.log;
+  EXPECT_NE(again.log.find("page flow: P100 -> P101 -> P151"), std::string::npos) << again.log;
+  std::optional<Image> shot = Picture(home / "shots2/again.png");
+  ASSERT_TRUE(shot);
+  EXPECT_GT(TeddyInCar(*shot), 100) << "the teddy still stands in the car where the ride left it";
+  EXPECT_EQ(TeddyOnFloor(*shot), 0);
+  EXPECT_NE(again.log.find("Contents/P151Market/Prefabs/Object/Obj_P151_Prize00"), std::string::npos)
+      << "the wheel's prize was kept with the scene\n" << again.log;
+}
+
+}  // namespace

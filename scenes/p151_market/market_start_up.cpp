@@ -1,0 +1,16 @@
+#include "scenes/p151_market/market_start_up.h"
+
+#include "engine/core/component_registry.h"
+#include "scenes/p151_market/custom_action_after_click_microwave_oven.h"
+#include "scenes/p151_market/custom_action_after_operate_prize_wheel.h"
+#include "scenes/p151_market/custom_action_elevator.h"
+#include "scenes/p151_market/elevator_button.h"
+#include "scenes/shared/toy_kit.h"
+
+void MarketStartUp::Run() {
+  ToyKit::RegisterToy<CustomActionElevator>("CustomActionElevator");
+  ToyKit::RegisterToy<CustomActionAfterOperatePrizeWheel>("CustomActionAfterOperatePrizeWheel");
+  ToyKit::RegisterToy<CustomActionAfterClickMicrowaveOven>("CustomActionAfterClickMicrowaveOven");
+  ToyKit::RegisterToy<CustomActionElevatorP151>("CustomActionElevatorP151");
+  if (!engine::ComponentRegistry::Find("ElevatorButton")) engine::ComponentRegistry::Register<ElevatorButton>("ElevatorButton");
+}

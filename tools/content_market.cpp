@@ -1,0 +1,699 @@
+#include "tools/content_market.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/content_pictures.h"
+#include "tools/template_nodes.h"
+#include "tools/tool_output.h"
+
+namespace {
+
+using engine::Color32;
+using nlohmann::json;
+using TemplateNodes::At;
+using TemplateNodes::BoxCollider;
+using TemplateNodes::Placed;
+using TemplateNodes::SlotOf;
+using TemplateNodes::SpriteOf;
+
+constexpr std::string_view kTag = "ContentMarket";
+constexpr float kScale = 3.0f;
+constexpr const char* kMarketTextures = "Contents/P151Market/Textures/";
+constexpr const char* kClothTextures = "Contents/P152Cloth/Textures/";
+constexpr const char* kPrefabs = "Contents/P151Market/Prefabs/Object/";
+
+constexpr Color32 kClear(0, 0, 0, 0);
+constexpr Color32 kShadow(40, 60, 90, 60);
+constexpr Color32 kInk(50, 40, 40, 255);
+constexpr Color32 kWhite(252, 252, 250, 255);
+constexpr Color32 kAwningRed(226, 82, 76, 255);
+constexpr Color32 kAwningWhite(250, 244, 236, 255);
+constexpr Color32 kBrick(236, 196, 140, 255);
+constexpr Color32 kBrickDark(206, 160, 110, 255);
+constexpr Color32 kGlass(170, 214, 240, 255);
+constexpr Color32 kDoorBlue(84, 132, 200, 255);
+constexpr Color32 kDoorPink(226, 120, 170, 255);
+constexpr Color32 kDoorGreen(96, 176, 120, 255);
+constexpr Color32 kDoorPurple(150, 110, 200, 255);
+constexpr Color32 kWall(250, 234, 206, 255);
+constexpr Color32 kWallStripe(244, 222, 186, 255);
+constexpr Color32 kShelf(190, 138, 90, 255);
+constexpr Color32 kShelfDark(150, 104, 64, 255);
+constexpr Color32 kTile(224, 226, 232, 255);
+constexpr Color32 kTileDark(196, 200, 210, 255);
+constexpr Color32 kLilac(232, 220, 244, 255);
+constexpr Color32 kLilacStripe(220, 204, 238, 255);
+constexpr Color32 kPlank(214, 170, 120, 255);
+constexpr Color32 kPlankDark(180, 136, 92, 255);
+constexpr Color32 kMetal(178, 190, 204, 255);
+constexpr Color32 kMetalDark(118, 132, 148, 255);
+constexpr Color32 kMetalLight(214, 222, 232, 255);
+constexpr Color32 kCarInside(250, 238, 200, 255);
+constexpr Color32 kLamp(255, 214, 90, 255);
+constexpr Color32 kLampOff(150, 156, 170, 255);
+constexpr Color32 kRed(220, 64, 60, 255);
+constexpr Color32 kFur(196, 140, 90, 255);
+constexpr Color32 kFurLight(232, 196, 150, 255);
+constexpr Color32 kWheel(70, 70, 80, 255);
+
+// ---- pictures ----------------------------------------------------------------------------------
+
+// The market street on the map: four shop fronts under one striped awning, each with its door.
+void MapStreet(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(110, 142, 104, 8, kShadow);
+  c.Rect(8, 40, 212, 140, kBrick);
+  for (int row = 0; row < 5; ++row) c.Rect(8, 58.0f + row * 18, 212, 60.0f + row * 18, kBrickDark);
+  c.Rect(4, 22, 216, 42, kAwningWhite);
+  for (int i = 0; i < 12; ++i) c.Rect(4.0f + i * 18, 22, 13.0f + i * 18, 42, kAwningRed);
+  for (int i = 0; i < 12; ++i) c.Ellipse(8.5f + i * 18, 42, 5, 5, i % 2 ? kAwningWhite : kAwningRed);
+  c.Triangle(60, 22, 110, 2, 160, 22, kAwningRed);
+  c.Ellipse(110, 14, 6, 6, kLamp);
+  const Color32 doors[] = {kDoorBlue, kDoorPink, kDoorGreen, kDoorPurple};
+  for (int i = 0; i < 4; ++i) {
+    const float x = 34.0f + i * 51;
+    c.RoundedRect(x - 15, 84, x + 15, 140, 6, doors[i]);
+    c.Rect(x - 10, 90, x + 10, 108, kGlass);
+    c.Ellipse(x + 9, 120, 2.5f, 2.5f, kLamp);
+    c.RoundedRect(x - 20, 56, x + 20, 74, 4, kGlass);
+  }
+}
+
+// The little cart that shuttles in front of the street, with a crate of fruit.
+void MapCart(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(4, 10, 56, 30, 4, kPlank);
+  c.Rect(4, 18, 56, 20, kPlankDark);
+  for (float x : {16.0f, 30.0f, 44.0f}) c.Ellipse(x, 9, 6, 6, x == 30.0f ? kDoorGreen : kRed);
+  for (float x : {14.0f, 46.0f}) {
+    c.Ellipse(x, 32, 6, 6, kWheel);
+    c.Ellipse(x, 32, 2.5f, 2.5f, kMetal);
+  }
+}
+
+// The market's hall: a cream wall with shelves of goods and a sign band.
+void MarketWall(PictureCanvas& c) {
+  c.Fill(kWall);
+  for (int i = 0; i < 16; ++i) c.Rect(i * 40.0f, 0, i * 40.0f + 20, 360, kWallStripe);
+  c.Rect(0, 0, 640, 34, kAwningRed);
+  for (int i = 0; i < 32; ++i) c.Ellipse(10.0f + i * 20, 34, 10, 8, i % 2 ? kAwningWhite : kAwningRed);
+  for (float y : {110.0f, 170.0f}) {
+    c.Rect(30, y, 340, y + 8, kShelf);
+    for (int i = 0; i < 10; ++i) {
+      const Color32 goods[] = {kDoorBlue, kRed, kDoorGreen, kLamp, kDoorPink};
+      const float x = 44.0f + i * 30;
+      c.RoundedRect(x, y - 30, x + 20, y, 4, goods[(i + static_cast<int>(y)) % 5]);
+    }
+  }
+}
+
+void MarketFloor(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(0, 0, 640, 110, kTileDark);
+  for (int i = 0; i < 16; ++i)
+    for (int j = 0; j < 3; ++j)
+      if ((i + j) % 2 == 0) c.Rect(i * 40.0f, 6.0f + j * 36, i * 40.0f + 40, 42.0f + j * 36, kTile);
+  c.Rect(0, 0, 640, 6, kShelf);
+}
+
+// The floor above: a lilac workshop with bolts of cloth on a rack.
+void ClothWall(PictureCanvas& c) {
+  c.Fill(kLilac);
+  for (int i = 0; i < 16; ++i) c.Rect(i * 40.0f, 0, i * 40.0f + 20, 360, kLilacStripe);
+  c.Rect(40, 60, 340, 66, kShelf);
+  const Color32 bolts[] = {kDoorPink, kDoorBlue, kLamp, kDoorGreen, kDoorPurple, kRed};
+  for (int i = 0; i < 6; ++i) {
+    const float x = 60.0f + i * 46;
+    c.RoundedRect(x, 66, x + 30, 190, 8, bolts[i]);
+    c.Rect(x, 90, x + 30, 96, kWhite);
+  }
+}
+
+void ClothFloor(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(0, 0, 640, 110, kPlank);
+  for (int i = 0; i < 6; ++i) c.Rect(0, 6.0f + i * 18, 640, 8.0f + i * 18, kPlankDark);
+  c.Rect(0, 0, 640, 6, kPlankDark);
+}
+
+// The elevator's frame: metal pillars and lintel round the lit car.
+void ElevatorFrame(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 190, 230, 10, kMetalDark);
+  c.RoundedRect(6, 6, 184, 230, 8, kMetal);
+  c.Rect(45, 40, 145, 230, kCarInside);
+  c.Rect(45, 40, 145, 48, kLamp);
+  for (float x : {22.0f, 168.0f}) c.Rect(x - 4, 44, x + 4, 226, kMetalLight);
+  c.Rect(40, 12, 150, 34, kMetalDark);
+  c.Ellipse(95, 23, 8, 8, kLamp);
+}
+
+// One sliding door, with a window strip.
+void ElevatorDoor(PictureCanvas& c) {
+  c.Fill(kMetalLight);
+  c.Rect(0, 0, 3, 190, kMetalDark);
+  c.Rect(47, 0, 50, 190, kMetalDark);
+  c.RoundedRect(16, 30, 34, 110, 6, kMetal);
+}
+
+// A floor button, lit or not, with its arrow: up for the floor above, down for the market.
+void ButtonIn(PictureCanvas& c, Color32 face, bool up) {
+  c.Fill(kClear);
+  c.Ellipse(15, 15, 14, 14, kMetalDark);
+  c.Ellipse(15, 15, 11, 11, face);
+  if (up)
+    c.Triangle(8, 19, 15, 8, 22, 19, kInk);
+  else
+    c.Triangle(8, 11, 22, 11, 15, 22, kInk);
+}
+void UpLit(PictureCanvas& c) { ButtonIn(c, kLamp, true); }
+void UpDark(PictureCanvas& c) { ButtonIn(c, kLampOff, true); }
+void DownLit(PictureCanvas& c) { ButtonIn(c, kLamp, false); }
+void DownDark(PictureCanvas& c) { ButtonIn(c, kLampOff, false); }
+
+// The dial over the doors: a half disc with two floor marks.
+void Dial(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(50, 44, 46, 40, kMetalDark);
+  c.Ellipse(50, 44, 42, 36, kWhite);
+  c.Rect(0, 44, 100, 90, kClear);
+  c.Rect(4, 42, 96, 48, kMetalDark);
+}
+void Mark(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(6, 6, 5, 5, kRed);
+}
+// The pointer's needle, its hub at the left end.
+void Needle(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(4, 4, 34, 4, 3, kInk);
+  c.Ellipse(4, 4, 4, 4, kInk);
+}
+
+// A teddy bear to ride the elevator.
+void Teddy(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(30, 86, 26, 4, kShadow);
+  for (float x : {12.0f, 48.0f}) c.Ellipse(x, 12, 9, 9, kFur);
+  c.Ellipse(30, 60, 20, 24, kFur);
+  c.Ellipse(30, 64, 12, 14, kFurLight);
+  c.Ellipse(30, 26, 20, 18, kFur);
+  c.Ellipse(30, 32, 8, 6, kFurLight);
+  c.Ellipse(30, 30, 3, 2.5f, kInk);
+  for (float x : {23.0f, 37.0f}) c.Ellipse(x, 22, 2.5f, 2.5f, kInk);
+  for (float x : {14.0f, 46.0f}) c.Ellipse(x, 82, 9, 6, kFur);
+  c.Bar(22, 42, 38, 42, 4, kRed);
+}
+
+// ---- the prize wheel ------------------------------------------------------------------------------
+
+constexpr Color32 kSectors[] = {Color32(250, 200, 60, 255), Color32(230, 90, 90, 255), Color32(110, 170, 230, 255),
+                                Color32(120, 200, 120, 255), Color32(240, 140, 200, 255), Color32(180, 180, 190, 255)};
+constexpr float kPi = 3.14159265f;
+
+// The wheel's six sectors: the sector of level n is centred at 90 + 60 n degrees (counter-clockwise
+// from the right, the picture's y running down), so turning the wheel clockwise by 60 n brings it
+// under the pointer at the top. A dot per sector counts the level from one to six.
+void WheelFace(PictureCanvas& c) {
+  c.Fill(kClear);
+  const float cx = 60, cy = 60, r = 56;
+  c.Ellipse(cx, cy, r + 3, r + 3, kMetalDark);
+  for (int level = 0; level < 6; ++level) {
+    const float from = (60.0f + 60 * level) * kPi / 180, to = (120.0f + 60 * level) * kPi / 180;
+    for (int step = 0; step < 12; ++step) {
+      const float a0 = from + (to - from) * step / 12, a1 = from + (to - from) * (step + 1) / 12;
+      c.Triangle(cx, cy, cx + r * std::cos(a0), cy - r * std::sin(a0), cx + r * std::cos(a1), cy - r * std::sin(a1), kSectors[level]);
+    }
+    const float mid = (90.0f + 60 * level) * kPi / 180;
+    for (int dot = 0; dot <= level; ++dot) {
+      const float d = 22 + dot * 5.5f;
+      c.Ellipse(cx + d * std::cos(mid), cy - d * std::sin(mid), 2.5f, 2.5f, kWhite);
+    }
+  }
+  c.Ellipse(cx, cy, 9, 9, kMetal);
+  c.Ellipse(cx, cy, 4, 4, kMetalDark);
+}
+
+// The machine the wheel turns on: a stand with a prize chute, and the pointer at the top.
+void WheelStand(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(70, 196, 60, 6, kShadow);
+  c.Rect(60, 100, 80, 170, kMetalDark);
+  c.RoundedRect(20, 160, 120, 196, 8, kAwningRed);
+  c.RoundedRect(30, 168, 70, 188, 5, kInk);
+  c.Rect(20, 160, 120, 166, kAwningWhite);
+}
+void WheelPointer(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Triangle(2, 2, 22, 2, 12, 22, kRed);
+  c.Ellipse(12, 6, 4, 4, kWhite);
+}
+
+// The prizes, first to sixth: a gold cup, a crown, a gift, a lollipop, a balloon and a sweet.
+void Cup(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(10, 6, 40, 30, 10, kSectors[0]);
+  c.Ellipse(8, 14, 6, 7, kSectors[0]);
+  c.Ellipse(42, 14, 6, 7, kSectors[0]);
+  c.Rect(21, 30, 29, 40, kSectors[0]);
+  c.RoundedRect(12, 40, 38, 48, 3, Color32(190, 140, 40, 255));
+}
+void Crown(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(6, 22, 44, 38, kSectors[0]);
+  for (float x : {6.0f, 19.0f, 32.0f}) c.Triangle(x, 24, x + 6, 6, x + 12, 24, kSectors[0]);
+  for (float x : {12.0f, 25.0f, 38.0f}) c.Ellipse(x, 30, 3, 3, kSectors[1]);
+}
+void Gift(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(6, 16, 44, 46, kSectors[2]);
+  c.Rect(22, 16, 28, 46, kSectors[1]);
+  c.Rect(6, 14, 44, 20, kSectors[1]);
+  c.Ellipse(18, 10, 7, 5, kSectors[1]);
+  c.Ellipse(32, 10, 7, 5, kSectors[1]);
+}
+void Lollipop(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(23, 24, 27, 48, kWhite);
+  c.Ellipse(25, 15, 13, 13, kSectors[3]);
+  c.Ellipse(25, 15, 7, 7, kSectors[4]);
+}
+void Balloon(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(25, 36, 22, 48, 1.5f, kInk);
+  c.Ellipse(25, 18, 14, 17, kSectors[4]);
+  c.Triangle(21, 36, 29, 36, 25, 31, kSectors[4]);
+}
+void Sweet(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(25, 25, 11, 9, kSectors[5]);
+  c.Triangle(4, 17, 14, 25, 4, 33, kSectors[5]);
+  c.Triangle(46, 17, 36, 25, 46, 33, kSectors[5]);
+}
+
+// ---- the microwave oven ----------------------------------------------------------------------------
+
+// The oven on its cabinet: the white box with its dark cavity, the dial panel on the right.
+void Microwave(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(60, 116, 56, 5, kShadow);
+  c.RoundedRect(4, 50, 116, 116, 6, kShelf);
+  c.RoundedRect(4, 4, 116, 62, 8, kWhite);
+  c.RoundedRect(10, 10, 82, 56, 5, kInk);
+  c.RoundedRect(88, 12, 110, 54, 4, kMetalLight);
+  for (float y : {22.0f, 36.0f}) c.Ellipse(99, y, 5, 5, kMetalDark);
+  c.Rect(50, 64, 70, 70, kShelfDark);
+}
+// The shut door: a glass window over the cavity, and its handle.
+void MicrowaveDoorShut(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 76, 50, 5, kMetalLight);
+  c.RoundedRect(6, 6, 62, 44, 4, Color32(120, 150, 170, 150));
+  c.Rect(66, 10, 70, 40, kMetalDark);
+}
+// The open door, swung down below the cavity.
+void MicrowaveDoorOpen(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 76, 14, 4, kMetalLight);
+  c.Rect(6, 4, 62, 10, Color32(120, 150, 170, 255));
+}
+// The window's mask: the smoke of food inside shows only through it.
+void WindowMask(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 72, 46, 5, kWhite);
+}
+void RedLamp(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(6, 6, 5, 5, kRed);
+}
+// A bun to warm: pale dough that the oven browns.
+void Bun(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(20, 20, 18, 12, Color32(246, 226, 180, 255));
+  c.Ellipse(20, 16, 13, 7, Color32(252, 238, 204, 255));
+  for (float x : {13.0f, 20.0f, 27.0f}) c.Ellipse(x, 13, 1.5f, 1.5f, kWhite);
+}
+
+struct Drawn {
+  std::string path;
+  int width, height;
+  void (*draw)(PictureCanvas&);
+};
+
+std::string Tex(const char* folder, const char* name) { return std::string(folder) + name + ".png"; }
+std::string Market(const char* name) { return Tex(kMarketTextures, name); }
+
+const std::vector<Drawn>& Pictures() {
+  static const std::vector<Drawn> all = {
+      {ContentMarket::kMapStreetPath, 220, 150, MapStreet},
+      {ContentMarket::kMapCartPath, 60, 40, MapCart},
+      {Market("Bg_P151_001"), 640, 360, MarketWall},
+      {Market("Buildings/Ground_P151_001"), 640, 110, MarketFloor},
+      {Tex(kClothTextures, "Bg_P152_001"), 640, 360, ClothWall},
+      {Tex(kClothTextures, "Buildings/Ground_P152_001"), 640, 110, ClothFloor},
+      {Market("Object/Obj_P151_Elevator"), 190, 230, ElevatorFrame},
+      {Market("Object/Obj_P151_ElevatorDoor"), 50, 190, ElevatorDoor},
+      {Market("Object/Obj_P151_ElevatorUp"), 30, 30, UpLit},
+      {Market("Object/Obj_P151_ElevatorUpOff"), 30, 30, UpDark},
+      {Market("Object/Obj_P151_ElevatorDown"), 30, 30, DownLit},
+      {Market("Object/Obj_P151_ElevatorDownOff"), 30, 30, DownDark},
+      {Market("Object/Obj_P151_ElevatorDial"), 100, 50, Dial},
+      {Market("Object/Obj_P151_ElevatorMark"), 12, 12, Mark},
+      {Market("Object/Obj_P151_ElevatorNeedle"), 40, 8, Needle},
+      {Market("Object/Obj_P151_Teddy"), 60, 90, Teddy},
+      {Market("Object/Obj_P151_PrizeWheel"), 120, 120, WheelFace},
+      {Market("Object/Obj_P151_PrizeWheelStand"), 140, 200, WheelStand},
+      {Market("Object/Obj_P151_PrizeWheelPointer"), 24, 24, WheelPointer},
+      {Market("Object/Obj_P151_Prize001"), 50, 50, Cup},
+      {Market("Object/Obj_P151_Prize002"), 50, 50, Crown},
+      {Market("Object/Obj_P151_Prize003"), 50, 50, Gift},
+      {Market("Object/Obj_P151_Prize004"), 50, 50, Lollipop},
+      {Market("Object/Obj_P151_Prize005"), 50, 50, Balloon},
+      {Market("Object/Obj_P151_Prize006"), 50, 50, Sweet},
+      {Market("Object/Obj_P151_Microwave"), 120, 120, Microwave},
+      {Market("Object/Obj_P151_MicrowaveDoor"), 76, 50, MicrowaveDoorShut},
+      {Market("Object/Obj_P151_MicrowaveDoorOpen"), 76, 14, MicrowaveDoorOpen},
+      {Market("Object/Obj_P151_MicrowaveLight"), 12, 12, RedLamp},
+      {Market("Object/Obj_P151_MicrowaveMask"), 72, 46, WindowMask},
+      {Market("Object/Obj_P151_Bun"), 40, 34, Bun},
+  };
+  return all;
+}
+
+ContentPictures::Picture PictureOf(const Drawn& d) { return {d.path, d.width, d.height, d.draw, kScale}; }
+
+// ---- templates and the scenes --------------------------------------------------------------------
+
+json V2(float x, float y) { return {{"x", x}, {"y", y}}; }
+json Object(const std::string& variety, const std::string& subvariety, const std::string& path, json configs = json::object()) {
+  json fields = {{"_variety", variety}, {"_subvariety", subvariety}, {"_path", path}, {"_isSortByLocalY", false}};
+  if (!configs.empty()) fields["_configs"] = configs;
+  return {{"type", "SandboxObject"}, {"fields", fields}};
+}
+json Fixed() { return {{"drag", {{"canDrag", false}}}}; }
+std::string Dump(const json& j) { return j.dump(1) + "\n"; }
+std::string Prefab(const char* name) { return std::string(kPrefabs) + name + ".prefab"; }
+
+// Objects put in a slot of a holder are drawn as one group at the slot's order, which its depth
+// gives (-1000 x z): 10, in front of the holder's own pictures; the doors come in front of them.
+constexpr float kSlotZ = -0.01f;
+constexpr int kDoorsOrder = 20;
+
+// One floor of the building: where its page's scene is, what its page is called.
+struct Floor {
+  const char* scenePath;
+  const char* page;
+  int number;
+};
+constexpr Floor kMarket{ContentMarket::kMarketScenePath, "P151", 151};
+constexpr Floor kCloth{ContentMarket::kClothScenePath, "P152", 152};
+
+std::string ScenePath(const Floor& f, const char* name) { return std::string(f.scenePath) + "/" + name; }
+std::string SceneId(const Floor& f, const char* name) { return ScenePath(f, name) + "_" + f.page + "_-1"; }
+
+// A toy of the market (the teddy, the wheel's prizes): standing on its feet, dragged by its
+// picture, put on the floor or in the elevator's car.
+std::string ToyTemplate(const char* name, const char* subvariety, float w, float h) {
+  json body = Placed("Body", At(0, h / 2), json::array({SlotOf({{"_isMain", true}, {"_eventCollider", "Body/Area"}})}),
+                     json::array({Placed("Picture", At(0, 0), json::array({SpriteOf(Market((std::string("Object/") + name).c_str()), 11)})),
+                                  Placed("Area", At(0, 0, -0.005f), json::array({BoxCollider(w, h)}))}));
+  return Dump(Placed(name, At(0, 0), json::array({Object("Toy", subvariety, Prefab(name), {{"drag", {{"isGiver", true}}}})}),
+                     json::array({body})));
+}
+
+// A bun the microwave warms: the oven browns it with the farm's cooked look.
+std::string BunTemplate() {
+  json bun = json::parse(ToyTemplate("Obj_P151_Bun", "Bun", 0.4f, 0.34f));
+  bun["components"][0]["fields"]["_variety"] = "Food";
+  bun["components"].push_back({{"type", "Runtime.P103.Cooked"}, {"fields", {{"cookedColor", {{"r", 0.75}, {"g", 0.5}, {"b", 0.3}, {"a", 1}}}}}});
+  return Dump(bun);
+}
+
+constexpr const char* kPrizes[] = {"Obj_P151_Prize001", "Obj_P151_Prize002", "Obj_P151_Prize003",
+                                   "Obj_P151_Prize004", "Obj_P151_Prize005", "Obj_P151_Prize006"};
+
+// The prize wheel on its stand: a tap on the wheel spins it; a prize pops out of the chute and jumps
+// down beside the stand.
+json PrizeWheel(const Floor& f) {
+  const std::string root = "AnchorWorld/Obj_P151_PrizeWheel";
+  json fields = {{"anim", root + "/Wheel"}, {"mainSlot", root + "/Body"}, {"createPos", root + "/CreatePos"},
+                 {"fallPos", root + "/FallPos"}, {"winningProbability", json::array({5, 10, 15, 20, 25, 25})},
+                 {"offset1", V2(0, 1.4f)}, {"offset2", V2(0, 1.4f)}, {"offset3", V2(0, 1.4f)}};
+  for (int level = 0; level < 6; ++level) fields["prize" + std::to_string(level) + "Path"] = json::array({Prefab(kPrizes[level])});
+  json wheel = Placed("Wheel", At(0, 1.4f, -0.01f),
+                      json::array({{{"type", "MeshFilter"}},
+                                   {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", 5}}}},
+                                   {{"type", "SkeletonAnimation"}, {"fields", {{"skeletonDataAsset", ContentMarket::kWheelSkeletonPath}}}}}));
+  return Placed("Obj_P151_PrizeWheel", At(-0.2f, 0.45f, 0.6f),
+                json::array({Object("PrizeWheel", "", ScenePath(f, "Obj_P151_PrizeWheel"), Fixed()),
+                             {{"type", "CustomActionAfterOperatePrizeWheel"}, {"fields", fields}}}),
+                json::array({Placed("Stand", At(0, 1.0f), json::array({SpriteOf(Market("Object/Obj_P151_PrizeWheelStand"), 3)})),
+                             wheel,
+                             Placed("Pointer", At(0, 2.05f, -0.02f), json::array({SpriteOf(Market("Object/Obj_P151_PrizeWheelPointer"), 7)})),
+                             Placed("Body", At(0, 1.4f), json::array({BoxCollider(1.2f, 1.2f), SlotOf({{"_isMain", true}})})),
+                             Placed("CreatePos", At(-0.2f, 0.22f), json::array()),
+                             Placed("FallPos", At(-0.95f, 0.1f), json::array())}));
+}
+
+// The microwave on its cabinet: a tap on the open door shuts it and the oven cooks what is inside;
+// a tap on the shut door opens it. The cavity takes up to two foods.
+json MicrowaveOven(const Floor& f) {
+  const std::string root = "AnchorWorld/Obj_P151_Microwave";
+  auto door = [&](const char* name, float y, float w, float h, const char* picture, bool shown) {
+    json node = Placed(name, At(-0.18f, y, -0.03f),
+                       json::array({BoxCollider(w, h), SlotOf(),
+                                    {{"type", "ClickSlotToSwitchActiveChild"}, {"fields", {{"switchActiveChild", root + "/Door"}, {"clickDelay", 0.0}}}}}),
+                       json::array({Placed("Picture", At(0, 0), json::array({SpriteOf(Market(picture), 9)}))}));
+    node["active"] = shown;
+    return node;
+  };
+  const json fields = {{"DoorOpened", root + "/Door/Opened"}, {"DoorCloseed", root + "/Door/Closed"}, {"DoorCtrl", root + "/Door"},
+                       {"Container", root + "/Container"}, {"RedLight", root + "/RedLight"}};
+  json light = Placed("RedLight", At(0.39f, 0.98f, -0.03f), json::array({SpriteOf(Market("Object/Obj_P151_MicrowaveLight"), 9)}));
+  light["active"] = false;
+  return Placed("Obj_P151_Microwave", At(-2.45f, 0.3f, 0.6f),
+                json::array({Object("Microwave", "", ScenePath(f, "Obj_P151_Microwave"), Fixed()),
+                             {{"type", "CustomActionAfterClickMicrowaveOven"}, {"fields", fields}}}),
+                json::array({Placed("Body", At(0, 0.6f), json::array({BoxCollider(1.2f, 1.2f), SlotOf({{"_isMain", true}}),
+                                                                      SpriteOf(Market("Object/Obj_P151_Microwave"), 3)})),
+                             Placed("Container", At(-0.14f, 0.72f, kSlotZ),
+                                    json::array({{{"type", "BoxCollider2D"}, {"fields", {{"size", V2(0.7f, 0.45f)}, {"offset", V2(0, 0.2f)}}}},
+                                                 SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 2},
+                                                         {"_configs", {{"place", {{"isLimitWidth", false}}}}}})})),
+                             Placed("Door", At(0, 0), json::array({{{"type", "SwitchActiveChild"}}}),
+                                    json::array({door("Opened", 0.68f, 0.76f, 0.2f, "Object/Obj_P151_MicrowaveDoorOpen", true),
+                                                 door("Closed", 0.93f, 0.76f, 0.5f, "Object/Obj_P151_MicrowaveDoor", false)})),
+                             Placed("WindowMask", At(-0.14f, 0.87f), json::array({{{"type", "SpriteMask"}, {"fields", {{"sprite", Market("Object/Obj_P151_MicrowaveMask")}}}}})),
+                             light}));
+}
+
+// The wheel's six spins: each turns it clockwise twice and on by 60 degrees a level, fast at first,
+// and stops within 2.6 s with the level's sector under the pointer.
+std::string WheelSkeleton() {
+  constexpr int kPixels = 360;  // the 120 x 120 picture at scale 3
+  const std::string page = "P151PrizeWheel.png";
+  const json atlas = {{"pages", json::array({{{"name", page}, {"texture", Market("Object/Obj_P151_PrizeWheel")},
+                                              {"width", kPixels}, {"height", kPixels}}})},
+                      {"regions", json::array({{{"name", "wheel"}, {"page", page}, {"x", 0}, {"y", 0}, {"width", kPixels},
+                                                {"height", kPixels}}})}};
+  json skeleton;
+  skeleton["bones"] = json::array({{{"name", "root"}}, {{"name", "wheel"}, {"parent", "root"}}});
+  skeleton["slots"] = json::array({{{"name", "wheel"}, {"bone", "wheel"}, {"attachment", "wheel"}}});
+  json attachments = json::object();
+  attachments["wheel"]["wheel"] = {{"width", kPixels}, {"height", kPixels}};
+  skeleton["skins"] = json::array({{{"name", "default"}, {"attachments", attachments}}});
+  for (int level = 0; level < 6; ++level) {
+    const float turn = -(720.0f + 60.0f * level);
+    json keys = json::array();
+    for (const auto& [time, part] : {std::pair{0.0f, 0.0f}, std::pair{0.8f, 0.5f}, std::pair{1.6f, 0.85f}, std::pair{2.2f, 0.97f},
+                                     std::pair{2.6f, 1.0f}})
+      keys.push_back({{"time", time}, {"angle", turn * part}});
+    skeleton["animations"]["aniClick0" + std::to_string(level + 1)]["bones"]["wheel"]["rotate"] = keys;
+  }
+  return Dump({{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 1.0f / 300.0f}});
+}
+
+// The wheel's bursts: gold for the first three prizes, pink for the fourth and fifth, grey for the sixth.
+std::string Burst(const char* name, Color32 colour, int count) {
+  TemplateNodes::Dots dots;
+  dots.colour = colour;
+  dots.count = count;
+  dots.speed = 1.4f;
+  dots.order = 60;
+  return Dump(Placed(name, At(0, 0), TemplateNodes::ParticleDots(dots)));
+}
+
+// A floor button: named by its page, lit while its floor is chosen.
+json FloorButton(const char* page, float y, const char* lit, const char* dark) {
+  return Placed(page, At(0, y, -0.03f),
+                json::array({BoxCollider(0.34f, 0.34f), SlotOf(), {{"type", "ElevatorButton"}}}),
+                json::array({Placed("Selected", At(0, 0), json::array({SpriteOf(Market(lit), 8)})),
+                             Placed("Unselected", At(0, 0), json::array({SpriteOf(Market(dark), 8)}))}));
+}
+
+// The elevator, the same on both floors (its twin is the one of the same variety and subvariety):
+// the frame, the car (a platform that takes up to three riders), the sliding doors drawn in front
+// of the riders, the buttons beside the right pillar and the dial over the doors.
+json Elevator(const Floor& f, float x) {
+  const std::string root = "AnchorWorld/Obj_P151_Elevator";
+  json body = Placed("Body", At(0, 1.15f), json::array({BoxCollider(1.9f, 2.3f), SlotOf({{"_isMain", true}}),
+                                                        SpriteOf(Market("Object/Obj_P151_Elevator"), 4)}));
+  // Riders stand on the car's floor; what is let go anywhere in the car goes in.
+  json car = Placed("Car", At(0, 0.15f, kSlotZ),
+                    json::array({{{"type", "BoxCollider2D"}, {"fields", {{"size", V2(1.0f, 1.5f)}, {"offset", V2(0, 0.75f)}}}},
+                                 SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 3},
+                                         {"_configs", {{"place", {{"isLimitWidth", false}}}}}})}));
+  json doors = Placed("Doors", At(0, 0.9f, -0.02f),
+                      json::array({{{"type", "MeshFilter"}},
+                                   {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", kDoorsOrder}}}},
+                                   {{"type", "SkeletonAnimation"}, {"fields", {{"skeletonDataAsset", ContentMarket::kDoorsSkeletonPath}}}}}));
+  json buttons = Placed("Buttons", At(1.22f, 1.1f), json::array(),
+                        json::array({FloorButton("P152", 0.22f, "Object/Obj_P151_ElevatorUp", "Object/Obj_P151_ElevatorUpOff"),
+                                     FloorButton("P151", -0.22f, "Object/Obj_P151_ElevatorDown", "Object/Obj_P151_ElevatorDownOff")}));
+  // The pointer's hub sits on the dial's base line; the marks lie above it, the market's to the
+  // left (the pointer turns by an unsigned angle, so only the upper half can be pointed at).
+  json indicators = Placed("Indicators", At(0, -0.19f), json::array(),
+                           json::array({Placed("P151", At(-0.3f, 0.22f, -0.03f), json::array({SpriteOf(Market("Object/Obj_P151_ElevatorMark"), 7)})),
+                                        Placed("P152", At(0.3f, 0.22f, -0.03f), json::array({SpriteOf(Market("Object/Obj_P151_ElevatorMark"), 7)}))}));
+  json pointer = Placed("Pointer", At(0, -0.19f, -0.04f), json::array(),
+                        json::array({Placed("Needle", At(0.15f, 0), json::array({SpriteOf(Market("Object/Obj_P151_ElevatorNeedle"), 8)}))}));
+  json dial = Placed("Dial", At(0, 2.5f), json::array({SpriteOf(Market("Object/Obj_P151_ElevatorDial"), 6)}),
+                     json::array({indicators, pointer}));
+  json sounds = Placed("Sounds", At(0, 1.0f), json::array());
+  const json fields = {{"_sandboxObj", root}, {"_container", root + "/Car"}, {"_buttonsNode", root + "/Buttons"},
+                       {"_indicatorsNode", root + "/Dial/Indicators"}, {"_pointerTrans", root + "/Dial/Pointer"},
+                       {"_skeleton", root + "/Doors"}, {"_waitTime", 1.0f}};
+  return Placed("Obj_P151_Elevator", At(x, 0.4f, 0.5f),
+                json::array({Object("Elevator", "Market", ScenePath(f, "Obj_P151_Elevator"), Fixed()),
+                             {{"type", "CustomActionElevatorP151"}, {"fields", fields}}}),
+                json::array({body, car, doors, buttons, dial, sounds}));
+}
+
+// The doors' skeleton: two doors that stand open in the setup pose and slide together to shut
+// ("aniClose") and apart again ("aniOpen") in 0.4 s. Its units are the door picture's pixels.
+std::string DoorsSkeleton() {
+  constexpr int kDoorWidth = 150, kDoorHeight = 570;  // the 50 x 190 picture at scale 3
+  constexpr float kShut = 75, kOpen = 205;             // the doors' centres from the middle
+  const std::string page = "P151ElevatorDoor.png";
+  const json atlas = {{"pages", json::array({{{"name", page}, {"texture", Market("Object/Obj_P151_ElevatorDoor")},
+                                              {"width", kDoorWidth}, {"height", kDoorHeight}}})},
+                      {"regions", json::array({{{"name", "door"}, {"page", page}, {"x", 0}, {"y", 0}, {"width", kDoorWidth},
+                                                {"height", kDoorHeight}}})}};
+  const json region = {{"width", kDoorWidth}, {"height", kDoorHeight}};
+  json skeleton;
+  skeleton["bones"] = json::array({{{"name", "root"}},
+                                   {{"name", "left"}, {"parent", "root"}, {"x", -kOpen}},
+                                   {{"name", "right"}, {"parent", "root"}, {"x", kOpen}}});
+  skeleton["slots"] = json::array({{{"name", "left"}, {"bone", "left"}, {"attachment", "door"}},
+                                   {{"name", "right"}, {"bone", "right"}, {"attachment", "door"}}});
+  json attachments = json::object();
+  attachments["left"]["door"] = region;
+  attachments["right"]["door"] = region;
+  skeleton["skins"] = json::array({{{"name", "default"}, {"attachments", attachments}}});
+  auto slide = [](float from, float to) {
+    return json::array({{{"time", 0.0}, {"x", from}, {"y", 0}}, {{"time", 0.4}, {"x", to}, {"y", 0}}});
+  };
+  const float shut = kOpen - kShut;
+  skeleton["animations"]["aniClose"]["bones"]["left"]["translate"] = slide(0, shut);
+  skeleton["animations"]["aniClose"]["bones"]["right"]["translate"] = slide(0, -shut);
+  skeleton["animations"]["aniOpen"]["bones"]["left"]["translate"] = slide(shut, 0);
+  skeleton["animations"]["aniOpen"]["bones"]["right"]["translate"] = slide(-shut, 0);
+  return Dump({{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 1.0f / 300.0f}});
+}
+
+// The floor a page stands on: the page's ground that takes what is let go over it.
+json Ground(const Floor& f, const std::string& picture) {
+  const std::string name = std::string("Ground_") + f.page + "_001";
+  return Placed(name, At(0, 0.55f, 1.7f), json::array({Object("Ground", "", ScenePath(f, name.c_str()))}),
+                json::array({Placed("Picture", At(0, 0), json::array({SpriteOf(picture, 1)})),
+                             Placed("Body", At(0, 0), json::array({BoxCollider(6.4f, 1.1f),
+                                                                   SlotOf({{"_slotTag", 90}, {"_slotType", 2}, {"_maxObjectCount", 99}, {"_isMain", true}})}))}));
+}
+
+json CameraView(const Floor& f) {
+  return Placed("SandboxCameraView", At(0, 1.8f),
+                json::array({{{"type", "RectTransform"},
+                              {"fields", {{"anchorMin", V2(0.5f, 0.5f)}, {"anchorMax", V2(0.5f, 0.5f)}, {"anchoredPosition", V2(0, 0)},
+                                          {"sizeDelta", V2(6.4f, 3.6f)}, {"pivot", V2(0.5f, 0.5f)}}}},
+                             Object("Building", "", ScenePath(f, "SandboxCameraView")),
+                             {{"type", "SandboxCameraController"}, {"fields", {{"npcListDownOffset", 0}}}}}));
+}
+
+std::string Scene(const Floor& f, const std::string& wall, const std::string& floor, json background) {
+  json camera = Placed("Main Camera", At(0, 0, -10),
+                       json::array({{{"type", "Camera"}, {"fields", {{"orthographic", true}, {"orthographicSize", 1.8}, {"backgroundColor", background}}}},
+                                    {{"type", "SandboxCamera"}}}));
+  camera["tag"] = "MainCamera";
+  json events = Placed("EventSystem", At(0, 0), json::array({{{"type", "EventSystem"}}, {{"type", "StandaloneInputModule"}}}));
+  json page = Placed("SandboxScene", At(0, 0), json::array({{{"type", "SandboxScene"}, {"fields", {{"_currentScene", f.number}}}}}));
+  json world = Placed("AnchorWorld", At(0, -1.8f),
+                      json::array({{{"type", "RectTransform"},
+                                    {"fields", {{"anchorMin", V2(0.5f, 0.5f)}, {"anchorMax", V2(0.5f, 0.5f)}, {"anchoredPosition", V2(0, -1.8f)},
+                                                {"sizeDelta", V2(6.4f, 3.6f)}, {"pivot", V2(0.5f, 0)}}}},
+                                   {{"type", "SandboxWorld"}}}),
+                      json::array({Ground(f, floor), Elevator(f, 1.6f), CameraView(f)}));
+  if (f.number == kMarket.number) {
+    world["children"].push_back(PrizeWheel(f));
+    world["children"].push_back(MicrowaveOven(f));
+  }
+  const std::string bg = std::string("Bg_") + f.page + "_001";
+  json game = Placed("Game", At(0, 0), json::array(), json::array({Placed(bg, At(0, 0), json::array({SpriteOf(wall, -10000)})), world}));
+  return Dump({{"roots", json::array({camera, events, page, game})}});
+}
+
+std::string DesignerSave(const Floor& f, bool withTeddy) {
+  const std::string ground = std::string("Ground_") + f.page + "_001";
+  json objects = json::array({
+      {{"Path", ScenePath(f, ground.c_str())}, {"Number", -1}, {"Variety", "Ground"}, {"LocalPosition", {{"X", 0}, {"Y", 0.55}}}},
+      {{"Path", ScenePath(f, "Obj_P151_Elevator")}, {"Number", -1}, {"Variety", "Elevator"}, {"Subvariety", "Market"},
+       {"LocalPosition", {{"X", 1.6}, {"Y", 0.4}}}},
+  });
+  if (withTeddy) {
+    objects.push_back({{"Path", ScenePath(f, "Obj_P151_PrizeWheel")}, {"Number", -1}, {"Variety", "PrizeWheel"},
+                       {"LocalPosition", {{"X", -0.2}, {"Y", 0.45}}}});
+    objects.push_back({{"Path", ScenePath(f, "Obj_P151_Microwave")}, {"Number", -1}, {"Variety", "Microwave"},
+                       {"LocalPosition", {{"X", -2.45}, {"Y", 0.3}}}});
+    objects.push_back({{"Path", Prefab("Obj_P151_Bun")}, {"Number", -1}, {"Variety", "Food"}, {"CreatedType", "Preset"},
+                       {"LocalPosition", {{"X", 0}, {"Y", 0}}},
+                       {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_Microwave")}, {"SlotId", "Container"},
+                                       {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}});
+  }
+  if (withTeddy)
+    objects.push_back({{"Path", Prefab("Obj_P151_Teddy")}, {"Number", -1}, {"Variety", "Toy"}, {"CreatedType", "Preset"},
+                       {"LocalPosition", {{"X", -1.2}, {"Y", 0.3}}},
+                       {"BelongSlot", {{"ObjId", SceneId(f, ground.c_str())}, {"SlotId", "Body"}, {"BehaviourType", "Sandbox.SandboxBehaviourGround"}}}});
+  return Dump({{"objects", objects}});
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ContentMarket::Files() {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const Drawn& d : Pictures()) {
+    files.push_back({d.path, ContentPictures::Draw(PictureOf(d))});
+    if (std::string sprites = ContentPictures::SpriteList(PictureOf(d)); !sprites.empty()) files.push_back({d.path + ".meta", sprites});
+  }
+  files.push_back({Prefab("Obj_P151_Teddy"), ToyTemplate("Obj_P151_Teddy", "Teddy", 0.55f, 0.85f)});
+  for (const char* prize : kPrizes) files.push_back({Prefab(prize), ToyTemplate(prize, "Prize", 0.45f, 0.45f)});
+  files.push_back({kWheelSkeletonPath, WheelSkeleton()});
+  files.push_back({Prefab("Obj_P151_Bun"), BunTemplate()});
+  files.push_back({"Particles/Prefabs/p151/P151_prizeone.prefab", Burst("P151_prizeone", Color32(255, 210, 70, 255), 40)});
+  files.push_back({"Particles/Prefabs/p151/P151_prizefour.prefab", Burst("P151_prizefour", Color32(240, 140, 200, 255), 25)});
+  files.push_back({"Particles/Prefabs/p151/P151_prizesix.prefab", Burst("P151_prizesix", Color32(170, 170, 180, 255), 12)});
+  files.push_back({kDoorsSkeletonPath, DoorsSkeleton()});
+  files.push_back({kMarketScenePath, Scene(kMarket, Market("Bg_P151_001"), Market("Buildings/Ground_P151_001"),
+                                           {{"r", 0.98}, {"g", 0.92}, {"b", 0.81}, {"a", 1}})});
+  files.push_back({kClothScenePath, Scene(kCloth, Tex(kClothTextures, "Bg_P152_001"), Tex(kClothTextures, "Buildings/Ground_P152_001"),
+                                          {{"r", 0.91}, {"g", 0.86}, {"b", 0.96}, {"a", 1}})});
+  files.push_back({kMarketDesignerSavePath, DesignerSave(kMarket, true)});
+  files.push_back({kClothDesignerSavePath, DesignerSave(kCloth, false)});
+  return files;
+}
+
+bool ContentMarket::DrawAll(const std::filesystem::path& contentFolder) {
+  bool ok = true;
+  for (const auto& [path, bytes] : Files()) ok = ToolOutput::Write(kTag, contentFolder / path, bytes) && ok;
+  return ok;
+}
