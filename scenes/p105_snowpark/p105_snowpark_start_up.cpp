@@ -6,6 +6,8 @@
 #include "scenes/p105_snowpark/custom_action_doll_machine.h"
 #include "scenes/p105_snowpark/custom_action_sun_flying.h"
 #include "scenes/p105_snowpark/ferrissheel_rotate.h"
+#include "scenes/p105_snowpark/marshmallow_machine.h"
+#include "scenes/p105_snowpark/park_camera.h"
 #include "scenes/p105_snowpark/ski_props.h"
 #include "scenes/shared/toy_kit.h"
 
@@ -17,4 +19,12 @@ void P105SnowParkStartUp::Run() {
   ToyKit::RegisterToy<CustomActionDollMachine>("CustomActionDollMachine");
   ToyKit::RegisterToy<CustomActionAlpineSkiing>("CustomActionAlpineSkiing");
   ToyKit::RegisterToy<SkiProps>("SkiProps");
+  ToyKit::RegisterToy<CustomActionP105Camera>("CustomActionP105Camera");
+  ToyKit::RegisterToy<CustomActionPhotoPlate>("CustomActionPhotoPlate");
+  ToyKit::RegisterToy<CustomActionSceneMagazine>("CustomActionSceneMagazine");
+  ToyKit::RegisterToy<CustomActionSpecialSnowBall>("CustomActionSpecialSnowBall");
+  ToyKit::RegisterToy<CustomMarshmallmachine>("CustomMarshmallmachine");
+  ToyKit::RegisterToy<CustomActionMarshmallow>("CustomActionMarshmallow");
+  ToyKit::RegisterToy<CustomActionMarshmallowStick>("CustomActionMarshmallowStick");
+  ToyKit::RegisterToy<CustomActionMarshmallowFood>("CustomActionMarshmallowFood");
 }

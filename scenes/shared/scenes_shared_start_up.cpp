@@ -5,6 +5,7 @@
 #include "flow/pages/sandbox_scene.h"
 #include "scenes/shared/custom_action_after_drag_magic_pen.h"
 #include "scenes/shared/custom_action_of_suit_diy.h"
+#include "scenes/shared/custom_action_photo.h"
 #include "scenes/shared/toy_kit.h"
 #include "scenes/shared/wand_mat_controller.h"
 
@@ -12,6 +13,7 @@ void ScenesSharedStartUp::Run() {
   ToyKit::RegisterToy<WandMatController>("WandMatController");
   ToyKit::RegisterToy<CustomActionOfSuitDiy>("CustomActionOfSuitDiy");
   ToyKit::RegisterToy<CustomActionAfterDragMagicPen>("CustomActionAfterDragMagicPen");
+  ToyKit::RegisterToy<CustomActionPhoto>("CustomActionPhoto");
   SandboxScene::checkDiyIsComplete = &ScenesSharedStartUp::CheckDiyIsComplete;
 }
 
