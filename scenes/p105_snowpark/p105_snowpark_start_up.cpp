@@ -8,6 +8,7 @@
 #include "scenes/p105_snowpark/ferrissheel_rotate.h"
 #include "scenes/p105_snowpark/marshmallow_machine.h"
 #include "scenes/p105_snowpark/park_camera.h"
+#include "scenes/p105_snowpark/ski_shop.h"
 #include "scenes/p105_snowpark/ski_props.h"
 #include "scenes/shared/toy_kit.h"
 
@@ -27,4 +28,7 @@ void P105SnowParkStartUp::Run() {
   ToyKit::RegisterToy<CustomActionMarshmallow>("CustomActionMarshmallow");
   ToyKit::RegisterToy<CustomActionMarshmallowStick>("CustomActionMarshmallowStick");
   ToyKit::RegisterToy<CustomActionMarshmallowFood>("CustomActionMarshmallowFood");
+  ToyKit::RegisterToy<CustomActionAfterPlaceSkiingShelf>("CustomActionAfterPlaceSkiingShelf");
+  ToyKit::RegisterToy<CustomActionAfterPlaceSkiingBoard>("CustomActionAfterPlaceSkiingBoard");
+  ToyKit::RegisterToy<CustomActionAfterPlaceSkiingContainer>("CustomActionAfterPlaceSkiingContainer");
 }

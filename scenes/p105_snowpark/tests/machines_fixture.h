@@ -51,7 +51,9 @@ class MachinesFixture : public RideFixture {
 
   // A template of a sandbox object with a main slot "Main" of the given size.
   GameObject* Template(const std::string& path, const std::string& variety, Vector2 size = {0.4f, 0.4f}) {
-    GameObject* root = engine::ObjectTemplate::Create(path.substr(path.rfind('/') + 1));
+    std::string name = path.substr(path.rfind('/') + 1);
+    if (name.ends_with(".prefab")) name.resize(name.size() - 7);
+    GameObject* root = engine::ObjectTemplate::Create(name);
     Configure(root->AddComponent<SandboxObject>(), root, {{"_path", path}, {"_variety", variety}});
     GameObject* main = GameObject::Create("Main", root->transform());
     main->AddComponent<engine::BoxCollider2D>()->SetSize(size);
