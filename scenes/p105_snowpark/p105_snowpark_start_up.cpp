@@ -8,6 +8,9 @@
 #include "scenes/p105_snowpark/ferrissheel_rotate.h"
 #include "scenes/p105_snowpark/marshmallow_machine.h"
 #include "scenes/p105_snowpark/park_camera.h"
+#include "scenes/p105_snowpark/bar_desk.h"
+#include "scenes/p105_snowpark/card_swiper.h"
+#include "scenes/p105_snowpark/dining_car.h"
 #include "scenes/p105_snowpark/ski_shop.h"
 #include "scenes/p105_snowpark/ski_props.h"
 #include "scenes/shared/toy_kit.h"
@@ -31,4 +34,9 @@ void P105SnowParkStartUp::Run() {
   ToyKit::RegisterToy<CustomActionAfterPlaceSkiingShelf>("CustomActionAfterPlaceSkiingShelf");
   ToyKit::RegisterToy<CustomActionAfterPlaceSkiingBoard>("CustomActionAfterPlaceSkiingBoard");
   ToyKit::RegisterToy<CustomActionAfterPlaceSkiingContainer>("CustomActionAfterPlaceSkiingContainer");
+  ToyKit::RegisterToy<CustomActionDinningCar>("CustomActionDinningCar");
+  ToyKit::RegisterToy<P105::CustomActionCardSwiper>("P105.CustomActionCardSwiper");
+  ToyKit::RegisterToy<P105::CustomActionCash>("P105.CustomActionCash");
+  ToyKit::RegisterToy<AssociatedDisplay>("AssociatedDisplay");
+  ToyKit::RegisterToy<ClickBarDeskBalloon>("ClickBarDeskBalloon");
 }
