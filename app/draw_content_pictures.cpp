@@ -14,6 +14,7 @@
 #include "tools/content_hop_toy.h"
 #include "tools/content_horse_stable.h"
 #include "tools/content_magic_mat.h"
+#include "tools/content_park_machines.h"
 #include "tools/content_panels.h"
 #include "tools/content_pets.h"
 #include "tools/content_pictures.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
         ContentSnowStage::DrawAll,
         ContentFarm::DrawAll,
         ContentSnowPark::DrawAll,
+        ContentParkMachines::DrawAll,
         ContentHorseStable::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
