@@ -221,6 +221,28 @@ void DinerFood(PictureCanvas& c, Color32 colour) {
   c.RoundedRect(4, 4, 24, 17, 6, colour);
 }
 
+void BarDesk(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(30, 56, 28, 4, kShadow);
+  c.Rect(27, 14, 33, 56, kWoodDark);
+  c.Rect(14, 50, 46, 56, kWoodDark);
+  c.RoundedRect(2, 6, 58, 16, 4, kWood);
+}
+
+// The bar desk balloon's three looks side by side, one cell each: red, blue and yellow.
+constexpr int kBalloonCellW = 40, kBalloonCellH = 90;
+void BalloonPage(PictureCanvas& c) {
+  c.Fill(kClear);
+  const Color32 looks[] = {kRed, kBlue, kYellow};
+  for (int i = 0; i < 3; ++i) {
+    const float x = static_cast<float>(i * kBalloonCellW) + kBalloonCellW / 2.0f;
+    c.Bar(x, 44, x, 90, 1.5f, kInk);
+    c.Ellipse(x, 24, 17, 22, looks[i]);
+    c.Ellipse(x - 6, 16, 4, 6, Color32(255, 255, 255, 150));
+    c.Triangle(x, 44, x - 4, 50, x + 4, 50, looks[i]);
+  }
+}
+
 std::vector<ContentPictures::Picture> Pictures() {
   std::vector<ContentPictures::Picture> pictures = {
       {Texture("Buildings/ParkCamera"), 70, 90, Camera, kScale},
@@ -239,6 +261,8 @@ std::vector<ContentPictures::Picture> Pictures() {
       {Texture("Buildings/DiningCar_Point"), 8, 8, Point, kScale},
       {Texture("Buildings/DiningCar_Button"), 30, 30, Button, kScale},
       {Texture("Buildings/DiningCar_Pressed"), 30, 30, Pressed, kScale},
+      {Texture("Buildings/BarDesk"), 60, 58, BarDesk, kScale},
+      {ContentParkMachines::kBalloonPage, 3 * kBalloonCellW, kBalloonCellH, BalloonPage},
   };
   for (int n = 1; n <= kCandyFoods; ++n) {
     const Color32 colour = kFlavours[(n - 1) % std::size(kFlavours)];
@@ -486,6 +510,49 @@ std::string DinerTemplate(int n) {
   return Dump(Toy("Food_P105_Food" + Nnn(n), Giver("Food", DinerPath(n)), 0.28f, 0.24f, Texture("Food/Food_P105_Food" + Nnn(n))));
 }
 
+// The balloon's skeleton: one slot whose attachment each of the three skins "P105Balloon001_n"
+// draws from its own cell of the page.
+std::string BalloonSkeletonAsset() {
+  json skins = json::array({{{"name", "default"}, {"attachments", json::object()}}});
+  json regions = json::array();
+  for (int i = 1; i <= 3; ++i) {
+    const std::string look = "look" + std::to_string(i);
+    json attachment = {{"path", look}, {"width", kBalloonCellW}, {"height", kBalloonCellH}, {"y", kBalloonCellH / 2}};
+    json slotAttachments = json::object();
+    slotAttachments["balloon"] = attachment;
+    json attachments = json::object();
+    attachments["balloon"] = slotAttachments;
+    skins.push_back({{"name", "P105Balloon001_" + std::to_string(i)}, {"attachments", attachments}});
+    regions.push_back({{"name", look}, {"page", "BarDeskBalloon.png"}, {"x", (i - 1) * kBalloonCellW},
+                       {"y", 0}, {"width", kBalloonCellW}, {"height", kBalloonCellH}});
+  }
+  const json skeleton = {{"bones", json::array({{{"name", "root"}}})},
+                         {"slots", json::array({{{"name", "balloon"}, {"bone", "root"}, {"attachment", "balloon"}}})},
+                         {"skins", skins},
+                         {"animations", json::object()}};
+  const json atlas = {{"pages", json::array({{{"name", "BarDeskBalloon.png"},
+                                              {"texture", ContentParkMachines::kBalloonPage},
+                                              {"width", 3 * kBalloonCellW},
+                                              {"height", kBalloonCellH}}})},
+                      {"regions", regions}};
+  return Dump({{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 0.01f}});
+}
+
+std::string BarDeskTemplate() {
+  const json balloon = {{"type", "ClickBarDeskBalloon"}, {"fields", {{"balloonSlot", "Tap"}, {"balloonSA", "Balloon"}, {"parPos", "Balloon"}}}};
+  return Dump(Node("BarDesk_P105", 0, 0, json::array({Object("Building", ContentParkMachines::kBarDesk), balloon}),
+                   json::array({Node("Body", 0, 0.29f, json::array({Box(0.6f, 0.5f), Slot(0, 0, true)})),
+                                Node("Sprite", 0, 0.29f, json::array({Sprite(Texture("Buildings/BarDesk"), 4)})),
+                                Node("Balloon", 0.05f, 0.52f,
+                                     json::array({{{"type", "MeshFilter"}, {"fields", json::object()}},
+                                                  {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", 5}}}},
+                                                  {{"type", "SkeletonAnimation"},
+                                                   {"fields", {{"skeletonDataAsset", ContentParkMachines::kBalloonSkeleton},
+                                                               {"initialSkinName", "P105Balloon001_1"}}}}}),
+                                     json::array(), true, -0.02f),
+                                Node("Tap", 0.05f, 1.2f, json::array({Box(0.4f, 0.5f), Slot(0, 0)}), json::array(), true, -0.05f)})));
+}
+
 std::string Effect(const std::string& name, Color32 colour, int count, float speed, float gravity) {
   TemplateNodes::Dots dots{colour};
   dots.count = count;
@@ -512,7 +579,8 @@ std::vector<nlohmann::json> ContentParkMachines::Records() {
           record(kReader, "Building", kReaderX, kReaderY, true),
           record(kCard, "CashCard", 18.5f, -1.45f, true),
           record(kStickerShelf, "Building", kShelfX, kShelfY, true),
-          record(kDiningCar, "Building", kCarX, kCarY, true)};
+          record(kDiningCar, "Building", kCarX, kCarY, true),
+          record(kBarDesk, "Building", 15.68f, -1.0f, true)};
 }
 
 std::vector<std::pair<std::string, std::string>> ContentParkMachines::Files() {
@@ -546,6 +614,12 @@ std::vector<std::pair<std::string, std::string>> ContentParkMachines::Files() {
     files.push_back({"Particles/Prefabs/p105/P105_Marshmallow" + Nnn(n) + ".prefab",
                      Effect("P105_Marshmallow" + Nnn(n), n == 3 ? kYellow : kPinkLight, 20, 0.6f, -0.1f)});
   files.push_back({"Particles/Prefabs/p105/P105_Money001.prefab", Effect("P105_Money001", kGreen, 20, 0.8f, 0.3f)});
+  const Color32 balloonLooks[] = {kRed, kBlue, kYellow};
+  for (int n = 1; n <= 3; ++n)
+    files.push_back({"Particles/Prefabs/p105/P105_balloonFly" + Nnn(n) + ".prefab",
+                     Effect("P105_balloonFly" + Nnn(n), balloonLooks[n - 1], 16, 0.5f, -0.4f)});
+  files.push_back({kBalloonSkeleton, BalloonSkeletonAsset()});
+  files.push_back({kBarDesk, BarDeskTemplate()});
   return files;
 }
 

@@ -3,7 +3,8 @@
 // shapes: the park camera on its tripod with its snapshot camera, the photo plate and the photos,
 // a special snowball, the cotton-candy machine with its shelf, a sugar jar and an empty stick
 // (candies on six stick looks), the card reader with a cash card and its cash, the ski shop's
-// sticker shelf with its eleven stickers, and the dining car with its food carousel and foods.
+// sticker shelf with its eleven stickers, the dining car with its food carousel and foods, and the
+// bar desk's balloon of three looks.
 // Their records join the park's designer save.
 
 #include <filesystem>
@@ -26,6 +27,9 @@ class ContentParkMachines {
   static constexpr const char* kCard = "Contents/P105SnowPark/Prefabs/Object/Obj_P105_CashCard.prefab";
   static constexpr const char* kStickerShelf = "Contents/P105SnowPark/Prefabs/Buildings/StickerShelf_P105.prefab";
   static constexpr const char* kDiningCar = "Contents/P105SnowPark/Prefabs/Buildings/DiningCar_P105.prefab";
+  static constexpr const char* kBarDesk = "Contents/P105SnowPark/Prefabs/Buildings/BarDesk_P105.prefab";
+  static constexpr const char* kBalloonPage = "Spines/P105BarDeskBalloon/BarDeskBalloon.png";
+  static constexpr const char* kBalloonSkeleton = "Spines/P105BarDeskBalloon/BarDeskBalloon_SkeletonData.asset";
 
   // Where the machines stand in the world (their designer-save places are 1.8 higher).
   static constexpr float kCameraX = 10.6f, kCameraY = -0.95f;

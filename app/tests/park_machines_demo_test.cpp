@@ -1,7 +1,7 @@
 // The snow park's machines as a child sees them: through the park's house into the park, the
 // card reader pays out cash, a sticker is taken from the ski shop's shelf, the dining car drops a
 // food into its hatch, the park camera takes two photos that land on the plate showing the park,
-// and a sugar jar spins a cotton candy onto the machine's shelf. The photos' pictures are two PNG
+// a sugar jar spins a cotton candy onto the machine's shelf and the bar desk's balloon changes look. The photos' pictures are two PNG
 // files of the park's photo folder; the next visit finds both photos on the plate with their
 // pictures and the candy on its shelf.
 
@@ -75,6 +75,10 @@ TEST(ParkMachinesDemoTest, TwoPhotosLandOnThePlateAndAreFoundWithTheirPicturesOn
   // The plate at (12.0, -0.4) and what lies on it; the machine's shelf at (15.1 .. 15.35, 0.2 .. 0.5).
   EXPECT_GT(Changed(*machines, *photos, 300, 300, 700, 440), 150) << "the photos on the plate";
   EXPECT_GT(Changed(*photos, *candy, 1080, 240, 1180, 340), 20) << "a candy on the shelf";
+  // The bar desk's balloon at (15.73, 0.5 .. 1.1) in its second look.
+  std::optional<engine::PngCodec::Image> balloon = Picture(home / "shots/balloon.png");
+  ASSERT_TRUE(balloon);
+  EXPECT_GT(Changed(*candy, *balloon, 1190, 160, 1270, 300), 20) << "the balloon's next look";
 
   const game_run::GameRun second = Play(home, kAgain, "again");
   ASSERT_EQ(second.status, 0) << second.log;
