@@ -331,7 +331,7 @@ std::string CameraTemplate() {
                                       {"fields", {{"renderTextureSizeFollowScreen", false}, {"renderTextureWidth", 640}, {"renderTextureHeight", 360}}}}}),
                         json::array(), true, -10.0f);
   const json camera = {{"type", "CustomActionP105Camera"},
-                       {"fields", {{"snapshot", "Snapshot"}, {"offset", {{"x", 1.3}, {"y", 0.1}}}, {"soundEventName", "P105SnowPark_Camera"}}}};
+                       {"fields", {{"snapshot", "Snapshot"}, {"offset", {{"x", 1.3}, {"y", -0.1}}}, {"soundEventName", "P105SnowPark_Camera"}}}};
   // Snapshot camera: its position is the view's centre, 1.8 above the anchor and at the page's depth.
   json root = Node("ParkCamera_P105", 0, 0, json::array({Object("Building", ContentParkMachines::kCamera), camera}),
                    json::array({Node("Body", 0, 0.72f, json::array({Box(0.56f, 0.4f), Slot(0, 0, true)})),
