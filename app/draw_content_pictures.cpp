@@ -16,6 +16,7 @@
 #include "tools/content_magic_mat.h"
 #include "tools/content_park_machines.h"
 #include "tools/content_panels.h"
+#include "tools/content_party.h"
 #include "tools/content_pets.h"
 #include "tools/content_pictures.h"
 #include "tools/content_promotion.h"
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
         ContentFarm::DrawAll,
         ContentSnowPark::DrawAll,
         ContentParkMachines::DrawAll,
-        ContentHorseStable::DrawAll})
+        ContentHorseStable::DrawAll,
+        ContentParty::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }
