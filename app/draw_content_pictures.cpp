@@ -15,6 +15,7 @@
 #include "tools/content_horse_stable.h"
 #include "tools/content_market.h"
 #include "tools/content_magic_mat.h"
+#include "tools/content_park_machines.h"
 #include "tools/content_panels.h"
 #include "tools/content_party.h"
 #include "tools/content_pet_care.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
         ContentSnowStage::DrawAll,
         ContentFarm::DrawAll,
         ContentSnowPark::DrawAll,
+        ContentParkMachines::DrawAll,
         ContentHorseStable::DrawAll,
         ContentParty::DrawAll,
         ContentPetCare::DrawAll,

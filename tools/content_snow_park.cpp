@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/content_park_machines.h"
 #include "tools/content_pictures.h"
+#include "tools/snow_park_nodes.h"
 #include "tools/template_nodes.h"
 #include "tools/tool_output.h"
 
@@ -13,6 +15,7 @@ namespace {
 
 using engine::Color32;
 using nlohmann::json;
+using namespace SnowParkNodes;
 
 constexpr std::string_view kTag = "ContentSnowPark";
 constexpr const char* kTextures = "Contents/P105SnowPark/Textures/";
@@ -86,23 +89,26 @@ void Pine(PictureCanvas& c, float x, float foot, float height) {
   }
 }
 
-// The sky over the two screens: far snowy hills with pines and a few flakes.
+// The page's width in drawing units.
+constexpr int kPageUnits = static_cast<int>(ContentSnowPark::kWidth * 100 + 0.5f);
+
+// The sky over the park's screens: far snowy hills with pines and a few flakes.
 void Sky(PictureCanvas& c) {
   c.Fill(kSky);
-  for (int i = 0; i < 13; ++i) c.Ellipse(80.0f + i * 150, 250.0f + (i % 3) * 12, 130, 70, kFarSnow);
-  c.Rect(0, 250, 1920, 360, kFarSnow);
-  for (int i = 0; i < 24; ++i) Pine(c, 40.0f + i * 80 + (i % 3) * 17, 262.0f + (i % 2) * 10, 60.0f + (i % 4) * 8);
-  for (int i = 0; i < 90; ++i) {
-    const float x = static_cast<float>((i * 197) % 1920), y = static_cast<float>((i * 83) % 200);
+  for (int i = 0; i < kPageUnits / 150 + 1; ++i) c.Ellipse(80.0f + i * 150, 250.0f + (i % 3) * 12, 130, 70, kFarSnow);
+  c.Rect(0, 250, kPageUnits, 360, kFarSnow);
+  for (int i = 0; i < kPageUnits / 80; ++i) Pine(c, 40.0f + i * 80 + (i % 3) * 17, 262.0f + (i % 2) * 10, 60.0f + (i % 4) * 8);
+  for (int i = 0; i < kPageUnits * 90 / 1920; ++i) {
+    const float x = static_cast<float>((i * 197) % kPageUnits), y = static_cast<float>((i * 83) % 200);
     c.Ellipse(x, y, 2.5f, 2.5f, Color32(255, 255, 255, 200));
   }
 }
 
-// The snow the page stands on, 19.2 x 1.2 units; drawn behind whatever stands on it.
+// The snow the page stands on, the page's width x 1.2 units; drawn behind whatever stands on it.
 void Ground(PictureCanvas& c) {
-  c.RoundedRect(0, 0, 1920, 120, 24, kSnowShade);
-  c.RoundedRect(0, 8, 1920, 120, 24, kSnow);
-  for (int i = 0; i < 18; ++i) c.Ellipse(50.0f + i * 108, 60.0f + (i % 2) * 28, 34, 8, kSnowShade);
+  c.RoundedRect(0, 0, kPageUnits, 120, 24, kSnowShade);
+  c.RoundedRect(0, 8, kPageUnits, 120, 24, kSnow);
+  for (int i = 0; i < kPageUnits / 108; ++i) c.Ellipse(50.0f + i * 108, 60.0f + (i % 2) * 28, 34, 8, kSnowShade);
 }
 
 // The wheel's stand: two legs from the hub down to the snow, a cross bar and a hub cap.
@@ -431,8 +437,8 @@ std::string FigureTexture(int n) {
 
 std::vector<ContentPictures::Picture> Pictures() {
   std::vector<ContentPictures::Picture> pictures = {
-      {Texture("Bg_P105_001"), 1920, 360, Sky, kSkyScale},
-      {Texture("Buildings/Ground_P105_001"), 1920, 120, Ground, kScale},
+      {Texture("Bg_P105_001"), kPageUnits, 360, Sky, kSkyScale},
+      {Texture("Buildings/Ground_P105_001"), kPageUnits, 120, Ground, kScale},
       {Texture("Buildings/SkiSlope"), 600, 240, SkiSlope, kScale},
       {Texture("Object/Skis_P105"), 60, 14, Skis, kScale},
       {Texture("Buildings/FerrisWheel_Stand"), 160, 166, WheelStand, kScale},
@@ -482,43 +488,11 @@ std::vector<ContentPictures::Picture> Pictures() {
 
 // ---- the templates --------------------------------------------------------------------------------
 
-json Vec(float x, float y, float z = 0) { return {{"x", x}, {"y", y}, {"z", z}}; }
-
-json Box(float width, float height, float x = 0, float y = 0) {
-  return {{"type", "BoxCollider2D"}, {"fields", {{"size", {{"x", width}, {"y", height}}}, {"offset", {{"x", x}, {"y", y}}}}}};
-}
-
-json Slot(int tag, int count, bool main = false) {
-  json fields = {{"_slotTag", tag}, {"_slotType", 0}, {"_maxObjectCount", count}};
-  if (main) fields["_isMain"] = true;
-  return {{"type", "SandboxSlot"}, {"fields", fields}};
-}
-
-json Sprite(const std::string& picture, int order) {
-  return {{"type", "SpriteRenderer"}, {"fields", {{"sprite", picture}, {"sortingOrder", order}}}};
-}
-
-json Node(const std::string& name, float x, float y, json components, json children = json::array(), bool active = true,
-          float z = 0, float angle = 0) {
-  json transform = {{"localPosition", Vec(x, y, z)}};
-  if (angle != 0) {
-    const float half = angle * std::numbers::pi_v<float> / 360.0f;
-    transform["localRotation"] = {{"x", 0}, {"y", 0}, {"z", std::sin(half)}, {"w", std::cos(half)}};
-  }
-  json node = {{"name", name}, {"transform", transform}, {"components", components}, {"children", children}};
-  if (!active) node["active"] = false;
-  return node;
-}
-
-json Object(const std::string& variety, const std::string& path) {
-  return {{"type", "SandboxObject"}, {"fields", {{"_variety", variety}, {"_path", path}, {"_isSortByLocalY", false}}}};
-}
-
 json Switch(int index, bool autoStart) {
   return {{"type", "SwitchActiveChild"}, {"fields", {{"currentIndex", index}, {"autoStart", autoStart}}}};
 }
 
-std::string Dump(const json& doc) { return doc.dump(2) + "\n"; }
+
 
 // A round button slot: its pressed ring first, its face on the slot itself.
 json SpeedButton(const std::string& name, float x, float y, const char* face) {
@@ -959,7 +933,7 @@ std::vector<std::pair<std::string, std::string>> Effects() {
 constexpr float kGroundZ = 5.0f;
 // The ground takes what is let go over it from the ski slope's foot on; over the slope, the slope
 // takes it.
-constexpr float kGroundLeft = -4.4f, kGroundRight = 9.6f;
+constexpr float kGroundLeft = -4.4f, kGroundRight = ContentSnowPark::kLeft + ContentSnowPark::kWidth;
 
 // The page: the camera (its view slides over the two screens), the event system, the page script,
 // the sky, and the world at the bottom edge holding the snow ground, the view rectangle and the
@@ -1011,7 +985,7 @@ std::string DesignerSave() {
     return r;
   };
   const float centreX = ContentSnowPark::kLeft + ContentSnowPark::kWidth / 2;
-  return Dump({{"objects", json::array({record(std::string(kScenePrefix) + "Ground_P105_001", "SnowGround", centreX, 0.6f, false),
+  json objects = json::array({record(std::string(kScenePrefix) + "Ground_P105_001", "SnowGround", centreX, 0.6f, false),
                                         record(ContentSnowPark::kWheel, "Building", ContentSnowPark::kWheelX,
                                                ContentSnowPark::kWheelY + 1.8f, true),
                                         record(ContentSnowPark::kCableLine, "Building", kLineX, 1.8f, true),
@@ -1019,7 +993,9 @@ std::string DesignerSave() {
                                                ContentSnowPark::kClawY + 1.8f, true),
                                         record(ContentSnowPark::kSkiSlope, "SkiSlope", kSlopeX, kSlopeY + 1.8f, true),
                                         record(ContentSnowPark::kSkis, "Skis", -3.55f, 0.55f, true),
-                                        record(ContentSnowPark::kFlyingChairs, "Building", kChairsX, kChairsY + 1.8f, true)})}});
+                                        record(ContentSnowPark::kFlyingChairs, "Building", kChairsX, kChairsY + 1.8f, true)});
+  for (json& r : ContentParkMachines::Records()) objects.push_back(std::move(r));
+  return Dump({{"objects", objects}});
 }
 
 }  // namespace

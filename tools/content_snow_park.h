@@ -1,5 +1,5 @@
 #pragma once
-// The snow park's page, drawn and built from plain shapes: its map house, its scene (two screens
+// The snow park's page, drawn and built from plain shapes: its map house, its scene (five screens
 // wide, a slide controller on its view rectangle, the snow ground), the Ferris wheel with four
 // carriages, blinking lamps and its play and speed buttons, the cable-car line with two cars and
 // its buttons, the flying chairs (a skeleton whose state machine blends three gear clips on "Blend")
@@ -29,10 +29,10 @@ class ContentSnowPark {
                                            "Contents/P105SnowPark/Prefabs/Object/Gift_P105_002.prefab"};
   static constexpr const char* kDesignerSave = "ObjectSerializeDatas/P105.json";
   static constexpr const char* kMapHouse = "Contents/P101Main/Textures/Buildings/Bu_P101_P105Building.png";
-  // The world the page spans, in units: three screens from x -9.6 to 9.6, 3.6 high, centred on
-  // y 0; the camera starts on the middle one.
+  // The world the page spans, in units: five screens from x -9.6 to 22.4, 3.6 high, centred on
+  // y 0; the camera starts on the second one. The machines stand on the last two (ContentParkMachines).
   static constexpr float kLeft = -9.6f;
-  static constexpr float kWidth = 19.2f;
+  static constexpr float kWidth = 32.0f;
   // Where the Ferris wheel's hub and the cable line's stations stand in the world.
   static constexpr float kWheelX = -0.5f, kWheelY = 0.3f;
   // The claw machine stands left of the wheel.

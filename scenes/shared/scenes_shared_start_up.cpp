@@ -9,6 +9,7 @@
 #include "scenes/shared/change_food_state.h"
 #include "scenes/shared/custom_action_after_drag_magic_pen.h"
 #include "scenes/shared/custom_action_of_suit_diy.h"
+#include "scenes/shared/custom_action_photo.h"
 #include "scenes/shared/toy_kit.h"
 #include "scenes/shared/wand_mat_controller.h"
 
@@ -16,6 +17,7 @@ void ScenesSharedStartUp::Run() {
   ToyKit::RegisterToy<WandMatController>("WandMatController");
   ToyKit::RegisterToy<CustomActionOfSuitDiy>("CustomActionOfSuitDiy");
   ToyKit::RegisterToy<CustomActionAfterDragMagicPen>("CustomActionAfterDragMagicPen");
+  ToyKit::RegisterToy<CustomActionPhoto>("CustomActionPhoto");
   ToyKit::RegisterToy<ChangeFoodState>("ChangeFoodState");
   ToyKit::RegisterToy<CustomActionFoodFall>("CustomActionFoodFall");
   Sandbox::SandboxHooks::addFoodComponents = [](Sandbox::SandboxSlot& mainSlot) {
