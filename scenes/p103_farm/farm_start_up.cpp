@@ -15,6 +15,7 @@
 #include "scenes/p103_farm/cooked_look.h"
 #include "scenes/p103_farm/custom_action_after_drag_planting_tool.h"
 #include "scenes/p103_farm/custom_action_after_drag_seed_pack.h"
+#include "scenes/p103_farm/custom_action_after_place_pot.h"
 #include "scenes/p103_farm/items_creator.h"
 #include "scenes/p103_farm/pit_controller.h"
 #include "scenes/p103_farm/sprinkler_controller.h"
@@ -27,6 +28,7 @@ void FarmStartUp::Run() {
   ToyKit::RegisterToy<Runtime::P103::CustomActionAfterDragSeedPack>("Runtime.P103.CustomActionAfterDragSeedPack");
   ToyKit::RegisterToy<SprinklerController>("SprinklerController");
   ToyKit::RegisterToy<Runtime::P103::ItemsCreator>("Runtime.P103.ItemsCreator");
+  ToyKit::RegisterToy<Runtime::P103::CustomActionAfterPlacePot>("Runtime.P103.CustomActionAfterPlacePot");
   // Off the GPU the cooked look is drawn by the same shift the GLSL program makes.
   if (engine::Shader::Find(Runtime::P103::Cooked::kCookedShaderName) == nullptr) {
     engine::Shader::Register(Runtime::P103::Cooked::kCookedShaderName, [](const engine::FragmentInput& in) {
