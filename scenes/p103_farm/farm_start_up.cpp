@@ -15,6 +15,8 @@
 #include "scenes/p103_farm/cooked_look.h"
 #include "scenes/p103_farm/custom_action_after_drag_planting_tool.h"
 #include "scenes/p103_farm/custom_action_after_drag_seed_pack.h"
+#include "scenes/p103_farm/custom_action_after_place_fish_tank.h"
+#include "scenes/p103_farm/custom_action_after_place_lake.h"
 #include "scenes/p103_farm/custom_action_after_place_pot.h"
 #include "scenes/p103_farm/items_creator.h"
 #include "scenes/p103_farm/pit_controller.h"
@@ -29,6 +31,8 @@ void FarmStartUp::Run() {
   ToyKit::RegisterToy<SprinklerController>("SprinklerController");
   ToyKit::RegisterToy<Runtime::P103::ItemsCreator>("Runtime.P103.ItemsCreator");
   ToyKit::RegisterToy<Runtime::P103::CustomActionAfterPlacePot>("Runtime.P103.CustomActionAfterPlacePot");
+  ToyKit::RegisterToy<CustomActionAfterPlaceLake>("CustomActionAfterPlaceLake");
+  ToyKit::RegisterToy<CustomActionAfterPlaceFishTank>("CustomActionAfterPlaceFishTank");
   // Off the GPU the cooked look is drawn by the same shift the GLSL program makes.
   if (engine::Shader::Find(Runtime::P103::Cooked::kCookedShaderName) == nullptr) {
     engine::Shader::Register(Runtime::P103::Cooked::kCookedShaderName, [](const engine::FragmentInput& in) {
