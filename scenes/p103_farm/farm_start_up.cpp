@@ -18,6 +18,7 @@
 #include "scenes/p103_farm/custom_action_after_place_fish_tank.h"
 #include "scenes/p103_farm/custom_action_after_place_lake.h"
 #include "scenes/p103_farm/custom_action_after_place_pot.h"
+#include "scenes/p103_farm/fishing_controller.h"
 #include "scenes/p103_farm/items_creator.h"
 #include "scenes/p103_farm/pit_controller.h"
 #include "scenes/p103_farm/sprinkler_controller.h"
@@ -33,6 +34,7 @@ void FarmStartUp::Run() {
   ToyKit::RegisterToy<Runtime::P103::CustomActionAfterPlacePot>("Runtime.P103.CustomActionAfterPlacePot");
   ToyKit::RegisterToy<CustomActionAfterPlaceLake>("CustomActionAfterPlaceLake");
   ToyKit::RegisterToy<CustomActionAfterPlaceFishTank>("CustomActionAfterPlaceFishTank");
+  ToyKit::RegisterToy<FishingController>("FishingController");
   // Off the GPU the cooked look is drawn by the same shift the GLSL program makes.
   if (engine::Shader::Find(Runtime::P103::Cooked::kCookedShaderName) == nullptr) {
     engine::Shader::Register(Runtime::P103::Cooked::kCookedShaderName, [](const engine::FragmentInput& in) {
