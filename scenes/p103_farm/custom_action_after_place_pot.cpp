@@ -168,6 +168,12 @@ void CustomActionAfterPlacePot::OnClick() {
   });
 }
 
+bool CustomActionAfterPlacePot::ReceiveMessage(std::string_view methodName, const std::any&) {
+  if (methodName != "OnClick") return false;
+  OnClick();
+  return true;
+}
+
 void CustomActionAfterPlacePot::GetRequiredAssets(std::vector<std::string>& assets) { assets.emplace_back(kPutFoodParticle); }
 
 }  // namespace Runtime::P103

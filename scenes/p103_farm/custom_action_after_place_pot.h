@@ -4,8 +4,10 @@
 // a random spot of the landing area. A tap on the idle pot flares the fire for a second.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/message.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "sandbox/i_behaviour_hooks.h"
@@ -24,7 +26,8 @@ class Cooked;
 
 class CustomActionAfterPlacePot : public Sandbox::SandboxMonoBehaviour,
                                   public Sandbox::ICustomActionContact,
-                                  public IPrefabRequiredAssets {
+                                  public IPrefabRequiredAssets,
+                                  public engine::IMessageReceiver {
  public:
   static constexpr const char* kPutFoodParticle = "Particles/Prefabs/P103/P103_PutFood.prefab";
   static constexpr const char* kIntoWaterSound = "Common_FallInto_Water";
@@ -51,6 +54,7 @@ class CustomActionAfterPlacePot : public Sandbox::SandboxMonoBehaviour,
 
   // The tap on the pot.
   void OnClick();
+  bool ReceiveMessage(std::string_view methodName, const std::any& value) override;
   void GetRequiredAssets(std::vector<std::string>& assets) override;
 
   bool isCooking() const { return _isCooking; }

@@ -19,9 +19,11 @@
 #include "scenes/p103_farm/custom_action_after_place_lake.h"
 #include "scenes/p103_farm/custom_action_after_place_pot.h"
 #include "scenes/p103_farm/fishing_controller.h"
+#include "scenes/p103_farm/gopher.h"
 #include "scenes/p103_farm/items_creator.h"
 #include "scenes/p103_farm/pit_controller.h"
 #include "scenes/p103_farm/sprinkler_controller.h"
+#include "scenes/p103_farm/whack_mole_controller.h"
 #include "scenes/shared/toy_kit.h"
 
 void FarmStartUp::Run() {
@@ -35,6 +37,8 @@ void FarmStartUp::Run() {
   ToyKit::RegisterToy<CustomActionAfterPlaceLake>("CustomActionAfterPlaceLake");
   ToyKit::RegisterToy<CustomActionAfterPlaceFishTank>("CustomActionAfterPlaceFishTank");
   ToyKit::RegisterToy<FishingController>("FishingController");
+  ToyKit::RegisterToy<WhackMoleController>("WhackMoleController");
+  ToyKit::RegisterToy<Gopher>("Gopher");
   // Off the GPU the cooked look is drawn by the same shift the GLSL program makes.
   if (engine::Shader::Find(Runtime::P103::Cooked::kCookedShaderName) == nullptr) {
     engine::Shader::Register(Runtime::P103::Cooked::kCookedShaderName, [](const engine::FragmentInput& in) {
