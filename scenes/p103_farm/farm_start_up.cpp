@@ -18,6 +18,8 @@
 #include "scenes/p103_farm/custom_action_after_place_fish_tank.h"
 #include "scenes/p103_farm/custom_action_after_place_lake.h"
 #include "scenes/p103_farm/custom_action_after_place_pot.h"
+#include "scenes/p103_farm/display_board_painting_manager.h"
+#include "scenes/p103_farm/display_board_tool.h"
 #include "scenes/p103_farm/fishing_controller.h"
 #include "scenes/p103_farm/gopher.h"
 #include "scenes/p103_farm/items_creator.h"
@@ -39,6 +41,9 @@ void FarmStartUp::Run() {
   ToyKit::RegisterToy<FishingController>("FishingController");
   ToyKit::RegisterToy<WhackMoleController>("WhackMoleController");
   ToyKit::RegisterToy<Gopher>("Gopher");
+  ToyKit::RegisterToy<DisplayBoardPaintingManager>("DisplayBoardPaintingManager");
+  ToyKit::RegisterToy<CustomActionAfterDragPencil>("CustomActionAfterDragPencil");
+  ToyKit::RegisterToy<CustomActionAfterDragEraser>("CustomActionAfterDragEraser");
   // Off the GPU the cooked look is drawn by the same shift the GLSL program makes.
   if (engine::Shader::Find(Runtime::P103::Cooked::kCookedShaderName) == nullptr) {
     engine::Shader::Register(Runtime::P103::Cooked::kCookedShaderName, [](const engine::FragmentInput& in) {
