@@ -643,12 +643,103 @@ json ScarecrowNode() {
   return node;
 }
 
+
+// The display board on its two posts over the meadow, its pencil and eraser on the soil.
+constexpr float kBoardX = 6.0f, kBoardY = 2.6f, kPencilX = 5.0f, kEraserX = 5.3f;
+
+void BoardFrame(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(14, 40, 22, 170, Color32(140, 95, 55, 255));
+  c.Rect(158, 40, 166, 170, Color32(140, 95, 55, 255));
+  c.RoundedRect(0, 0, 180, 120, 6, Color32(175, 120, 70, 255));
+}
+
+void BoardPicture(PictureCanvas& c) {
+  c.Fill(Color32(250, 250, 245, 255));
+  c.Ellipse(140, 20, 10, 10, Color32(255, 220, 110, 255));
+}
+
+void Brush(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(8, 8, 7.5f, 7.5f, Color32(255, 255, 255, 255));
+}
+
+void Pencil(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(8, 10, 20, 52, Color32(250, 120, 90, 255));
+  c.Triangle(8, 52, 20, 52, 14, 62, Color32(240, 215, 170, 255));
+  c.Triangle(12, 58, 16, 58, 14, 62, kInk);
+  c.Rect(8, 4, 20, 10, Color32(240, 160, 180, 255));
+}
+
+void Eraser(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(2, 6, 38, 24, 4, Color32(120, 170, 235, 255));
+  c.RoundedRect(2, 18, 38, 24, 3, Color32(250, 250, 250, 255));
+}
+
+std::string BoardToolTemplate(const std::string& name, const std::string& type, json fields) {
+  const std::string path = std::string(kObjects) + name + ".prefab";
+  fields["point"] = "Tip";
+  fields["par"] = "Spark";
+  fields["draggingSound"] = "P103Planting_Pencil";
+  json spark = Placed("Spark", 0, -0.3f, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_Spark.png", 13)}));
+  spark["active"] = false;
+  const bool pencil = type == "CustomActionAfterDragPencil";
+  const json tool = {
+      {"name", name},
+      {"transform", {{"localPosition", Vec(0, 0)}}},
+      {"components", json::array({Object("Tool", path, DragAndContact()), Component(type, fields)})},
+      {"children", json::array({Placed("Body", 0, 0, json::array({Box(pencil ? 0.2f : 0.4f, pencil ? 0.6f : 0.25f), Slot({{"_isMain", true}})}),
+                                       json::array({Placed("Sprite", 0, 0, json::array({Sprite(std::string(kTextures) + "Object/" + name + ".png", 12)}))})),
+                                Placed("Tip", 0, pencil ? -0.3f : -0.1f, json::array()), spark})}};
+  return Document(tool);
+}
+
+json BoardNode() {
+  const std::string at = "AnchorWorld/Bu_P103_DisplayBoard/";
+  json canvas = Placed("Canvas", 0, 0, json::array({Box(1.6f, 1.0f), Component("MeshFilter"), Component("MeshRenderer", {{"sortingOrder", 6}})}));
+  canvas["transform"]["localPosition"]["z"] = -0.05f;
+  json printed = Placed("Printed", 0, 0, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_BoardPicture.png", 4)}));
+  json body = Placed("Body", 0, 0, json::array({Box(1.6f, 1.0f), Slot({{"_isMain", true}, {"_slotTag", 110}, {"_configs", {{"contact", {{"allowAllDragableObject", true}}}}}})}));
+  json node = Placed("Bu_P103_DisplayBoard", kBoardX, kBoardY,
+                     json::array({Object("P103_DisplayBoard", std::string(ContentFarm::kScenePath) + "/Bu_P103_DisplayBoard"),
+                                  Component("DisplayBoardPaintingManager", {{"board", at + "Printed"}, {"canvasSize", Vec2(160, 100)}, {"canvas", at + "Canvas"}})}),
+                     json::array({Placed("Frame", 0, -0.25f, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_BoardFrame.png", 3)})), printed,
+                                  body, canvas}));
+  node["components"][0]["fields"]["_isSortByLocalY"] = false;
+  node["transform"]["localPosition"]["z"] = 1.2f;
+  return node;
+}
+
+void AddBoard(std::vector<std::pair<std::string, std::string>>& files) {
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_BoardFrame.png", 180, 170, BoardFrame));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_BoardPicture.png", 160, 100, BoardPicture));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Pencil.png", 28, 64, Pencil));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Eraser.png", 40, 28, Eraser));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Spark.png", 20, 20, [](PictureCanvas& c) {
+    c.Fill(kClear);
+    c.Ellipse(10, 10, 8, 8, Color32(255, 240, 150, 200));
+  }));
+  const std::string brush = std::string(kTextures) + "Object/Brush.png";
+  files.emplace_back(brush, ContentPictures::Draw({brush, 16, 16, Brush}));
+  files.emplace_back(std::string(kTextures) + "Object/Brush.dyn", json({{"texture", brush}, {"pixelsPerUnit", 100}}).dump() + "\n");
+  files.emplace_back(std::string(kObjects) + "Obj_P103_Pencil.prefab",
+                     BoardToolTemplate("Obj_P103_Pencil", "CustomActionAfterDragPencil",
+                                       {{"scale", 0.5}, {"changeRate", 1.0},
+                                        {"penColors", json::array({{{"r", 0.9}, {"g", 0.2}, {"b", 0.2}, {"a", 1}},
+                                                                   {{"r", 0.2}, {"g", 0.5}, {"b", 0.95}, {"a", 1}},
+                                                                   {{"r", 0.2}, {"g", 0.75}, {"b", 0.3}, {"a", 1}}})}}));
+  files.emplace_back(std::string(kObjects) + "Obj_P103_Eraser.prefab",
+                     BoardToolTemplate("Obj_P103_Eraser", "CustomActionAfterDragEraser", {{"scale", 1.0}}));
+}
+
 std::vector<json> SecondScreenNodes() {
   return {TreeNode("Obj_P103_AppleTree", kTreeX, std::string(kTextures) + "Object/Obj_P103_AppleTree.png", 1.3f, 2.0f,
                    {{"Obj_P103_Apple", -0.3f, 0.55f}, {"Obj_P103_Apple", 0.35f, 0.35f}}),
           TreeNode("Obj_P103_MushroomSpot", kMushroomX, std::string(kTextures) + "Object/Obj_P103_MushroomSpot.png", 0.53f, 0.2f,
                    {{"Obj_P103_Mushroom", 0.0f, 0.1f}}),
-          PotNode(), ScarecrowNode()};
+          PotNode(), ScarecrowNode(), BoardNode()};
 }
 
 std::vector<json> SecondScreenRecords();
@@ -665,6 +756,7 @@ void AddSecondScreen(std::vector<std::pair<std::string, std::string>>& files) {
   files.emplace_back(std::string(kObjects) + "Obj_P103_Mushroom.prefab",
                      AppleTemplate("Obj_P103_Mushroom", std::string(kTextures) + "Object/Obj_P103_Mushroom.png", 0.3f, 0.3f));
   files.emplace_back(std::string(kObjects) + "Obj_P103_Fish.prefab", FishTemplate());
+  AddBoard(files);
 }
 
 std::string Scene() {
@@ -736,7 +828,10 @@ std::vector<json> SecondScreenRecords() {
           Saved(scene + "/Obj_P103_MushroomSpot", "Tree", kMushroomX, 1.0f, false),
           Saved(scene + "/Obj_P103_Pot", "Pot", kPotX, 0.9f, false),
           Saved(scene + "/Obj_P103_Scarecrow", "Scarecrow", kScarecrowX, 1.0f, false),
-          Saved(std::string(kObjects) + "Obj_P103_Fish.prefab", "P103Fish", kFishX, 0.45f, true)};
+          Saved(std::string(kObjects) + "Obj_P103_Fish.prefab", "P103Fish", kFishX, 0.45f, true),
+          Saved(scene + "/Bu_P103_DisplayBoard", "P103_DisplayBoard", kBoardX, kBoardY, false),
+          Saved(std::string(kObjects) + "Obj_P103_Pencil.prefab", "Tool", kPencilX, 0.5f, true),
+          Saved(std::string(kObjects) + "Obj_P103_Eraser.prefab", "Tool", kEraserX, 0.45f, true)};
 }
 
 std::string GiftBoxTemplate() {

@@ -1,6 +1,7 @@
 // The rest of the farm as a child sees it: a swipe to the farm's second screen, an apple tapped
 // off the tree onto the soil, the raw fish dropped into the cooking pot and thrown back out
-// cooked; on the next start the apple has not grown again and the fish lies cooked where it fell.
+// cooked, a line drawn on the display board; on the next start the apple has not grown again,
+// the fish lies cooked where it fell and the board shows the drawing.
 
 #include <gtest/gtest.h>
 
@@ -35,12 +36,15 @@ bool Anywhere(const engine::PngCodec::Image& image, float x0, float y0, float x1
   return false;
 }
 
+// The pencil's stroke: a dark red on the white board (its colour drifting from black to red).
+bool Stroke(engine::Color32 c) { return c.r > 50 && c.r < 200 && c.g < 50 && c.b < 50; }
+bool Drawing(const engine::PngCodec::Image& i) { return Anywhere(i, 5.3f, 0.4f, 6.7f, 1.25f, Stroke); }
 bool OnTree(const engine::PngCodec::Image& i) { return Anywhere(i, 3.9f, 0.65f, 4.1f, 0.85f, Apple); }
 bool OnSoil(const engine::PngCodec::Image& i) { return Anywhere(i, 3.9f, -0.35f, 4.1f, -0.1f, Apple); }
 bool FishRaw(const engine::PngCodec::Image& i) { return Anywhere(i, 5.8f, -1.6f, 6.6f, -1.1f, RawFish); }
 bool FishCooked(const engine::PngCodec::Image& i) { return Anywhere(i, 5.7f, -1.6f, 6.5f, -1.1f, CookedFish); }
 
-TEST(FarmMoreDemoTest, AnAppleIsPickedAFishCookedAndBothStayOnTheNextStart) {
+TEST(FarmMoreDemoTest, AnAppleIsPickedAFishCookedALineDrawnAndAllStayOnTheNextStart) {
   const fs::path home = kScratch / "farm_more_demo";
   std::error_code ec;
   fs::remove_all(home, ec);
@@ -54,7 +58,11 @@ TEST(FarmMoreDemoTest, AnAppleIsPickedAFishCookedAndBothStayOnTheNextStart) {
   std::optional<engine::PngCodec::Image> picked = Picture(home / "shots/picked.png");
   std::optional<engine::PngCodec::Image> inPot = Picture(home / "shots/in_pot.png");
   std::optional<engine::PngCodec::Image> cooked = Picture(home / "shots/cooked.png");
-  ASSERT_TRUE(orchard && picked && inPot && cooked);
+  std::optional<engine::PngCodec::Image> drawn = Picture(home / "shots/drawn.png");
+  ASSERT_TRUE(orchard && picked && inPot && cooked && drawn);
+  EXPECT_FALSE(Drawing(*orchard)) << "the board starts from its printed picture";
+  EXPECT_TRUE(Drawing(*drawn)) << "the pencil drew a line on the board";
+  EXPECT_TRUE(fs::exists(home / "data/Mossfold/P103Planting/Display.png")) << "lifting it off the board saved the picture";
   EXPECT_TRUE(OnTree(*orchard)) << "the apple hangs on the tree";
   EXPECT_FALSE(OnSoil(*orchard));
   EXPECT_TRUE(FishRaw(*orchard)) << "the raw fish lies on the soil";
@@ -72,6 +80,7 @@ TEST(FarmMoreDemoTest, AnAppleIsPickedAFishCookedAndBothStayOnTheNextStart) {
   EXPECT_FALSE(OnTree(*back)) << "the apple grows again only after two hours";
   EXPECT_TRUE(OnSoil(*back)) << "the picked apple lies where it fell";
   EXPECT_TRUE(FishCooked(*back)) << "the fish is still cooked";
+  EXPECT_TRUE(Drawing(*back)) << "the board shows the drawing again";
 }
 
 }  // namespace
