@@ -15,6 +15,7 @@
 #include "tools/content_horse_stable.h"
 #include "tools/content_magic_mat.h"
 #include "tools/content_panels.h"
+#include "tools/content_party.h"
 #include "tools/content_pets.h"
 #include "tools/content_pictures.h"
 #include "tools/content_promotion.h"
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
         ContentSnowStage::DrawAll,
         ContentFarm::DrawAll,
         ContentSnowPark::DrawAll,
-        ContentHorseStable::DrawAll})
+        ContentHorseStable::DrawAll,
+        ContentParty::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

@@ -32,6 +32,7 @@
 #include "scenes/p103_farm/farm_start_up.h"
 #include "scenes/p105_snowpark/p105_snowpark_start_up.h"
 #include "scenes/p106_horse/horse_stable_start_up.h"
+#include "scenes/p005_party/party_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
@@ -82,6 +83,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   FarmStartUp::Run();
   P105SnowParkStartUp::Run();
   HorseStableStartUp::Run();
+  PartyStartUp::Run();
   RegisterPendingBehaviourKinds();
   // Before the pages: the analytics client fills the game's one route, which the pages keep.
   PlatformStartUp::Run();

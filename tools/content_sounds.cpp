@@ -213,6 +213,20 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P106Horse_UseToilet.wav", 0.3f, 0.3f, {240.0f, 120.0f, 0.1f, {0.2f}, 0.4f}},
       {"Resources/Sound/Clips/P106Horse_Celebrate.wav", 1.2f, 0.25f, kBell,
        {{72, 0, 1}, {76, 1, 1}, {79, 2, 1}, {84, 3, 3}}, 0.18f},
+      // The party: the grill's sizzle, a drink pouring and its last drops, the stand's switch
+      // chime, the chocolate's soft plop, the cannon's bang and its fizzling misfire, the ball's
+      // whistle up, the firework's crackle, the dolphin's splash and the rocking toy's creak.
+      {"Resources/Sound/Clips/Common_Barbecue.wav", 0.8f, 0.2f, {3000.0f, 2600.0f, 0.6f, {0.0f}, 0.9f}},
+      {"Resources/Sound/Clips/P005Party_pour.wav", 1.6f, 0.2f, {500.0f, 900.0f, 1.2f, {0.1f}, 0.6f}},
+      {"Resources/Sound/Clips/P005Party_pour_Stop.wav", 0.3f, 0.3f, {900.0f, 1200.0f, 0.08f, {0.2f}, 0.2f}},
+      {"Resources/Sound/Clips/P007Magic_change.wav", 0.4f, 0.3f, {880.0f, 1320.0f, 0.15f, {0.0f, 0.3f}, 0.05f}},
+      {"Resources/Sound/Clips/P005Party_chocolate.wav", 0.3f, 0.35f, {260.0f, 180.0f, 0.12f, {0.3f}, 0.2f}},
+      {"Resources/Sound/Clips/P005Party_cannon_success.wav", 0.4f, 0.45f, {140.0f, 60.0f, 0.15f, {0.3f}, 0.5f}},
+      {"Resources/Sound/Clips/P005Party_cannon_fail.wav", 0.5f, 0.3f, {300.0f, 120.0f, 0.25f, {0.2f}, 0.6f}},
+      {"Resources/Sound/Clips/P005Party_cannonball.wav", 0.6f, 0.25f, {600.0f, 1800.0f, 0.4f, {0.1f}, 0.1f}},
+      {"Resources/Sound/Clips/P005Party_firework.wav", 1.0f, 0.3f, {1200.0f, 500.0f, 0.5f, {0.2f}, 0.8f}},
+      {"Resources/Sound/Clips/P005Party_dive_dolphin.wav", 0.6f, 0.3f, {500.0f, 200.0f, 0.3f, {0.1f}, 0.7f}},
+      {"Resources/Sound/Clips/P005Party_rock.wav", 0.35f, 0.3f, {220.0f, 260.0f, 0.15f, {0.3f, 0.2f}, 0.3f}},
       // The rest of the farm: a mushroom's soft thud, the pot's boiling, fire and flare, its done
       // chime, the scarecrow's rustle and the pencil's scratch.
       {"Resources/Sound/Clips/P103Planting_MushroomFall.wav", 0.2f, 0.3f, {220.0f, 140.0f, 0.08f, {0.2f}, 0.3f}},

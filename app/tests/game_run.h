@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/file_io.h"
 #include "engine/render/png_codec.h"
@@ -68,6 +69,30 @@ inline engine::Color32 AtScreen(const engine::PngCodec::Image& image, float x, f
 
 inline bool Near(engine::Color32 a, engine::Color32 b) {
   return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+}
+
+// The pixels near one of the colours in a box of the picture, given from its upper left corner in
+// 1280 x 720 screen units (left, top, right, bottom).
+inline int PixelsIn(const engine::PngCodec::Image& image, const int (&box)[4], const std::vector<engine::Color32>& looks) {
+  const float s = image.width / 1280.0f;
+  int n = 0;
+  for (int y = static_cast<int>(box[1] * s); y < static_cast<int>(box[3] * s); ++y)
+    for (int x = static_cast<int>(box[0] * s); x < static_cast<int>(box[2] * s); ++x)
+      for (const engine::Color32& look : looks)
+        n += Near(image.pixels[static_cast<size_t>(image.height - 1 - y) * image.width + x], look);
+  return n;
+}
+
+// The pixels that differ between two pictures of one size in a box, in 1280 x 720 screen units.
+inline int ChangedIn(const engine::PngCodec::Image& a, const engine::PngCodec::Image& b, const int (&box)[4]) {
+  const float s = a.width / 1280.0f;
+  int n = 0;
+  for (int y = static_cast<int>(box[1] * s); y < static_cast<int>(box[3] * s); ++y)
+    for (int x = static_cast<int>(box[0] * s); x < static_cast<int>(box[2] * s); ++x) {
+      const size_t at = static_cast<size_t>(a.height - 1 - y) * a.width + x;
+      n += !Near(a.pixels[at], b.pixels[at]);
+    }
+  return n;
 }
 
 }  // namespace game_run

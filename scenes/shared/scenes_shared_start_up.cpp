@@ -3,6 +3,10 @@
 #include <utility>
 
 #include "flow/pages/sandbox_scene.h"
+#include "sandbox/sandbox_hooks.h"
+#include "sandbox/sandbox_object.h"
+#include "sandbox/sandbox_slot.h"
+#include "scenes/shared/change_food_state.h"
 #include "scenes/shared/custom_action_after_drag_magic_pen.h"
 #include "scenes/shared/custom_action_of_suit_diy.h"
 #include "scenes/shared/toy_kit.h"
@@ -12,6 +16,14 @@ void ScenesSharedStartUp::Run() {
   ToyKit::RegisterToy<WandMatController>("WandMatController");
   ToyKit::RegisterToy<CustomActionOfSuitDiy>("CustomActionOfSuitDiy");
   ToyKit::RegisterToy<CustomActionAfterDragMagicPen>("CustomActionAfterDragMagicPen");
+  ToyKit::RegisterToy<ChangeFoodState>("ChangeFoodState");
+  ToyKit::RegisterToy<CustomActionFoodFall>("CustomActionFoodFall");
+  Sandbox::SandboxHooks::addFoodComponents = [](Sandbox::SandboxSlot& mainSlot) {
+    auto* look = mainSlot.gameObject()->GetOrAddComponent<ChangeFoodState>();
+    look->Init();
+    if (Sandbox::SandboxObject* food = mainSlot.sandboxObject())
+      food->gameObject()->GetOrAddComponent<CustomActionFoodFall>();
+  };
   SandboxScene::checkDiyIsComplete = &ScenesSharedStartUp::CheckDiyIsComplete;
 }
 

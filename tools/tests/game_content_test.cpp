@@ -82,6 +82,7 @@
 #include "scenes/p103_farm/farm_start_up.h"
 #include "scenes/p105_snowpark/p105_snowpark_start_up.h"
 #include "scenes/p106_horse/horse_stable_start_up.h"
+#include "scenes/p005_party/party_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
@@ -125,6 +126,7 @@ void RegisterGameComponents() {
   FarmStartUp::Run();
   P105SnowParkStartUp::Run();
   HorseStableStartUp::Run();
+  PartyStartUp::Run();
   SnowShovelStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();

@@ -1,0 +1,7 @@
+#pragma once
+// Names the party's toys for the content files.
+
+class PartyStartUp {
+ public:
+  static void Run();
+};
