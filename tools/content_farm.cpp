@@ -1,5 +1,7 @@
 #include "tools/content_farm.h"
 
+#include <tuple>
+
 #include <nlohmann/json.hpp>
 
 #include "tools/content_pictures.h"
@@ -62,8 +64,21 @@ const Color32 kClear(0, 0, 0, 0), kSoil(150, 100, 60, 255), kDarkSoil(110, 70, 4
     kLeaf(80, 160, 70, 255), kDarkLeaf(55, 125, 55, 255), kInk(60, 50, 45, 255), kMetal(185, 195, 205, 255),
     kWood(190, 140, 85, 255);
 
+// The page is two screens wide (x -3.2 to 9.6): the pictures are 1280 layout pixels, the first
+// screen as it always was and the orchard, the kitchen fire and the scarecrow on the second.
+constexpr float kPageLeft = -3.2f, kPageWidth = 12.8f;
+constexpr int kPagePx = 1280;
+
 void Meadow(PictureCanvas& c) {
   c.Fill(Color32(170, 220, 245, 255));
+  // The second screen: far hills and an orchard row.
+  c.Ellipse(820, 250, 260, 90, Color32(150, 205, 110, 255));
+  c.Ellipse(1140, 255, 240, 95, Color32(135, 195, 100, 255));
+  c.Ellipse(980, 50, 46, 14, Color32(255, 255, 255, 230));
+  c.Rect(640, 230, 1280, 360, kGrass);
+  for (float x = 650; x < 1280; x += 40) c.Rect(x, 190, x + 8, 232, kWood);
+  c.Rect(640, 200, 1280, 207, kWood);
+  c.Rect(640, 218, 1280, 225, kWood);
   c.Ellipse(80, 40, 40, 14, Color32(255, 255, 255, 230));
   c.Ellipse(110, 46, 30, 12, Color32(255, 255, 255, 230));
   c.Ellipse(470, 60, 50, 15, Color32(255, 255, 255, 230));
@@ -83,10 +98,10 @@ void Meadow(PictureCanvas& c) {
 
 void Soil(PictureCanvas& c) {
   c.Fill(kClear);
-  c.RoundedRect(0, 6, 640, 160, 6, kSoil);
-  c.Rect(0, 0, 640, 12, kGrass);
-  for (float x = 12; x < 640; x += 26) c.Ellipse(x, 8, 10, 7, kGrass);
-  for (float x = 30; x < 640; x += 70)
+  c.RoundedRect(0, 6, kPagePx, 160, 6, kSoil);
+  c.Rect(0, 0, kPagePx, 12, kGrass);
+  for (float x = 12; x < kPagePx; x += 26) c.Ellipse(x, 8, 10, 7, kGrass);
+  for (float x = 30; x < kPagePx; x += 70)
     for (float y = 40; y < 160; y += 45) c.Ellipse(x + (static_cast<int>(y) % 2) * 30, y, 6, 3, kDarkSoil);
 }
 
@@ -477,19 +492,299 @@ json SprinklerNode() {
                              spray, water}));
 }
 
+
+// ---- The second screen: the orchard, the kitchen fire and the scarecrow -------------------------------
+
+constexpr float kTreeX = 4.3f, kMushroomX = 5.6f, kPotX = 7.0f, kFishX = 6.1f, kScarecrowX = 8.7f;
+
+void AppleTree(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(88, 150, 112, 300, Color32(140, 95, 55, 255));
+  c.Ellipse(100, 95, 95, 85, kDarkLeaf);
+  c.Ellipse(70, 80, 55, 50, kLeaf);
+  c.Ellipse(135, 90, 50, 45, kLeaf);
+}
+
+void Apple(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(15, 17, 12, 11, Color32(220, 40, 45, 255));
+  c.Ellipse(11, 13, 3, 2, Color32(250, 150, 150, 255));
+  c.Bar(15, 7, 17, 2, 2, Color32(110, 70, 40, 255));
+  c.Ellipse(20, 5, 4, 2, kLeaf);
+}
+
+void MushroomSpot(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(40, 14, 38, 10, kDarkSoil);
+  c.Ellipse(20, 8, 8, 5, kGrass);
+  c.Ellipse(62, 9, 9, 5, kGrass);
+}
+
+void Mushroom(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(11, 14, 19, 28, Color32(245, 235, 215, 255));
+  c.Ellipse(15, 13, 14, 9, Color32(215, 60, 50, 255));
+  c.Ellipse(10, 10, 3, 2, Color32(255, 255, 255, 255));
+  c.Ellipse(19, 8, 2, 2, Color32(255, 255, 255, 255));
+}
+
+void CookingPot(PictureCanvas& c) {
+  c.Fill(kClear);
+  // The fire under the pot, then the pot on its stones.
+  c.Ellipse(60, 92, 42, 10, Color32(120, 115, 110, 255));
+  c.Triangle(38, 92, 58, 92, 48, 62, Color32(250, 140, 40, 255));
+  c.Triangle(58, 92, 82, 92, 70, 58, Color32(250, 170, 50, 255));
+  c.RoundedRect(18, 30, 102, 78, 14, Color32(70, 75, 85, 255));
+  c.Rect(12, 26, 108, 34, Color32(95, 100, 110, 255));
+  c.Ellipse(60, 30, 44, 6, Color32(120, 180, 220, 255));
+}
+
+void Fish(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(24, 14, 18, 9, Color32(110, 160, 220, 255));
+  c.Triangle(40, 14, 48, 5, 48, 23, Color32(90, 140, 200, 255));
+  c.Ellipse(14, 12, 2, 2, kInk);
+  c.Ellipse(26, 17, 8, 3, Color32(180, 210, 240, 255));
+}
+
+void Scarecrow(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(47, 40, 53, 150, Color32(140, 95, 55, 255));
+  c.Rect(10, 62, 90, 68, Color32(140, 95, 55, 255));
+  c.RoundedRect(30, 55, 70, 110, 6, Color32(70, 120, 190, 255));
+  c.Ellipse(50, 36, 16, 16, Color32(240, 215, 150, 255));
+  c.Triangle(26, 26, 74, 26, 50, 4, Color32(200, 160, 70, 255));
+  c.Ellipse(44, 34, 2, 2, kInk);
+  c.Ellipse(56, 34, 2, 2, kInk);
+  for (float x : {14.0f, 86.0f}) c.Ellipse(x, 70, 6, 5, Color32(235, 205, 90, 255));
+}
+
+std::string AppleTemplate(const std::string& name, const std::string& picture, float w, float h) {
+  json item = {
+      {"name", name},
+      {"transform", {{"localPosition", Vec(0, 0)}}},
+      {"components", json::array({Object("Fruit", std::string(kObjects) + name + ".prefab", FoodConfigs()),
+                                  Component("Runtime.P103.Cooked", {{"cookedColor", {{"r", 0.65}, {"g", 0.45}, {"b", 0.3}, {"a", 1}}}})})},
+      {"children", json::array({Placed("Body", 0, 0, json::array({Box(w, h), Slot({{"_isMain", true}})}),
+                                       json::array({Placed("Sprite", 0, 0, json::array({Sprite(picture, 12)}))}))})}};
+  item["children"][0]["transform"]["localPosition"]["z"] = -0.2f;
+  return Document(item);
+}
+
+std::string FishTemplate() {
+  const std::string path = std::string(kObjects) + "Obj_P103_Fish.prefab";
+  json configs = FoodConfigs();
+  const json fish = {
+      {"name", "Obj_P103_Fish"},
+      {"transform", {{"localPosition", Vec(0, 0)}}},
+      {"components", json::array({Object("P103Fish", path, configs),
+                                  Component("Runtime.P103.Cooked", {{"cookedColor", {{"r", 0.85}, {"g", 0.55}, {"b", 0.3}, {"a", 1}}}})})},
+      {"children", json::array({Placed("Body", 0, 0, json::array({Box(0.5f, 0.3f), Slot({{"_isMain", true}})}),
+                                       json::array({Placed("Sprite", 0, 0, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_Fish.png", 12)}))}))})}};
+  return Document(fish);
+}
+
+json TreeNode(const std::string& name, float x, const std::string& picture, float w, float h,
+              std::vector<std::tuple<std::string, float, float>> anchors) {
+  json anchorNodes = json::array();
+  for (const auto& [item, ax, ay] : anchors) anchorNodes.push_back(Placed(item, ax, ay, json::array()));
+  json body = Placed("Body", 0, h / 2, json::array({Box(w, h), Slot({{"_isMain", true}}), Sprite(picture, 4),
+                                                     Component("Runtime.P103.ItemsCreator", {{"assetPath", kObjects}, {"growingTime", 7200}})}),
+                     anchorNodes);
+  json node = Placed(name, x, 1.0f, json::array({Object("Tree", std::string(ContentFarm::kScenePath) + "/" + name)}), json::array({body}));
+  node["transform"]["localPosition"]["z"] = 0.9f;
+  return node;
+}
+
+json PotNode() {
+  const std::string at = "AnchorWorld/Obj_P103_Pot/";
+  auto fire = [](const std::string& name, bool on) {
+    json node = Placed(name, 0, 0.05f, json::array({Component("ParticleSystem", {{"main", {{"duration", 0.5}, {"loop", true}, {"startLifetime", {{"mode", 3}, {"constantMin", 0.4}, {"constantMax", 0.7}}},
+                                                                                         {"startSpeed", {{"mode", 3}, {"constantMin", 0.3}, {"constantMax", 0.8}}},
+                                                                                         {"startSize", {{"mode", 3}, {"constantMin", 0.04}, {"constantMax", 0.08}}},
+                                                                                         {"startColor", {{"r", 1}, {"g", 0.6}, {"b", 0.2}, {"a", 1}}},
+                                                                                         {"gravityModifier", -0.1}, {"maxParticles", 30}}},
+                                                                               {"emission", {{"enabled", true}, {"rateOverTime", name.back() == '2' ? 60 : 20}}},
+                                                                               {"shape", {{"enabled", true}, {"shapeType", 1}, {"radius", 0.1}}}}),
+                                                   Component("ParticleSystemRenderer", {{"sortingOrder", 9}})}));
+    if (!on) node["active"] = false;
+    return node;
+  };
+  json landing = Placed("Landing", -0.9f, -0.35f, json::array({Box(0.8f, 0.3f)}));
+  landing["layer"] = 2;
+  json fields = {{"placePos", at + "PlacePos"}, {"cookTime", 2.0}, {"placeCollider", at + "Landing"},
+                 {"firePar1", at + "Fire1"}, {"firePar2", at + "Fire2"}, {"bubblePar1", at + "Bubble1"}, {"bubblePar2", at + "Bubble2"},
+                 {"fogPar1", at + "Fog1"}, {"fogPar2", at + "Fog2"}, {"cookSound", "P103Planting_PotDone"},
+                 {"boilingSound", "P103Planting_Boiling"}, {"boilingStopSound", "P103Planting_Boiling_Stop"},
+                 {"fireSound", "P103Planting_Fire"}, {"fireStopSound", "P103Planting_Fire_Stop"}, {"fireBigSound", "P103Planting_FireBig"}};
+  json body = Placed("Body", 0, 0.45f, json::array({Box(1.0f, 0.8f), Slot({{"_isMain", true}, {"_slotTag", 110}, {"_configs", {{"contact", {{"allowAllDragableObject", true}}}}}}),
+                                                    Sprite(std::string(kTextures) + "Object/Obj_P103_Pot.png", 5)}));
+  body["components"][1]["fields"]["onClick"] = {{"persistentCalls", json::array({{{"target", "AnchorWorld/Obj_P103_Pot"}, {"methodName", "OnClick"}}})}};
+  json node = Placed("Obj_P103_Pot", kPotX, 0.9f,
+                     json::array({Object("Pot", std::string(ContentFarm::kScenePath) + "/Obj_P103_Pot"),
+                                  Component("Runtime.P103.CustomActionAfterPlacePot", fields)}),
+                     json::array({body, Placed("PlacePos", 0, 0.7f, json::array()), landing, fire("Fire1", true), fire("Fire2", false),
+                                  Placed("Bubble1", 0, 0.8f, json::array()), Placed("Bubble2", 0, 0.8f, json::array()),
+                                  Placed("Fog1", 0, 0.9f, json::array()), Placed("Fog2", 0, 0.9f, json::array()),
+                                  Placed("Sounds", 0, 0, json::array())}));
+  node["transform"]["localPosition"]["z"] = 0.9f;
+  return node;
+}
+
+json ScarecrowNode() {
+  json body = Placed("Body", 0, 0.75f, json::array({Box(0.9f, 1.5f), Slot({{"_isMain", true}}),
+                                                    Sprite(std::string(kTextures) + "Object/Obj_P103_Scarecrow.png", 4)}));
+  body["components"][1]["fields"]["onClick"] = {{"persistentCalls", json::array({{{"target", "AnchorWorld/Obj_P103_Scarecrow"}, {"methodName", "OnClicked"}}})}};
+  json node = Placed("Obj_P103_Scarecrow", kScarecrowX, 1.0f,
+                     json::array({Object("Scarecrow", std::string(ContentFarm::kScenePath) + "/Obj_P103_Scarecrow"),
+                                  Component("Runtime.P103.ClickScarecrow", {{"offset", Vec2(0, 1.0f)}})}),
+                     json::array({body}));
+  node["transform"]["localPosition"]["z"] = 0.9f;
+  return node;
+}
+
+
+// The display board on its two posts over the meadow, its pencil and eraser on the soil.
+constexpr float kBoardX = 6.0f, kBoardY = 2.6f, kPencilX = 5.0f, kEraserX = 5.3f;
+
+void BoardFrame(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(14, 40, 22, 170, Color32(140, 95, 55, 255));
+  c.Rect(158, 40, 166, 170, Color32(140, 95, 55, 255));
+  c.RoundedRect(0, 0, 180, 120, 6, Color32(175, 120, 70, 255));
+}
+
+void BoardPicture(PictureCanvas& c) {
+  c.Fill(Color32(250, 250, 245, 255));
+  c.Ellipse(140, 20, 10, 10, Color32(255, 220, 110, 255));
+}
+
+void Brush(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(8, 8, 7.5f, 7.5f, Color32(255, 255, 255, 255));
+}
+
+void Pencil(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(8, 10, 20, 52, Color32(250, 120, 90, 255));
+  c.Triangle(8, 52, 20, 52, 14, 62, Color32(240, 215, 170, 255));
+  c.Triangle(12, 58, 16, 58, 14, 62, kInk);
+  c.Rect(8, 4, 20, 10, Color32(240, 160, 180, 255));
+}
+
+void Eraser(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(2, 6, 38, 24, 4, Color32(120, 170, 235, 255));
+  c.RoundedRect(2, 18, 38, 24, 3, Color32(250, 250, 250, 255));
+}
+
+std::string BoardToolTemplate(const std::string& name, const std::string& type, json fields) {
+  const std::string path = std::string(kObjects) + name + ".prefab";
+  fields["point"] = "Tip";
+  fields["par"] = "Spark";
+  fields["draggingSound"] = "P103Planting_Pencil";
+  json spark = Placed("Spark", 0, -0.3f, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_Spark.png", 13)}));
+  spark["active"] = false;
+  const bool pencil = type == "CustomActionAfterDragPencil";
+  const json tool = {
+      {"name", name},
+      {"transform", {{"localPosition", Vec(0, 0)}}},
+      {"components", json::array({Object("Tool", path, DragAndContact()), Component(type, fields)})},
+      {"children", json::array({Placed("Body", 0, 0, json::array({Box(pencil ? 0.2f : 0.4f, pencil ? 0.6f : 0.25f), Slot({{"_isMain", true}})}),
+                                       json::array({Placed("Sprite", 0, 0, json::array({Sprite(std::string(kTextures) + "Object/" + name + ".png", 12)}))})),
+                                Placed("Tip", 0, pencil ? -0.3f : -0.1f, json::array()), spark})}};
+  return Document(tool);
+}
+
+json BoardNode() {
+  const std::string at = "AnchorWorld/Bu_P103_DisplayBoard/";
+  json canvas = Placed("Canvas", 0, 0, json::array({Box(1.6f, 1.0f), Component("MeshFilter"), Component("MeshRenderer", {{"sortingOrder", 6}})}));
+  canvas["transform"]["localPosition"]["z"] = -0.05f;
+  json printed = Placed("Printed", 0, 0, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_BoardPicture.png", 4)}));
+  json body = Placed("Body", 0, 0, json::array({Box(1.6f, 1.0f), Slot({{"_isMain", true}, {"_slotTag", 110}, {"_configs", {{"contact", {{"allowAllDragableObject", true}}}}}})}));
+  json node = Placed("Bu_P103_DisplayBoard", kBoardX, kBoardY,
+                     json::array({Object("P103_DisplayBoard", std::string(ContentFarm::kScenePath) + "/Bu_P103_DisplayBoard"),
+                                  Component("DisplayBoardPaintingManager", {{"board", at + "Printed"}, {"canvasSize", Vec2(160, 100)}, {"canvas", at + "Canvas"}})}),
+                     json::array({Placed("Frame", 0, -0.25f, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_BoardFrame.png", 3)})), printed,
+                                  body, canvas}));
+  node["components"][0]["fields"]["_isSortByLocalY"] = false;
+  node["transform"]["localPosition"]["z"] = 1.2f;
+  return node;
+}
+
+void AddBoard(std::vector<std::pair<std::string, std::string>>& files) {
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_BoardFrame.png", 180, 170, BoardFrame));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_BoardPicture.png", 160, 100, BoardPicture));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Pencil.png", 28, 64, Pencil));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Eraser.png", 40, 28, Eraser));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Spark.png", 20, 20, [](PictureCanvas& c) {
+    c.Fill(kClear);
+    c.Ellipse(10, 10, 8, 8, Color32(255, 240, 150, 200));
+  }));
+  const std::string brush = std::string(kTextures) + "Object/Brush.png";
+  files.emplace_back(brush, ContentPictures::Draw({brush, 16, 16, Brush}));
+  files.emplace_back(std::string(kTextures) + "Object/Brush.dyn", json({{"texture", brush}, {"pixelsPerUnit", 100}}).dump() + "\n");
+  files.emplace_back(std::string(kObjects) + "Obj_P103_Pencil.prefab",
+                     BoardToolTemplate("Obj_P103_Pencil", "CustomActionAfterDragPencil",
+                                       {{"scale", 0.5}, {"changeRate", 1.0},
+                                        {"penColors", json::array({{{"r", 0.9}, {"g", 0.2}, {"b", 0.2}, {"a", 1}},
+                                                                   {{"r", 0.2}, {"g", 0.5}, {"b", 0.95}, {"a", 1}},
+                                                                   {{"r", 0.2}, {"g", 0.75}, {"b", 0.3}, {"a", 1}}})}}));
+  files.emplace_back(std::string(kObjects) + "Obj_P103_Eraser.prefab",
+                     BoardToolTemplate("Obj_P103_Eraser", "CustomActionAfterDragEraser", {{"scale", 1.0}}));
+}
+
+std::vector<json> SecondScreenNodes() {
+  return {TreeNode("Obj_P103_AppleTree", kTreeX, std::string(kTextures) + "Object/Obj_P103_AppleTree.png", 1.3f, 2.0f,
+                   {{"Obj_P103_Apple", -0.3f, 0.55f}, {"Obj_P103_Apple", 0.35f, 0.35f}}),
+          TreeNode("Obj_P103_MushroomSpot", kMushroomX, std::string(kTextures) + "Object/Obj_P103_MushroomSpot.png", 0.53f, 0.2f,
+                   {{"Obj_P103_Mushroom", 0.0f, 0.1f}}),
+          PotNode(), ScarecrowNode(), BoardNode()};
+}
+
+std::vector<json> SecondScreenRecords();
+void AddSecondScreen(std::vector<std::pair<std::string, std::string>>& files) {
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_AppleTree.png", 200, 300, AppleTree));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Apple.png", 30, 30, Apple));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_MushroomSpot.png", 80, 20, MushroomSpot));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Mushroom.png", 30, 30, Mushroom));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Pot.png", 120, 100, CookingPot));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Fish.png", 50, 28, Fish));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Scarecrow.png", 100, 150, Scarecrow));
+  files.emplace_back(std::string(kObjects) + "Obj_P103_Apple.prefab",
+                     AppleTemplate("Obj_P103_Apple", std::string(kTextures) + "Object/Obj_P103_Apple.png", 0.3f, 0.3f));
+  files.emplace_back(std::string(kObjects) + "Obj_P103_Mushroom.prefab",
+                     AppleTemplate("Obj_P103_Mushroom", std::string(kTextures) + "Object/Obj_P103_Mushroom.png", 0.3f, 0.3f));
+  files.emplace_back(std::string(kObjects) + "Obj_P103_Fish.prefab", FishTemplate());
+  AddBoard(files);
+}
+
 std::string Scene() {
   json pits = json::array();
   for (int i = 1; i <= 3; ++i) pits.push_back(PitNode(i));
-  json ground = Placed("Ground_P103_001", 0, 0.8f,
+  const float centreX = kPageLeft + kPageWidth / 2;
+  json ground = Placed("Ground_P103_001", centreX, 0.8f,
                        json::array({Sprite(std::string(kTextures) + "Buildings/Ground_P103_001.png", 1),
                                     Object("Ground", std::string(ContentFarm::kScenePath) + "/Ground_P103_001")}),
-                       json::array({Placed("Body", 0, 0, json::array({Box(6.4f, 1.6f), Slot({{"_slotTag", 90}, {"_slotType", 2}, {"_maxObjectCount", 99}, {"_isMain", true}})}))}));
+                       json::array({Placed("Body", 0, 0, json::array({Box(kPageWidth, 1.6f), Slot({{"_slotTag", 90}, {"_slotType", 2}, {"_maxObjectCount", 99}, {"_isMain", true}})}))}));
   ground["transform"]["localPosition"]["z"] = 1.7f;
   ground["components"][1]["fields"]["_isSortByLocalY"] = false;
-  const json world = Placed("AnchorWorld", 0, -1.8f, json::array({Component("SandboxWorld")}),
-                            json::array({ground, Placed("Pits", 0, 0, json::array(), pits), SprinklerNode()}));
+  // The view slides over both screens; a drag on empty world moves it.
+  json view = Placed("ViewRect", centreX, 1.8f,
+                     json::array({{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {{"x", kPageWidth}, {"y", 3.6}}}}}},
+                                  Object("View", std::string(ContentFarm::kScenePath) + "/ViewRect"),
+                                  Component("SandboxCameraController", {{"customViewSizeAndPosition", true}})}));
+  view["components"][1]["fields"]["_serializable"] = true;
+  json catcher = Placed("DragCatcher", centreX, 1.8f,
+                        json::array({Box(kPageWidth, 3.6f), Component("ForwardEvent", {{"target", "AnchorWorld"}})}));
+  catcher["transform"]["localPosition"]["z"] = 50.0f;
+  json children = json::array({ground, Placed("Pits", 0, 0, json::array(), pits), SprinklerNode()});
+  for (json& node : SecondScreenNodes()) children.push_back(std::move(node));
+  children.push_back(view);
+  children.push_back(catcher);
+  const json world = Placed("AnchorWorld", 0, -1.8f, json::array({Component("SandboxWorld")}), children);
   const json game = Placed("Game", 0, 0, json::array(),
-                           json::array({Placed("Bg_P103_001", 0, 0, json::array({Sprite(std::string(kTextures) + "Bg_P103_001.png", -10000)})), world}));
+                           json::array({Placed("Bg_P103_001", centreX, 0, json::array({Sprite(std::string(kTextures) + "Bg_P103_001.png", -10000)})), world}));
   json camera = {{"name", "Main Camera"}, {"tag", "MainCamera"}, {"transform", {{"localPosition", Vec(0, 0, -10)}}},
                  {"components", json::array({Component("Camera", {{"orthographic", true}, {"orthographicSize", 1.8},
                                                                   {"backgroundColor", {{"r", 0.67}, {"g", 0.86}, {"b", 0.96}, {"a", 1}}}}),
@@ -516,6 +811,7 @@ std::string DesignerSave() {
   json objects = json::array({Saved(scene + "/Ground_P103_001", "Ground", 0, 0.8f, false)});
   for (int i = 1; i <= 3; ++i) objects.push_back(Saved(scene + "/Pit_" + std::to_string(i), "Pit", kPitX[i - 1], kPitY, false));
   objects.push_back(Saved(scene + "/Obj_P103_Sprinkler", "Sprinkler", kSprinklerX, kSprinklerY, false));
+  for (json& record : SecondScreenRecords()) objects.push_back(std::move(record));
   float x = -2.9f;
   for (const ToolKind& kind : kTools) {
     objects.push_back(Saved(ToolPath(kind.name), "Tool", x, 0.3f, true));
@@ -524,6 +820,18 @@ std::string DesignerSave() {
   objects.push_back(Saved(PackPath(ContentFarm::kSeeds[0]), "Tool", -2.9f, 1.05f, true));
   objects.push_back(Saved(PackPath(ContentFarm::kSeeds[1]), "Tool", -2.5f, 1.05f, true));
   return Document({{"objects", objects}});
+}
+
+std::vector<json> SecondScreenRecords() {
+  const std::string scene = ContentFarm::kScenePath;
+  return {Saved(scene + "/Obj_P103_AppleTree", "Tree", kTreeX, 1.0f, false),
+          Saved(scene + "/Obj_P103_MushroomSpot", "Tree", kMushroomX, 1.0f, false),
+          Saved(scene + "/Obj_P103_Pot", "Pot", kPotX, 0.9f, false),
+          Saved(scene + "/Obj_P103_Scarecrow", "Scarecrow", kScarecrowX, 1.0f, false),
+          Saved(std::string(kObjects) + "Obj_P103_Fish.prefab", "P103Fish", kFishX, 0.45f, true),
+          Saved(scene + "/Bu_P103_DisplayBoard", "P103_DisplayBoard", kBoardX, kBoardY, false),
+          Saved(std::string(kObjects) + "Obj_P103_Pencil.prefab", "Tool", kPencilX, 0.5f, true),
+          Saved(std::string(kObjects) + "Obj_P103_Eraser.prefab", "Tool", kEraserX, 0.45f, true)};
 }
 
 std::string GiftBoxTemplate() {
@@ -554,8 +862,9 @@ std::string Dyn(const std::string& texture, int pixelsPerUnit) {
 
 std::vector<std::pair<std::string, std::string>> ContentFarm::Files() {
   std::vector<std::pair<std::string, std::string>> files;
-  AddPicture(files, Page(std::string(kTextures) + "Bg_P103_001.png", 640, 360, Meadow));
-  AddPicture(files, Page(std::string(kTextures) + "Buildings/Ground_P103_001.png", 640, 160, Soil));
+  AddPicture(files, Page(std::string(kTextures) + "Bg_P103_001.png", kPagePx, 360, Meadow));
+  AddPicture(files, Page(std::string(kTextures) + "Buildings/Ground_P103_001.png", kPagePx, 160, Soil));
+  AddSecondScreen(files);
   AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_PitMound.png", 100, 40, Mound));
   AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_PitHole.png", 100, 40, Hole));
   AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Sprinkler.png", 40, 50, Sprinkler));
@@ -600,7 +909,9 @@ std::vector<std::pair<std::string, std::string>> ContentFarm::Files() {
                           Effect{"P103_ScissorsPick", kLeaf, 0.4f, 0.5f}, Effect{"P103_ClickBotany", Color32(255, 240, 150, 255), 0.4f, 0.0f},
                           Effect{"P103_FinalBotany", Color32(255, 230, 120, 255), 0.7f, -0.2f},
                           Effect{"P103_HandPick", kGrass, 0.4f, 0.4f}, Effect{"P103_ClickFlower", Color32(255, 180, 210, 255), 0.4f, 0.0f},
-                          Effect{"P103_SmokeFood", Color32(235, 235, 235, 255), 1.0f, -0.3f}})
+                          Effect{"P103_SmokeFood", Color32(235, 235, 235, 255), 1.0f, -0.3f},
+                          Effect{"P103_FruitGet", Color32(255, 230, 120, 255), 0.5f, 0.2f}, Effect{"P103_PutFood", Color32(200, 230, 255, 255), 0.5f, 0.6f},
+                          Effect{"P103_Scarecrow", Color32(235, 205, 90, 255), 0.6f, 0.5f}})
     files.emplace_back(std::string("Particles/Prefabs/P103/") + e.name + ".prefab",
                        Particle(e.name, e.colour, e.lifetime, e.gravity, std::string(e.name) == "P103_Magic" || std::string(e.name) == "P103_SmokeFood"));
   files.emplace_back(kScenePath, Scene());

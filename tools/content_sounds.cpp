@@ -258,6 +258,17 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       // The microwave's low hum while it works and its bell when it is done.
       {"Resources/Sound/Clips/P151Market_MicrowaveWork.wav", 1.4f, 0.2f, {110.0f, 110.0f, 1.2f, {0.4f, 0.2f}, 0.1f}},
       {"Resources/Sound/Clips/P151Market_MicrowaveDone.wav", 0.8f, 0.25f, kBell, {{88, 0, 2}}, 0.2f},
+      // The rest of the farm: a mushroom's soft thud, the pot's boiling, fire and flare, its done
+      // chime, the scarecrow's rustle and the pencil's scratch.
+      {"Resources/Sound/Clips/P103Planting_MushroomFall.wav", 0.2f, 0.3f, {220.0f, 140.0f, 0.08f, {0.2f}, 0.3f}},
+      {"Resources/Sound/Clips/P103Planting_Boiling.wav", 0.8f, 0.15f, {300.0f, 340.0f, 0.5f, {0.3f}, 0.6f}},
+      {"Resources/Sound/Clips/P103Planting_Boiling_Stop.wav", 0.1f, 0.15f, {340.0f, 300.0f, 0.04f, {0.2f}, 0.4f}},
+      {"Resources/Sound/Clips/P103Planting_Fire.wav", 0.8f, 0.15f, {120.0f, 150.0f, 0.5f, {0.2f}, 0.8f}},
+      {"Resources/Sound/Clips/P103Planting_Fire_Stop.wav", 0.1f, 0.15f, {150.0f, 120.0f, 0.04f, {0.2f}, 0.6f}},
+      {"Resources/Sound/Clips/P103Planting_FireBig.wav", 0.5f, 0.3f, {100.0f, 260.0f, 0.3f, {0.3f}, 0.8f}},
+      {"Resources/Sound/Clips/P103Planting_PotDone.wav", 0.4f, 0.3f, {784.0f, 1047.0f, 0.2f, {0.0f, 0.3f}, 0.0f}},
+      {"Resources/Sound/Clips/P103Planting_StrawmanShake.wav", 0.4f, 0.25f, {1800.0f, 1400.0f, 0.3f, {0.0f}, 0.85f}},
+      {"Resources/Sound/Clips/P103Planting_Pencil.wav", 0.1f, 0.15f, {2600.0f, 2400.0f, 0.05f, {0.0f}, 0.9f}},
   };
   return sounds;
 }

@@ -52,6 +52,9 @@ void ApplyBlending(Blending blending, const Material* mat) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     return;
   }
+  static const int opAlpha = Shader::PropertyToID("_BlendOpAlpha");
+  const bool maxAlpha = mat->HasProperty(opAlpha) && mat->GetInt(opAlpha) == Graphics::kBlendOpMax;
+  glBlendEquationSeparate(GL_FUNC_ADD, maxAlpha ? GL_MAX : GL_FUNC_ADD);
   GLenum d = mat->HasProperty(dst) ? BlendState::Factor(mat->GetInt(dst), GL_ONE) : GL_ONE_MINUS_SRC_ALPHA;
   glBlendFuncSeparate(mat->HasProperty(src) ? BlendState::Factor(mat->GetInt(src), GL_ONE) : GL_SRC_ALPHA, d,
                       mat->HasProperty(srcAlpha) ? BlendState::Factor(mat->GetInt(srcAlpha), GL_ONE) : GL_ONE, d);
@@ -91,6 +94,8 @@ void DrawQuads(RenderTexture* target, const ShaderLibrary::Program& program, con
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+  // The rest of the renderer blends by adding; a max of alphas stays with this draw.
+  glBlendEquation(GL_FUNC_ADD);
   glBindVertexArray(0);
   gpu.MarkDrawn(target);
 }
@@ -130,6 +135,23 @@ void Graphics::Blit(Texture* source, RenderTexture* dest, Material* mat, int pas
   }
   if (mat && copy) mat->SetMainTexture(dest);
   RenderTexture::ReleaseTemporary(copy);
+  RenderTexture::SetActive(dest);
+}
+
+void Graphics::Blit(Texture* source, RenderTexture* dest, Vector2 scale, Vector2 offset) {
+  ENGINE_FAIL_COND_MSG(!dest, Tagged(kTag, "Blit: the screen is not drawn here; pass a render texture"));
+  ENGINE_FAIL_COND_MSG(!source || source == dest, Tagged(kTag, "Blit: nothing to copy"));
+  GpuResources* gpu = Device();
+  ENGINE_FAIL_COND_MSG(!gpu, Tagged(kTag, "Blit: no render device"));
+  if (const ShaderLibrary::Program* program = ProgramFor(*gpu, nullptr, kCopyShader)) {
+    DrawVertex quad[4];
+    FullQuad(dest, quad);
+    for (DrawVertex& v : quad) {
+      v.u = v.u * scale.x + offset.x;
+      v.v = v.v * scale.y + offset.y;
+    }
+    DrawQuads(dest, *program, nullptr, source, Blending::None, quad);
+  }
   RenderTexture::SetActive(dest);
 }
 

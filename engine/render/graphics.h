@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/math/rect.h"
+#include "engine/math/vector2.h"
 
 namespace engine {
 
@@ -16,6 +17,9 @@ class Texture;
 
 class Graphics {
  public:
+  // The "_BlendOpAlpha" that keeps the larger alpha of source and target.
+  static constexpr int kBlendOpMax = 4;
+
   // Copies `source` over the whole of `dest`, scaled to its size through the source's filter and
   // wrap modes, without blending. `dest` becomes the active render texture. A missing `dest` (the
   // screen) is logged and ignored.
@@ -25,6 +29,9 @@ class Graphics {
   // target is copied first, so the program reads the old pixels. `pass` picks the program of that
   // pass of a shader of several passes (pass 0 when negative).
   static void Blit(Texture* source, RenderTexture* dest, Material* mat, int pass = -1);
+  // A plain copy that reads the source at texture coordinates uv x scale + offset, uv running
+  // (0, 0) to (1, 1) over `dest`; the source's wrap mode decides what lies past its edges.
+  static void Blit(Texture* source, RenderTexture* dest, Vector2 scale, Vector2 offset);
 
   // Draws `texture` into `screenRect` (drawing coordinates of the GL projection) of the active
   // render texture. The rectangle's y edge holds the texture's top row, so under a projection
@@ -32,7 +39,8 @@ class Graphics {
   // is blended over the target by its alpha; with one, its "_MainTex" becomes `texture`, its
   // program gives the colour and the material's "_BlendSrc" and "_BlendDst" (engine blend factor
   // numbers; source alpha and one minus source alpha when unset) blend it over the target. The
-  // alpha channel blends with "_BlendSrcAlpha" (one when unset) and "_BlendDst".
+  // alpha channel blends with "_BlendSrcAlpha" (one when unset) and "_BlendDst", or, when the
+  // material's "_BlendOpAlpha" is kBlendOpMax, keeps the larger of the two alphas.
   static void DrawTexture(const Rect& screenRect, Texture* texture, Material* mat = nullptr, int pass = -1);
   // Every rectangle in one draw call, in order, as DrawTexture draws one.
   static void DrawTextures(std::span<const Rect> screenRects, Texture* texture, Material* mat);

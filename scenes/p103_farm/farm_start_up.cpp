@@ -11,12 +11,24 @@
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
 #include "engine/render/shader.h"
+#include "scenes/p103_farm/click_scarecrow.h"
 #include "scenes/p103_farm/cooked.h"
 #include "scenes/p103_farm/cooked_look.h"
 #include "scenes/p103_farm/custom_action_after_drag_planting_tool.h"
 #include "scenes/p103_farm/custom_action_after_drag_seed_pack.h"
+#include "scenes/p103_farm/custom_action_after_place_fish_tank.h"
+#include "scenes/p103_farm/custom_action_after_place_flower.h"
+#include "scenes/p103_farm/custom_action_after_place_lake.h"
+#include "scenes/p103_farm/custom_action_after_place_pot.h"
+#include "scenes/p103_farm/display_board_painting_manager.h"
+#include "scenes/p103_farm/display_board_tool.h"
+#include "scenes/p103_farm/fishing_controller.h"
+#include "scenes/p103_farm/gopher.h"
+#include "scenes/p103_farm/items_creator.h"
 #include "scenes/p103_farm/pit_controller.h"
 #include "scenes/p103_farm/sprinkler_controller.h"
+#include "scenes/p103_farm/teapot_cup_action.h"
+#include "scenes/p103_farm/whack_mole_controller.h"
 #include "scenes/shared/toy_kit.h"
 
 void FarmStartUp::Run() {
@@ -25,6 +37,19 @@ void FarmStartUp::Run() {
   ToyKit::RegisterToy<Runtime::P103::CustomActionAfterDragPlantingTool>("Runtime.P103.CustomActionAfterDragPlantingTool");
   ToyKit::RegisterToy<Runtime::P103::CustomActionAfterDragSeedPack>("Runtime.P103.CustomActionAfterDragSeedPack");
   ToyKit::RegisterToy<SprinklerController>("SprinklerController");
+  ToyKit::RegisterToy<Runtime::P103::ItemsCreator>("Runtime.P103.ItemsCreator");
+  ToyKit::RegisterToy<Runtime::P103::CustomActionAfterPlacePot>("Runtime.P103.CustomActionAfterPlacePot");
+  ToyKit::RegisterToy<CustomActionAfterPlaceLake>("CustomActionAfterPlaceLake");
+  ToyKit::RegisterToy<CustomActionAfterPlaceFishTank>("CustomActionAfterPlaceFishTank");
+  ToyKit::RegisterToy<FishingController>("FishingController");
+  ToyKit::RegisterToy<WhackMoleController>("WhackMoleController");
+  ToyKit::RegisterToy<Gopher>("Gopher");
+  ToyKit::RegisterToy<DisplayBoardPaintingManager>("DisplayBoardPaintingManager");
+  ToyKit::RegisterToy<CustomActionAfterDragPencil>("CustomActionAfterDragPencil");
+  ToyKit::RegisterToy<CustomActionAfterDragEraser>("CustomActionAfterDragEraser");
+  ToyKit::RegisterToy<TeapotCupAction>("TeapotCupAction");
+  ToyKit::RegisterToy<Runtime::P103::ClickScarecrow>("Runtime.P103.ClickScarecrow");
+  ToyKit::RegisterToy<CustomActionAfterPlaceFlower>("CustomActionAfterPlaceFlower");
   // Off the GPU the cooked look is drawn by the same shift the GLSL program makes.
   if (engine::Shader::Find(Runtime::P103::Cooked::kCookedShaderName) == nullptr) {
     engine::Shader::Register(Runtime::P103::Cooked::kCookedShaderName, [](const engine::FragmentInput& in) {
