@@ -5,6 +5,8 @@
 #include "flow/pages/sandbox_scene.h"
 #include "scenes/shared/custom_action_after_drag_magic_pen.h"
 #include "scenes/shared/custom_action_of_suit_diy.h"
+#include "scenes/shared/hard_stick.h"
+#include "scenes/shared/soft_stick.h"
 #include "scenes/shared/toy_kit.h"
 #include "scenes/shared/wand_mat_controller.h"
 
@@ -12,6 +14,8 @@ void ScenesSharedStartUp::Run() {
   ToyKit::RegisterToy<WandMatController>("WandMatController");
   ToyKit::RegisterToy<CustomActionOfSuitDiy>("CustomActionOfSuitDiy");
   ToyKit::RegisterToy<CustomActionAfterDragMagicPen>("CustomActionAfterDragMagicPen");
+  ToyKit::RegisterToy<HardStick>("HardStick");
+  ToyKit::RegisterToy<SoftStick>("SoftStick");
   SandboxScene::checkDiyIsComplete = &ScenesSharedStartUp::CheckDiyIsComplete;
 }
 
