@@ -7,6 +7,21 @@
 
 namespace {
 
+// Finding the main camera walks every object: the one found is kept while it stays the main
+// camera, and a scene without one is looked at again once a frame.
+bool SceneHasMainCamera() {
+  static engine::Ref<engine::Camera> kept;
+  static int64_t missedFrame = -1;
+  const engine::Camera* camera = kept.Get();
+  if (camera != nullptr && camera->Enabled() && camera->gameObject()->CompareTag("MainCamera")) return true;
+  const int64_t frame = engine::Time::FrameCount();
+  if (frame == missedFrame) return false;
+  kept = engine::Camera::main();
+  if (kept.Get() != nullptr) return true;
+  missedFrame = frame;
+  return false;
+}
+
 // Turns the transform so that its up direction is `up`.
 void SetUp(engine::Transform& t, const engine::Vector3& up) {
   t.SetRotation(engine::Quaternion::FromToRotation(engine::Vector3::Up(), up));
@@ -52,7 +67,7 @@ void HardStick::Update() {
   if (!engine::Application::IsPlaying() || isForceStopSpring) return;
   const engine::Vector3 position = transform()->Position();
   // Without a main camera the drag cannot have moved the stick: the last drive goes on.
-  if (engine::Camera::main() != nullptr) {
+  if (SceneHasMainCamera()) {
     if (BeginDrag) {
       stickVelocity = preLPos - position;
       balloonVelocityDir = Direction(stickVelocity);
