@@ -22,6 +22,8 @@ constexpr Color32 kGreen(96, 186, 110, 255);
 // A background picture is one screen, 640 x 360 drawing units; screen n (0 is the first) starts
 // 640 n units right of the first one's left edge.
 constexpr float kScreen = 640.0f;
+// The village is seven screens wide; the first one's pictures are drawn with the rest of the page.
+constexpr int kScreens = 7;
 constexpr float kHeight = 360.0f;
 // The far snow's flat part starts this far down, as on the first screen.
 constexpr float kFarSnowTop = 286.0f;
@@ -34,7 +36,10 @@ struct Hill {
 };
 // The first screen's right hill (centred at 512) runs on into the second screen; the others roll
 // on towards the page's end.
-constexpr Hill kHills[] = {{512, 293.2f, 320, 100.8f}, {1010, 290, 300, 120}, {1420, 295, 340, 136}, {1820, 288, 260, 112}};
+constexpr Hill kHills[] = {{512, 293.2f, 320, 100.8f}, {1010, 290, 300, 120}, {1420, 295, 340, 136},
+                           {1820, 288, 260, 112},      {2230, 292, 320, 124}, {2660, 290, 300, 116},
+                           {3080, 294, 340, 132},      {3520, 289, 280, 120}, {3940, 293, 320, 126},
+                           {4330, 290, 300, 110}};
 
 struct FarHouse {
   float left;  // page units
@@ -43,7 +48,10 @@ struct FarHouse {
   float height;
   Color32 wall;
 };
-constexpr FarHouse kHouses[] = {{900, 140, 64, 62, kWood}, {1190, 128, 80, 78, kBlue}, {1640, 146, 58, 56, kGreen}};
+constexpr FarHouse kHouses[] = {{900, 140, 64, 62, kWood},   {1190, 128, 80, 78, kBlue},
+                                {1640, 146, 58, 56, kGreen}, {2410, 136, 70, 66, kBlue},
+                                {2950, 144, 60, 58, kWood},  {3370, 130, 78, 74, kGreen},
+                                {4060, 142, 64, 60, kWood}};
 
 // Screen `n` of the sky: the flakes, the far hills and houses, drawn at their page places.
 void Background(PictureCanvas& c, int n) {
@@ -56,7 +64,8 @@ void Background(PictureCanvas& c, int n) {
   }
   for (const Hill& h : kHills) c.Ellipse(h.centreX - shift, h.centreY, h.radiusX, h.radiusY, kSnowShade);
   c.Rect(0, kFarSnowTop, kScreen, kHeight, kSnow);
-  for (const FarHouse& h : kHouses) ContentPictures::DrawHouse(c, h.left - shift, h.top, h.width, h.height, h.wall);
+  for (const FarHouse& h : kHouses)
+    ContentPictures::DrawHouse(c, h.left - shift, h.top, h.width, h.height, h.wall);
 }
 
 // A stretch of the near snow, 660 units wide: its left 20 units lie over the end of the stretch
@@ -69,7 +78,7 @@ void Ground(PictureCanvas& c, int n) {
     c.Ellipse(70.0f + i * 100 + 10 * n, 85.0f + ((i + n) % 2) * 30, 30, 8, kSnowShade);
 }
 
-// The far layer that drifts with the view: a row of soft clouds over the second and third screens.
+// The far layer that drifts with the view: a row of soft clouds, repeated along the village.
 void FarClouds(PictureCanvas& c) {
   c.Fill(Color32(0, 0, 0, 0));
   const Color32 cloud(255, 255, 255, 215), shade(232, 242, 250, 215);
@@ -86,7 +95,7 @@ void FarClouds(PictureCanvas& c) {
 
 std::vector<ContentPictures::Picture> Pictures() {
   std::vector<ContentPictures::Picture> pictures;
-  for (int n : {1, 2}) {
+  for (int n = 1; n < kScreens; ++n) {
     const std::string number = "00" + std::to_string(n + 1);
     pictures.push_back({"Contents/P102Snow/Textures/Bg_P102_" + number + ".png", 640, 360,
                         [n](PictureCanvas& c) { Background(c, n); }, kWorld});

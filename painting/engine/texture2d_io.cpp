@@ -10,6 +10,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/asset_store.h"
+#include "engine/core/background_work.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
@@ -146,7 +147,9 @@ engine::Routine Texture2DIO::SaveTextureCoroutine(Texture2D* texture, std::strin
     co_await engine::NextFrame{};
   }
 
-  std::thread([job] {
+  // Counted as background work, so that a run on the fast clock waits for the file at the wall
+  // clock's pace instead of racing past it.
+  std::thread([job, work = engine::BackgroundWork::Begin()] {
     {
       std::lock_guard<std::mutex> guard(_lock);
       std::string png = engine::PngCodec::Encode(job->pixels, job->width, job->height, job->alpha);
@@ -170,11 +173,11 @@ Texture2D* Texture2DIO::RenderTextureToTexture2D(RenderTexture* rt, engine::Text
   if (!rt) return nullptr;
   RenderTexture* previous = RenderTexture::Active();
   RenderTexture::SetActive(rt);
-  Log::Message("RenderTextureToTexture2D: " + std::to_string(rt->Width()) + " x " + std::to_string(rt->Height()) +
-               " " + FormatName(format));
+  Log::Message("RenderTextureToTexture2D: " + std::to_string(rt->Width()) + " x " +
+               std::to_string(rt->Height()) + " " + FormatName(format));
   auto* texture = engine::AssetStore::Create<Texture2D>(rt->Width(), rt->Height(), format, false);
-  texture->ReadPixels(engine::Rect(0, 0, static_cast<float>(rt->Width()), static_cast<float>(rt->Height())), 0, 0,
-                      false);
+  texture->ReadPixels(engine::Rect(0, 0, static_cast<float>(rt->Width()), static_cast<float>(rt->Height())),
+                      0, 0, false);
   texture->Apply();
   RenderTexture::SetActive(previous);
   AddToCache(texture->Name(), texture);
@@ -207,7 +210,8 @@ void Texture2DIO::RenderTextureToTexture2DCallback(RenderTexture* rt, TextureCal
 engine::Routine Texture2DIO::RenderTextureToTexture2DCoroutine(RenderTexture* rt, TextureCallback onFinish,
                                                                engine::TextureFormat format) {
   if (!rt) co_return;
-  engine::Ref<Texture2D> texture(engine::AssetStore::Create<Texture2D>(rt->Width(), rt->Height(), format, false));
+  engine::Ref<Texture2D> texture(
+      engine::AssetStore::Create<Texture2D>(rt->Width(), rt->Height(), format, false));
   std::shared_ptr<engine::AsyncGPUReadbackRequest> request = engine::AsyncGPUReadback::Request(rt);
   while (!request->done()) co_await engine::NextFrame{};
   Texture2D* t = texture.Get();
@@ -277,20 +281,23 @@ Texture2D* Texture2DIO::FixTransparency(Texture2D* texture) {
     colors = std::move(nextColors);
     filled = std::move(nextFilled);
   }
-  auto* result = engine::AssetStore::Create<Texture2D>(width, texture->Height(), engine::TextureFormat::RGBA32, true);
+  auto* result =
+      engine::AssetStore::Create<Texture2D>(width, texture->Height(), engine::TextureFormat::RGBA32, true);
   result->SetName(texture->Name());
   result->SetPixels32(colors);
   result->Apply();
   return result;
 }
 
-Texture2D* Texture2DIO::ClipRenderTextureToTexture2D(RenderTexture* rt, const engine::Rect& rect, bool transparent) {
+Texture2D* Texture2DIO::ClipRenderTextureToTexture2D(RenderTexture* rt, const engine::Rect& rect,
+                                                     bool transparent) {
   if (!rt) {
     Log::Error("Clip RenderTexture: Texture is Null!");
     return nullptr;
   }
   int w = static_cast<int>(rect.width), h = static_cast<int>(rect.height);
-  ENGINE_FAIL_COND_V_MSG(w < 1 || h < 1, nullptr, "Texture2DIO: ClipRenderTextureToTexture2D of an empty rectangle");
+  ENGINE_FAIL_COND_V_MSG(w < 1 || h < 1, nullptr,
+                         "Texture2DIO: ClipRenderTextureToTexture2D of an empty rectangle");
   auto* texture = engine::AssetStore::Create<Texture2D>(
       w, h, transparent ? engine::TextureFormat::ARGB32 : engine::TextureFormat::RGB24, false);
   RenderTexture::SetActive(rt);

@@ -19,6 +19,7 @@
 #include "engine/tween/tweens.h"
 #include "flow/control_object.h"
 #include "flow/launcher/qv_native.h"
+#include "flow/pages/page_buttons.h"
 #include "foundation/animation_curve_asset.h"
 #include "foundation/function.h"
 #include "foundation/transform_utility.h"
@@ -77,13 +78,20 @@ void WireButtonPictures(Sandbox::SandboxSlot& button, const std::string& pressed
                         const std::string& released) {
   auto* trigger = button.gameObject()->AddComponent<Sandbox::SandboxDragTrigger>();
   engine::Ref<engine::GameObject> object = button.gameObject();
-  auto show = [object](const std::string& path) {
+  // The pictures are dynamic-texture documents: each is made into a sprite once, here, and a
+  // missing one leaves the button's picture as it is.
+  auto show = [object](engine::Ref<engine::Sprite> sprite) {
     engine::GameObject* go = object.Get();
     engine::SpriteRenderer* renderer = go ? go->GetComponentInChildren<engine::SpriteRenderer>() : nullptr;
-    if (renderer) renderer->SetSprite(Utilities::LoadByRelativePathIfExists<engine::Sprite>(path));
+    if (renderer && sprite) renderer->SetSprite(sprite.Get());
   };
-  trigger->onPointerDown.Add([show, pressed](engine::PointerEventData&) { show(pressed); });
-  trigger->onPointerUp.Add([show, released](engine::PointerEventData&) { show(released); });
+  auto picture = [](const std::string& path) {
+    return Utilities::ContainsAsset<QVLibraryUnityDynamicTexture::DynamicTexture>(path)
+               ? engine::Ref<engine::Sprite>(PageButtons::WholeSprite(path))
+               : engine::Ref<engine::Sprite>();
+  };
+  trigger->onPointerDown.Add([show, down = picture(pressed)](engine::PointerEventData&) { show(down); });
+  trigger->onPointerUp.Add([show, up = picture(released)](engine::PointerEventData&) { show(up); });
 }
 
 }  // namespace
@@ -419,12 +427,12 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
   if (Sandbox::SandboxCameraController* camera = Sandbox::SandboxCameraController::instance()) {
     engine::Ref<Sandbox::SandboxCameraController> ref = camera;
     const engine::Vector2 to = cabinetView;
-    engine::Tween look = engine::Tweens::To<engine::Vector2>(
-        [ref, to] { return ref ? ref->normalizedPosition() : to; },
-        [ref](const engine::Vector2& v) {
-          if (ref) ref->SetNormalizedPosition(v);
-        },
-        to, 0.2f);
+    engine::Tween look =
+        engine::Tweens::To<engine::Vector2>([ref, to] { return ref ? ref->normalizedPosition() : to; },
+                                            [ref](const engine::Vector2& v) {
+                                              if (ref) ref->SetNormalizedPosition(v);
+                                            },
+                                            to, 0.2f);
     while (look.IsActive() && !look.IsComplete()) co_await engine::NextFrame{};
   }
 
@@ -446,7 +454,8 @@ engine::Routine CustomP105PaintingManager::OnCompleteClick() {
       engine::Log::Message("--------------- 空的 model编号： " + std::to_string(i));
       break;
     }
-    if (Sandbox::SandboxScrollListAdaptor* live = list.Get()) autoScroll_ = live->GetComponent<Sandbox::AutoScroll>();
+    if (Sandbox::SandboxScrollListAdaptor* live = list.Get())
+      autoScroll_ = live->GetComponent<Sandbox::AutoScroll>();
     if (Sandbox::AutoScroll* scroll = autoScroll_.Get()) scroll->SetAutoScrollEnable(false);
   }
   if (!cabinet) {

@@ -1,4 +1,4 @@
-// The snow village's second and third screens: the committed pictures are what the drawing program
+// The snow village's second to seventh screens: the committed pictures are what the drawing program
 // makes, and they meet the first screen and each other without a step in the far hills or a gap in
 // the snow.
 
@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/core/file_io.h"
 #include "engine/render/png_codec.h"
@@ -38,14 +40,18 @@ int FarSnowTop(const engine::PngCodec::Image& image, int column) {
 }
 
 TEST(ContentSnowScreensTest, TheFarHillsRunOnAcrossTheScreensEdges) {
-  const auto first = Load("Contents/P102Snow/Textures/Bg_P102_001.png");
-  const auto second = Load("Contents/P102Snow/Textures/Bg_P102_002.png");
-  const auto third = Load("Contents/P102Snow/Textures/Bg_P102_003.png");
-  ASSERT_EQ(first.width, second.width);
-  ASSERT_GT(first.width, 0);
-  // A pixel row of 1080 a screen: two rows are 0.02 units, no step a child sees.
-  EXPECT_LE(std::abs(FarSnowTop(first, first.width - 1) - FarSnowTop(second, 0)), 2);
-  EXPECT_LE(std::abs(FarSnowTop(second, second.width - 1) - FarSnowTop(third, 0)), 2);
+  std::vector<engine::PngCodec::Image> screens;
+  for (int n = 1; n <= 7; ++n)
+    screens.push_back(Load("Contents/P102Snow/Textures/Bg_P102_00" + std::to_string(n) + ".png"));
+  ASSERT_GT(screens[0].width, 0);
+  for (size_t i = 1; i < screens.size(); ++i) {
+    const engine::PngCodec::Image& left = screens[i - 1];
+    const engine::PngCodec::Image& right = screens[i];
+    ASSERT_EQ(left.width, right.width) << "screen " << i + 1;
+    // A pixel row of 1080 a screen: two rows are 0.02 units, no step a child sees.
+    EXPECT_LE(std::abs(FarSnowTop(left, left.width - 1) - FarSnowTop(right, 0)), 2)
+        << "screens " << i << " and " << i + 1;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The station: its styles and saved entries, painting and saving after a stroke, and the finish.
 
+#include "engine/render/sprite.h"
 #include "flow/control_manager.h"
 #include "painting/station/tests/station_scene_fixture.h"
+#include "sandbox/sandbox_drag_trigger.h"
 
 namespace {
 
@@ -221,6 +223,54 @@ TEST_F(StationSceneTest, TheRequiredAssetsComeInOrder) {
   EXPECT_EQ(assetsNeeded[7], DoodlingSceneManager::GetTxPath("002", "armL"));
   EXPECT_EQ(assetsNeeded[8], DoodlingSceneManager::GetBoardPath("002", "armL"));
   EXPECT_EQ(assetsNeeded[9], DoodlingSceneManager::GetMaskPath("002", "armL"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace station_test;
+
+// The arrow's pictures are dynamic-texture documents: pressed it shows the one, let go the other,
+// and it never loses its picture.
+TEST_F(StationSceneTest, AnArrowShowsItsPressedPictureAndItsOwnAgainWhenLetGo) {
+  const std::string stem =
+      std::string(CustomP105PaintingManager::kButtonFolder) + "Bu_P105_ClothShelfButton001";
+  auto picture = [this](const std::string& path, Color32 colour) {
+    auto* document = engine::AssetStore::Create<DynamicTexture>();
+    document->texture = MakeSquare(8, 8, colour);
+    document->pixelsPerUnit = 300;
+    assets[path] = document;
+    return document->texture.Get();
+  };
+  engine::Texture2D* pressed = picture(stem + "_002.dyn", Color32(255, 0, 0, 255));
+  engine::Texture2D* released = picture(stem + "_001.dyn", Color32(0, 0, 255, 255));
+  MakeStation();
+  auto* renderer =
+      GameObject::Create("Picture", station->next->transform())->AddComponent<engine::SpriteRenderer>();
+  // Event data is shared-owned, as the event system makes it.
+  auto data = std::make_shared<engine::PointerEventData>(nullptr);
+  engine::PointerEventData& touch = *data;
+  // The event system tells every trigger of the button.
+  auto press = [&touch](Sandbox::SandboxSlot* button, bool down) {
+    for (Sandbox::SandboxDragTrigger* trigger :
+         button->gameObject()->GetComponents<Sandbox::SandboxDragTrigger>())
+      (down ? trigger->onPointerDown : trigger->onPointerUp).Invoke(touch);
+  };
+  press(station->next.Get(), true);
+  ASSERT_NE(renderer->sprite(), nullptr);
+  EXPECT_EQ(renderer->sprite()->texture(), pressed);
+  press(station->next.Get(), false);
+  ASSERT_NE(renderer->sprite(), nullptr);
+  EXPECT_EQ(renderer->sprite()->texture(), released);
+  EXPECT_FLOAT_EQ(renderer->sprite()->PixelsPerUnit(), 300);
+
+  // A button whose pictures the catalogue lacks keeps the one it has.
+  auto* last =
+      GameObject::Create("Picture", station->last->transform())->AddComponent<engine::SpriteRenderer>();
+  last->SetSprite(renderer->sprite());
+  press(station->last.Get(), false);
+  EXPECT_EQ(last->sprite(), renderer->sprite());
 }
 
 }  // namespace
