@@ -27,6 +27,7 @@
 #include "tools/content_snowballs.h"
 #include "tools/content_suit_station.h"
 #include "tools/content_sweets.h"
+#include "tools/content_swing.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
         ContentSnowStage::DrawAll,
         ContentFarm::DrawAll,
         ContentSnowPark::DrawAll,
-        ContentHorseStable::DrawAll})
+        ContentHorseStable::DrawAll,
+        ContentSwing::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

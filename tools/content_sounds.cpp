@@ -213,6 +213,11 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P106Horse_UseToilet.wav", 0.3f, 0.3f, {240.0f, 120.0f, 0.1f, {0.2f}, 0.4f}},
       {"Resources/Sound/Clips/P106Horse_Celebrate.wav", 1.2f, 0.25f, kBell,
        {{72, 0, 1}, {76, 1, 1}, {79, 2, 1}, {84, 3, 3}}, 0.18f},
+      // The things that swing and ride: a whoosh down the slide and a soft bump at its end, and the
+      // trampoline's springy boing.
+      {"Resources/Sound/Clips/P106Horse_Slide.wav", 0.9f, 0.2f, {900.0f, 300.0f, 0.5f, {0.1f}, 0.6f}},
+      {"Resources/Sound/Clips/P106Horse_Slide_Stop.wav", 0.2f, 0.35f, {180.0f, 110.0f, 0.08f, {0.2f}, 0.3f}},
+      {"Resources/Sound/Clips/P006PetRoom_jump.wav", 0.35f, 0.3f, {220.0f, 660.0f, 0.2f, {0.3f, 0.2f}, 0.0f}},
   };
   return sounds;
 }

@@ -83,6 +83,8 @@
 #include "scenes/p105_snowpark/p105_snowpark_start_up.h"
 #include "scenes/p106_horse/horse_stable_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
+#include "scenes/p005_party/balloon_start_up.h"
+#include "scenes/p006_pet_room/pet_room_play_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "pets/pets_start_up.h"
@@ -126,6 +128,8 @@ void RegisterGameComponents() {
   P105SnowParkStartUp::Run();
   HorseStableStartUp::Run();
   SnowShovelStartUp::Run();
+  BalloonStartUp::Run();
+  PetRoomPlayStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();
   TriggersStartUp::Run();
