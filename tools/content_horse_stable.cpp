@@ -2,10 +2,14 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
 #include "tools/content_pictures.h"
+#include "tools/skeleton_pages.h"
 #include "tools/tool_output.h"
 
 namespace {
@@ -84,24 +88,31 @@ void Ground(PictureCanvas& c) {
   }
 }
 
-void HorseIn(PictureCanvas& c, Color32 coat, Color32 dark, Color32 mane) {
+struct Coat {
+  Color32 coat, dark, mane;
+};
+constexpr Coat kBay{kCoat, kCoatDark, kMane};
+constexpr Coat kGrey{Color32(222, 222, 228, 255), Color32(160, 160, 172, 255), Color32(96, 96, 110, 255)};
+
+// A horse's body: its legs, barrel and tail, on a 190 x 140 canvas, the hooves on its bottom.
+void HorseBody(PictureCanvas& c, const Coat& k) {
   c.Fill(kClear);
   c.Ellipse(90, 132, 70, 8, Color32(40, 60, 90, 60));
-  for (float x : {44.0f, 62.0f, 118.0f, 136.0f}) c.RoundedRect(x - 7, 80, x + 7, 132, 5, dark);
-  c.Ellipse(90, 78, 62, 30, coat);
-  c.Bar(40, 70, 18, 104, 9, mane);  // tail
-  c.Bar(132, 62, 150, 28, 24, coat);  // neck
-  c.Ellipse(160, 30, 20, 14, coat);  // head
-  c.Ellipse(174, 34, 9, 8, dark);  // muzzle
-  c.Triangle(146, 14, 150, 2, 156, 16, dark);  // ear
-  c.Bar(128, 58, 146, 20, 7, mane);
-  c.Ellipse(158, 26, 3, 3, kInk);
+  for (float x : {44.0f, 62.0f, 118.0f, 136.0f}) c.RoundedRect(x - 7, 80, x + 7, 132, 5, k.dark);
+  c.Ellipse(90, 78, 62, 30, k.coat);
+  c.Bar(40, 70, 18, 104, 9, k.mane);  // tail
   for (float x : {44.0f, 62.0f, 118.0f, 136.0f}) c.Rect(x - 7, 126, x + 7, 132, kInk);
 }
 
-// The bay horse and the grey one.
-void Horse(PictureCanvas& c) { HorseIn(c, kCoat, kCoatDark, kMane); }
-void GreyHorse(PictureCanvas& c) { HorseIn(c, Color32(222, 222, 228, 255), Color32(160, 160, 172, 255), Color32(96, 96, 110, 255)); }
+// Its neck and head, drawn `dx` to the left of where they stand on the body's canvas.
+void HorseHead(PictureCanvas& c, const Coat& k, float dx) {
+  c.Bar(132 - dx, 62, 150 - dx, 28, 24, k.coat);  // neck
+  c.Ellipse(160 - dx, 30, 20, 14, k.coat);  // head
+  c.Ellipse(174 - dx, 34, 9, 8, k.dark);  // muzzle
+  c.Triangle(146 - dx, 14, 150 - dx, 2, 156 - dx, 16, k.dark);  // ear
+  c.Bar(128 - dx, 58, 146 - dx, 20, 7, k.mane);
+  c.Ellipse(158 - dx, 26, 3, 3, kInk);
+}
 
 void Brush(PictureCanvas& c) {
   c.Fill(kClear);
@@ -241,34 +252,42 @@ void Saddle(PictureCanvas& c) {
 }
 
 // The rein on a horse: a headstall round the head with the rein looped down the neck.
-void LanyardWorn(PictureCanvas& c) {
+void LanyardWorn(PictureCanvas& c, Color32 rein) {
   c.Fill(kClear);
-  c.Bar(14, 6, 20, 40, 4, kRibbon);
-  c.Bar(20, 40, 48, 36, 4, kRibbon);
-  c.Bar(10, 20, 44, 22, 4, kRibbon);
+  c.Bar(14, 6, 20, 40, 4, rein);
+  c.Bar(20, 40, 48, 36, 4, rein);
+  c.Bar(10, 20, 44, 22, 4, rein);
   c.Ellipse(44, 30, 4, 4, kGold);
   c.Bar(20, 40, 6, 56, 3, kLeatherDark);
 }
 
 // The rein hanging from its peg.
-void LanyardHanging(PictureCanvas& c) {
+void LanyardHanging(PictureCanvas& c, Color32 rein) {
   c.Fill(kClear);
-  c.Bar(20, 4, 10, 50, 4, kRibbon);
-  c.Bar(20, 4, 30, 50, 4, kRibbon);
-  c.Ellipse(20, 52, 10, 6, kRibbon);
+  c.Bar(20, 4, 10, 50, 4, rein);
+  c.Bar(20, 4, 30, 50, 4, rein);
+  c.Ellipse(20, 52, 10, 6, rein);
   c.Ellipse(20, 52, 6, 3, kClear);
   c.Ellipse(20, 6, 4, 4, kGold);
 }
 
 // The rein anywhere else: a coil.
-void LanyardLying(PictureCanvas& c) {
+void LanyardLying(PictureCanvas& c, Color32 rein) {
   c.Fill(kClear);
-  c.Ellipse(25, 15, 22, 11, kRibbon);
+  c.Ellipse(25, 15, 22, 11, rein);
   c.Ellipse(25, 15, 16, 7, kClear);
-  c.Ellipse(25, 15, 12, 5, kRibbon);
+  c.Ellipse(25, 15, 12, 5, rein);
   c.Ellipse(25, 15, 8, 2.5f, kClear);
   c.Ellipse(44, 12, 4, 4, kGold);
 }
+
+// The reins' colours, the first red: rein n is "Obj_P106_Lanyard0nn".
+constexpr Color32 kReins[] = {kRibbon, Color32(70, 120, 200, 255), Color32(96, 170, 90, 255), Color32(240, 196, 70, 255),
+                              Color32(150, 90, 200, 255), Color32(245, 130, 160, 255), Color32(245, 140, 40, 255),
+                              Color32(60, 180, 190, 255), Color32(140, 76, 40, 255), Color32(40, 40, 50, 255),
+                              Color32(250, 250, 250, 255), Color32(200, 30, 120, 255), Color32(120, 200, 60, 255),
+                              Color32(90, 90, 210, 255)};
+constexpr int kReinCount = static_cast<int>(std::size(kReins));
 
 // A bow with a flower for the horse's forelock.
 void Headdress(PictureCanvas& c) {
@@ -392,22 +411,188 @@ void Carrot(PictureCanvas& c) {
   c.Triangle(1, 8, 9, 7, 4, 14, kLeafLight);
 }
 
+// A big bale of hay, two bundles' worth.
+void HayBale(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(2, 4, 46, 30, 6, kStraw);
+  for (float x : {7.0f, 14.0f, 21.0f, 28.0f, 35.0f, 41.0f}) c.Bar(x, 7, x + 2, 27, 1.2f, Color32(210, 170, 70, 255));
+  for (float x : {14.0f, 32.0f}) c.Rect(x, 4, x + 4, 30, kBarnRed);
+}
+
+// A bunch of three carrots tied at their leaves.
+void Carrots(PictureCanvas& c) {
+  c.Fill(kClear);
+  for (int i = 0; i < 3; ++i) {
+    const float y = 6.0f + i * 6;
+    c.Triangle(10, y - 4, 10, y + 4, 36 - i * 2.0f, y, Color32(245, 140, 40, 255));
+  }
+  c.Triangle(2, 4, 11, 10, 3, 14, kLeaf);
+  c.Triangle(1, 14, 11, 12, 4, 22, kLeafLight);
+  c.Rect(9, 4, 12, 20, kBarnRed);
+}
+
+// The trophy stand on the wall: a shelf on a bracket with a gold rim.
+void TrophyStand(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 80, 12, 3, kPlankDark);
+  c.Rect(2, 2, 78, 5, kGold);
+  c.Triangle(30, 12, 50, 12, 40, 34, kPlankDark);
+}
+
+// A gold cup on its plinth.
+void Trophy(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(8, 12, 6, 7, kGoldDark);
+  c.Ellipse(8, 12, 3, 4, kClear);
+  c.Ellipse(32, 12, 6, 7, kGoldDark);
+  c.Ellipse(32, 12, 3, 4, kClear);
+  c.RoundedRect(8, 2, 32, 24, 10, kGold);
+  c.Rect(17, 24, 23, 32, kGoldDark);
+  c.RoundedRect(10, 32, 30, 40, 2, kPlankDark);
+  c.Ellipse(20, 10, 4, 4, kSnow);
+}
+
+constexpr Color32 kGiftBlue(90, 160, 230, 255);
+
+// The folding stool standing open: a padded seat on crossed legs.
+void ChairOpen(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(12, 28, 52, 76, 5, kPlankDark);
+  c.Bar(52, 28, 12, 76, 5, kPlankDark);
+  c.RoundedRect(4, 18, 60, 30, 5, kBarnRed);
+  c.Rect(4, 24, 60, 26, kGold);
+}
+
+// The stool folded: legs together, the seat on its edge.
+void ChairClosed(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(28, 8, 34, 76, 5, kPlankDark);
+  c.Bar(36, 8, 30, 76, 5, kPlankDark);
+  c.RoundedRect(24, 2, 40, 22, 4, kBarnRed);
+}
+
+// A gift box with a ribbon and a bow.
+void GiftBox(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(4, 14, 40, 44, 3, kGiftBlue);
+  c.Rect(2, 10, 42, 18, kGiftBlue);
+  c.Rect(19, 10, 25, 44, kPink);
+  c.Rect(2, 12, 42, 16, kPink);
+  c.Triangle(22, 10, 10, 2, 12, 12, kPink);
+  c.Triangle(22, 10, 34, 2, 32, 12, kPink);
+}
+
+constexpr Color32 kSea(110, 190, 230, 200);
+constexpr Color32 kCoral(245, 120, 110, 255);
+constexpr Color32 kSeaHorse(250, 200, 60, 255);
+
+// The reef: a little glass tank on the wall with sand and a coral in it.
+void Reef(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 80, 50, 6, kMetalDark);
+  c.RoundedRect(4, 4, 76, 46, 4, kSea);
+  c.Ellipse(40, 46, 36, 8, kStraw);
+  for (float x : {16.0f, 62.0f}) {
+    c.Bar(x, 44, x, 22, 4, kCoral);
+    c.Bar(x, 32, x - 7, 24, 3, kCoral);
+    c.Bar(x, 30, x + 7, 20, 3, kCoral);
+  }
+}
+
+// The sea-horse toy: a curled tail, a round belly and a snout.
+void FishHorse(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(14, 26, 8, 11, kSeaHorse);
+  c.Ellipse(16, 10, 7, 7, kSeaHorse);
+  c.Bar(20, 10, 28, 8, 4, kSeaHorse);
+  c.Bar(12, 34, 16, 40, 4, kSeaHorse);
+  c.Ellipse(19, 40, 4, 3, kSeaHorse);
+  c.Ellipse(17, 8, 2, 2, kInk);
+  for (float y : {20.0f, 26.0f, 32.0f}) c.Bar(7, y, 11, y, 1.5f, kGoldDark);
+}
+
+// Bubbles rising from the sea-horse's snout.
+void Bubbles(PictureCanvas& c) {
+  c.Fill(kClear);
+  for (const auto& b : {std::array<float, 3>{10, 34, 4}, std::array<float, 3>{18, 22, 5}, std::array<float, 3>{12, 9, 6}}) {
+    c.Ellipse(b[0], b[1], b[2], b[2], Color32(200, 235, 255, 240));
+    c.Ellipse(b[0] - b[2] * 0.3f, b[1] - b[2] * 0.3f, b[2] * 0.3f, b[2] * 0.3f, kSnow);
+  }
+}
+
+// A double sink on the wall: a metal basin with two taps.
+void Sink(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 26, 120, 60, 8, kMetalDark);
+  c.RoundedRect(6, 30, 114, 44, 5, kMetal);
+  for (float x : {30.0f, 90.0f}) {
+    c.Rect(x - 3, 8, x + 3, 28, kMetalDark);
+    c.Bar(x, 8, x + 12, 8, 5, kMetalDark);
+    c.Rect(x + 9, 8, x + 15, 22, kMetalDark);
+    c.Ellipse(x, 6, 8, 4, kRibbon);
+  }
+}
+
+// The railing's base: two wooden feet on a low plank.
+void RailingBase(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 6, 90, 16, 3, kPlankDark);
+  for (float x : {8.0f, 82.0f}) c.RoundedRect(x - 8, 0, x + 8, 16, 3, kLeatherDark);
+}
+
+// A jumping railing: two striped posts with a striped pole between them.
+void Railing(PictureCanvas& c) {
+  c.Fill(kClear);
+  for (float x : {8.0f, 82.0f}) {
+    c.Rect(x - 4, 0, x + 4, 44, kSnow);
+    for (float y : {4.0f, 20.0f, 36.0f}) c.Rect(x - 4, y, x + 4, y + 8, kRibbon);
+  }
+  c.Rect(8, 14, 82, 20, kSnow);
+  for (float x : {14.0f, 34.0f, 54.0f, 74.0f}) c.Rect(x, 14, x + 8, 20, kBlanket);
+}
+
+// The winners' podium: three steps, the middle one highest, with their numbers' dots.
+void Podium(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 16, 34, 44, 3, kBlanket);
+  c.RoundedRect(33, 0, 67, 44, 3, kGold);
+  c.RoundedRect(66, 22, 100, 44, 3, kRibbon);
+  c.Ellipse(50, 14, 5, 5, kSnow);
+  for (float x : {13.0f, 21.0f}) c.Ellipse(x, 28, 3, 3, kSnow);
+  for (float x : {75.0f, 83.0f, 91.0f}) c.Ellipse(x, 32, 2.5f, 2.5f, kSnow);
+}
+
+// The podium's spotlight: a beam of warm light widening downwards.
+void PodiumLight(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Triangle(35, 0, 4, 110, 66, 110, Color32(255, 236, 150, 120));
+  c.Triangle(35, 0, 18, 110, 52, 110, Color32(255, 246, 190, 110));
+}
+
 struct Drawn {
   std::string path;
   int width, height;
-  void (*draw)(PictureCanvas&);
+  std::function<void(PictureCanvas&)> draw;
   float scale = kScale;
 };
 
 std::string Tex(const char* name) { return std::string(kTextures) + name + ".png"; }
+std::string Tex(const std::string& name) { return Tex(name.c_str()); }
+
+// Rein n's name, "Obj_P106_Lanyard0nn", and the folder of its three pictures.
+std::string Rein(int n) {
+  char name[32];
+  std::snprintf(name, sizeof name, "Obj_P106_Lanyard0%02d", n);
+  return name;
+}
+std::string ReinPicture(int n, const char* look) { return "HorseWear/Lanyard/" + Rein(n) + look; }
 
 const std::vector<Drawn>& Pictures() {
-  static const std::vector<Drawn> all = {
+  static const std::vector<Drawn> all = [] {
+    std::vector<Drawn> drawn = {
       {ContentHorseStable::kMapHousePath, 130, 120, MapHouse},
       {Tex("Bg_P106_001"), 640, 360, Wall},
       {Tex("Buildings/Ground_P106_001"), 1280, 160, Ground},
-      {Tex("Object/Obj_P106_Horse001"), 190, 140, Horse},
-      {Tex("Object/Obj_P106_Horse002"), 190, 140, GreyHorse},
       {Tex("Object/Obj_P106_Brush"), 60, 40, Brush},
       {Tex("Object/Obj_P106_Broom"), 50, 100, Broom},
       {Tex("Object/Obj_P106_Shovel"), 40, 100, Shovel},
@@ -423,6 +608,7 @@ const std::vector<Drawn>& Pictures() {
       {Tex("Effects/P106_HorseHappy"), 30, 30, Heart},
       {Tex("Effects/P106_Cleaned"), 60, 60, Sparkle},
       {Tex("Effects/P106_WearShiny"), 60, 60, Sparkle},
+      {Tex("Effects/P106_ShinyHorse"), 60, 60, Sparkle},
       {Tex("Effects/P106_Snow"), 60, 30, SnowSpray},
       {Tex("Object/Obj_P106_Saddle001"), 80, 48, Saddle},
       {Tex("Object/Obj_P106_Headdress_001"), 40, 30, Headdress},
@@ -438,15 +624,116 @@ const std::vector<Drawn>& Pictures() {
       {Tex("Object/Obj_P106_ForageRack"), 70, 40, ForageRack},
       {Tex("Object/Obj_P106_Feed001"), 32, 26, Hay},
       {Tex("Object/Obj_P106_Feed002"), 36, 16, Carrot},
-      // The rein's pictures are shown whole at 100 pixels a unit, as a worn or shelved rein's are.
-      {Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_001"), 56, 60, LanyardWorn, 1.0f},
-      {Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_002"), 40, 60, LanyardHanging, 1.0f},
-      {Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_003"), 50, 30, LanyardLying, 1.0f},
-  };
+      {Tex("Object/Obj_P106_Feed001_003"), 48, 34, HayBale},
+      {Tex("Object/Obj_P106_Feed002_003"), 40, 26, Carrots},
+      {Tex("Object/Obj_P106_TrophyStand"), 80, 34, TrophyStand},
+      {Tex("Object/Obj_P106_Trophy"), 40, 40, Trophy},
+      {Tex("Object/Obj_P106_StandChair_Open"), 64, 78, ChairOpen},
+      {Tex("Object/Obj_P106_StandChair_Close"), 64, 78, ChairClosed},
+      {Tex("Object/Obj_P106_GiftBox"), 44, 46, GiftBox},
+      {Tex("Object/Obj_P106_Reef"), 80, 50, Reef},
+      {Tex("Object/Obj_P106_Sink"), 120, 60, Sink},
+      {Tex("Object/Obj_P106_RailingBase"), 90, 16, RailingBase},
+      {Tex("Object/Obj_P106_Podium"), 100, 44, Podium},
+      {Tex("Object/Obj_P106_Railing"), 90, 44, Railing},
+      {Tex("Object/Obj_P106_FishHorse"), 30, 44, FishHorse},
+      {Tex("Effects/P106_FishHorse"), 24, 42, Bubbles},
+    };
+    // The reins' pictures are shown whole at 100 pixels a unit, as a worn or shelved rein's are.
+    for (int n = 1; n <= kReinCount; ++n) {
+      const Color32 colour = kReins[n - 1];
+      drawn.push_back({Tex(ReinPicture(n, "_001")), 56, 60, [colour](PictureCanvas& c) { LanyardWorn(c, colour); }, 1.0f});
+      drawn.push_back({Tex(ReinPicture(n, "_002")), 40, 60, [colour](PictureCanvas& c) { LanyardHanging(c, colour); }, 1.0f});
+      drawn.push_back({Tex(ReinPicture(n, "_003")), 50, 30, [colour](PictureCanvas& c) { LanyardLying(c, colour); }, 1.0f});
+    }
+    return drawn;
+  }();
   return all;
 }
 
 ContentPictures::Picture PictureOf(const Drawn& d) { return {d.path, d.width, d.height, d.draw, d.scale}; }
+
+// ---- the horses' skeletons --------------------------------------------------------------------
+
+// Each horse is a skeleton of two pages: the body (legs, barrel, tail) and the neck with the head,
+// which turns at the withers to graze, nod and toss. Layout pixels from the hooves, y up: a point
+// (x, y) of the body's canvas stands at (x - 95, 140 - y).
+constexpr float kHeadDx = 118;  // the head's page starts this far right on the body's canvas
+
+std::vector<SkeletonPages::Page> HorsePages(const Coat& k) {
+  return {{"horseBody", 190, 140, [k](PictureCanvas& c) { HorseBody(c, k); }},
+          {"horseHead", 70, 78, [k](PictureCanvas& c) {
+             c.Fill(kClear);
+             HorseHead(c, k, kHeadDx);
+           }}};
+}
+
+// The clips the animal's states play (idling, landing, dragged, sleeping, eating, jumping, showing
+// off, dancing and the change), each with its length and whether it loops.
+struct HorseClip {
+  const char* name;
+  float length;
+  bool loop;
+  json keys;
+};
+std::vector<HorseClip> HorseClips() {
+  using SkeletonPages::Move;
+  using SkeletonPages::Rotate;
+  auto head = [](json turn) { return json{{"bones", {{"head", std::move(turn)}}}}; };
+  auto body = [](json move, json headTurn = json()) {
+    json bones = {{"body", {{"translate", std::move(move)}}}};
+    if (!headTurn.is_null()) bones["head"] = std::move(headTurn);
+    return json{{"bones", bones}};
+  };
+  return {
+      {"aniIdle", 2.0f, true, head(Rotate({{0, 0}, {1.0f, 4}, {2.0f, 0}}))},
+      {"aniIn", 0.5f, false, body(Move({{0, 0, 0}, {0.2f, 0, 10}, {0.5f, 0, 0}}))},
+      {"aniDrag", 1.0f, true, body(Move({{0, 0, 0}, {0.5f, 4, 0}, {1.0f, 0, 0}}), Rotate({{0, 12}, {0.5f, 18}, {1.0f, 12}}))},
+      {"aniSleep", 2.0f, true, head(Rotate({{0, -20}, {1.0f, -24}, {2.0f, -20}}))},
+      // Grazing: the head goes down to the mouthful and chews, nodding, then comes up again.
+      {"aniEat", 1.6f, false, head(Rotate({{0, 0}, {0.3f, -40}, {0.6f, -30}, {0.9f, -40}, {1.2f, -30}, {1.6f, 0}}))},
+      {"aniJump", 0.8f, false, body(Move({{0, 0, 0}, {0.4f, 0, 50}, {0.8f, 0, 0}}), Rotate({{0, 0}, {0.4f, 15}, {0.8f, 0}}))},
+      {"aniShow001", 1.2f, false, head(Rotate({{0, 0}, {0.3f, 20}, {0.6f, -6}, {0.9f, 20}, {1.2f, 0}}))},
+      {"aniDance001", 1.0f, true, body(Move({{0, 0, 0}, {0.25f, -6, 6}, {0.5f, 0, 0}, {0.75f, 6, 6}, {1.0f, 0, 0}}))},
+      {"aniChange001", 0.8f, false, body(Move({{0, 0, 0}, {0.4f, 0, 14}, {0.8f, 0, 0}}))},
+  };
+}
+
+json HorseSkeleton(const Coat& k) {
+  using SkeletonPages::Bone;
+  using SkeletonPages::Region;
+  const std::vector<SkeletonPages::Page> p = HorsePages(k);
+  const json attachments = {{"body", {{"horseBody", Region(p[0], 0, 70)}}}, {"head", {{"horseHead", Region(p[1], 17, 27)}}}};
+  json animations = json::object();
+  for (const HorseClip& clip : HorseClips()) animations[clip.name] = clip.keys;
+  return {{"bones", json::array({{{"name", "root"}}, Bone("body", "root", 0, 0), Bone("head", "body", 41, 74)})},
+          {"slots", json::array({{{"name", "body"}, {"bone", "body"}, {"attachment", "horseBody"}},
+                                 {{"name", "head"}, {"bone", "head"}, {"attachment", "horseHead"}}})},
+          {"skins", json::array({{{"name", "default"}, {"attachments", attachments}}})},
+          {"animations", animations}};
+}
+
+// One state a clip, idling first; the animal's states choose among them.
+std::string HorseAnimator() {
+  json states = json::array(), clips = json::array();
+  for (const HorseClip& clip : HorseClips()) {
+    states.push_back({{"name", clip.name}, {"clip", clip.name}});
+    clips.push_back({{"name", clip.name}, {"length", clip.length}, {"loop", clip.loop}});
+  }
+  const json controller = {{"parameters", json::array()},
+                           {"layers", json::array({{{"name", "Base Layer"}, {"defaultState", "aniIdle"}, {"states", states}}})},
+                           {"animationClips", clips}};
+  return controller.dump(1) + "\n";
+}
+
+// The skeleton folder of each horse by its object name, with its coat.
+struct HorseLook {
+  const char* name;
+  const char* folder;
+  Coat coat;
+};
+constexpr HorseLook kHorses[] = {{"Obj_P106_Horse001", "Horse001", kBay}, {"Obj_P106_Horse002", "Horse002", kGrey}};
+std::string HorseDataPath(const char* folder) { return std::string("Spines/") + folder + "/" + folder + "_SkeletonData.asset"; }
 
 // ---- templates and the scene ---------------------------------------------------------------------
 
@@ -552,10 +839,15 @@ json Polygon(const std::vector<std::array<float, 2>>& points) {
 }
 
 // A horse of the stable, `name` also naming its picture, standing at x on the ground.
-json Horse(const char* name, float x) {
+json Horse(const HorseLook& look, float x) {
+  const char* name = look.name;
   const std::string root = std::string("AnchorWorld/") + name;
-  json body = Node("Body", Vec(0, 0.7f), json::array({Box(1.6f, 1.2f), Slot({{"_isMain", true}, {"_slotTag", 110}})}),
-                   json::array({Node("Picture", Vec(0, 0), json::array({Sprite(Tex((std::string("Object/") + name).c_str()), 5)}))}));
+  // The body's slot carries the animal's states, which play its skeleton (standing on the hooves).
+  const json states = {{"type", "AnimalState"}, {"fields", {{"animalSkeleton", root + "/Body/Spine"}, {"isNeedInstantiatePrimaryMaterial", false}}}};
+  json body = Node("Body", Vec(0, 0.7f), json::array({Box(1.6f, 1.2f), Slot({{"_isMain", true}, {"_slotTag", 110}}), states}),
+                   json::array({Node("Spine", Vec(0, -0.7f), SkeletonPages::Components(HorseDataPath(look.folder), ContentHorseStable::kHorseAnimatorPath, 5))}));
+  // Forage brought to the muzzle is eaten there.
+  json mouth = Node("Mouth", Vec(0.8f, 1.02f, kSlotZ), json::array({Box(0.45f, 0.4f), Slot({{"_slotTag", 5}})}));
   // Where tack sits on the horse: a bow on the forelock, the saddle on the back, the rein on the
   // head and a rosette on the chest; tack going on sparkles at the middle of the horse.
   json tack = Node("Tack", Vec(0, 0.7f), json::array(),
@@ -564,13 +856,13 @@ json Horse(const char* name, float x) {
                                 Node("ReinContainer", Vec(0.72f, 0.42f, kSlotZ), json::array({Box(0.4f, 0.36f), Slot(Accepting("P106_Lanyard", 2))})),
                                 Node("MedalContainer", Vec(0.45f, 0.02f, kSlotZ), json::array({Box(0.3f, 0.3f), Slot(Accepting("Medal", 2))}))}));
   json particles = Node("Particles", Vec(0, 0.75f), json::array());
-  json dung = Node("ShitPos", Vec(-1.1f, 0.1f), json::array());
+  json dung = Node("ShitPos", Vec(-0.6f, 0.1f), json::array());
   return Node(name, Vec(x, 0.35f),
-              json::array({Object("Animal", "Horse", ScenePath(name)),
+              json::array({Object("Animal", "Horse", ScenePath(name)), {{"type", "CustomActionAnimal"}},
                            {{"type", "CustomActionAfterOperateHorse"},
                             {"fields", {{"time", 5.0f}, {"probability", 99}, {"particlePos", root + "/Particles"},
                                         {"shitPos", root + "/ShitPos"}}}}}),
-              json::array({body, tack, particles, dung}));
+              json::array({body, tack, mouth, particles, dung}));
 }
 
 // The shower on the wall: a holder (its slot switches the water), the hose's outlet, and the head
@@ -676,6 +968,139 @@ json Stand() {
                            Node("Big_container", Vec(0, 0.08f, kSlotZ), json::array({Box(0.78f, 0.34f, 0, 0.17f), Slot(big)}))}));
 }
 
+// The double sink on the second screen's wall: a tap on a tap turns its water on or off, and one
+// running-water sound plays while any runs.
+json Sinks() {
+  const std::string root = "AnchorWorld/Obj_P106_Sink";
+  auto tap = [&](const char* name, float x) {
+    const std::string at = root + "/" + name;
+    return Node(name, Vec(x, 0.18f, -0.1f),
+                json::array({Box(0.3f, 0.3f), Slot(json::object()), {{"type", "SinkTap"}, {"fields", {{"slot", at}, {"water", at + "/Water"}}}}}),
+                json::array({Shown(Node("Water", Vec(0.12f, -0.3f), json::array({Sprite(Tex("Object/Obj_P106_Water"), 6)})), false)}));
+  };
+  const json fields = {{"soundEventName", "P103Planting_Sprinkler"}, {"stopSoundEventName", "P103Planting_ToolStop"}, {"soundsTf", root},
+                       {"sinkOpenGOs", json::array({root + "/TapL/Water", root + "/TapR/Water"})}};
+  return Node("Obj_P106_Sink", Vec(4.6f, 2.2f, 0.2f),
+              json::array({Object("Building", "", ScenePath("Obj_P106_Sink"), Fixed()), {{"type", "MultiSoundEventsManager"}, {"fields", fields}}}),
+              json::array({Node("Body", Vec(0, 0), json::array({Box(1.2f, 0.3f, 0, -0.15f), Slot({{"_isMain", true}}), Sprite(Tex("Object/Obj_P106_Sink"), 3)})),
+                           tap("TapL", -0.3f), tap("TapR", 0.3f)}));
+}
+
+// The railing's base in front on the second screen: a railing set up on it or taken off bursts
+// with sparkles at both ends and rings.
+json RailingBase() {
+  const std::string root = "AnchorWorld/Obj_P106_RailingBase";
+  const json fields = {{"soundEventName", "P106Horse_Celebrate"}, {"particlePath", "Particles/Prefabs/p106/P106_Cleaned.prefab"},
+                       {"soundsTf", root}, {"particleTf1", root + "/EndL"}, {"particleTf2", root + "/EndR"}};
+  return Node("Obj_P106_RailingBase", Vec(7.3f, 0.05f, -0.2f),
+              json::array({Object("Building", "", ScenePath("Obj_P106_RailingBase"), Fixed()), {{"type", "RailingCustomAction"}, {"fields", fields}}}),
+              json::array({Node("Body", Vec(0, 0.08f), json::array({Box(0.9f, 0.16f), Slot({{"_isMain", true}}), Sprite(Tex("Object/Obj_P106_RailingBase"), 3)})),
+                           Node("Top", Vec(0, 0.12f, kSlotZ), json::array({Box(0.9f, 0.4f, 0, 0.2f), Slot(Accepting("HorseRailing", 1))})),
+                           Node("EndL", Vec(-0.37f, 0.5f), json::array()), Node("EndR", Vec(0.37f, 0.5f), json::array())}));
+}
+
+// The railing: a horse led against it jumps (its contact slot), and it is set up on its base.
+std::string RailingTemplate() {
+  json body = PickedBody(0.9f, 0.44f, Node("Picture", Vec(0, 0), json::array({Sprite(Tex("Object/Obj_P106_Railing"), 11)})));
+  body["components"].push_back({{"type", "BoxCollider2D"}, {"fields", {{"size", V2(0.9f, 0.44f)}}}});
+  body["components"][0]["fields"]["_slotTag"] = 110;
+  return Dump(Node("Obj_P106_Railing", Vec(0, 0), json::array({Object("HorseRailing", "", Prefab("Obj_P106_Railing"), {{"drag", {{"isGiver", true}}}})}),
+                   json::array({body})));
+}
+
+// The spotlight's skeleton: the beam hangs from its lamp and sways while it shines.
+const std::vector<SkeletonPages::Page>& PodiumLightPages() {
+  static const std::vector<SkeletonPages::Page> pages = {{"podiumLight", 70, 110, PodiumLight}};
+  return pages;
+}
+json PodiumLightSkeleton() {
+  using namespace SkeletonPages;
+  const json attachments = {{"beam", {{"podiumLight", Region(PodiumLightPages()[0], 0, -55)}}}};
+  const json idle = {{"bones", {{"beam", Rotate({{0, -12}, {1.0f, 12}, {2.0f, -12}})}}}};
+  return {{"bones", json::array({{{"name", "root"}}, Bone("beam", "root", 0, 0)})},
+          {"slots", json::array({{{"name", "beam"}, {"bone", "beam"}, {"attachment", "podiumLight"}}})},
+          {"skins", json::array({{{"name", "default"}, {"attachments", attachments}}})},
+          {"animations", {{"aniIdle", idle}}}};
+}
+constexpr const char* kPodiumLightPath = "Spines/P106Podium/P106Podium_SkeletonData.asset";
+
+// The podium in front on the second screen: whoever stands on it celebrates with a burst and a
+// cheer, and the spotlight shines while anybody is there.
+json PodiumNode() {
+  const std::string root = "AnchorWorld/Obj_P106_Podium";
+  const json fields = {{"skeletonAnimation", root + "/Light"}, {"celebrateSoundEventName", "P106Horse_Celebrate"}, {"soundsTf", root},
+                       {"containers", json::array({root + "/Container1", root + "/Container2"})},
+                       {"particlePath1", "Particles/Prefabs/p106/P106_WearShiny.prefab"}, {"particlePath2", "Particles/Prefabs/p106/P106_Cleaned.prefab"}};
+  auto step = [](const char* name, float x, float y) {
+    return Node(name, Vec(x, y, kSlotZ),
+                json::array({Box(0.34f, 0.3f, 0, 0.15f),
+                             Slot({{"_slotTag", 65}, {"_maxObjectCount", 1}, {"_configs", {{"place", {{"isLimitWidth", false}, {"canQBounce", false}}}}}})}),
+                json::array({Node("Particle", Vec(0, 0.3f), json::array())}));
+  };
+  json light = Node("Light", Vec(0, 1.5f, -0.3f),
+                    json::array({{{"type", "MeshFilter"}}, {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", 30}}}},
+                                 {{"type", "SkeletonAnimation"}, {"fields", {{"skeletonDataAsset", kPodiumLightPath}, {"AnimationName", "aniIdle"}, {"loop", true}}}}}));
+  return Node("Obj_P106_Podium", Vec(6.05f, 0.12f, -0.2f),
+              json::array({Object("Building", "", ScenePath("Obj_P106_Podium"), Fixed()), {{"type", "CustomActionAfterPlaceP106Podium"}, {"fields", fields}}}),
+              json::array({Node("Body", Vec(0, 0.22f), json::array({Box(1.0f, 0.44f), Slot({{"_isMain", true}}), Sprite(Tex("Object/Obj_P106_Podium"), 3)})),
+                           step("Container1", 0, 0.44f), step("Container2", 0.33f, 0.22f), Shown(light, false)}));
+}
+
+// The reef on the second screen's wall: the sea-horse toy on it blows bubbles.
+json Reef() {
+  const char* name = "Obj_P106_Reef";
+  return Node(name, Vec(7.5f, 2.0f, 0.2f), json::array({Object("Building", "", ScenePath(name), Fixed()), {{"type", "CustomActionAfterPlaceReef"}}}),
+              json::array({Node("Body", Vec(0, 0), json::array({Box(0.8f, 0.5f), Slot({{"_isMain", true}}), Sprite(Tex("Object/Obj_P106_Reef"), 3)})),
+                           Node("Top", Vec(0, -0.2f, kSlotZ), json::array({Box(0.7f, 0.4f, 0, 0.2f), Slot(Accepting("Toy", 1))}))}));
+}
+
+// A toy whose bubbles come from its "Mouth": the sea-horse.
+std::string FishHorseTemplate() {
+  json body = PickedBody(0.3f, 0.44f, Node("Picture", Vec(0, 0), json::array({Sprite(Tex("Object/Obj_P106_FishHorse"), 11)})));
+  body["children"].push_back(Node("Mouth", Vec(0.13f, 0.16f, -0.01f), json::array()));
+  return Dump(Node("Obj_P106_FishHorse", Vec(0, 0), json::array({Object("Toy", "Horse", Prefab("Obj_P106_FishHorse"), {{"drag", {{"isGiver", true}}}})}),
+                   json::array({body})));
+}
+
+// The trophy stand on the second screen's wall: a trophy put on it bursts with sparkles and the
+// stable cheers.
+json TrophyStand() {
+  const char* name = "Obj_P106_TrophyStand";
+  return Node(name, Vec(8.4f, 2.1f, 0.2f),
+              json::array({Object("Building", "", ScenePath(name), Fixed()),
+                           {{"type", "CustomActionAfterPlaceTrophy"}, {"fields", {{"particlePath", "Particles/Prefabs/p106/P106_Cleaned.prefab"}}}}}),
+              json::array({Node("Body", Vec(0, 0), json::array({Box(0.8f, 0.34f), Slot({{"_isMain", true}}),
+                                                               Sprite(Tex("Object/Obj_P106_TrophyStand"), 3)})),
+                           Node("Top", Vec(0, 0.17f, kSlotZ), json::array({Box(0.7f, 0.4f, 0, 0.2f), Slot(Accepting("Trophy", 1))}),
+                                json::array({Node("Particle", Vec(0, 0.3f), json::array())}))}));
+}
+
+// The folding stool on the second screen: a tap folds it or stands it open again (one holding a
+// toy or a doll stays open), and the first tap pops a gift out of it, once.
+json StandChair() {
+  const std::string root = "AnchorWorld/Obj_P106_StandChair";
+  const std::vector<std::array<float, 2>> open = {{-0.32f, -0.39f}, {0.32f, -0.39f}, {0.32f, 0.2f}, {-0.32f, 0.2f}};
+  const std::vector<std::array<float, 2>> closed = {{-0.1f, -0.39f}, {0.1f, -0.39f}, {0.1f, 0.39f}, {-0.1f, 0.39f}};
+  const json fields = {{"isGiftChair", true}, {"giftObjPoint", root + "/GiftPoint"}, {"_giftBoxPath", Prefab("Obj_P106_GiftBox")},
+                       {"_chairOpenGO", root + "/Open"}, {"_chairCloseGO", root + "/Closed"}, {"_slot", root + "/Chair"},
+                       {"_container", root + "/Seat"}, {"_humanContainer", root + "/HumanSeat"},
+                       {"openCol", root + "/Shapes/Open"}, {"closeCol", root + "/Shapes/Close"}};
+  return Node("Obj_P106_StandChair", Vec(6.5f, 0.3f, 0.3f),
+              json::array({Object("Building", "", ScenePath("Obj_P106_StandChair"), Fixed()),
+                           {{"type", "Runtime.P106.StandChairCustomAction"}, {"fields", fields}}}),
+              json::array({Node("Body", Vec(0, 0.39f), json::array({Box(0.2f, 0.2f), Slot({{"_isMain", true}})})),
+                           Node("Chair", Vec(0, 0.39f, -0.1f), json::array({Polygon(open), Slot(json::object())})),
+                           Node("Open", Vec(0, 0.39f), json::array({Sprite(Tex("Object/Obj_P106_StandChair_Open"), 4)})),
+                           Shown(Node("Closed", Vec(0, 0.39f), json::array({Sprite(Tex("Object/Obj_P106_StandChair_Close"), 4)})), false),
+                           Node("Seat", Vec(0, 0.6f, -0.12f), json::array({Box(0.56f, 0.2f, 0, 0.1f), Slot({{"_slotTag", 65}, {"_maxObjectCount", 1}})})),
+                           Node("HumanSeat", Vec(0, 0.6f, -0.12f), json::array({Box(0.56f, 0.2f, 0, 0.1f), Slot({{"_slotTag", 20}, {"_maxObjectCount", 1}})})),
+                           Node("GiftPoint", Vec(0.5f, 0.5f), json::array()),
+                           Shown(Node("Shapes", Vec(0, 0.39f), json::array(),
+                                      json::array({Node("Open", Vec(0, 0), json::array({Polygon(open)})),
+                                                   Node("Close", Vec(0, 0), json::array({Polygon(closed)}))})),
+                                 false)}));
+}
+
 // The hollow tree: its door (clicked once the key has opened it), the room behind it, the door's
 // two shapes and its state machine.
 json TreeWithDoor() {
@@ -711,7 +1136,7 @@ json TreeWithDoor() {
 std::string ForageTemplate(const char* name, const char* picture, float w, float h) {
   json body = PickedBody(w, h, Node("Picture", Vec(0, 0), json::array({Sprite(Tex(picture), 11)})));
   return Dump(Node(name, Vec(0, 0),
-                   json::array({Object("Food", "Forage", Prefab(name), {{"drag", {{"isGiver", true}}}}),
+                   json::array({Object("HorseForage", "Forage", Prefab(name), {{"drag", {{"isGiver", true}}}, {"feed", {{"isGiver", true}, {"pEat", true}}}}),
                                 {{"type", "Forage"}, {"fields", {{"creatorName", "Obj_P106_ForageRack"}}}}}),
                    json::array({body})));
 }
@@ -811,7 +1236,7 @@ std::string Scene() {
                                   {"fields", {{"anchorMin", V2(0.5f, 0.5f)}, {"anchorMax", V2(0.5f, 0.5f)}, {"anchoredPosition", V2(0, -1.8f)},
                                               {"sizeDelta", V2(12.8f, 3.6f)}, {"pivot", V2(0.25f, 0)}}}},
                                  {{"type", "SandboxWorld"}}}),
-                    json::array({ground, Horse("Obj_P106_Horse001", -1.4f), Horse("Obj_P106_Horse002", 5.0f), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), CameraView()}));
+                    json::array({ground, Horse(kHorses[0], -1.4f), Horse(kHorses[1], 5.0f), Shower(), SaddleShelf(), LanyardShelf(), Stand(), TreeWithDoor(), Duct(), ForageRack(), TrophyStand(), StandChair(), Reef(), Sinks(), RailingBase(), PodiumNode(), CameraView()}));
   json game = Node("Game", Vec(0, 0), json::array(),
                    json::array({Node("Bg_P106_001", Vec(0, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})),
                                 Node("Bg_P106_002", Vec(6.4f, 0), json::array({Sprite(Tex("Bg_P106_001"), -10000)})), world}));
@@ -843,6 +1268,9 @@ std::string DesignerSave() {
       placed(Prefab("Obj_P106_Headdress_001"), "P106_Headdress", "Obj_P106_Stand", "Small_container", -0.2f, 0.15f),
       placed(Prefab("Obj_P106_Medal001"), "Medal", "Obj_P106_Stand", "Small_container", 0.2f, 0.2f),
       placed(Prefab("Obj_P106_Key"), "Key", "Obj_P106_Duct", "Hole", 0, 0.12f),
+      placed(Prefab("Obj_P106_Trophy"), "Trophy", "Obj_P106_TrophyStand", "Top", 0, 0.2f),
+      placed(Prefab("Obj_P106_FishHorse"), "Toy", "Obj_P106_Reef", "Top", 0, 0.22f),
+      placed(Prefab("Obj_P106_Railing"), "HorseRailing", "Obj_P106_RailingBase", "Top", 0, 0.22f),
   });
   return Dump({{"objects", objects}});
 }
@@ -856,28 +1284,43 @@ std::vector<std::pair<std::string, std::string>> ContentHorseStable::Files() {
     if (std::string sprites = ContentPictures::SpriteList(PictureOf(d)); !sprites.empty()) files.push_back({d.path + ".meta", sprites});
   }
   for (const char* name : {"P106_Dirty", "P106_Floating", "P106_Curly", "P106_FlyingInsect", "P106_HorseSad",
-                           "P106_HorseHappy", "P106_Cleaned", "P106_WearShiny"})
+                           "P106_HorseHappy", "P106_Cleaned", "P106_WearShiny", "P106_ShinyHorse", "P106_FishHorse"})
     files.push_back({std::string(kParticles) + name + ".prefab", ParticleTemplate(name)});
   files.push_back({Prefab("Obj_P106_Brush"), ToolTemplate("Obj_P106_Brush", "Brush", 0.6f, 0.4f)});
   files.push_back({Prefab("Obj_P106_Broom"), ToolTemplate("Obj_P106_Broom", "Broom", 0.5f, 1.0f)});
   files.push_back({Prefab("Obj_P106_HorsePoop"), DungTemplate()});
   files.push_back({Prefab("Obj_P106_Shovel"), ShovelTemplate()});
   files.push_back({Prefab("Obj_P106_Saddle001"), TackTemplate("Obj_P106_Saddle001", "P106_Saddle", Tex("Object/Obj_P106_Saddle001"), 0.8f, 0.48f)});
-  files.push_back({Prefab("Obj_P106_Lanyard001"),
-                   TackTemplate("Obj_P106_Lanyard001", "P106_Lanyard", Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_003"), 0.5f, 0.3f)});
+  for (int n = 1; n <= kReinCount; ++n)
+    files.push_back({Prefab(Rein(n).c_str()), TackTemplate(Rein(n).c_str(), "P106_Lanyard", Tex(ReinPicture(n, "_003")), 0.5f, 0.3f)});
   files.push_back({Prefab("Obj_P106_Headdress_001"), TackTemplate("Obj_P106_Headdress_001", "P106_Headdress", Tex("Object/Obj_P106_Headdress_001"), 0.4f, 0.3f)});
   files.push_back({Prefab("Obj_P106_Medal001"), TackTemplate("Obj_P106_Medal001", "Medal", Tex("Object/Obj_P106_Medal001"), 0.3f, 0.4f)});
   files.push_back({Prefab("Obj_P106_Key"), KeyTemplate()});
+  files.push_back({Prefab("Obj_P106_FishHorse"), FishHorseTemplate()});
+  files.push_back({Prefab("Obj_P106_Railing"), RailingTemplate()});
+  files.push_back({Prefab("Obj_P106_GiftBox"), TackTemplate("Obj_P106_GiftBox", "Toy", Tex("Object/Obj_P106_GiftBox"), 0.44f, 0.46f)});
+  files.push_back({Prefab("Obj_P106_Trophy"), TackTemplate("Obj_P106_Trophy", "Trophy", Tex("Object/Obj_P106_Trophy"), 0.4f, 0.4f)});
   files.push_back({Prefab("Obj_P106_Feed001_001"), ForageTemplate("Obj_P106_Feed001_001", "Object/Obj_P106_Feed001", 0.32f, 0.26f)});
   files.push_back({Prefab("Obj_P106_Feed002_001"), ForageTemplate("Obj_P106_Feed002_001", "Object/Obj_P106_Feed002", 0.36f, 0.16f)});
+  files.push_back({Prefab("Obj_P106_Feed001_003"), ForageTemplate("Obj_P106_Feed001_003", "Object/Obj_P106_Feed001_003", 0.48f, 0.34f)});
+  files.push_back({Prefab("Obj_P106_Feed002_003"), ForageTemplate("Obj_P106_Feed002_003", "Object/Obj_P106_Feed002_003", 0.4f, 0.26f)});
   // The tack's picture documents, which place it on a horse or a shelf.
   files.push_back({std::string(kTextures) + "HorseWear/Saddle/Obj_P106_Saddle001.dyn", DynOf(Tex("Object/Obj_P106_Saddle001"), 240, 144)});
   files.push_back({std::string(kTextures) + "HorseWear/Headdress/Obj_P106_Headdress_001.dyn", DynOf(Tex("Object/Obj_P106_Headdress_001"), 120, 90)});
   files.push_back({std::string(kTextures) + "Object/Obj_P106_Medal001.dyn", DynOf(Tex("Object/Obj_P106_Medal001"), 90, 120)});
-  files.push_back({std::string(kTextures) + "HorseWear/Lanyard/Obj_P106_Lanyard001_001.dyn", DynOf(Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_001"), 56, 60)});
-  files.push_back({std::string(kTextures) + "HorseWear/Lanyard/Obj_P106_Lanyard001_002.dyn", DynOf(Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_002"), 40, 60)});
-  files.push_back({std::string(kTextures) + "HorseWear/Lanyard/Obj_P106_Lanyard001_003.dyn", DynOf(Tex("HorseWear/Lanyard/Obj_P106_Lanyard001_003"), 50, 30)});
+  for (int n = 1; n <= kReinCount; ++n) {
+    files.push_back({std::string(kTextures) + ReinPicture(n, "_001.dyn"), DynOf(Tex(ReinPicture(n, "_001")), 56, 60)});
+    files.push_back({std::string(kTextures) + ReinPicture(n, "_002.dyn"), DynOf(Tex(ReinPicture(n, "_002")), 40, 60)});
+    files.push_back({std::string(kTextures) + ReinPicture(n, "_003.dyn"), DynOf(Tex(ReinPicture(n, "_003")), 50, 30)});
+  }
   files.push_back({kTreeDoorAnimatorPath, Dump(TreeDoorAnimator())});
+  for (const HorseLook& look : kHorses) {
+    SkeletonPages::AddPages(files, look.folder, HorsePages(look.coat));
+    files.push_back({HorseDataPath(look.folder), SkeletonPages::Asset(look.folder, HorsePages(look.coat), HorseSkeleton(look.coat))});
+  }
+  files.push_back({kHorseAnimatorPath, HorseAnimator()});
+  SkeletonPages::AddPages(files, "P106Podium", PodiumLightPages());
+  files.push_back({kPodiumLightPath, SkeletonPages::Asset("P106Podium", PodiumLightPages(), PodiumLightSkeleton())});
   files.push_back({kScenePath, Scene()});
   files.push_back({kDesignerSavePath, DesignerSave()});
   return files;

@@ -17,6 +17,7 @@ class ContentHorseStable {
   static constexpr const char* kScenePath = "Contents/P106Horse/Scenes/P106Horse.scene";
   static constexpr const char* kDesignerSavePath = "ObjectSerializeDatas/P106.json";
   static constexpr const char* kTreeDoorAnimatorPath = "Contents/P106Horse/Animations/TreeDoor_Animator.asset";
+  static constexpr const char* kHorseAnimatorPath = "Contents/P106Horse/Animations/Horse_Animator.asset";
   static constexpr const char* kMapHousePath = "Contents/P101Main/Textures/Buildings/Bu_P101_P106Building.png";
   // Every file by its path below "content/", with its bytes.
   static std::vector<std::pair<std::string, std::string>> Files();

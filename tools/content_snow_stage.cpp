@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/content_pictures.h"
+#include "tools/skeleton_pages.h"
 #include "tools/template_nodes.h"
 #include "tools/tool_output.h"
 
@@ -11,11 +12,9 @@ namespace {
 using engine::Color32;
 using nlohmann::json;
 using namespace TemplateNodes;
+using namespace SkeletonPages;
 
 constexpr std::string_view kTag = "ContentSnowStage";
-// The pages' pictures: 3 pixels for each pixel of the layout (100 a unit).
-constexpr float kWorld = 3.0f;
-constexpr float kPixelsPerUnit = 300.0f;
 constexpr const char* kTextures = "Contents/P102Snow/Textures/Objects/";
 constexpr const char* kPaintings = "Contents/DressUp/FacePainting/";
 
@@ -214,50 +213,6 @@ void BearArm(PictureCanvas& c) {
   c.Ellipse(11, 35, 6, 5, kBearLight);
 }
 
-struct Page {
-  std::string name;  // region name and page file name
-  int width, height;
-  std::function<void(PictureCanvas&)> draw;
-};
-
-std::string PagePath(const std::string& folder, const std::string& name) { return "Spines/" + folder + "/" + name + ".png"; }
-
-json Atlas(const std::string& folder, const std::vector<Page>& pages) {
-  json atlasPages = json::array(), regions = json::array();
-  for (const Page& p : pages) {
-    const int w = static_cast<int>(p.width * kWorld), h = static_cast<int>(p.height * kWorld);
-    atlasPages.push_back({{"name", p.name + ".png"}, {"texture", PagePath(folder, p.name)}, {"width", w}, {"height", h}});
-    regions.push_back({{"name", p.name}, {"page", p.name + ".png"}, {"x", 0}, {"y", 0}, {"width", w}, {"height", h}});
-  }
-  return {{"pages", atlasPages}, {"regions", regions}};
-}
-
-// A region attachment of a page, its centre at (x, y) layout pixels from its bone.
-json Region(const Page& p, float x, float y) {
-  return {{"path", p.name}, {"x", x * kWorld}, {"y", y * kWorld}, {"width", p.width * kWorld}, {"height", p.height * kWorld}};
-}
-json Bone(const std::string& name, const std::string& parent, float x, float y) {
-  return {{"name", name}, {"parent", parent}, {"x", x * kWorld}, {"y", y * kWorld}};
-}
-// Keys of a rotation: (time, degrees) pairs.
-json Rotate(std::initializer_list<std::pair<float, float>> keys) {
-  json k = json::array();
-  for (auto [t, a] : keys) k.push_back({{"time", t}, {"angle", a}});
-  return {{"rotate", k}};
-}
-// Keys of a move, in layout pixels.
-json Move(std::initializer_list<std::tuple<float, float, float>> keys) {
-  json k = json::array();
-  for (auto [t, x, y] : keys) k.push_back({{"time", t}, {"x", x * kWorld}, {"y", y * kWorld}});
-  return k;
-}
-
-std::string SkeletonAsset(const std::string& folder, const std::vector<Page>& pages, json skeleton) {
-  const json asset = {{"skeletonJson", std::move(skeleton)}, {"atlases", json::array({Atlas(folder, pages)})},
-                      {"scale", 1.0f / kPixelsPerUnit}};
-  return asset.dump(2) + "\n";
-}
-
 const std::vector<Page>& YetiPages() {
   static const std::vector<Page> pages = {{"yetiBody", 110, 132, YetiBody},
                                           {"yetiArm", 34, 68, YetiArm},
@@ -369,12 +324,6 @@ json BearAnimator() {
 
 // ---- templates
 
-json Skeleton(const std::string& dataPath, const std::string& animatorPath, int order) {
-  return json::array({{{"type", "Animator"}, {"fields", {{"runtimeAnimatorController", animatorPath}}}},
-                      {{"type", "MeshFilter"}},
-                      {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", order}}}},
-                      {{"type", "SkeletonAnimator"}, {"fields", {{"skeletonDataAsset", dataPath}}}}});
-}
 json MainSlot(float width, float height, float y, json more = json::array()) {
   json components = json::array({{{"type", "BoxCollider2D"}, {"fields", {{"size", Vec(width, height)}, {"offset", Vec(0, y)}}}},
                                  SlotOf({{"_isMain", true}})});
@@ -424,7 +373,7 @@ json YetiTemplate() {
                 json::array({object, {{"type", "YetiCustomAction"},
                                       {"fields", {{"miniRandomCount", 4}, {"maxRandomCount", 8}, {"yetiSound", "P102_Yeti_Roar"}}}}}),
                 json::array({Placed("Main", At(0, 0), MainSlot(1.0f, 1.3f, 0.65f, json::array({click})),
-                                    json::array({Placed("Spine", At(0, 0), Skeleton("Spines/Yeti/Yeti_SkeletonData.asset",
+                                    json::array({Placed("Spine", At(0, 0), Components("Spines/Yeti/Yeti_SkeletonData.asset",
                                                                                     ContentSnowStage::kYetiAnimatorPath, 4))}))}));
 }
 
@@ -433,7 +382,7 @@ json BearTemplate() {
   const json animal = {{"type", "AnimalState"}, {"fields", {{"animalSkeleton", "Main/Spine"}, {"isNeedInstantiatePrimaryMaterial", false}}}};
   return Placed("Obj_P102_BearCub", At(0, 0), json::array({SandboxObjectOf(path, "Animal", Draggable())}),
                 json::array({Placed("Main", At(0, 0), MainSlot(0.6f, 0.85f, 0.42f, json::array({animal})),
-                                    json::array({Placed("Spine", At(0, 0), Skeleton("Spines/BearCub/BearCub_SkeletonData.asset",
+                                    json::array({Placed("Spine", At(0, 0), Components("Spines/BearCub/BearCub_SkeletonData.asset",
                                                                                     ContentSnowStage::kBearAnimatorPath, 12))}))}));
 }
 
@@ -535,11 +484,6 @@ std::vector<ContentPictures::Picture> Pictures() {
           {Texture("Btn_P102_ShelfRight"), 30, 30, [](PictureCanvas& c) { PageButton(c, false); }, kWorld}};
 }
 
-void AddPages(std::vector<std::pair<std::string, std::string>>& files, const std::string& folder, const std::vector<Page>& pages) {
-  for (const Page& p : pages)
-    files.push_back({PagePath(folder, p.name), ContentPictures::Draw({PagePath(folder, p.name), p.width, p.height, p.draw, kWorld})});
-}
-
 }  // namespace
 
 std::vector<std::string> ContentSnowStage::FacePaintingPaths() {
@@ -555,9 +499,9 @@ std::vector<std::pair<std::string, std::string>> ContentSnowStage::Files() {
     files.push_back({p.contentPath + ".meta", ContentPictures::SpriteList(p)});
   }
   AddPages(files, "Yeti", YetiPages());
-  files.push_back({"Spines/Yeti/Yeti_SkeletonData.asset", SkeletonAsset("Yeti", YetiPages(), YetiSkeleton())});
+  files.push_back({"Spines/Yeti/Yeti_SkeletonData.asset", Asset("Yeti", YetiPages(), YetiSkeleton())});
   AddPages(files, "BearCub", BearPages());
-  files.push_back({"Spines/BearCub/BearCub_SkeletonData.asset", SkeletonAsset("BearCub", BearPages(), BearSkeleton())});
+  files.push_back({"Spines/BearCub/BearCub_SkeletonData.asset", Asset("BearCub", BearPages(), BearSkeleton())});
   files.push_back({kYetiAnimatorPath, Text(YetiAnimator())});
   files.push_back({kBearAnimatorPath, Text(BearAnimator())});
   files.push_back({kStagePath, Text(StageTemplate())});

@@ -39,6 +39,7 @@ void HorseStableStartUp::Run() {
   ToyKit::RegisterToy<RailingCustomAction>("RailingCustomAction");
   ToyKit::RegisterToy<LittleTipsCustomAction>("LittleTipsCustomAction");
   ToyKit::RegisterToy<MultiSoundEventsManager>("MultiSoundEventsManager");
+  ToyKit::RegisterToy<SinkTap>("SinkTap");
   engine::StateMachineBehaviourRegistry::Register<TreeDoorLookBehaviour>("TreeDoorLookBehaviour");
   // The shower's head takes its pointer events itself.
   ToyKit::RegisterToy<Sandbox::SandboxDragTrigger>("SandboxDragTrigger");

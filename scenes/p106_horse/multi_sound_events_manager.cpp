@@ -1,5 +1,7 @@
 #include "scenes/p106_horse/multi_sound_events_manager.h"
 
+#include "sandbox/sandbox_slot.h"
+
 #include "sound/game_sound_manager.h"
 
 void MultiSoundEventsManager::Awake() { instance = this; }
@@ -31,4 +33,22 @@ void MultiSoundEventsManager::SinkOpened() {
 
 void MultiSoundEventsManager::SinkClosed() {
   if (MultiSoundEventsManager* manager = instance.Get()) manager->CheckSoundCountWhenClose();
+}
+
+void SinkTap::Awake() {
+  if (Sandbox::SandboxSlot* tap = slot.Get()) _clickId = tap->onClick().AddListener([this] { Toggle(); });
+}
+
+void SinkTap::OnDestroy() {
+  if (Sandbox::SandboxSlot* tap = slot.Get(); tap && _clickId >= 0) tap->onClick().RemoveListener(_clickId);
+}
+
+void SinkTap::Toggle() {
+  engine::GameObject* running = water.Get();
+  if (running == nullptr) return;
+  running->SetActive(!running->ActiveSelf());
+  if (running->ActiveSelf())
+    MultiSoundEventsManager::SinkOpened();
+  else
+    MultiSoundEventsManager::SinkClosed();
 }

@@ -11,6 +11,10 @@
 #include "engine/core/transform.h"
 #include "sandbox/sandbox_mono_behaviour.h"
 
+namespace Sandbox {
+class SandboxSlot;
+}
+
 class MultiSoundEventsManager : public Sandbox::SandboxMonoBehaviour {
  public:
   static inline engine::Ref<MultiSoundEventsManager> instance;
@@ -45,4 +49,26 @@ class MultiSoundEventsManager : public Sandbox::SandboxMonoBehaviour {
 
   int currentSoundCount = 0;
   bool _isPlayingSound = false;
+};
+
+// A sink's tap: a tap on its slot turns the water on or off (shows or hides `water`) and tells the
+// scene's sound manager.
+class SinkTap : public Sandbox::SandboxMonoBehaviour {
+ public:
+  // Settings of the template.
+  engine::Ref<Sandbox::SandboxSlot> slot;
+  engine::Ref<engine::GameObject> water;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Toggle();
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("slot", slot);
+    v("water", water);
+  }
+
+ private:
+  int _clickId = -1;
 };

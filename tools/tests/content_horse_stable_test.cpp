@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/state_machine_behaviour.h"
@@ -13,7 +15,10 @@
 #include "engine/core/json_fields.h"
 #include "engine/core/scriptable_object.h"
 #include "engine/testing/test_host.h"
+#include "scenes/p106_horse/custom_action_after_operate_horse.h"
+#include "scenes/p106_horse/forage_creator.h"
 #include "scenes/p106_horse/surprise_tree_door.h"
+#include "scenes/p106_horse/tack_shelves.h"
 #include "tools/tests/committed_files.h"
 
 namespace {
@@ -98,6 +103,41 @@ TEST(ContentHorseStableTest, TheTreeDoorShowsShutOpenedByTheKeyThenShutAndOpenAg
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("aniOpen"));
   EXPECT_TRUE(shows(true));
   engine::Object::Destroy(tree);
+}
+
+// Each horse's state machine has a state for every clip the animal's states play (idling,
+// landing, dragged, sleeping, jumping, eating, the change, and the first show and dance that the
+// states pick by number), and each horse's skeleton has an animation of that name.
+TEST(ContentHorseStableTest, TheHorsesPlayEveryClipTheAnimalStatesAskFor) {
+  const engine::Json animator = engine::Json::parse(FileOf(ContentHorseStable::kHorseAnimatorPath));
+  std::set<std::string> states;
+  for (const engine::Json& state : animator["layers"][0]["states"]) states.insert(state["name"].get<std::string>());
+  for (const char* folder : {"Horse001", "Horse002"}) {
+    const std::string data = FileOf(std::string("Spines/") + folder + "/" + folder + "_SkeletonData.asset");
+    ASSERT_FALSE(data.empty()) << folder;
+    const engine::Json animations = engine::Json::parse(data)["skeletonJson"]["animations"];
+    for (const char* clip : {"aniIdle", "aniDrag", "aniIn", "aniSleep", "aniJump", "aniEat", "aniChange001", "aniShow001", "aniDance001"}) {
+      EXPECT_TRUE(states.count(clip)) << clip;
+      EXPECT_TRUE(animations.contains(clip)) << folder << " " << clip;
+    }
+  }
+  EXPECT_EQ(animator["layers"][0]["defaultState"], "aniIdle");
+}
+
+// What the horse, the forage rack and the peg rail ask to have loaded with them (the needs'
+// particles, the dung, the 14 reins' worn and hanging pictures, the rack's forage) is all in the
+// content, drawn by this program or by another.
+TEST(ContentHorseStableTest, EveryAssetTheHorseTheRackAndThePegRailRequireIsInTheContent) {
+  engine::testing::TestHost host;
+  engine::GameObject* holder = engine::GameObject::Create("Holder");
+  std::vector<std::string> assets;
+  holder->AddComponent<CustomActionAfterOperateHorse>()->GetRequiredAssets(assets);
+  holder->AddComponent<ForageCreator>()->GetRequiredAssets(assets);
+  holder->AddComponent<CustomActionAfterPlaceLanyardShelf>()->GetRequiredAssets(assets);
+  EXPECT_EQ(assets.size(), 10u + 14u + 5u + 14u);
+  for (const std::string& path : assets)
+    EXPECT_TRUE(!FileOf(path).empty() || std::filesystem::exists(kContent / path)) << path;
+  engine::Object::Destroy(holder);
 }
 
 }  // namespace

@@ -208,5 +208,40 @@ TEST_F(SmallToysTest, OneWaterSoundServesEveryOpenTapAndAGoneManagerPlaysNothing
   EXPECT_EQ(sounds.played.size(), 2u);
 }
 
+// Taps on two sinks' slots: the first turned on starts the water sound, the last turned off stops it.
+TEST_F(SmallToysTest, TappingTwoSinksTurnsTheirWaterOnAndOffWithOneSound) {
+  GameObject* sinks = GameObject::Create("Sinks");
+  auto* manager = sinks->AddComponent<MultiSoundEventsManager>();
+  manager->soundEventName = "P106Horse_Water";
+  manager->stopSoundEventName = "P106Horse_Water_Stop";
+  std::vector<SinkTap*> taps;
+  std::vector<Sandbox::SandboxSlot*> slots;
+  for (const char* name : {"SinkA", "SinkB"}) {
+    GameObject* sink = GameObject::Create(name, sinks->transform());
+    GameObject* water = GameObject::Create("Water", sink->transform());
+    water->SetActive(false);
+    manager->sinkOpenGOs.emplace_back(water);
+    auto* slot = sink->AddComponent<Sandbox::SandboxSlot>();
+    auto* tap = sink->AddComponent<SinkTap>();
+    tap->slot = slot;
+    tap->water = water;
+    tap->Awake();
+    taps.push_back(tap);
+    slots.push_back(slot);
+  }
+  slots[0]->onClick().Invoke();
+  slots[1]->onClick().Invoke();
+  EXPECT_TRUE(taps[0]->water->ActiveSelf() && taps[1]->water->ActiveSelf());
+  slots[0]->onClick().Invoke();
+  EXPECT_FALSE(taps[0]->water->ActiveSelf());
+  EXPECT_TRUE(manager->isPlayingSound());
+  EXPECT_EQ(sounds.Count("P106Horse_Water_Stop"), 0);
+  slots[1]->onClick().Invoke();
+  EXPECT_EQ(sounds.Count("P106Horse_Water"), 1);
+  EXPECT_EQ(sounds.Count("P106Horse_Water_Stop"), 1);
+  engine::Object::Destroy(sinks);
+  host.Step();
+}
+
 }  // namespace
 }  // namespace stable_test
