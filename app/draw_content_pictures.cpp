@@ -31,6 +31,7 @@
 #include "tools/content_snowballs.h"
 #include "tools/content_suit_station.h"
 #include "tools/content_sweets.h"
+#include "tools/content_swing.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
         ContentHorseStable::DrawAll,
         ContentParty::DrawAll,
         ContentPetCare::DrawAll,
-        ContentMarket::DrawAll})
+        ContentMarket::DrawAll,
+        ContentSwing::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

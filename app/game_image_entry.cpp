@@ -38,6 +38,8 @@
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
+#include "scenes/p005_party/balloon_start_up.h"
+#include "scenes/p006_pet_room/pet_room_play_start_up.h"
 
 namespace {
 
@@ -88,6 +90,8 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   PartyStartUp::Run();
   PetRoomStartUp::Run();
   MarketStartUp::Run();
+  BalloonStartUp::Run();
+  PetRoomPlayStartUp::Run();
   RegisterPendingBehaviourKinds();
   // Before the pages: the analytics client fills the game's one route, which the pages keep.
   PlatformStartUp::Run();

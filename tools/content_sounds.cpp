@@ -269,6 +269,11 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P103Planting_PotDone.wav", 0.4f, 0.3f, {784.0f, 1047.0f, 0.2f, {0.0f, 0.3f}, 0.0f}},
       {"Resources/Sound/Clips/P103Planting_StrawmanShake.wav", 0.4f, 0.25f, {1800.0f, 1400.0f, 0.3f, {0.0f}, 0.85f}},
       {"Resources/Sound/Clips/P103Planting_Pencil.wav", 0.1f, 0.15f, {2600.0f, 2400.0f, 0.05f, {0.0f}, 0.9f}},
+      // The things that swing and ride: a whoosh down the slide and a soft bump at its end, and the
+      // trampoline's springy boing.
+      {"Resources/Sound/Clips/P106Horse_Slide.wav", 0.9f, 0.2f, {900.0f, 300.0f, 0.5f, {0.1f}, 0.6f}},
+      {"Resources/Sound/Clips/P106Horse_Slide_Stop.wav", 0.2f, 0.35f, {180.0f, 110.0f, 0.08f, {0.2f}, 0.3f}},
+      {"Resources/Sound/Clips/P006PetRoom_jump.wav", 0.35f, 0.3f, {220.0f, 660.0f, 0.2f, {0.3f, 0.2f}, 0.0f}},
   };
   return sounds;
 }

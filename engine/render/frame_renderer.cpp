@@ -27,6 +27,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer_feature.h"
+#include "engine/render/renderer_visibility.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_geometry.h"
@@ -782,6 +783,7 @@ std::optional<std::vector<PixelBox>> Damage(const ShownFrame& shown, const Shown
 
 FrameStats FrameRenderer::Render() {
   RendererState& s = State();
+  RendererVisibility::Check();
   GpuResources* gpu = RenderDevice::Resources();
   if (!gpu) {
     if (!s.warnedNoDevice) Log::Warning(kTag, "nothing is drawn: the render device has not started");

@@ -36,6 +36,16 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
   RecalculateBounds();
 }
 
+bool Mesh::WriteVertices(std::span<const Vector3> vertices) {
+  if (vertices.size() != vertices_.size()) {
+    Log::Error(Tagged(kTag, "WriteVertices: the vertex count differs from the mesh's; use SetVertices"));
+    return false;
+  }
+  std::copy(vertices.begin(), vertices.end(), vertices_.begin());
+  RecalculateBounds();
+  return true;
+}
+
 void Mesh::SetSubMeshCount(int count) { subMeshes_.resize(static_cast<size_t>(std::max(count, 1))); }
 
 std::vector<int> Mesh::Triangles() const {

@@ -2,6 +2,7 @@
 // Geometry for mesh renderers: vertices with texture coordinates, colours and normals, and
 // triangles in one list per submesh (one material slot each).
 
+#include <span>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -22,6 +23,9 @@ class Mesh : public Object {
   const std::vector<Vector3>& Vertices() const { return vertices_; }
   // Setting fewer vertices than the triangles name drops those triangles' lists (logged).
   void SetVertices(std::vector<Vector3> vertices);
+  // Rewrites the positions in place, for geometry that moves every frame: no allocation, the
+  // triangles stay, the bounds are recalculated. Refused (logged, false) when the count differs.
+  bool WriteVertices(std::span<const Vector3> vertices);
   const std::vector<Vector2>& UV() const { return uv_; }
   void SetUV(std::vector<Vector2> uv) { uv_ = std::move(uv); }
   // Texture-coordinate channels 0 to 7; channel 0 is UV. An unset channel reads as empty; an

@@ -32,19 +32,27 @@ std::string MeshFile::Encode(const Mesh& mesh) {
   for (const Vector2& t : mesh.UV()) uv.insert(uv.end(), {t.x, t.y});
   for (int i = 0; i < mesh.SubMeshCount(); ++i) subMeshes.push_back(mesh.SubMeshTriangles(i));
   nlohmann::json doc = {{"name", mesh.Name()}, {"vertices", vertices}, {"uv", uv}, {"subMeshes", subMeshes}};
+  if (!mesh.Colors().empty()) {
+    nlohmann::json colors = nlohmann::json::array();
+    for (const Color& c : mesh.Colors()) colors.insert(colors.end(), {c.r, c.g, c.b, c.a});
+    doc["colors"] = colors;
+  }
   return doc.dump() + "\n";
 }
 
 Mesh* MeshFile::Decode(std::string_view bytes, std::string_view path) {
   const nlohmann::json doc = nlohmann::json::parse(bytes, nullptr, false);
-  std::vector<float> xyz, uv;
+  std::vector<float> xyz, uv, rgba;
   const bool shaped = doc.is_object() && Numbers(doc.value("vertices", nlohmann::json()), 3, xyz) &&
                       Numbers(doc.value("uv", nlohmann::json::array()), 2, uv) &&
+                      Numbers(doc.value("colors", nlohmann::json::array()), 4, rgba) &&
                       doc.value("subMeshes", nlohmann::json()).is_array();
   ENGINE_FAIL_COND_V_MSG(!shaped, nullptr, kTag, "'" + std::string(path) + "' is not a mesh document");
   const size_t count = xyz.size() / 3;
   ENGINE_FAIL_COND_V_MSG(!uv.empty() && uv.size() / 2 != count, nullptr, kTag,
                          "'" + std::string(path) + "' has not one UV per vertex");
+  ENGINE_FAIL_COND_V_MSG(!rgba.empty() && rgba.size() / 4 != count, nullptr, kTag,
+                         "'" + std::string(path) + "' has not one colour per vertex");
   std::vector<std::vector<int>> lists;
   for (const nlohmann::json& list : doc["subMeshes"]) {
     std::vector<float> indices;
@@ -67,6 +75,9 @@ Mesh* MeshFile::Decode(std::string_view bytes, std::string_view path) {
   mesh->SetName(name.is_string() ? name.get<std::string>() : std::string());
   mesh->SetVertices(std::move(vertices));
   mesh->SetUV(std::move(uvs));
+  std::vector<Color> colors(rgba.size() / 4);
+  for (size_t i = 0; i < colors.size(); ++i) colors[i] = Color(rgba[i * 4], rgba[i * 4 + 1], rgba[i * 4 + 2], rgba[i * 4 + 3]);
+  mesh->SetColors(std::move(colors));
   mesh->SetSubMeshCount(static_cast<int>(std::max<size_t>(lists.size(), 1)));
   for (size_t i = 0; i < lists.size(); ++i) mesh->SetTriangles(std::move(lists[i]), static_cast<int>(i));
   mesh->RecalculateBounds();

@@ -56,6 +56,9 @@ class Renderer : public Component {
   // The world-space box of what the renderer draws.
   virtual Bounds bounds() const = 0;
 
+  // True while some camera sees the renderer, as RendererVisibility last found.
+  bool isVisible() const { return visible_; }
+
   template <class V>
   void VisitFields(V& v) {
     v("enabled", enabled_);
@@ -70,12 +73,14 @@ class Renderer : public Component {
   Bounds WorldBounds(const Bounds& local) const;
 
  private:
+  friend class RendererVisibility;
   Material* OwnCopy(size_t slot);
 
   bool enabled_ = true;
   std::vector<Ref<Material>> sharedMaterials_;
   int sortingLayerID_ = 0;
   int sortingOrder_ = 0;
+  bool visible_ = false;
   // Which slots hold a copy this renderer made (not copied with the component).
   std::vector<Ref<Material>> ownCopies_;
   MaterialPropertyBlock rendererBlock_;

@@ -7,7 +7,7 @@
 #include "sandbox/i_behaviour_hooks.h"
 #include "sandbox/sandbox_mono_behaviour.h"
 #include "sandbox/sandbox_object.h"
-#include "scenes/p006_pet_room/water_bobbing.h"
+#include "scenes/shared/water_bobbing.h"
 
 class CustomActionAfterPlaceFishtank : public Sandbox::SandboxMonoBehaviour, public Sandbox::ICustomActionAfterPlace {
  public:

@@ -9,7 +9,7 @@
 #include "sandbox/i_behaviour_hooks.h"
 #include "sandbox/sandbox_mono_behaviour.h"
 #include "sandbox/sandbox_object.h"
-#include "scenes/p006_pet_room/water_bobbing.h"
+#include "scenes/shared/water_bobbing.h"
 #include "scenes/shared/sculpture_state.h"
 
 struct WeatherChangedEvent;

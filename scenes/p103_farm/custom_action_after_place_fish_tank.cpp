@@ -3,7 +3,7 @@
 #include "pets/pet_base.h"
 #include "sandbox/sandbox_object.h"
 #include "scenes/p103_farm/cooked.h"
-#include "scenes/p103_farm/water_bobbing.h"
+#include "scenes/shared/water_bobbing.h"
 #include "scenes/shared/toy_kit.h"
 #include "sound/game_sound_manager.h"
 
@@ -41,7 +41,7 @@ void CustomActionAfterPlaceFishTank::Start() {
   _sandboxObject = GetComponent<Sandbox::SandboxObject>();
   if (!_sandboxObject) _sandboxObject = GetComponentInParent<Sandbox::SandboxObject>();
   StartCoroutine(WaterBobbing::Run(_sandboxObject, &_upDownObjects,
-                                   [](Sandbox::SandboxObject& obj, engine::Vector2 saved, float sine) {
+                                   [](Sandbox::SandboxObject& obj, float sine, engine::Vector2 saved) {
                                      obj.SetLocalPosition({obj.localPosition().x, saved.y + kAmplitude * sine});
                                    }));
 }

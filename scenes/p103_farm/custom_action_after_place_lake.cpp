@@ -4,7 +4,7 @@
 #include "pets/pet_base.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
-#include "scenes/p103_farm/water_bobbing.h"
+#include "scenes/shared/water_bobbing.h"
 #include "state/game_events.h"
 
 namespace {
@@ -29,7 +29,7 @@ void CustomActionAfterPlaceLake::Start() {
   if (!_sandboxObject) _sandboxObject = GetComponentInParent<Sandbox::SandboxObject>();
   const float amplitude = scope;
   StartCoroutine(WaterBobbing::Run(_sandboxObject, &_upDownObjects,
-                                   [amplitude](Sandbox::SandboxObject& obj, engine::Vector2 saved, float sine) {
+                                   [amplitude](Sandbox::SandboxObject& obj, float sine, engine::Vector2 saved) {
                                      const Swimming& swimming = obj.configs().swimming;
                                      const float a = amplitude * sine * swimming.upDownCorrectScale;
                                      const engine::Vector2 now = obj.localPosition();

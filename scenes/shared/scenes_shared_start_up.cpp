@@ -10,6 +10,8 @@
 #include "scenes/shared/custom_action_after_drag_magic_pen.h"
 #include "scenes/shared/custom_action_of_suit_diy.h"
 #include "scenes/shared/custom_action_photo.h"
+#include "scenes/shared/hard_stick.h"
+#include "scenes/shared/soft_stick.h"
 #include "scenes/shared/toy_kit.h"
 #include "scenes/shared/wand_mat_controller.h"
 
@@ -26,6 +28,8 @@ void ScenesSharedStartUp::Run() {
     if (Sandbox::SandboxObject* food = mainSlot.sandboxObject())
       food->gameObject()->GetOrAddComponent<CustomActionFoodFall>();
   };
+  ToyKit::RegisterToy<HardStick>("HardStick");
+  ToyKit::RegisterToy<SoftStick>("SoftStick");
   SandboxScene::checkDiyIsComplete = &ScenesSharedStartUp::CheckDiyIsComplete;
 }
 

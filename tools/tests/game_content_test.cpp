@@ -86,6 +86,8 @@
 #include "scenes/p006_pet_room/pet_room_start_up.h"
 #include "scenes/p151_market/market_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
+#include "scenes/p005_party/balloon_start_up.h"
+#include "scenes/p006_pet_room/pet_room_play_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "pets/pets_start_up.h"
@@ -132,6 +134,8 @@ void RegisterGameComponents() {
   PetRoomStartUp::Run();
   MarketStartUp::Run();
   SnowShovelStartUp::Run();
+  BalloonStartUp::Run();
+  PetRoomPlayStartUp::Run();
   OSTREL::PointCache::FoldClothStartUp::Run();
   ShaderToyStartUp::Run();
   TriggersStartUp::Run();

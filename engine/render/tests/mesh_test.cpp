@@ -101,3 +101,20 @@ TEST(MeshChannelsTest, SwappedGeometryGivesTheOldBuffersBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MeshTest, WritingVerticesInPlaceKeepsTheArrayAndTheTriangles) {
+  const Vector3* before = quad->Vertices().data();
+  const std::vector<Vector3> moved = {{2, 1, 0}, {2, -1, 0}, {-1, -1, 0}, {-1, 1, 0}};
+  EXPECT_TRUE(quad->WriteVertices(moved));
+  EXPECT_EQ(quad->Vertices().data(), before);
+  EXPECT_EQ(quad->Vertices(), moved);
+  EXPECT_EQ(quad->Triangles().size(), 6u);
+  EXPECT_EQ(quad->bounds().Size(), Vector3(3, 2, 0));
+  const std::vector<Vector3> fewer = {{0, 0, 0}};
+  EXPECT_FALSE(quad->WriteVertices(fewer));
+  EXPECT_EQ(quad->Vertices(), moved);
+}
+
+}  // namespace

@@ -53,6 +53,7 @@ TEST_F(RenderAdditionsTest, AMeshDocumentRoundTrips) {
   mesh.SetName("quad");
   mesh.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
   mesh.SetUV({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  mesh.SetColors({{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 0.5f}});
   mesh.SetSubMeshCount(2);
   mesh.SetTriangles({0, 1, 2}, 0);
   mesh.SetTriangles({2, 3, 0}, 1);
@@ -61,13 +62,17 @@ TEST_F(RenderAdditionsTest, AMeshDocumentRoundTrips) {
   EXPECT_EQ(back->Name(), "quad");
   EXPECT_EQ(back->VertexCount(), 4);
   EXPECT_EQ(back->UV()[2].x, 1);
+  ASSERT_EQ(back->Colors().size(), 4u);
+  EXPECT_EQ(back->Colors()[1].g, 1);
+  EXPECT_EQ(back->Colors()[3].a, 0.5f);
   EXPECT_EQ(back->SubMeshTriangles(1), (std::vector<int>{2, 3, 0}));
 }
 
 TEST_F(RenderAdditionsTest, ABadMeshDocumentIsRefused) {
   const char* bad[] = {"not json", R"({"vertices": [0, 0]})", R"({"vertices": [0,0,0], "subMeshes": [[0, 0, 1]]})",
                        R"({"vertices": [0,0,0], "uv": [0, 0, 1, 1], "subMeshes": []})",
-                       R"({"vertices": [0,0,0], "subMeshes": [[0, 0]]})"};
+                       R"({"vertices": [0,0,0], "subMeshes": [[0, 0]]})",
+                       R"({"vertices": [0,0,0], "colors": [1, 1, 1], "subMeshes": []})"};
   for (const char* text : bad) EXPECT_EQ(engine::MeshFile::Decode(text, "bad.mesh"), nullptr) << text;
   EXPECT_TRUE(log.Contains("'bad.mesh'"));
 }

@@ -1,4 +1,4 @@
-#include "scenes/p006_pet_room/water_bobbing.h"
+#include "scenes/shared/water_bobbing.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ void WaterBobbing::Add(Objects& objects, Sandbox::SandboxObject* obj) {
 }
 
 void WaterBobbing::Remove(Objects& objects, Sandbox::SandboxObject* obj) {
-  std::erase_if(objects, [obj](const auto& o) { return o.Get() == obj; });
+  std::erase_if(objects, [obj](const auto& o) { return !o || o.Get() == obj; });
 }
 
 void WaterBobbing::Step(Sandbox::SandboxObject* toy, const Objects& objects, const Move& move) {

@@ -1,7 +1,8 @@
 #pragma once
-// The slow bobbing of whatever floats in the pet room's water: each object swings on the sandbox
-// clock from the moment it entered its slot, so that floaters that came in at different times do
-// not move in step.
+// The slow bobbing of whatever floats or swims in a toy's water (the pet room's pool and fish tank,
+// the farm's lake and fish tank): each object swings on the 5 s wave of the sandbox clock from the
+// moment it entered its slot, around its saved local position, so that floaters that came in at
+// different times do not move in step.
 
 #include <functional>
 #include <vector>
@@ -22,7 +23,7 @@ class WaterBobbing {
   // Moves one floater, given the sine of its phase and its saved local position.
   using Move = std::function<void(Sandbox::SandboxObject& obj, float s, engine::Vector2 saved)>;
 
-  // Appends the object unless it is listed; removes it when listed.
+  // Appends the object unless it is listed; removes it, and any that are gone, from the list.
   static void Add(Objects& objects, Sandbox::SandboxObject* obj);
   static void Remove(Objects& objects, Sandbox::SandboxObject* obj);
 

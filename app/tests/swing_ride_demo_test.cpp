@@ -1,0 +1,95 @@
+// The things that swing and ride as a child plays with them in the snow village: the balloon bunch
+// dragged bends its sticks, a tapped balloon pops and drops one of the bunch's gifts onto the snow
+// (the other stays hidden in the bunch), a doll put on the top of the slide rides down the chute,
+// and the cat teaser put on the trampoline bounces there.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/tests/game_run.h"
+#include "engine/core/file_io.h"
+#include "state/sandbox_save_format.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game_run::Picture;
+
+const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
+const fs::path kDemoFolder = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo";
+const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
+constexpr const char* kObjects = "Contents/P102Snow/Prefabs/Objects/";
+constexpr const char* kGround = "Contents/P102Snow/Scenes/P102Snow.scene/Ground_P102_001_P102_-1 / Body";
+
+std::vector<Sandbox::SandboxObjectDataPtr> Records(const fs::path& file) {
+  std::optional<std::string> bytes = engine::ReadFile(file);
+  Sandbox::RootDataPtr root = bytes ? Sandbox::RootDataT::DeserializeFromBinary(*bytes) : nullptr;
+  if (!root || !root->SandboxObjectDataList || root->SandboxObjectDataList->empty()) return {};
+  std::vector<Sandbox::SandboxObjectDataPtr> records;
+  for (const Sandbox::SandboxObjectDataPtr& r : *root->SandboxObjectDataList->front()->SandboxObjects)
+    if (!r->IsDestroyed) records.push_back(r);
+  return records;
+}
+
+// Where the saved object of the template is held: "<holder id> / <slot>".
+std::string HolderOf(const std::vector<Sandbox::SandboxObjectDataPtr>& records, const std::string& name) {
+  const std::string path = std::string(kObjects) + name + ".prefab";
+  for (const Sandbox::SandboxObjectDataPtr& r : records)
+    if (r->Path == path && r->BelongSlotInfo) return r->BelongSlotInfo->ObjId.value_or("") + " / " + r->BelongSlotInfo->SlotId.value_or("");
+  return {};
+}
+std::string Id(const std::string& name) { return std::string(kObjects) + name + ".prefab_P102_-1"; }
+
+// The pixels that differ between two pictures in a box, in 1280 x 720 screen units.
+int ChangedIn(const engine::PngCodec::Image& a, const engine::PngCodec::Image& b, int left, int top, int right, int bottom) {
+  const float s = a.width / 1280.0f;
+  int n = 0;
+  for (int y = static_cast<int>(top * s); y < static_cast<int>(bottom * s); ++y)
+    for (int x = static_cast<int>(left * s); x < static_cast<int>(right * s); ++x) {
+      const size_t at = static_cast<size_t>(a.height - 1 - y) * a.width + x;
+      n += !game_run::Near(a.pixels[at], b.pixels[at]);
+    }
+  return n;
+}
+
+TEST(SwingRideDemoTest, TheSticksBendABalloonPopsADollSlidesDownAndTheTeaserBounces) {
+  const fs::path home = kScratch / "swing_ride_demo";
+  std::error_code ec;
+  fs::remove_all(home, ec);
+  fs::create_directories(home / "cache");
+  const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemoFolder / "swing_ride.script");
+  ASSERT_EQ(run.status, 0) << run.log;
+  for (const char* unwanted : {"no component type", "no particle template", "CreateObject failed", "is null",
+                               "GiftContainer\"", "HardStick\"", "share the measured"})
+    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted;
+
+  const fs::path saves = home / "data/Mossfold/game/ObjectSerializeDatas/ObjectSerializeDatas_P102.bytes";
+  const std::vector<Sandbox::SandboxObjectDataPtr> records = Records(saves);
+  EXPECT_EQ(HolderOf(records, "Obj_P005_Gift001"), kGround) << "the popped balloon's gift lies on the snow";
+  EXPECT_EQ(HolderOf(records, "Obj_P005_Gift002"), Id("Obj_P005_Balloons") + " / GiftContainer");
+  EXPECT_EQ(HolderOf(records, "Obj_P006_CatTeaser"), Id("Obj_P006_Trampoline") + " / Bed");
+
+  std::optional<engine::PngCodec::Image> toys = Picture(home / "shots/swing_toys.png");
+  std::optional<engine::PngCodec::Image> right = Picture(home / "shots/bunch_right.png");
+  std::optional<engine::PngCodec::Image> popped = Picture(home / "shots/balloon_popped.png");
+  std::optional<engine::PngCodec::Image> riding = Picture(home / "shots/doll_on_chute.png");
+  std::optional<engine::PngCodec::Image> landed = Picture(home / "shots/doll_landed.png");
+  std::optional<engine::PngCodec::Image> up = Picture(home / "shots/bounce.png");
+  std::optional<engine::PngCodec::Image> down = Picture(home / "shots/bounce_down.png");
+  ASSERT_TRUE(toys && right && popped && riding && landed && up && down);
+  // Dragged right, the bunch's balloons trail behind on their bent sticks, over the slide's ladder.
+  EXPECT_GT(ChangedIn(*toys, *right, 100, 300, 420, 560), 8000);
+  // The blue balloon is gone and a gift lies on the snow beside the weight.
+  EXPECT_GT(ChangedIn(*toys, *popped, 150, 190, 250, 300), 3000);
+  EXPECT_GT(ChangedIn(*toys, *popped, 60, 490, 150, 570), 1500);
+  // The doll on the chute, then at its end.
+  EXPECT_GT(ChangedIn(*popped, *riding, 420, 250, 600, 560), 8000);
+  EXPECT_GT(ChangedIn(*riding, *landed, 420, 250, 600, 560), 8000);
+  // The teaser over the trampoline, up and then down again.
+  EXPECT_GT(ChangedIn(*up, *down, 660, 420, 1060, 620), 1500);
+}
+
+}  // namespace
