@@ -9,8 +9,7 @@
 #include <string>
 
 #include "app/tests/game_run.h"
-#include "engine/core/file_io.h"
-#include "state/sandbox_save_format.h"
+#include "app/tests/saved_records.h"
 
 namespace {
 
@@ -25,21 +24,9 @@ constexpr const char* kPet = "Contents/P006PetRoom/Prefabs/Pet/Dog001/Dog001.pre
 
 // The dogs' fur and their bellies.
 bool Fur(engine::Color32 c) {
-  return (c.r > 190 && c.g > 120 && c.g < 160 && c.b < 110) || (c.r > 150 && c.r < 175 && c.g > 90 && c.g < 115 && c.b < 70) ||
+  return (c.r > 190 && c.g > 120 && c.g < 160 && c.b < 110) ||
+         (c.r > 150 && c.r < 175 && c.g > 90 && c.g < 115 && c.b < 70) ||
          (c.r > 235 && c.g > 205 && c.g < 225 && c.b > 160 && c.b < 180);
-}
-
-// The saved number of the pet's entry, or -1.
-int SavedEntry(const fs::path& file, const std::string& key) {
-  std::optional<std::string> bytes = engine::ReadFile(file);
-  Sandbox::RootDataPtr root = bytes ? Sandbox::RootDataT::DeserializeFromBinary(*bytes) : nullptr;
-  if (!root || !root->SandboxObjectDataList || root->SandboxObjectDataList->empty()) return -1;
-  for (const Sandbox::SandboxObjectDataPtr& r : *root->SandboxObjectDataList->front()->SandboxObjects) {
-    if (r->Path != kPet || !r->ExtraDatas) continue;
-    for (const Sandbox::ExtraDataPtr& e : *r->ExtraDatas)
-      if (e->Key == key) return e->Index;
-  }
-  return -1;
 }
 
 TEST(PetGrowthDemoTest, FourTapsHatchTheEggAndTheBoneGrowsThePuppyIntoADog) {
@@ -49,8 +36,8 @@ TEST(PetGrowthDemoTest, FourTapsHatchTheEggAndTheBoneGrowsThePuppyIntoADog) {
   fs::create_directories(home / "cache");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kPetDemo);
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"[Json]", "[SkeletonJson]", "[Atlas]", "no component type", "cannot be read from content",
-                               "cannot build the skeleton", "has no state"})
+  for (const char* unwanted : {"[Json]", "[SkeletonJson]", "[Atlas]", "no component type",
+                               "cannot be read from content", "cannot build the skeleton", "has no state"})
     EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
 
   // Hatching, then growing up, each reported once.
@@ -61,8 +48,10 @@ TEST(PetGrowthDemoTest, FourTapsHatchTheEggAndTheBoneGrowsThePuppyIntoADog) {
   EXPECT_NE(grown, std::string::npos);
 
   const fs::path saves = home / "data/Mossfold/game/ObjectSerializeDatas/ObjectSerializeDatas_P102.bytes";
-  EXPECT_EQ(SavedEntry(saves, "Dog001_PetBase_Dog001_petGrade"), 2);
-  EXPECT_EQ(SavedEntry(saves, "Dog001_PetBase_Dog001_petExp"), 0) << "growing keeps the experience saved before";
+  EXPECT_EQ(saved_records::Entry(saved_records::Read(saves, true), kPet, "Dog001_PetBase_Dog001_petGrade"),
+            2);
+  EXPECT_EQ(saved_records::Entry(saved_records::Read(saves, true), kPet, "Dog001_PetBase_Dog001_petExp"), 0)
+      << "growing keeps the experience saved before";
 
   // The grown dog's back fills the place above the puppy's back.
   std::optional<engine::PngCodec::Image> kid = Picture(home / "shots/kid.png");

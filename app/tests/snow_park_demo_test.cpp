@@ -11,8 +11,7 @@
 #include <string>
 
 #include "app/tests/game_run.h"
-#include "engine/core/file_io.h"
-#include "state/sandbox_save_format.h"
+#include "app/tests/saved_records.h"
 
 namespace {
 
@@ -31,22 +30,9 @@ constexpr const char* kPlayKey = "Play_Sandbox.SwitchActiveChild";
 bool Running(engine::Color32 c) { return c.g > 170 && c.r < 130 && c.b < 140; }
 bool Standing(engine::Color32 c) { return c.r > 150 && c.r < 190 && c.g > 160 && c.g < 195 && c.b > 175; }
 
-// The saved look of a ride's play switch, or -1.
-int SavedPlay(const fs::path& file, const std::string& ride) {
-  std::optional<std::string> bytes = engine::ReadFile(file);
-  Sandbox::RootDataPtr root = bytes ? Sandbox::RootDataT::DeserializeFromBinary(*bytes) : nullptr;
-  if (!root || !root->SandboxObjectDataList || root->SandboxObjectDataList->empty()) return -1;
-  for (const Sandbox::SandboxObjectDataPtr& r : *root->SandboxObjectDataList->front()->SandboxObjects) {
-    if (r->Path != ride || !r->ExtraDatas) continue;
-    for (const Sandbox::ExtraDataPtr& e : *r->ExtraDatas)
-      if (e->Key == kPlayKey) return e->Index;
-  }
-  return -1;
-}
-
 // How many pixels differ between two pictures in a box of the 1280 x 720 screen, on a grid.
-int Changed(const engine::PngCodec::Image& a, const engine::PngCodec::Image& b, float left, float top, float right,
-            float bottom) {
+int Changed(const engine::PngCodec::Image& a, const engine::PngCodec::Image& b, float left, float top,
+            float right, float bottom) {
   int changed = 0;
   for (float y = top; y < bottom; y += 4)
     for (float x = left; x < right; x += 4) changed += !game_run::Near(AtScreen(a, x, y), AtScreen(b, x, y));
@@ -54,7 +40,8 @@ int Changed(const engine::PngCodec::Image& a, const engine::PngCodec::Image& b, 
 }
 
 // How many points of a box, on a grid, show a colour.
-int Showing(const engine::PngCodec::Image& image, engine::Color32 colour, float left, float top, float right, float bottom) {
+int Showing(const engine::PngCodec::Image& image, engine::Color32 colour, float left, float top, float right,
+            float bottom) {
   int count = 0;
   for (float y = top; y < bottom; y += 2)
     for (float x = left; x < right; x += 2) count += game_run::Near(AtScreen(image, x, y), colour);
@@ -100,7 +87,8 @@ TEST(SnowParkDemoTest, TheWheelAndTheCableCarsRunAndAreFoundRunningOnTheNextVisi
   // The claw machine's lamp at (-1.95, 0.76) is lit while it grabs; the won figure lies in the
   // chute at (-2.03, -0.2), where the park's picture shows the chute empty.
   EXPECT_TRUE(Running(AtScreen(*claw, 250, 208))) << "the claw's green lamp";
-  EXPECT_FALSE(game_run::Near(AtScreen(*park, 234, 400), AtScreen(*clawWon, 234, 400))) << "a figure in the chute";
+  EXPECT_FALSE(game_run::Near(AtScreen(*park, 234, 400), AtScreen(*clawWon, 234, 400)))
+      << "a figure in the chute";
   EXPECT_TRUE(Running(AtScreen(*cable, 182, 550))) << "the page slid to the cable line";
   EXPECT_GT(Changed(*cable, *cableLater, 0, 90, 1280, 340), 100) << "the cars run";
 
@@ -129,12 +117,13 @@ TEST(SnowParkDemoTest, TheWheelAndTheCableCarsRunAndAreFoundRunningOnTheNextVisi
   EXPECT_GT(Changed(*skiing, *skiingLater, 0, 150, 1280, 600), 20) << "the skis ski";
   const int before = Showing(*slope, kSpray, 0, 150, 1280, 600);
   EXPECT_GT(Showing(*skiing, kSpray, 0, 150, 1280, 600), before + 10) << "the skis throw up snow as they ski";
-  EXPECT_NE(first.log.find(R"("v4":"Contents/P105SnowPark/Prefabs/Buildings/SkiSlope_P105.prefab")"), std::string::npos)
+  EXPECT_NE(first.log.find(R"("v4":"Contents/P105SnowPark/Prefabs/Buildings/SkiSlope_P105.prefab")"),
+            std::string::npos)
       << "the slope took the skis";
 
   const fs::path saves = home / "data/Mossfold/game/ObjectSerializeDatas/ObjectSerializeDatas_P105.bytes";
-  EXPECT_EQ(SavedPlay(saves, kWheel), 0);
-  EXPECT_EQ(SavedPlay(saves, kCableLine), 0);
+  EXPECT_EQ(saved_records::Entry(saved_records::Read(saves, true), kWheel, kPlayKey), 0);
+  EXPECT_EQ(saved_records::Entry(saved_records::Read(saves, true), kCableLine, kPlayKey), 0);
 
   const game_run::GameRun second = PlayDemo(home, "again");
   ASSERT_EQ(second.status, 0) << second.log;
@@ -142,12 +131,14 @@ TEST(SnowParkDemoTest, TheWheelAndTheCableCarsRunAndAreFoundRunningOnTheNextVisi
   std::optional<engine::PngCodec::Image> cableAgain = Picture(home / "again/cable_found.png");
   ASSERT_TRUE(again && cableAgain);
   EXPECT_TRUE(Running(AtScreen(*again, 812, 550))) << "the wheel is found running";
-  EXPECT_FALSE(game_run::Near(AtScreen(*park, 234, 400), AtScreen(*again, 234, 400))) << "the won figure is kept";
+  EXPECT_FALSE(game_run::Near(AtScreen(*park, 234, 400), AtScreen(*again, 234, 400)))
+      << "the won figure is kept";
   EXPECT_TRUE(Running(AtScreen(*cableAgain, 182, 550))) << "the cable line is found running";
   EXPECT_TRUE(Standing(AtScreen(*cableAgain, 872, 550))) << "the chairs save nothing: they stand again";
-  EXPECT_FALSE(game_run::Near(AtScreen(*cableFound, 475, 560), AtScreen(*cableAgain, 475, 560))) << "the gift is kept";
-  EXPECT_EQ(SavedPlay(saves, kWheel), 0);
-  EXPECT_EQ(SavedPlay(saves, kCableLine), 0);
+  EXPECT_FALSE(game_run::Near(AtScreen(*cableFound, 475, 560), AtScreen(*cableAgain, 475, 560)))
+      << "the gift is kept";
+  EXPECT_EQ(saved_records::Entry(saved_records::Read(saves, true), kWheel, kPlayKey), 0);
+  EXPECT_EQ(saved_records::Entry(saved_records::Read(saves, true), kCableLine, kPlayKey), 0);
 }
 
 }  // namespace

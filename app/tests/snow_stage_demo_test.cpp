@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "app/tests/game_run.h"
-#include "engine/core/file_io.h"
-#include "state/sandbox_save_format.h"
+#include "app/tests/saved_records.h"
 
 namespace {
 
@@ -28,35 +27,21 @@ constexpr const char* kStage = "Contents/P102Snow/Prefabs/Objects/Bu_P102_SnowSt
 constexpr const char* kGirl = "Contents/P102Snow/Prefabs/Npc/Npc012.prefab_P102_-1";
 constexpr const char* kPaintings = "Contents/DressUp/FacePainting/";
 
-std::vector<Sandbox::SandboxObjectDataPtr> Records(const fs::path& file) {
-  std::optional<std::string> bytes = engine::ReadFile(file);
-  Sandbox::RootDataPtr root = bytes ? Sandbox::RootDataT::DeserializeFromBinary(*bytes) : nullptr;
-  if (!root || !root->SandboxObjectDataList || root->SandboxObjectDataList->empty()) return {};
-  std::vector<Sandbox::SandboxObjectDataPtr> records;
-  for (const Sandbox::SandboxObjectDataPtr& r : *root->SandboxObjectDataList->front()->SandboxObjects)
-    if (!r->IsDestroyed) records.push_back(r);
-  return records;
-}
-
-// Where the saved object of the template `path` is held: "<holder id> / <slot>".
-std::string HolderOf(const std::vector<Sandbox::SandboxObjectDataPtr>& records, const std::string& path) {
-  for (const Sandbox::SandboxObjectDataPtr& r : records)
-    if (r->Path == path && r->BelongSlotInfo) return r->BelongSlotInfo->ObjId.value_or("") + " / " + r->BelongSlotInfo->SlotId.value_or("");
-  return {};
-}
-
 // The face paintings saved, each with its holder.
 std::vector<std::string> Paintings(const std::vector<Sandbox::SandboxObjectDataPtr>& records) {
   std::vector<std::string> worn;
   for (const Sandbox::SandboxObjectDataPtr& r : records)
     if (r->Path && r->Path->rfind(kPaintings, 0) == 0)
-      worn.push_back(r->BelongSlotInfo ? r->BelongSlotInfo->ObjId.value_or("") + " / " + r->BelongSlotInfo->SlotId.value_or("") : "");
+      worn.push_back(r->BelongSlotInfo ? r->BelongSlotInfo->ObjId.value_or("") + " / " +
+                                             r->BelongSlotInfo->SlotId.value_or("")
+                                       : "");
   return worn;
 }
 
 // The pixels near one of the colours in a box of the picture, given from its upper left corner in
 // 1280 x 720 screen units.
-int PixelsIn(const engine::PngCodec::Image& image, int left, int top, int right, int bottom, const std::vector<engine::Color32>& looks) {
+int PixelsIn(const engine::PngCodec::Image& image, int left, int top, int right, int bottom,
+             const std::vector<engine::Color32>& looks) {
   const float s = image.width / 1280.0f;
   int n = 0;
   // The decoded rows run from the bottom up.
@@ -68,7 +53,8 @@ int PixelsIn(const engine::PngCodec::Image& image, int left, int top, int right,
 }
 
 // The pixels that differ between two pictures in a box, in 1280 x 720 screen units.
-int ChangedIn(const engine::PngCodec::Image& a, const engine::PngCodec::Image& b, int left, int top, int right, int bottom) {
+int ChangedIn(const engine::PngCodec::Image& a, const engine::PngCodec::Image& b, int left, int top,
+              int right, int bottom) {
   const float s = a.width / 1280.0f;
   int n = 0;
   for (int y = static_cast<int>(top * s); y < static_cast<int>(bottom * s); ++y)
@@ -93,14 +79,16 @@ TEST(SnowStageDemoTest, TheBearDancesTheBoxPlaysTheYetiRoarsAndTheGirlIsPaintedA
   std::error_code ec;
   fs::remove_all(home, ec);
   fs::create_directories(home / "cache");
-  const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemoFolder / "snow_stage.script");
+  const game_run::GameRun run =
+      game_run::RunScript(kMossfold, home, home / "shots", kDemoFolder / "snow_stage.script");
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"no component type", "no particle template", "CreateObject failed", "is not dressed", "is null"})
+  for (const char* unwanted :
+       {"no component type", "no particle template", "CreateObject failed", "is not dressed", "is null"})
     EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted;
 
   const fs::path saves = home / "data/Mossfold/game/ObjectSerializeDatas/ObjectSerializeDatas_P102.bytes";
-  const std::vector<Sandbox::SandboxObjectDataPtr> records = Records(saves);
-  EXPECT_EQ(HolderOf(records, kBear), std::string(kStage) + " / Top");
+  const saved_records::Records records = saved_records::Read(saves);
+  EXPECT_EQ(saved_records::HolderOf(records, kBear), std::string(kStage) + " / Top");
   EXPECT_EQ(Paintings(records), std::vector<std::string>{std::string(kGirl) + " / FacePainting"});
 
   // The shelf's second page slides in with the mittens and the small music box on its boards.
@@ -140,10 +128,11 @@ TEST(SnowStageDemoTest, TheBearDancesTheBoxPlaysTheYetiRoarsAndTheGirlIsPaintedA
   EXPECT_GT(PixelsIn(*skin, 960, 440, 1160, 525, kPaint), 20);
 
   // The next start: the bear is still on the stage and the girl wears the same one painting.
-  const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots_again", kDemoFolder / "snow_stage_again.script");
+  const game_run::GameRun again =
+      game_run::RunScript(kMossfold, home, home / "shots_again", kDemoFolder / "snow_stage_again.script");
   ASSERT_EQ(again.status, 0) << again.log;
-  const std::vector<Sandbox::SandboxObjectDataPtr> kept = Records(saves);
-  EXPECT_EQ(HolderOf(kept, kBear), std::string(kStage) + " / Top");
+  const saved_records::Records kept = saved_records::Read(saves);
+  EXPECT_EQ(saved_records::HolderOf(kept, kBear), std::string(kStage) + " / Top");
   EXPECT_EQ(Paintings(kept), std::vector<std::string>{std::string(kGirl) + " / FacePainting"});
   std::optional<engine::PngCodec::Image> firstAgain = Picture(home / "shots_again/first_again.png");
   std::optional<engine::PngCodec::Image> stage = Picture(home / "shots_again/toys_again.png");

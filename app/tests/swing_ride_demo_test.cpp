@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "app/tests/game_run.h"
-#include "engine/core/file_io.h"
-#include "state/sandbox_save_format.h"
+#include "app/tests/saved_records.h"
 
 namespace {
 
@@ -24,27 +23,15 @@ const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 constexpr const char* kObjects = "Contents/P102Snow/Prefabs/Objects/";
 constexpr const char* kGround = "Contents/P102Snow/Scenes/P102Snow.scene/Ground_P102_001_P102_-1 / Body";
 
-std::vector<Sandbox::SandboxObjectDataPtr> Records(const fs::path& file) {
-  std::optional<std::string> bytes = engine::ReadFile(file);
-  Sandbox::RootDataPtr root = bytes ? Sandbox::RootDataT::DeserializeFromBinary(*bytes) : nullptr;
-  if (!root || !root->SandboxObjectDataList || root->SandboxObjectDataList->empty()) return {};
-  std::vector<Sandbox::SandboxObjectDataPtr> records;
-  for (const Sandbox::SandboxObjectDataPtr& r : *root->SandboxObjectDataList->front()->SandboxObjects)
-    if (!r->IsDestroyed) records.push_back(r);
-  return records;
-}
-
 // Where the saved object of the template is held: "<holder id> / <slot>".
-std::string HolderOf(const std::vector<Sandbox::SandboxObjectDataPtr>& records, const std::string& name) {
-  const std::string path = std::string(kObjects) + name + ".prefab";
-  for (const Sandbox::SandboxObjectDataPtr& r : records)
-    if (r->Path == path && r->BelongSlotInfo) return r->BelongSlotInfo->ObjId.value_or("") + " / " + r->BelongSlotInfo->SlotId.value_or("");
-  return {};
+std::string HolderOf(const saved_records::Records& records, const std::string& name) {
+  return saved_records::HolderOf(records, std::string(kObjects) + name + ".prefab");
 }
 std::string Id(const std::string& name) { return std::string(kObjects) + name + ".prefab_P102_-1"; }
 
 // The pixels that differ between two pictures in a box, in 1280 x 720 screen units.
-int ChangedIn(const engine::PngCodec::Image& a, const engine::PngCodec::Image& b, int left, int top, int right, int bottom) {
+int ChangedIn(const engine::PngCodec::Image& a, const engine::PngCodec::Image& b, int left, int top,
+              int right, int bottom) {
   const float s = a.width / 1280.0f;
   int n = 0;
   for (int y = static_cast<int>(top * s); y < static_cast<int>(bottom * s); ++y)
@@ -60,14 +47,15 @@ TEST(SwingRideDemoTest, TheSticksBendABalloonPopsADollSlidesDownAndTheTeaserBoun
   std::error_code ec;
   fs::remove_all(home, ec);
   fs::create_directories(home / "cache");
-  const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemoFolder / "swing_ride.script");
+  const game_run::GameRun run =
+      game_run::RunScript(kMossfold, home, home / "shots", kDemoFolder / "swing_ride.script");
   ASSERT_EQ(run.status, 0) << run.log;
   for (const char* unwanted : {"no component type", "no particle template", "CreateObject failed", "is null",
                                "GiftContainer\"", "HardStick\"", "share the measured"})
     EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted;
 
   const fs::path saves = home / "data/Mossfold/game/ObjectSerializeDatas/ObjectSerializeDatas_P102.bytes";
-  const std::vector<Sandbox::SandboxObjectDataPtr> records = Records(saves);
+  const saved_records::Records records = saved_records::Read(saves);
   EXPECT_EQ(HolderOf(records, "Obj_P005_Gift001"), kGround) << "the popped balloon's gift lies on the snow";
   EXPECT_EQ(HolderOf(records, "Obj_P005_Gift002"), Id("Obj_P005_Balloons") + " / GiftContainer");
   EXPECT_EQ(HolderOf(records, "Obj_P006_CatTeaser"), Id("Obj_P006_Trampoline") + " / Bed");

@@ -3,8 +3,8 @@
 #include "pets/pet_base.h"
 #include "sandbox/sandbox_object.h"
 #include "scenes/p103_farm/cooked.h"
-#include "scenes/shared/water_bobbing.h"
 #include "scenes/shared/toy_kit.h"
+#include "scenes/shared/water_bobbing.h"
 #include "sound/game_sound_manager.h"
 
 namespace {
@@ -26,7 +26,8 @@ bool Bubbles(const Sandbox::SandboxObject& giver) {
   return false;
 }
 
-void Hooks(Sandbox::SandboxObject* giver, bool start, Sandbox::SandboxSlot* receiver, Sandbox::SandboxBehaviour* behaviour) {
+void Hooks(Sandbox::SandboxObject* giver, bool start, Sandbox::SandboxSlot* receiver,
+           Sandbox::SandboxBehaviour* behaviour) {
   for (auto* hook : giver->GetComponents<Sandbox::ICustomActionAfterPlaceFishtank>()) {
     if (start)
       hook->StartCustomActionAfterPlaceFishtank(receiver, giver, behaviour);
@@ -40,10 +41,10 @@ void Hooks(Sandbox::SandboxObject* giver, bool start, Sandbox::SandboxSlot* rece
 void CustomActionAfterPlaceFishTank::Start() {
   _sandboxObject = GetComponent<Sandbox::SandboxObject>();
   if (!_sandboxObject) _sandboxObject = GetComponentInParent<Sandbox::SandboxObject>();
-  StartCoroutine(WaterBobbing::Run(_sandboxObject, &_upDownObjects,
-                                   [](Sandbox::SandboxObject& obj, float sine, engine::Vector2 saved) {
-                                     obj.SetLocalPosition({obj.localPosition().x, saved.y + kAmplitude * sine});
-                                   }));
+  StartCoroutine(WaterBobbing::Run(
+      _sandboxObject, &_upDownObjects, [](Sandbox::SandboxObject& obj, float sine, engine::Vector2 saved) {
+        obj.SetLocalPosition({obj.localPosition().x, saved.y + kAmplitude * sine});
+      }));
 }
 
 void CustomActionAfterPlaceFishTank::StartCustomActionAfterPlace(Sandbox::SandboxSlot* receiver,
@@ -52,7 +53,8 @@ void CustomActionAfterPlaceFishTank::StartCustomActionAfterPlace(Sandbox::Sandbo
   if (giver == nullptr) return;
   const bool adult = giver->variety() == "Adult";
   if (!adult && !CookedFish(*giver)) Hooks(giver, true, receiver, behaviour);
-  SoundManager::PlaySound(Bubbles(*giver) ? kBubbleSound : kSplashSound, ToyKit::SoundsOf(giver->transform()));
+  SoundManager::PlaySound(Bubbles(*giver) ? kBubbleSound : kSplashSound,
+                          ToyKit::SoundsOf(giver->transform()));
   if (!adult) WaterBobbing::Add(_upDownObjects, giver);
 }
 

@@ -19,7 +19,8 @@ void SetIdleShows(Sandbox::SandboxObject* swimmer, bool on) {
 }  // namespace
 
 void CustomActionAfterPlaceLake::Awake() {
-  _weatherSubscription = RegisterEvent<WeatherChangedEvent>(this, &CustomActionAfterPlaceLake::OnWeatherChanged);
+  _weatherSubscription =
+      RegisterEvent<WeatherChangedEvent>(this, &CustomActionAfterPlaceLake::OnWeatherChanged);
 }
 
 void CustomActionAfterPlaceLake::OnDestroy() { _weatherSubscription.UnRegister(); }
@@ -28,25 +29,28 @@ void CustomActionAfterPlaceLake::Start() {
   _sandboxObject = GetComponent<Sandbox::SandboxObject>();
   if (!_sandboxObject) _sandboxObject = GetComponentInParent<Sandbox::SandboxObject>();
   const float amplitude = scope;
-  StartCoroutine(WaterBobbing::Run(_sandboxObject, &_upDownObjects,
-                                   [amplitude](Sandbox::SandboxObject& obj, float sine, engine::Vector2 saved) {
-                                     const Swimming& swimming = obj.configs().swimming;
-                                     const float a = amplitude * sine * swimming.upDownCorrectScale;
-                                     const engine::Vector2 now = obj.localPosition();
-                                     if (swimming.animationType == Swimming::AnimationType::LeftAndRight)
-                                       obj.SetLocalPosition({saved.x + a, now.y});
-                                     else
-                                       obj.SetLocalPosition({now.x, saved.y + a});
-                                   }));
+  StartCoroutine(
+      WaterBobbing::Run(_sandboxObject, &_upDownObjects,
+                        [amplitude](Sandbox::SandboxObject& obj, float sine, engine::Vector2 saved) {
+                          const Swimming& swimming = obj.configs().swimming;
+                          const float a = amplitude * sine * swimming.upDownCorrectScale;
+                          const engine::Vector2 now = obj.localPosition();
+                          if (swimming.animationType == Swimming::AnimationType::LeftAndRight)
+                            obj.SetLocalPosition({saved.x + a, now.y});
+                          else
+                            obj.SetLocalPosition({now.x, saved.y + a});
+                        }));
 }
 
-void CustomActionAfterPlaceLake::StartCustomActionAfterSwimming(Sandbox::SandboxSlot*, Sandbox::SandboxObject* giver,
+void CustomActionAfterPlaceLake::StartCustomActionAfterSwimming(Sandbox::SandboxSlot*,
+                                                                Sandbox::SandboxObject* giver,
                                                                 Sandbox::SandboxBehaviour*) {
   SetIdleShows(giver, false);
   WaterBobbing::Add(_upDownObjects, giver);
 }
 
-void CustomActionAfterPlaceLake::EndCustomActionAfterSwimming(Sandbox::SandboxSlot*, Sandbox::SandboxObject* giver,
+void CustomActionAfterPlaceLake::EndCustomActionAfterSwimming(Sandbox::SandboxSlot*,
+                                                              Sandbox::SandboxObject* giver,
                                                               Sandbox::SandboxBehaviour*) {
   SetIdleShows(giver, true);
   WaterBobbing::Remove(_upDownObjects, giver);

@@ -38,7 +38,8 @@ void WaterBobbing::Step(Sandbox::SandboxObject* toy, const Objects& objects, con
   }
 }
 
-engine::Routine WaterBobbing::Run(engine::Ref<Sandbox::SandboxObject> toy, const Objects* objects, Move move) {
+engine::Routine WaterBobbing::Run(engine::Ref<Sandbox::SandboxObject> toy, const Objects* objects,
+                                  Move move) {
   while (toy) {
     Step(toy.Get(), *objects, move);
     co_await engine::NextFrame{};
