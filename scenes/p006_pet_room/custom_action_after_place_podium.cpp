@@ -4,19 +4,15 @@
 #include "pets/animal_state.h"
 #include "pets/pet_base.h"
 #include "pets/pet_state.h"
-#include "sandbox/behaviours/objects/doll_deployers.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
+#include "scenes/shared/toy_kit.h"
 
 using Sandbox::SandboxObject;
 
 namespace {
 
 PetBase* PetOf(SandboxObject* obj) { return obj->GetComponent<PetBase>(); }
-
-const Sandbox::IDeployersGenerator* GeneratorOf(const SandboxObject* obj) {
-  return obj ? Sandbox::IDeployersGenerator::On(obj->mainSlot()) : nullptr;
-}
 
 }  // namespace
 
@@ -34,7 +30,7 @@ void CustomActionAfterPlacePodium::StartCustomActionAfterPlace(Sandbox::SandboxS
       state->SetBreakDance(true);
     }
   } else if (kind == "Adult") {
-    StartCoroutine(DollDance(giver, true));
+    StartCoroutine(ToyKit::DollDance(giver, true));
   } else if (kind == "Animal") {
     Sandbox::SandboxSlot* main = giver->mainSlot();
     if (AnimalState* state = main ? main->gameObject()->GetComponent<AnimalState>() : nullptr)
@@ -50,22 +46,6 @@ void CustomActionAfterPlacePodium::EndCustomActionAfterPlace(Sandbox::SandboxSlo
     if (pet != nullptr && pet->petGrade() == Sandbox::PetGrade::Egg && pet->PetState())
       pet->PetState()->SetBreakDance(false);
   } else if (giver->variety() == "Adult") {
-    StartCoroutine(DollDance(giver, false));
-  }
-}
-
-engine::Routine CustomActionAfterPlacePodium::DollDance(engine::Ref<SandboxObject> doll, bool dance) {
-  if (GeneratorOf(doll.Get()) == nullptr) co_return;
-  co_await engine::WaitUntil{[doll] {
-    const Sandbox::IDeployersGenerator* g = GeneratorOf(doll.Get());
-    return g == nullptr || g->isInited();
-  }};
-  const Sandbox::IDeployersGenerator* generator = GeneratorOf(doll.Get());
-  Sandbox::IAnimatorDeployer* body = generator ? generator->AnimatorDeployer() : nullptr;
-  if (body == nullptr) co_return;
-  if (dance) {
-    body->DoRandomDance();
-  } else {
-    body->DoIdle();
+    StartCoroutine(ToyKit::DollDance(giver, false));
   }
 }

@@ -13,7 +13,8 @@ namespace Sandbox {
 class SandboxObject;
 }
 
-class CustomActionAfterPlacePodium : public Sandbox::SandboxMonoBehaviour, public Sandbox::ICustomActionAfterPlace {
+class CustomActionAfterPlacePodium : public Sandbox::SandboxMonoBehaviour,
+                                     public Sandbox::ICustomActionAfterPlace {
  public:
   void StartCustomActionAfterPlace(Sandbox::SandboxSlot* receiver, Sandbox::SandboxObject* giver,
                                    Sandbox::SandboxBehaviour* behaviour) override;
@@ -22,8 +23,4 @@ class CustomActionAfterPlacePodium : public Sandbox::SandboxMonoBehaviour, publi
 
   template <class V>
   void VisitFields(V&) {}
-
- private:
-  // Waits until the doll's deployers are set up, then dances or goes back to idle.
-  engine::Routine DollDance(engine::Ref<Sandbox::SandboxObject> doll, bool dance);
 };

@@ -6,8 +6,8 @@
 #include "pets/animal_state.h"
 #include "pets/pet_base.h"
 #include "pets/pet_state.h"
-#include "sandbox/behaviours/objects/doll_deployers.h"
 #include "sandbox/sandbox_object.h"
+#include "scenes/shared/toy_kit.h"
 #include "sound/game_sound_manager.h"
 
 using Sandbox::SandboxObject;
@@ -19,7 +19,8 @@ PetBase* PetOf(SandboxObject* obj) { return obj ? obj->GetComponent<PetBase>() :
 
 }  // namespace
 
-void CustomActionAfterPlaceP106Podium::StartCustomActionAfterPlace(SandboxSlot* receiver, SandboxObject* giver,
+void CustomActionAfterPlaceP106Podium::StartCustomActionAfterPlace(SandboxSlot* receiver,
+                                                                   SandboxObject* giver,
                                                                    Sandbox::SandboxBehaviour*) {
   if (receiver == nullptr || giver == nullptr) return;
   ++_objCount;
@@ -34,7 +35,7 @@ void CustomActionAfterPlaceP106Podium::StartCustomActionAfterPlace(SandboxSlot* 
       }
     }
   } else if (kind == "Adult") {
-    StartCoroutine(DollDance(giver, true));
+    StartCoroutine(ToyKit::DollDance(giver, true));
   } else if (kind == "Animal") {
     SandboxSlot* main = giver->mainSlot();
     if (AnimalState* state = main ? main->gameObject()->GetComponent<AnimalState>() : nullptr)
@@ -42,7 +43,8 @@ void CustomActionAfterPlaceP106Podium::StartCustomActionAfterPlace(SandboxSlot* 
   }
   const std::string& path = receiver->gameObject()->Name() == "Container1" ? particlePath1 : particlePath2;
   engine::Transform* at = TransformUtility::GetChildByName(receiver->transform(), "Particle");
-  Function::PlayParticleOnSandObject(path, at ? at : giver->transform(), engine::Vector3::Zero(), 100, 0.0f, true);
+  Function::PlayParticleOnSandObject(path, at ? at : giver->transform(), engine::Vector3::Zero(), 100, 0.0f,
+                                     true);
   SoundManager::PlaySound(celebrateSoundEventName, soundsTf);
   if (_objCount == 1) ShowLight(true);
 }
@@ -52,9 +54,10 @@ void CustomActionAfterPlaceP106Podium::EndCustomActionAfterPlace(SandboxSlot*, S
   if (giver != nullptr) {
     if (giver->variety() == "Pet") {
       PetBase* pet = PetOf(giver);
-      if (pet && pet->petGrade() == Sandbox::PetGrade::Egg && pet->PetState()) pet->PetState()->SetBreakDance(false);
+      if (pet && pet->petGrade() == Sandbox::PetGrade::Egg && pet->PetState())
+        pet->PetState()->SetBreakDance(false);
     } else if (giver->variety() == "Adult") {
-      StartCoroutine(DollDance(giver, false));
+      StartCoroutine(ToyKit::DollDance(giver, false));
     }
   }
   // Those still standing there, the leaving one excluded.
@@ -62,27 +65,6 @@ void CustomActionAfterPlaceP106Podium::EndCustomActionAfterPlace(SandboxSlot*, S
   for (const engine::Ref<SandboxSlot>& slot : containers)
     if (slot) _objCount += slot->ObjectCountExcept(giver);
   if (_objCount < 1) ShowLight(false);
-}
-
-engine::Routine CustomActionAfterPlaceP106Podium::DollDance(engine::Ref<SandboxObject> doll, bool dance) {
-  SandboxObject* obj = doll.Get();
-  const Sandbox::IDeployersGenerator* generator = obj ? Sandbox::IDeployersGenerator::On(obj->mainSlot()) : nullptr;
-  if (generator == nullptr) co_return;
-  engine::Ref<SandboxObject> watched = doll;
-  co_await engine::WaitUntil{[watched] {
-    SandboxObject* o = watched.Get();
-    const Sandbox::IDeployersGenerator* g = o ? Sandbox::IDeployersGenerator::On(o->mainSlot()) : nullptr;
-    return g == nullptr || g->isInited();
-  }};
-  obj = doll.Get();
-  generator = obj ? Sandbox::IDeployersGenerator::On(obj->mainSlot()) : nullptr;
-  Sandbox::IAnimatorDeployer* body = generator ? generator->AnimatorDeployer() : nullptr;
-  if (body == nullptr) co_return;
-  if (dance) {
-    body->DoRandomDance();
-  } else {
-    body->DoIdle();
-  }
 }
 
 void CustomActionAfterPlaceP106Podium::ShowLight(bool shown) {

@@ -46,8 +46,6 @@ class CustomActionAfterPlaceP106Podium : public Sandbox::SandboxMonoBehaviour,
   }
 
  private:
-  // Waits for the doll's deployers, then dances (or goes back to idle).
-  engine::Routine DollDance(engine::Ref<Sandbox::SandboxObject> doll, bool dance);
   void ShowLight(bool shown);
 
   int _objCount = 0;

@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/number_rules.h"
 #include "foundation/transform_utility.h"
+#include "sandbox/behaviours/objects/doll_deployers.h"
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_object_extensions.h"
@@ -111,4 +112,30 @@ engine::Transform* ToyKit::SoundsOf(engine::Transform* toy) {
 
 void ToyKit::PlayAtSounds(engine::Transform* toy, const std::string& eventName) {
   SoundManager::PlaySound(eventName, SoundsOf(toy));
+}
+
+namespace {
+
+const Sandbox::IDeployersGenerator* GeneratorOf(const engine::Ref<Sandbox::SandboxObject>& doll) {
+  const Sandbox::SandboxObject* obj = doll.Get();
+  return obj ? Sandbox::IDeployersGenerator::On(obj->mainSlot()) : nullptr;
+}
+
+}  // namespace
+
+engine::Routine ToyKit::DollDance(engine::Ref<Sandbox::SandboxObject> doll, bool dance) {
+  if (GeneratorOf(doll) == nullptr) co_return;
+  engine::Ref<Sandbox::SandboxObject> watched = doll;
+  co_await engine::WaitUntil{[watched] {
+    const Sandbox::IDeployersGenerator* g = GeneratorOf(watched);
+    return g == nullptr || g->isInited();
+  }};
+  const Sandbox::IDeployersGenerator* generator = GeneratorOf(doll);
+  Sandbox::IAnimatorDeployer* body = generator ? generator->AnimatorDeployer() : nullptr;
+  if (body == nullptr) co_return;
+  if (dance) {
+    body->DoRandomDance();
+  } else {
+    body->DoIdle();
+  }
 }

@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "engine/core/component_registry.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/tween/sequence.h"
 
 class SandboxObjectSystem;
@@ -46,7 +48,8 @@ class ToyKit {
 
   // owner + "_" + type name + suffix; the suffix is appended as the toy writes it (with or without
   // its own leading "_").
-  static std::string SaveKey(std::string_view ownerName, std::string_view typeName, std::string_view suffix = {});
+  static std::string SaveKey(std::string_view ownerName, std::string_view typeName,
+                             std::string_view suffix = {});
   // The key under the name of the object's main slot; the object's own name when it has none.
   static std::string MainSlotKey(const Sandbox::SandboxObject* obj, std::string_view typeName,
                                  std::string_view suffix = {});
@@ -89,4 +92,8 @@ class ToyKit {
   // Where a toy's sounds play: its child "Sounds", else the toy itself.
   static engine::Transform* SoundsOf(engine::Transform* toy);
   static void PlayAtSounds(engine::Transform* toy, const std::string& eventName);
+
+  // Sets a doll on a podium dancing one of its dances (`dance`) or standing idle again, once its
+  // body is made; nothing for an object that is no doll or goes before that.
+  static engine::Routine DollDance(engine::Ref<Sandbox::SandboxObject> doll, bool dance);
 };
