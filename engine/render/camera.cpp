@@ -21,6 +21,21 @@ Camera* Camera::main() {
   return nullptr;
 }
 
+namespace {
+
+std::vector<Camera*>& LivingCameras() {
+  static std::vector<Camera*> all;
+  return all;
+}
+
+}  // namespace
+
+Camera::Camera() { LivingCameras().push_back(this); }
+
+Camera::~Camera() { std::erase(LivingCameras(), this); }
+
+const std::vector<Camera*>& Camera::Living() { return LivingCameras(); }
+
 std::vector<Camera*> Camera::AllCameras() {
   std::vector<Camera*> all;
   for (Camera* c : Object::FindObjectsOfType<Camera>())

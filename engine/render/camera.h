@@ -28,6 +28,11 @@ class Camera final : public Behaviour, public IScreenCamera {
   static Camera* main();
   // The enabled cameras on active objects, in scene order.
   static std::vector<Camera*> AllCameras();
+  // Every camera alive, enabled or not, a template's too, in no particular order; cheap to read.
+  static const std::vector<Camera*>& Living();
+
+  Camera();
+  ~Camera() override;
 
   bool Orthographic() const { return orthographic_; }
   void SetOrthographic(bool on) { orthographic_ = on; }

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+bool Renderer::isVisible() const { return RendererVisibility::SeenNow(*this); }
+
 Material* Renderer::sharedMaterial() const {
   return sharedMaterials_.empty() ? nullptr : sharedMaterials_.front().Get();
 }

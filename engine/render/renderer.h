@@ -2,6 +2,7 @@
 // The common part of the components that draw their object: an enabled flag, the shared
 // materials, and the sorting layer and order that place 2D renderers among each other.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "engine/math/bounds.h"
 #include "engine/render/material.h"
 #include "engine/render/material_property_block.h"
+#include "engine/render/renderer_visibility.h"
 
 namespace engine {
 
@@ -57,7 +59,7 @@ class Renderer : public Component {
   virtual Bounds bounds() const = 0;
 
   // True while some camera sees the renderer, as RendererVisibility last found.
-  bool isVisible() const { return visible_; }
+  bool isVisible() const;
 
   template <class V>
   void VisitFields(V& v) {
@@ -81,6 +83,10 @@ class Renderer : public Component {
   int sortingLayerID_ = 0;
   int sortingOrder_ = 0;
   bool visible_ = false;
+  // The number of visibility checks run when the renderer was made, and when `visible_` was last
+  // found.
+  uint64_t madeAt_ = RendererVisibility::Checks();
+  uint64_t knownAt_ = madeAt_;
   // Which slots hold a copy this renderer made (not copied with the component).
   std::vector<Ref<Material>> ownCopies_;
   MaterialPropertyBlock rendererBlock_;

@@ -1,5 +1,8 @@
 #include "engine/render/renderer_visibility.h"
 
+#include <algorithm>
+
+#include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
@@ -9,6 +12,14 @@
 namespace engine {
 
 namespace {
+
+uint64_t checks = 0;
+
+// The listeners alive, in the order they were made.
+std::vector<IVisibilityListener*>& Listeners() {
+  static std::vector<IVisibilityListener*> all;
+  return all;
+}
 
 bool TakesLayer(const Camera& camera, const GameObject& go) {
   const int layer = go.Layer();
@@ -39,7 +50,19 @@ bool RendererVisibility::SeenBy(const Renderer& renderer, const std::vector<Came
   return false;
 }
 
+IVisibilityListener::IVisibilityListener() { Listeners().push_back(this); }
+
+IVisibilityListener::IVisibilityListener(const IVisibilityListener&) { Listeners().push_back(this); }
+
+IVisibilityListener::~IVisibilityListener() {
+  std::vector<IVisibilityListener*>& all = Listeners();
+  all.erase(std::find(all.begin(), all.end(), this));
+}
+
+uint64_t RendererVisibility::Checks() { return checks; }
+
 void RendererVisibility::Update(Renderer& renderer, bool seen) {
+  renderer.knownAt_ = checks;
   if (renderer.visible_ == seen) return;
   renderer.visible_ = seen;
   GameObject* go = renderer.gameObject();
@@ -54,8 +77,37 @@ void RendererVisibility::Update(Renderer& renderer, bool seen) {
 }
 
 void RendererVisibility::Check() {
-  const std::vector<Camera*> cameras = Camera::AllCameras();
-  for (Renderer* r : Object::FindObjectsOfType<Renderer>(true)) Update(*r, SeenBy(*r, cameras));
+  const uint64_t previous = checks++;
+  if (Listeners().empty()) return;
+  // The cameras that could see anything, in any order: it only matters whether one does.
+  std::vector<Camera*> cameras;
+  for (Camera* camera : Camera::Living())
+    if (camera->IsAlive() && camera->Enabled() && camera->gameObject()->ActiveInHierarchy() &&
+        !camera->gameObject()->IsTemplate())
+      cameras.push_back(camera);
+  std::vector<Renderer*> renderers;
+  // A copy: a listener may add or remove listeners.
+  const std::vector<IVisibilityListener*> listeners = Listeners();
+  for (IVisibilityListener* listener : listeners) {
+    const auto* component = dynamic_cast<const Component*>(listener);
+    if (component == nullptr || !component->IsAlive()) continue;
+    const GameObject* go = component->gameObject();
+    if (go == nullptr || go->IsTemplate() || !go->scene().IsValid()) continue;
+    go->GetComponents(renderers);
+  }
+  for (Renderer* r : renderers) {
+    if (!r->IsAlive() || r->knownAt_ == checks) continue;  // one listener of several on its object
+    // A renderer that went unchecked since it was made takes what it would have been found last
+    // time, without telling anyone: its object has only now gained a listener.
+    const bool seen = SeenBy(*r, cameras);
+    if (r->knownAt_ != previous && r->madeAt_ != previous) r->visible_ = seen;
+    Update(*r, seen);
+  }
+}
+
+bool RendererVisibility::SeenNow(const Renderer& renderer) {
+  if (renderer.knownAt_ == checks || renderer.madeAt_ == checks) return renderer.visible_;
+  return SeenBy(renderer, Camera::AllCameras());
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ namespace {
 
 using engine::Camera;
 using engine::GameObject;
+using engine::Object;
 using engine::Vector3;
 using namespace render_test;
 
@@ -25,6 +26,16 @@ class Watcher : public engine::Behaviour, public engine::IVisibilityListener {
   void OnBecameVisible() override { calls.push_back("visible"); }
   void OnBecameInvisible() override { calls.push_back("invisible"); }
   std::vector<std::string> calls;
+};
+
+// A renderer of a unit box at its object that counts how often the box is worked out.
+class CountingRenderer : public engine::Renderer {
+ public:
+  engine::Bounds bounds() const override {
+    ++boxes;
+    return WorldBounds(engine::Bounds({0.5f, 0.5f, 0}, {1, 1, 0}));
+  }
+  mutable int boxes = 0;
 };
 
 class VisibilityTest : public RenderTest {
@@ -77,6 +88,54 @@ TEST_F(VisibilityTest, HiddenRenderersAndCamerasThatSkipTheLayerSeeNothing) {
   engine::RendererVisibility::Check();
   EXPECT_FALSE(renderer->isVisible());
   EXPECT_EQ(watcher->calls, (std::vector<std::string>{"visible", "invisible"}));
+}
+
+TEST_F(VisibilityTest, RenderersWithoutListenersCostTheCheckNothingYetTellWhetherTheyAreSeen) {
+  GameObject* go = GameObject::Create("Plain");
+  auto* plain = go->AddComponent<CountingRenderer>();
+  EXPECT_FALSE(plain->isVisible());  // not checked yet
+  engine::RendererVisibility::Check();
+  engine::RendererVisibility::Check();
+  EXPECT_EQ(plain->boxes, 0);
+  EXPECT_TRUE(plain->isVisible());
+  go->transform()->SetPosition({20, 0, 0});
+  EXPECT_FALSE(plain->isVisible());
+}
+
+TEST_F(VisibilityTest, ARendererThatGainsAListenerIsToldOnlyOfChangesFromThen) {
+  GameObject* go = GameObject::Create("Late");
+  auto* late = go->AddComponent<CountingRenderer>();
+  engine::RendererVisibility::Check();
+  auto* watcherOfLate = go->AddComponent<Watcher>();
+  engine::RendererVisibility::Check();  // it was already in view
+  EXPECT_TRUE(watcherOfLate->calls.empty());
+  go->transform()->SetPosition({20, 0, 0});
+  engine::RendererVisibility::Check();
+  EXPECT_EQ(watcherOfLate->calls, (std::vector<std::string>{"invisible"}));
+  EXPECT_FALSE(late->isVisible());
+}
+
+TEST_F(VisibilityTest, ARendererIsCheckedOnceHoweverManyListenersItsObjectHas) {
+  GameObject* go = GameObject::Create("Twice heard");
+  auto* counted = go->AddComponent<CountingRenderer>();
+  auto* first = go->AddComponent<Watcher>();
+  auto* second = go->AddComponent<Watcher>();
+  engine::RendererVisibility::Check();
+  EXPECT_EQ(counted->boxes, 1);
+  EXPECT_EQ(first->calls, (std::vector<std::string>{"visible"}));
+  EXPECT_EQ(second->calls, (std::vector<std::string>{"visible"}));
+  Object::DestroyImmediate(second);  // gone at once outside the engine's callbacks
+  go->transform()->SetPosition({20, 0, 0});
+  engine::RendererVisibility::Check();
+  EXPECT_EQ(first->calls, (std::vector<std::string>{"visible", "invisible"}));
+}
+
+TEST_F(VisibilityTest, ADestroyedListenerLeavesItsRendererUnchecked) {
+  GameObject* go = GameObject::Create("Counted");
+  auto* counted = go->AddComponent<CountingRenderer>();
+  Object::DestroyImmediate(go->AddComponent<Watcher>());
+  engine::RendererVisibility::Check();
+  EXPECT_EQ(counted->boxes, 0);
 }
 
 }  // namespace
