@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_file.h"
 #include "tools/content_pictures.h"
 #include "tools/template_nodes.h"
 #include "tools/tool_output.h"
@@ -336,6 +338,33 @@ void Bun(PictureCanvas& c) {
   for (float x : {13.0f, 20.0f, 27.0f}) c.Ellipse(x, 13, 1.5f, 1.5f, kWhite);
 }
 
+// ---- the wash basin ---------------------------------------------------------------------------
+
+// The tub on its short legs, its rim drawn in front of the water.
+void WashTub(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(45, 44, 44, 3, kShadow);
+  c.RoundedRect(2, 14, 88, 42, 10, kWhite);
+  c.Rect(2, 12, 88, 18, kMetalLight);
+  for (float x : {14.0f, 76.0f}) c.Rect(x - 3, 40, x + 3, 45, kMetalDark);
+}
+// The faucet over the tub's right side.
+void Faucet(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(24, 6, 30, 40, kMetalDark);
+  c.RoundedRect(4, 4, 30, 12, 3, kMetal);
+  c.Rect(4, 10, 10, 16, kMetal);
+  c.Ellipse(27, 4, 6, 3, kRed);
+}
+void BombIn(PictureCanvas& c, Color32 colour, Color32 fleck) {
+  c.Fill(kClear);
+  c.Ellipse(11, 11, 10, 10, colour);
+  for (auto [x, y] : {std::pair{7.0f, 8.0f}, std::pair{14.0f, 6.0f}, std::pair{12.0f, 14.0f}}) c.Ellipse(x, y, 1.5f, 1.5f, fleck);
+}
+void BombPink(PictureCanvas& c) { BombIn(c, Color32(240, 130, 190, 255), kWhite); }
+void BombBlue(PictureCanvas& c) { BombIn(c, Color32(110, 170, 240, 255), kWhite); }
+void BombYellow(PictureCanvas& c) { BombIn(c, Color32(250, 206, 80, 255), kWhite); }
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -378,6 +407,11 @@ const std::vector<Drawn>& Pictures() {
       {Market("Object/Obj_P151_MicrowaveLight"), 12, 12, RedLamp},
       {Market("Object/Obj_P151_MicrowaveMask"), 72, 46, WindowMask},
       {Market("Object/Obj_P151_Bun"), 40, 34, Bun},
+      {Market("Object/Obj_P151_WashBasin"), 90, 46, WashTub},
+      {Market("Object/Obj_P151_Faucet"), 34, 42, Faucet},
+      {Market("Object/Obj_P151_BathBomb001"), 22, 22, BombPink},
+      {Market("Object/Obj_P151_BathBomb002"), 22, 22, BombBlue},
+      {Market("Object/Obj_P151_BathBomb003"), 22, 22, BombYellow},
   };
   return all;
 }
@@ -454,7 +488,7 @@ json PrizeWheel(const Floor& f) {
                              Placed("Pointer", At(0, 2.05f, -0.02f), json::array({SpriteOf(Market("Object/Obj_P151_PrizeWheelPointer"), 7)})),
                              Placed("Body", At(0, 1.4f), json::array({BoxCollider(1.2f, 1.2f), SlotOf({{"_isMain", true}})})),
                              Placed("CreatePos", At(-0.2f, 0.22f), json::array()),
-                             Placed("FallPos", At(-0.95f, 0.1f), json::array())}));
+                             Placed("FallPos", At(-0.55f, 0.1f), json::array())}));
 }
 
 // The microwave on its cabinet: a tap on the open door shuts it and the oven cooks what is inside;
@@ -487,6 +521,78 @@ json MicrowaveOven(const Floor& f) {
                                                  door("Closed", 0.93f, 0.76f, 0.5f, "Object/Obj_P151_MicrowaveDoor", false)})),
                              Placed("WindowMask", At(-0.14f, 0.87f), json::array({{{"type", "SpriteMask"}, {"fields", {{"sprite", Market("Object/Obj_P151_MicrowaveMask")}}}}})),
                              light}));
+}
+
+// The bath bombs: each swirls its two colours into the water and leaves their average.
+struct Bomb {
+  const char* name;
+  json colours;
+};
+json Rgb(float r, float g, float b) { return {{"r", r}, {"g", g}, {"b", b}, {"a", 1}}; }
+const std::vector<Bomb>& Bombs() {
+  static const std::vector<Bomb> all = {
+      {"Obj_P151_BathBomb001", json::array({Rgb(0.95f, 0.45f, 0.7f), Rgb(0.7f, 0.45f, 0.95f)})},
+      {"Obj_P151_BathBomb002", json::array({Rgb(0.35f, 0.6f, 0.95f), Rgb(0.35f, 0.85f, 0.65f)})},
+      {"Obj_P151_BathBomb003", json::array({Rgb(0.98f, 0.8f, 0.3f), Rgb(0.98f, 0.55f, 0.3f)})},
+  };
+  return all;
+}
+std::string BombTemplate(const Bomb& bomb) {
+  json ball = json::parse(ToyTemplate(bomb.name, "BathBall", 0.22f, 0.22f));
+  ball["components"][0]["fields"]["_variety"] = "BathBall";
+  ball["components"].push_back({{"type", "BathBall"}, {"fields", {{"colors", bomb.colours}, {"picPath", ""}}}});
+  return Dump(ball);
+}
+
+constexpr float kBasinX = -1.3f;
+constexpr float kBasinY = 0.0f;
+constexpr float kWorldY = -1.8f;  // the world anchor's height on the scene
+
+// The wash basin at the front between the microwave and the wheel: its water is a shader toy whose
+// colour a bath bomb let go over it changes; a tap on the faucet washes the colour out.
+json WashBasin(const Floor& f) {
+  const std::string root = "AnchorWorld/Obj_P151_WashBasin";
+  constexpr float kWaterY = 0.3f;
+  json path = json::array();
+  for (float dx : {-0.25f, 0.0f, 0.25f}) path.push_back({{"x", kBasinX + dx}, {"y", kWorldY + kBasinY + kWaterY}, {"z", 0}});
+  const json fields = {{"helper", root}, {"bathBallContainer", root + "/Bombs"}, {"box2d", root + "/Bombs"},
+                       {"meshRenderer", root + "/Water"}, {"shaderToyRenderer", root + "/Water"}, {"dur", 5.0f},
+                       {"dur1", 1.0f}, {"clickSlot", root + "/Faucet"}};
+  json water = Placed("Water", At(0, kWaterY, -0.005f),
+                      json::array({{{"type", "MeshFilter"}, {"fields", {{"sharedMesh", ContentMarket::kWaterMeshPath}}}},
+                                   {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", 3}}}},
+                                   {{"type", "ShaderToyRenderer"},
+                                    {"fields", {{"assetPath", ContentMarket::kWaterToyPath}, {"renderTarget", root + "/Water"},
+                                                {"color", Rgb(0.72f, 0.88f, 0.97f)}}}}}));
+  return Placed("Obj_P151_WashBasin", At(kBasinX, kBasinY, 0.4f),
+                json::array({Object("WashBasin", "", ScenePath(f, "Obj_P151_WashBasin"), Fixed()),
+                             {{"type", "CustomActionAfterOperateWashBasin"}, {"fields", fields}},
+                             {{"type", "WashBasinHelper"}, {"fields", {{"pos", path}}}}}),
+                json::array({Placed("Body", At(0, 0.23f), json::array({BoxCollider(0.9f, 0.46f), SlotOf({{"_isMain", true}}),
+                                                                       SpriteOf(Market("Object/Obj_P151_WashBasin"), 4)})),
+                             water,
+                             Placed("Bombs", At(0, kWaterY, kSlotZ),
+                                    json::array({BoxCollider(0.8f, 0.3f),
+                                                 SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 2},
+                                                         {"_configs", {{"place", {{"isLimitWidth", false}}}}}})})),
+                             Placed("Faucet", At(0.38f, 0.5f, -0.02f),
+                                    json::array({BoxCollider(0.34f, 0.42f), SlotOf(), SpriteOf(Market("Object/Obj_P151_Faucet"), 6)})),
+                             Placed("Sounds", At(0, 0.3f), json::array())}));
+}
+
+// The water's effect: one image pass, 64 pixels square, drawing the water and the bomb's swirl.
+std::string WaterToy() {
+  return Dump({{"image", {{"bufferName", 1}, {"inputBufferNames", json::array()}, {"material", ContentMarket::kWaterMaterialPath}, {"size", 64}}}});
+}
+
+std::string WaterQuad() {
+  engine::Mesh mesh;
+  mesh.SetName("wash basin water");
+  const float hw = 0.4f, hh = 0.13f;
+  mesh.SetVertices({{-hw, -hh, 0}, {-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}});
+  mesh.SetUV({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  mesh.SetTriangles({0, 1, 2, 2, 3, 0});
+  return engine::MeshFile::Encode(mesh);
 }
 
 // The wheel's six spins: each turns it clockwise twice and on by 60 degrees a level, fast at first,
@@ -637,6 +743,7 @@ std::string Scene(const Floor& f, const std::string& wall, const std::string& fl
   if (f.number == kMarket.number) {
     world["children"].push_back(PrizeWheel(f));
     world["children"].push_back(MicrowaveOven(f));
+    world["children"].push_back(WashBasin(f));
   }
   const std::string bg = std::string("Bg_") + f.page + "_001";
   json game = Placed("Game", At(0, 0), json::array(), json::array({Placed(bg, At(0, 0), json::array({SpriteOf(wall, -10000)})), world}));
@@ -655,6 +762,15 @@ std::string DesignerSave(const Floor& f, bool withTeddy) {
                        {"LocalPosition", {{"X", -0.2}, {"Y", 0.45}}}});
     objects.push_back({{"Path", ScenePath(f, "Obj_P151_Microwave")}, {"Number", -1}, {"Variety", "Microwave"},
                        {"LocalPosition", {{"X", -2.45}, {"Y", 0.3}}}});
+    objects.push_back({{"Path", ScenePath(f, "Obj_P151_WashBasin")}, {"Number", -1}, {"Variety", "WashBasin"},
+                       {"LocalPosition", {{"X", kBasinX}, {"Y", kBasinY}}}});
+    float x = -2.85f;
+    for (const Bomb& bomb : Bombs()) {
+      objects.push_back({{"Path", Prefab(bomb.name)}, {"Number", -1}, {"Variety", "BathBall"}, {"CreatedType", "Preset"},
+                         {"LocalPosition", {{"X", x}, {"Y", 0.12}}},
+                         {"BelongSlot", {{"ObjId", SceneId(f, ground.c_str())}, {"SlotId", "Body"}, {"BehaviourType", "Sandbox.SandboxBehaviourGround"}}}});
+      x += 0.32f;
+    }
     objects.push_back({{"Path", Prefab("Obj_P151_Bun")}, {"Number", -1}, {"Variety", "Food"}, {"CreatedType", "Preset"},
                        {"LocalPosition", {{"X", 0}, {"Y", 0}}},
                        {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_Microwave")}, {"SlotId", "Container"},
@@ -683,6 +799,10 @@ std::vector<std::pair<std::string, std::string>> ContentMarket::Files() {
   files.push_back({"Particles/Prefabs/p151/P151_prizefour.prefab", Burst("P151_prizefour", Color32(240, 140, 200, 255), 25)});
   files.push_back({"Particles/Prefabs/p151/P151_prizesix.prefab", Burst("P151_prizesix", Color32(170, 170, 180, 255), 12)});
   files.push_back({kDoorsSkeletonPath, DoorsSkeleton()});
+  for (const Bomb& bomb : Bombs()) files.push_back({Prefab(bomb.name), BombTemplate(bomb)});
+  files.push_back({kWaterMeshPath, WaterQuad()});
+  files.push_back({kWaterMaterialPath, Dump({{"shader", "ShaderToy/WashWater"}, {"vectors", {{"baseColor", {0.72, 0.88, 0.97, 1}}}}})});
+  files.push_back({kWaterToyPath, WaterToy()});
   files.push_back({kMarketScenePath, Scene(kMarket, Market("Bg_P151_001"), Market("Buildings/Ground_P151_001"),
                                            {{"r", 0.98}, {"g", 0.92}, {"b", 0.81}, {"a", 1}})});
   files.push_back({kClothScenePath, Scene(kCloth, Tex(kClothTextures, "Bg_P152_001"), Tex(kClothTextures, "Buildings/Ground_P152_001"),

@@ -19,6 +19,9 @@ class ContentMarket {
   static constexpr const char* kClothDesignerSavePath = "ObjectSerializeDatas/P152.json";
   static constexpr const char* kDoorsSkeletonPath = "Spines/P151Elevator/P151Elevator_SkeletonData.asset";
   static constexpr const char* kWheelSkeletonPath = "Spines/P151PrizeWheel/P151PrizeWheel_SkeletonData.asset";
+  static constexpr const char* kWaterMeshPath = "Contents/P151Market/Meshes/WashBasinWater.mesh";
+  static constexpr const char* kWaterMaterialPath = "Contents/P151Market/ShaderToys/WashWater.mat";
+  static constexpr const char* kWaterToyPath = "Contents/P151Market/ShaderToys/WashWater.asset";
   static constexpr const char* kMapStreetPath = "Contents/P101Main/Textures/Buildings/Bu_P101_P150Building.png";
   static constexpr const char* kMapCartPath = "Contents/P101Main/Textures/Buildings/Bu_P101_P150Cart.png";
   // Every file by its path below "content/", with its bytes.

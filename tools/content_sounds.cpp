@@ -274,6 +274,10 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P106Horse_Slide.wav", 0.9f, 0.2f, {900.0f, 300.0f, 0.5f, {0.1f}, 0.6f}},
       {"Resources/Sound/Clips/P106Horse_Slide_Stop.wav", 0.2f, 0.35f, {180.0f, 110.0f, 0.08f, {0.2f}, 0.3f}},
       {"Resources/Sound/Clips/P006PetRoom_jump.wav", 0.35f, 0.3f, {220.0f, 660.0f, 0.2f, {0.3f, 0.2f}, 0.0f}},
+      // The market's wash basin: a bath bomb fizzing away, the faucet running and a splash.
+      {"Resources/Sound/Clips/P151Market_BathBomb.wav", 1.2f, 0.2f, {2400.0f, 1600.0f, 1.0f, {0.1f}, 0.9f}},
+      {"Resources/Sound/Clips/P151Market_Faucet.wav", 0.9f, 0.2f, {700.0f, 600.0f, 0.8f, {0.2f}, 0.85f}},
+      {"Resources/Sound/Clips/P151Market_FallInto_Water.wav", 0.35f, 0.3f, {460.0f, 220.0f, 0.12f, {0.2f}, 0.6f}},
   };
   return sounds;
 }

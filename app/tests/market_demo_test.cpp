@@ -1,7 +1,7 @@
 // The market's demo as a child sees it: in from the map through the market street's first door, the
 // teddy from the market's floor into the elevator's car, the up button rides it to the floor above,
 // where it stands in the twin elevator's car, and the down button rides it back; the prize wheel is
-// spun and gives a prize, and the microwave warms a bun; on the next run the teddy still stands in the market's car and the prize
+// spun and gives a prize, the microwave warms a bun and a bath bomb colours the wash basin's water; on the next run the teddy still stands in the market's car and the prize
 // is still there.
 
 #include <gtest/gtest.h>
@@ -31,6 +31,9 @@ bool CarLight(engine::Color32 c) { return c.r > 240 && c.g > 228 && c.b > 190 &&
 // The bun's pale dough, and the brown the microwave warms it to.
 bool Dough(engine::Color32 c) { return c.r > 235 && c.g > 215 && c.b > 165 && c.b < 215; }
 bool Browned(engine::Color32 c) { return c.r > 160 && c.r < 205 && c.g > 95 && c.g < 135 && c.b > 35 && c.b < 75; }
+
+// The wash basin's water coloured by the pink bath bomb: the average of its pink and lilac.
+bool BombWater(engine::Color32 c) { return c.r > 170 && c.g < 150 && c.b > 170; }
 
 int Count(const Image& image, float x0, float y0, float x1, float y1, const std::function<bool(engine::Color32)>& test) {
   int n = 0;
@@ -83,6 +86,12 @@ TEST(MarketDemoTest, TheTeddyRidesTheElevatorUpAndBackTheWheelGivesAPrizeAndBoth
   EXPECT_GT(Count(*cooking, -2.8f, -0.75f, -2.4f, -0.5f, Dough), 20) << "the bun is still raw while the oven works";
   EXPECT_EQ(Count(*cooking, -2.8f, -0.75f, -2.4f, -0.5f, Browned), 0);
   EXPECT_GT(Count(*cooked, -2.8f, -0.75f, -2.4f, -0.5f, Browned), 20) << "the microwave warmed the bun brown";
+
+  // The wash basin's water, clean before the bath bomb and pink and lilac once it has dissolved.
+  std::optional<Image> coloured = Picture(home / "shots/basin_coloured.png");
+  ASSERT_TRUE(coloured);
+  EXPECT_EQ(Count(*cooked, -1.65f, -1.5f, -0.95f, -1.38f, BombWater), 0) << "the water is clean at first";
+  EXPECT_GT(Count(*coloured, -1.65f, -1.5f, -0.95f, -1.38f, BombWater), 20) << "the bath bomb coloured the water";
 
   const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots2", kAgain);
   ASSERT_EQ(again.status, 0) << again.log;

@@ -2,7 +2,9 @@
 
 #include "engine/core/component_registry.h"
 #include "scenes/p151_market/custom_action_after_click_microwave_oven.h"
+#include "scenes/p151_market/bath_ball.h"
 #include "scenes/p151_market/custom_action_after_operate_prize_wheel.h"
+#include "scenes/p151_market/custom_action_after_operate_wash_basin.h"
 #include "scenes/p151_market/custom_action_elevator.h"
 #include "scenes/p151_market/elevator_button.h"
 #include "scenes/shared/toy_kit.h"
@@ -10,6 +12,9 @@
 void MarketStartUp::Run() {
   ToyKit::RegisterToy<CustomActionElevator>("CustomActionElevator");
   ToyKit::RegisterToy<CustomActionAfterOperatePrizeWheel>("CustomActionAfterOperatePrizeWheel");
+  ToyKit::RegisterToy<CustomActionAfterOperateWashBasin>("CustomActionAfterOperateWashBasin");
+  ToyKit::RegisterToy<BathBall>("BathBall");
+  ToyKit::RegisterToy<WashBasinHelper>("WashBasinHelper");
   ToyKit::RegisterToy<CustomActionAfterClickMicrowaveOven>("CustomActionAfterClickMicrowaveOven");
   ToyKit::RegisterToy<CustomActionElevatorP151>("CustomActionElevatorP151");
   if (!engine::ComponentRegistry::Find("ElevatorButton")) engine::ComponentRegistry::Register<ElevatorButton>("ElevatorButton");
