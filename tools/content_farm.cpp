@@ -754,6 +754,58 @@ void AddLake(std::vector<std::pair<std::string, std::string>>& files) {
 }
 
 
+// The fish tank and the flower pot at the front of the second screen, left of the pencil.
+constexpr float kTankX = 3.9f, kTankY = 0.08f, kFlowerPotX = 4.65f, kFlowerPotY = 0.08f;
+
+void FishTankPicture(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(2, 4, 78, 58, 6, Color32(205, 235, 250, 200));
+  c.RoundedRect(6, 18, 74, 54, 4, Color32(90, 175, 230, 230));
+  c.Ellipse(20, 50, 8, 4, Color32(235, 215, 150, 255));
+  c.Ellipse(60, 51, 10, 4, Color32(235, 215, 150, 255));
+  c.Bar(40, 52, 38, 30, 2.5f, kLeaf);
+  c.Rect(0, 56, 80, 60, Color32(120, 120, 130, 255));
+}
+
+void FlowerPotPicture(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(7, 14, 29, 39, 3, Color32(205, 100, 60, 255));
+  c.Rect(2, 10, 34, 16, Color32(225, 125, 80, 255));
+  c.Ellipse(18, 11, 14, 3, kDarkSoil);
+}
+
+json FishTankNode() {
+  json water = Placed("Water", 0, 0.3f, json::array({Box(0.7f, 0.35f), Slot({{"_slotTag", 65}, {"_slotType", 2}, {"_maxObjectCount", 3}})}));
+  json node = Placed("Obj_P103_FishTank", kTankX, kTankY,
+                     json::array({Object("FishTank", std::string(ContentFarm::kScenePath) + "/Obj_P103_FishTank"),
+                                  Component("CustomActionAfterPlaceFishTank")}),
+                     json::array({Placed("Body", 0, 0.3f, json::array({Box(0.8f, 0.6f), Slot({{"_isMain", true}}),
+                                                                       Sprite(std::string(kTextures) + "Object/Obj_P103_FishTank.png", 8)})),
+                                  water}));
+  node["components"][0]["fields"]["_isSortByLocalY"] = false;
+  node["transform"]["localPosition"]["z"] = 0.7f;
+  return node;
+}
+
+json FlowerPotNode() {
+  json soil = Placed("Soil", 0, 0.36f, json::array({Box(0.3f, 0.1f), Slot({{"_slotTag", 65}, {"_slotType", 1}, {"_maxObjectCount", 1}})}));
+  json node = Placed("Obj_P103_FlowerPot", kFlowerPotX, kFlowerPotY,
+                     json::array({Object("FlowerPot", std::string(ContentFarm::kScenePath) + "/Obj_P103_FlowerPot"),
+                                  Component("CustomActionAfterPlaceFlower", {{"type", 1}, {"parPos", "AnchorWorld/Obj_P103_FlowerPot/ParPos"}})}),
+                     json::array({Placed("Body", 0, 0.2f, json::array({Box(0.36f, 0.4f), Slot({{"_isMain", true}}),
+                                                                       Sprite(std::string(kTextures) + "Object/Obj_P103_FlowerPot.png", 8)})),
+                                  soil, Placed("ParPos", 0, 0.45f, json::array())}));
+  node["components"][0]["fields"]["_isSortByLocalY"] = false;
+  node["transform"]["localPosition"]["z"] = 0.7f;
+  return node;
+}
+
+void AddTankAndPot(std::vector<std::pair<std::string, std::string>>& files) {
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_FishTank.png", 80, 60, FishTankPicture));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_FlowerPot.png", 36, 40, FlowerPotPicture));
+}
+
+
 // The display board on its two posts over the meadow, its pencil and eraser on the soil.
 constexpr float kBoardX = 6.0f, kBoardY = 2.6f, kPencilX = 5.0f, kEraserX = 5.3f;
 
@@ -849,7 +901,7 @@ std::vector<json> SecondScreenNodes() {
                    {{"Obj_P103_Apple", -0.3f, 0.55f}, {"Obj_P103_Apple", 0.35f, 0.35f}}),
           TreeNode("Obj_P103_MushroomSpot", kMushroomX, std::string(kTextures) + "Object/Obj_P103_MushroomSpot.png", 0.53f, 0.2f,
                    {{"Obj_P103_Mushroom", 0.0f, 0.1f}}),
-          PotNode(), ScarecrowNode(), BoardNode(), LakeNode(), RodNode()};
+          PotNode(), ScarecrowNode(), BoardNode(), LakeNode(), RodNode(), FishTankNode(), FlowerPotNode()};
 }
 
 std::vector<json> SecondScreenRecords();
@@ -868,6 +920,7 @@ void AddSecondScreen(std::vector<std::pair<std::string, std::string>>& files) {
   files.emplace_back(std::string(kObjects) + "Obj_P103_Fish.prefab", FishTemplate(kObjects, "Obj_P103_Fish"));
   AddBoard(files);
   AddLake(files);
+  AddTankAndPot(files);
 }
 
 std::string Scene() {
@@ -942,6 +995,8 @@ std::vector<json> SecondScreenRecords() {
           Saved(std::string(kObjects) + "Obj_P103_Fish.prefab", "P103Fish", kFishX, 0.45f, true),
           Saved(scene + "/Obj_P103_Lake", "Lake", kLakeX, kLakeY, false),
           Saved(kRodPath, "FishingRod", kRodX, kRodY, false),
+          Saved(scene + "/Obj_P103_FishTank", "FishTank", kTankX, kTankY, false),
+          Saved(scene + "/Obj_P103_FlowerPot", "FlowerPot", kFlowerPotX, kFlowerPotY, false),
           Saved(scene + "/Bu_P103_DisplayBoard", "P103_DisplayBoard", kBoardX, kBoardY, false),
           Saved(std::string(kObjects) + "Obj_P103_Pencil.prefab", "Tool", kPencilX, 0.5f, true),
           Saved(std::string(kObjects) + "Obj_P103_Eraser.prefab", "Tool", kEraserX, 0.45f, true)};
@@ -1026,7 +1081,9 @@ std::vector<std::pair<std::string, std::string>> ContentFarm::Files() {
                           Effect{"P103_FruitGet", Color32(255, 230, 120, 255), 0.5f, 0.2f}, Effect{"P103_PutFood", Color32(200, 230, 255, 255), 0.5f, 0.6f},
                           Effect{"P103_Scarecrow", Color32(235, 205, 90, 255), 0.6f, 0.5f},
                           Effect{"P103_FishingGet01", Color32(255, 240, 150, 255), 0.6f, -0.2f},
-                          Effect{"P103_FishingGet02", Color32(170, 170, 170, 255), 0.5f, 0.3f}})
+                          Effect{"P103_FishingGet02", Color32(170, 170, 170, 255), 0.5f, 0.3f},
+                          Effect{"P103_Flowerpot", Color32(255, 200, 220, 255), 0.5f, -0.1f},
+                          Effect{"P103_Vase", Color32(220, 200, 255, 255), 0.5f, -0.1f}})
     files.emplace_back(std::string("Particles/Prefabs/P103/") + e.name + ".prefab",
                        Particle(e.name, e.colour, e.lifetime, e.gravity, std::string(e.name) == "P103_Magic" || std::string(e.name) == "P103_SmokeFood"));
   files.emplace_back(kScenePath, Scene());
