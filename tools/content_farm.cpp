@@ -571,16 +571,16 @@ std::string AppleTemplate(const std::string& name, const std::string& picture, f
   return Document(item);
 }
 
-std::string FishTemplate() {
-  const std::string path = std::string(kObjects) + "Obj_P103_Fish.prefab";
-  json configs = FoodConfigs();
+// A fish of the kitchen or of the rod's list: it can be carried, fed and cooked.
+std::string FishTemplate(const std::string& folder, const std::string& name) {
+  const std::string path = folder + name + ".prefab";
   const json fish = {
-      {"name", "Obj_P103_Fish"},
+      {"name", name},
       {"transform", {{"localPosition", Vec(0, 0)}}},
-      {"components", json::array({Object("P103Fish", path, configs),
+      {"components", json::array({Object("P103Fish", path, FoodConfigs()),
                                   Component("Runtime.P103.Cooked", {{"cookedColor", {{"r", 0.85}, {"g", 0.55}, {"b", 0.3}, {"a", 1}}}})})},
       {"children", json::array({Placed("Body", 0, 0, json::array({Box(0.5f, 0.3f), Slot({{"_isMain", true}})}),
-                                       json::array({Placed("Sprite", 0, 0, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_Fish.png", 12)}))}))})}};
+                                       json::array({Placed("Sprite", 0, 0, json::array({Sprite(std::string(kTextures) + "Object/" + name + ".png", 12)}))}))})}};
   return Document(fish);
 }
 
@@ -641,6 +641,168 @@ json ScarecrowNode() {
                      json::array({body}));
   node["transform"]["localPosition"]["z"] = 0.9f;
   return node;
+}
+
+
+// The lake in front of the scarecrow, the fishing rod on its bank and what the rod brings up.
+constexpr float kLakeX = 8.75f, kLakeY = 0.4f, kLakeW = 1.5f, kLakeH = 0.6f, kRodX = 7.7f, kRodY = 0.35f;
+// The rod's page in skeleton pixels: the pole from its butt at the lower left up to its tip.
+constexpr int kRodW = 270, kRodH = 300;
+constexpr float kRodTipX = 250, kRodTipY = 20;
+constexpr const char* kCatchFolder = "Contents/P103Planting/Prefabs/Fishing/";
+const std::string kRodPath = std::string(ContentFarm::kScenePath) + "/Obj_P103_FishingRod";
+const std::string kRodPage = "Spines/P103FishingRod/FishingRod.png";
+const std::string kRodSkeleton = "Spines/P103FishingRod/FishingRod_SkeletonData.asset";
+
+void Lake(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(75, 30, 75, 30, Color32(120, 95, 70, 255));
+  c.Ellipse(75, 30, 70, 26, Color32(70, 150, 215, 255));
+  c.Ellipse(55, 22, 22, 5, Color32(150, 205, 240, 255));
+  c.Ellipse(110, 38, 14, 3, Color32(150, 205, 240, 255));
+}
+
+void RodPage(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(20, kRodH - 15, kRodTipX, kRodTipY, 9, Color32(230, 195, 110, 255));
+  c.Ellipse(60, kRodH - 60, 14, 14, kMetal);
+  c.Bar(kRodTipX, kRodTipY, kRodTipX, kRodH - 30, 1.5f, Color32(250, 250, 250, 255));
+}
+
+// The catches: 1 a pink fish, 2 an old boot.
+void CatchPicture(PictureCanvas& c, int kind) {
+  c.Fill(kClear);
+  if (kind == 1) {
+    c.Ellipse(24, 14, 18, 9, Color32(235, 110, 200, 255));
+    c.Triangle(40, 14, 48, 5, 48, 23, Color32(215, 90, 185, 255));
+    c.Ellipse(14, 12, 2, 2, kInk);
+  } else {
+    c.Rect(10, 2, 26, 20, Color32(90, 70, 55, 255));
+    c.RoundedRect(10, 16, 46, 26, 4, Color32(90, 70, 55, 255));
+  }
+}
+
+json RodKeys(std::initializer_list<std::pair<float, float>> keys) {
+  json out = json::array();
+  for (const auto& [time, angle] : keys) out.push_back({{"time", time}, {"angle", angle}});
+  return {{"root", {{"rotate", out}}}};
+}
+
+std::string RodSkeleton() {
+  const std::string page = "FishingRod.png";
+  const json atlas = {{"pages", json::array({{{"name", page}, {"texture", kRodPage}, {"width", kRodW}, {"height", kRodH}}})},
+                      {"regions", json::array({{{"name", "rod"}, {"page", page}, {"x", 0}, {"y", 0}, {"width", kRodW}, {"height", kRodH}}})}};
+  // The butt of the pole sits at the bone, the picture up and to the right of it.
+  const json skin = {{"rod", {{"rod", {{"width", kRodW}, {"height", kRodH}, {"x", kRodW / 2}, {"y", kRodH / 2}}}}}};
+  const json animations = {{"aniStart", {{"bones", RodKeys({{0, 0}, {0.25f, 14}, {0.6f, -6}})}}},
+                           {"aniIdle01", {{"bones", RodKeys({{0, -6}, {0.5f, -4}, {1, -6}})}}},
+                           {"aniIdle02", {{"bones", RodKeys({{0, -6}, {0.5f, -8}, {1, -6}})}}},
+                           {"aniCheck", {{"bones", RodKeys({{0, -6}, {0.25f, -12}, {0.5f, -6}})}}},
+                           {"aniEnd", {{"bones", RodKeys({{0, -6}, {0.2f, 18}, {0.4f, 0}})}}}};
+  const json skeleton = {{"bones", json::array({{{"name", "root"}}})},
+                         {"slots", json::array({{{"name", "rod"}, {"bone", "root"}, {"attachment", "rod"}}})},
+                         {"skins", json::array({{{"name", "default"}, {"attachments", skin}}})},
+                         {"animations", animations}};
+  return Document({{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 1.0f / kPixelsPerUnit}});
+}
+
+
+json LakeNode() {
+  json water = Placed("Bg_P103_Lakes", 0, 0, json::array({Box(kLakeW, kLakeH)}));
+  json node = Placed("Obj_P103_Lake", kLakeX, kLakeY,
+                     json::array({Object("Lake", std::string(ContentFarm::kScenePath) + "/Obj_P103_Lake"),
+                                  Component("CustomActionAfterPlaceLake", {{"scope", 0.03}})}),
+                     json::array({Placed("Sprite", 0, 0, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_Lake.png", 2)})), water}));
+  node["components"][0]["fields"]["_isSortByLocalY"] = false;
+  node["transform"]["localPosition"]["z"] = 1.0f;
+  return node;
+}
+
+json RodNode() {
+  const std::string at = "AnchorWorld/Obj_P103_FishingRod";
+  const float tipX = kRodTipX / kPixelsPerUnit, lineY = 30.0f / kPixelsPerUnit;
+  const json spine = Placed("Spine", 0, 0,
+                            json::array({Component("MeshFilter"), Component("MeshRenderer", {{"sortingOrder", kSkeletonOrder}}),
+                                         Component("SkeletonAnimation", {{"skeletonDataAsset", kRodSkeleton}, {"AnimationName", "aniStart"}})}));
+  json catches = json::array({{{"type", 1001}, {"assetPath", std::string(kCatchFolder) + "Obj_P103_CatchFish.prefab"}, {"pos", Vec(0, -0.1f)}, {"eulerAngles", Vec(0, 0)}},
+                              {{"type", 5002}, {"assetPath", std::string(kCatchFolder) + "Obj_P103_CatchBoot.prefab"}, {"pos", Vec(0, -0.1f)}, {"eulerAngles", Vec(0, 0)}}});
+  // The line's end only marks where the hook goes in; it takes no touches.
+  json lineEnd = Placed("LineEnd", tipX, lineY, json::array({Box(0.05f, 0.05f)}));
+  lineEnd["layer"] = 2;
+  json node = Placed("Obj_P103_FishingRod", kRodX, kRodY,
+                     json::array({Object("FishingRod", kRodPath),
+                                  Component("FishingController", {{"sandbox", at}, {"col", at + "/LineEnd"}, {"fishingPole", at + "/Spine"},
+                                                                  {"fishNode", at + "/FishNode"}, {"niceSound", "P103Planting_FishingNice"},
+                                                                  {"badSound", "P103Planting_FishingBad"}, {"fishingItems", catches}})}),
+                     json::array({Placed("Body", 0.3f, 0.5f, json::array({Box(0.6f, 0.8f), Slot({{"_isMain", true}})})), spine,
+                                  lineEnd,
+                                  Placed("FishNode", tipX, lineY, json::array())}));
+  node["components"][0]["fields"]["_isSortByLocalY"] = false;
+  node["transform"]["localPosition"]["z"] = 0.8f;
+  return node;
+}
+
+void AddLake(std::vector<std::pair<std::string, std::string>>& files) {
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Lake.png", 150, 60, Lake));
+  files.emplace_back(kRodPage, ContentPictures::Draw({kRodPage, kRodW, kRodH, RodPage}));
+  files.emplace_back(kRodSkeleton, RodSkeleton());
+  for (int kind : {1, 2}) {
+    const std::string name = kind == 1 ? "Obj_P103_CatchFish" : "Obj_P103_CatchBoot";
+    AddPicture(files, Page(std::string(kTextures) + "Object/" + name + ".png", 50, 28, [kind](PictureCanvas& c) { CatchPicture(c, kind); }));
+    files.emplace_back(std::string(kCatchFolder) + name + ".prefab", FishTemplate(kCatchFolder, name));
+  }
+}
+
+
+// The fish tank and the flower pot at the front of the second screen, left of the pencil.
+constexpr float kTankX = 3.9f, kTankY = 0.08f, kFlowerPotX = 4.65f, kFlowerPotY = 0.08f;
+
+void FishTankPicture(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(2, 4, 78, 58, 6, Color32(205, 235, 250, 200));
+  c.RoundedRect(6, 18, 74, 54, 4, Color32(90, 175, 230, 230));
+  c.Ellipse(20, 50, 8, 4, Color32(235, 215, 150, 255));
+  c.Ellipse(60, 51, 10, 4, Color32(235, 215, 150, 255));
+  c.Bar(40, 52, 38, 30, 2.5f, kLeaf);
+  c.Rect(0, 56, 80, 60, Color32(120, 120, 130, 255));
+}
+
+void FlowerPotPicture(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(7, 14, 29, 39, 3, Color32(205, 100, 60, 255));
+  c.Rect(2, 10, 34, 16, Color32(225, 125, 80, 255));
+  c.Ellipse(18, 11, 14, 3, kDarkSoil);
+}
+
+json FishTankNode() {
+  json water = Placed("Water", 0, 0.3f, json::array({Box(0.7f, 0.35f), Slot({{"_slotTag", 65}, {"_slotType", 2}, {"_maxObjectCount", 3}})}));
+  json node = Placed("Obj_P103_FishTank", kTankX, kTankY,
+                     json::array({Object("FishTank", std::string(ContentFarm::kScenePath) + "/Obj_P103_FishTank"),
+                                  Component("CustomActionAfterPlaceFishTank")}),
+                     json::array({Placed("Body", 0, 0.3f, json::array({Box(0.8f, 0.6f), Slot({{"_isMain", true}}),
+                                                                       Sprite(std::string(kTextures) + "Object/Obj_P103_FishTank.png", 8)})),
+                                  water}));
+  node["components"][0]["fields"]["_isSortByLocalY"] = false;
+  node["transform"]["localPosition"]["z"] = 0.7f;
+  return node;
+}
+
+json FlowerPotNode() {
+  json soil = Placed("Soil", 0, 0.36f, json::array({Box(0.3f, 0.1f), Slot({{"_slotTag", 65}, {"_slotType", 1}, {"_maxObjectCount", 1}})}));
+  json node = Placed("Obj_P103_FlowerPot", kFlowerPotX, kFlowerPotY,
+                     json::array({Object("FlowerPot", std::string(ContentFarm::kScenePath) + "/Obj_P103_FlowerPot"),
+                                  Component("CustomActionAfterPlaceFlower", {{"type", 1}, {"parPos", "AnchorWorld/Obj_P103_FlowerPot/ParPos"}})}),
+                     json::array({Placed("Body", 0, 0.2f, json::array({Box(0.36f, 0.4f), Slot({{"_isMain", true}}),
+                                                                       Sprite(std::string(kTextures) + "Object/Obj_P103_FlowerPot.png", 8)})),
+                                  soil, Placed("ParPos", 0, 0.45f, json::array())}));
+  node["components"][0]["fields"]["_isSortByLocalY"] = false;
+  node["transform"]["localPosition"]["z"] = 0.7f;
+  return node;
+}
+
+void AddTankAndPot(std::vector<std::pair<std::string, std::string>>& files) {
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_FishTank.png", 80, 60, FishTankPicture));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_FlowerPot.png", 36, 40, FlowerPotPicture));
 }
 
 
@@ -739,7 +901,7 @@ std::vector<json> SecondScreenNodes() {
                    {{"Obj_P103_Apple", -0.3f, 0.55f}, {"Obj_P103_Apple", 0.35f, 0.35f}}),
           TreeNode("Obj_P103_MushroomSpot", kMushroomX, std::string(kTextures) + "Object/Obj_P103_MushroomSpot.png", 0.53f, 0.2f,
                    {{"Obj_P103_Mushroom", 0.0f, 0.1f}}),
-          PotNode(), ScarecrowNode(), BoardNode()};
+          PotNode(), ScarecrowNode(), BoardNode(), LakeNode(), RodNode(), FishTankNode(), FlowerPotNode()};
 }
 
 std::vector<json> SecondScreenRecords();
@@ -755,8 +917,10 @@ void AddSecondScreen(std::vector<std::pair<std::string, std::string>>& files) {
                      AppleTemplate("Obj_P103_Apple", std::string(kTextures) + "Object/Obj_P103_Apple.png", 0.3f, 0.3f));
   files.emplace_back(std::string(kObjects) + "Obj_P103_Mushroom.prefab",
                      AppleTemplate("Obj_P103_Mushroom", std::string(kTextures) + "Object/Obj_P103_Mushroom.png", 0.3f, 0.3f));
-  files.emplace_back(std::string(kObjects) + "Obj_P103_Fish.prefab", FishTemplate());
+  files.emplace_back(std::string(kObjects) + "Obj_P103_Fish.prefab", FishTemplate(kObjects, "Obj_P103_Fish"));
   AddBoard(files);
+  AddLake(files);
+  AddTankAndPot(files);
 }
 
 std::string Scene() {
@@ -829,6 +993,10 @@ std::vector<json> SecondScreenRecords() {
           Saved(scene + "/Obj_P103_Pot", "Pot", kPotX, 0.9f, false),
           Saved(scene + "/Obj_P103_Scarecrow", "Scarecrow", kScarecrowX, 1.0f, false),
           Saved(std::string(kObjects) + "Obj_P103_Fish.prefab", "P103Fish", kFishX, 0.45f, true),
+          Saved(scene + "/Obj_P103_Lake", "Lake", kLakeX, kLakeY, false),
+          Saved(kRodPath, "FishingRod", kRodX, kRodY, false),
+          Saved(scene + "/Obj_P103_FishTank", "FishTank", kTankX, kTankY, false),
+          Saved(scene + "/Obj_P103_FlowerPot", "FlowerPot", kFlowerPotX, kFlowerPotY, false),
           Saved(scene + "/Bu_P103_DisplayBoard", "P103_DisplayBoard", kBoardX, kBoardY, false),
           Saved(std::string(kObjects) + "Obj_P103_Pencil.prefab", "Tool", kPencilX, 0.5f, true),
           Saved(std::string(kObjects) + "Obj_P103_Eraser.prefab", "Tool", kEraserX, 0.45f, true)};
@@ -911,7 +1079,11 @@ std::vector<std::pair<std::string, std::string>> ContentFarm::Files() {
                           Effect{"P103_HandPick", kGrass, 0.4f, 0.4f}, Effect{"P103_ClickFlower", Color32(255, 180, 210, 255), 0.4f, 0.0f},
                           Effect{"P103_SmokeFood", Color32(235, 235, 235, 255), 1.0f, -0.3f},
                           Effect{"P103_FruitGet", Color32(255, 230, 120, 255), 0.5f, 0.2f}, Effect{"P103_PutFood", Color32(200, 230, 255, 255), 0.5f, 0.6f},
-                          Effect{"P103_Scarecrow", Color32(235, 205, 90, 255), 0.6f, 0.5f}})
+                          Effect{"P103_Scarecrow", Color32(235, 205, 90, 255), 0.6f, 0.5f},
+                          Effect{"P103_FishingGet01", Color32(255, 240, 150, 255), 0.6f, -0.2f},
+                          Effect{"P103_FishingGet02", Color32(170, 170, 170, 255), 0.5f, 0.3f},
+                          Effect{"P103_Flowerpot", Color32(255, 200, 220, 255), 0.5f, -0.1f},
+                          Effect{"P103_Vase", Color32(220, 200, 255, 255), 0.5f, -0.1f}})
     files.emplace_back(std::string("Particles/Prefabs/P103/") + e.name + ".prefab",
                        Particle(e.name, e.colour, e.lifetime, e.gravity, std::string(e.name) == "P103_Magic" || std::string(e.name) == "P103_SmokeFood"));
   files.emplace_back(kScenePath, Scene());

@@ -1,7 +1,8 @@
 // The rest of the farm as a child sees it: a swipe to the farm's second screen, an apple tapped
 // off the tree onto the soil, the raw fish dropped into the cooking pot and thrown back out
-// cooked, a line drawn on the display board; on the next start the apple has not grown again,
-// the fish lies cooked where it fell and the board shows the drawing.
+// cooked, a line drawn on the display board, a fish pulled out of the lake and laid on the soil;
+// on the next start the apple has not grown again, the fish lies cooked where it fell, the
+// caught one where it was laid, and the board shows the drawing.
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,12 @@ bool OnTree(const engine::PngCodec::Image& i) { return Anywhere(i, 3.9f, 0.65f, 
 bool OnSoil(const engine::PngCodec::Image& i) { return Anywhere(i, 3.9f, -0.35f, 4.1f, -0.1f, Apple); }
 bool FishRaw(const engine::PngCodec::Image& i) { return Anywhere(i, 5.8f, -1.6f, 6.6f, -1.1f, RawFish); }
 bool FishCooked(const engine::PngCodec::Image& i) { return Anywhere(i, 5.7f, -1.6f, 6.5f, -1.1f, CookedFish); }
+// The rod's catch: a pink fish on the hook over the lake, then on the soil where the child laid it.
+bool PinkFish(engine::Color32 c) { return c.r > 200 && c.g < 140 && c.b > 170; }
+bool OnTheHook(const engine::PngCodec::Image& i) { return Anywhere(i, 8.4f, -1.55f, 8.7f, -1.35f, PinkFish); }
+bool Landed(const engine::PngCodec::Image& i) { return Anywhere(i, 7.15f, -1.65f, 7.45f, -1.45f, PinkFish); }
 
-TEST(FarmMoreDemoTest, AnAppleIsPickedAFishCookedALineDrawnAndAllStayOnTheNextStart) {
+TEST(FarmMoreDemoTest, AnAppleIsPickedAFishCookedALineDrawnAFishCaughtAndAllStayOnTheNextStart) {
   const fs::path home = kScratch / "farm_more_demo";
   std::error_code ec;
   fs::remove_all(home, ec);
@@ -59,7 +64,10 @@ TEST(FarmMoreDemoTest, AnAppleIsPickedAFishCookedALineDrawnAndAllStayOnTheNextSt
   std::optional<engine::PngCodec::Image> inPot = Picture(home / "shots/in_pot.png");
   std::optional<engine::PngCodec::Image> cooked = Picture(home / "shots/cooked.png");
   std::optional<engine::PngCodec::Image> drawn = Picture(home / "shots/drawn.png");
-  ASSERT_TRUE(orchard && picked && inPot && cooked && drawn);
+  std::optional<engine::PngCodec::Image> cast = Picture(home / "shots/cast.png");
+  std::optional<engine::PngCodec::Image> hooked = Picture(home / "shots/hooked.png");
+  std::optional<engine::PngCodec::Image> caught = Picture(home / "shots/caught.png");
+  ASSERT_TRUE(orchard && picked && inPot && cooked && drawn && cast && hooked && caught);
   EXPECT_FALSE(Drawing(*orchard)) << "the board starts from its printed picture";
   EXPECT_TRUE(Drawing(*drawn)) << "the pencil drew a line on the board";
   EXPECT_TRUE(fs::exists(home / "data/Mossfold/P103Planting/Display.png")) << "lifting it off the board saved the picture";
@@ -72,6 +80,11 @@ TEST(FarmMoreDemoTest, AnAppleIsPickedAFishCookedALineDrawnAndAllStayOnTheNextSt
   EXPECT_FALSE(FishCooked(*inPot));
   EXPECT_TRUE(FishCooked(*cooked)) << "thrown out cooked";
   EXPECT_FALSE(FishRaw(*cooked));
+  EXPECT_FALSE(OnTheHook(*cast)) << "nothing bites while the line is going in";
+  EXPECT_TRUE(OnTheHook(*hooked)) << "the pulled line brings up a fish";
+  EXPECT_FALSE(Landed(*hooked));
+  EXPECT_TRUE(Landed(*caught)) << "taken off the hook it lies on the soil";
+  EXPECT_FALSE(OnTheHook(*caught));
 
   const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots_again", kDemos / "farm_more_again.script");
   ASSERT_EQ(again.status, 0) << again.log;
@@ -81,6 +94,7 @@ TEST(FarmMoreDemoTest, AnAppleIsPickedAFishCookedALineDrawnAndAllStayOnTheNextSt
   EXPECT_TRUE(OnSoil(*back)) << "the picked apple lies where it fell";
   EXPECT_TRUE(FishCooked(*back)) << "the fish is still cooked";
   EXPECT_TRUE(Drawing(*back)) << "the board shows the drawing again";
+  EXPECT_TRUE(Landed(*back)) << "the caught fish lies where it was laid";
 }
 
 }  // namespace

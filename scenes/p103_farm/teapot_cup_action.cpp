@@ -2,6 +2,23 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/particle_system.h"
+#include "scenes/p005_party/drink.h"
+
+namespace {
+
+// The party's drink machine as the cup reads it.
+class PartyDrinkMachineLiquid : public IDrinkMachineLiquid {
+ public:
+  explicit PartyDrinkMachineLiquid(CustomActionAfterContactDrinkMachine& machine) : _machine(machine) {}
+  float liquidprogress() const override { return _machine.liquidprogress(); }
+  engine::Event<>& onEmpty() override { return _machine.onEmpty; }
+  engine::Event<>& onNotEmpty() override { return _machine.onNotEmpty; }
+
+ private:
+  CustomActionAfterContactDrinkMachine& _machine;
+};
+
+}  // namespace
 
 void TeapotCupAction::Start() {
   if (engine::GameObject* go = particleGo.Get())
@@ -11,6 +28,12 @@ void TeapotCupAction::Start() {
       customActionAfterContactDrinkMachine = machine;
       _machine = b;
       break;
+    }
+  if (customActionAfterContactDrinkMachine == nullptr)
+    if (auto* party = GetComponent<CustomActionAfterContactDrinkMachine>()) {
+      _partyMachine = std::make_unique<PartyDrinkMachineLiquid>(*party);
+      customActionAfterContactDrinkMachine = _partyMachine.get();
+      _machine = party;
     }
   IDrinkMachineLiquid* machine = customActionAfterContactDrinkMachine;
   if (machine == nullptr) return;

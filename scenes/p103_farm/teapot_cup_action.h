@@ -3,6 +3,7 @@
 // the same object holds liquid, finish their cycle when it runs empty and start again on the next
 // pour.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -15,7 +16,8 @@ class ParticleSystem;
 }  // namespace engine
 
 // What the cup reads of the drink machine on its object: how full it is (0 to 1) and its notices
-// when it runs empty and when it holds liquid again. The drink machine implements it.
+// when it runs empty and when it holds liquid again. The party's drink machine is read through
+// it; another machine may implement it itself.
 class IDrinkMachineLiquid {
  public:
   virtual ~IDrinkMachineLiquid() = default;
@@ -50,6 +52,8 @@ class TeapotCupAction : public Sandbox::SandboxMonoBehaviour {
   std::vector<engine::Ref<engine::ParticleSystem>> pss;
   bool _isEmpty = false;
   IDrinkMachineLiquid* customActionAfterContactDrinkMachine = nullptr;
+  // The reading of the party's drink machine when that is the machine on the object.
+  std::unique_ptr<IDrinkMachineLiquid> _partyMachine;
   engine::Ref<engine::Behaviour> _machine;
   int _emptyId = -1;
   int _notEmptyId = -1;

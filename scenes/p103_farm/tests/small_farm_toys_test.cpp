@@ -5,6 +5,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "scenes/p103_farm/click_scarecrow.h"
 #include "scenes/p103_farm/custom_action_after_place_flower.h"
+#include "scenes/p005_party/drink.h"
 #include "scenes/p103_farm/teapot_cup_action.h"
 #include "scenes/p103_farm/tests/farm_fixture.h"
 
@@ -62,6 +63,28 @@ TEST_F(SmallFarmToysTest, ATeapotStartingAtOneTwentiethShowsNothingUntilThePour)
   EXPECT_FALSE(teapot->isEmpty());
   EXPECT_TRUE(systems[0]->main().loop);
   EXPECT_TRUE(AnyAlive()) << "the particles restart";
+}
+
+TEST_F(SmallFarmToysTest, TheCupFollowsThePartysDrinkMachineOnItsObject) {
+  GameObject* cup = GameObject::Create("TeapotCup");
+  cup->SetActive(false);
+  auto* party = cup->AddComponent<CustomActionAfterContactDrinkMachine>();
+  auto* ps = GameObject::Create("Smoke", cup->transform())->AddComponent<engine::ParticleSystem>();
+  ps->main().duration = 1.0f;
+  ps->emission().rateOverTime = 20.0f;
+  auto* teapot = cup->AddComponent<TeapotCupAction>();
+  teapot->particleGo = ps->gameObject();
+  cup->SetActive(true);
+  host.Step();
+  EXPECT_TRUE(teapot->isEmpty()) << "a machine with nothing in it starts empty";
+  party->onNotEmpty.Invoke();
+  EXPECT_FALSE(teapot->isEmpty());
+  EXPECT_TRUE(ps->main().loop);
+  party->onEmpty.Invoke();
+  EXPECT_TRUE(teapot->isEmpty());
+  EXPECT_FALSE(ps->main().loop) << "the steam ends its cycle";
+  engine::Object::DestroyImmediate(teapot);
+  party->onEmpty.Invoke();
 }
 
 TEST_F(SmallFarmToysTest, RunningEmptyLetsTheParticlesFinishAndRepeatedNoticesChangeNothing) {
