@@ -120,8 +120,9 @@ TEST_F(PetCare, TheShovelClearsADroppingForGoodOnTouchingIt) {
   EXPECT_EQ(puff->instance->transform()->Position(), dropping->transform()->Position());
   EXPECT_EQ(Played(CustumActionCatShovel::kClearSound), 1);
   EXPECT_TRUE(dropping->isReset()) << "its record is reset";
+  const engine::Ref<SandboxObject> cleared = dropping;
   host.Step();
-  EXPECT_FALSE(engine::Ref<SandboxObject>(dropping)) << "destroyed";
+  EXPECT_FALSE(cleared) << "destroyed";
   ASSERT_EQ(analytics.size(), 1u);
   EXPECT_EQ(analytics[0], (Lines{"interact", "P102", "2", "Objects/Obj_P006_Shovel.prefab",
                                  "Contents/P006PetRoom/Prefabs/PetFood/Shit.prefab"}));
@@ -135,8 +136,9 @@ TEST_F(PetCare, OtherPetFoodTheShovelTakesGoesBackToItsDesignerData) {
   scoop->EnterCustomActionContact(biscuit->mainSlot(), shovel, nullptr);
   scoop->EnterCustomActionContact(ball->mainSlot(), shovel, nullptr);
   EXPECT_TRUE(biscuit->isReset()) << "reset, so it neither comes back nor leaves a stale holder entry";
+  const engine::Ref<SandboxObject> taken = biscuit;
   host.Step();
-  EXPECT_FALSE(engine::Ref<SandboxObject>(biscuit));
+  EXPECT_FALSE(taken);
   EXPECT_TRUE(engine::Ref<SandboxObject>(ball)) << "not pet food: left alone";
   EXPECT_EQ(analytics.size(), 1u);
 }
