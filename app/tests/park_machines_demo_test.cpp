@@ -51,11 +51,6 @@ int Changed(const engine::PngCodec::Image& a, const engine::PngCodec::Image& b, 
 }
 
 TEST(ParkMachinesDemoTest, TwoPhotosLandOnThePlateAndAreFoundWithTheirPicturesOnTheNextVisit) {
-#if defined(__SANITIZE_ADDRESS__)
-  // As for the park's other demo: the leak checker's tracer crashes at the exit of these runs.
-  const char* lsan = std::getenv("LSAN_OPTIONS");
-  ::setenv("LSAN_OPTIONS", (std::string(lsan ? lsan : "") + ":detect_leaks=0").c_str(), 1);
-#endif
   const fs::path home = kScratch / "park_machines_demo";
   std::error_code ec;
   fs::remove_all(home, ec);

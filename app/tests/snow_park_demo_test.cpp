@@ -59,12 +59,6 @@ game_run::GameRun PlayDemo(const fs::path& home, const std::string& shots) {
 }
 
 TEST(SnowParkDemoTest, TheWheelAndTheCableCarsRunAndAreFoundRunningOnTheNextVisit) {
-#if defined(__SANITIZE_ADDRESS__)
-  // The leak checker's tracer crashes at the exit of the park's second run (a fault of the tool,
-  // not a leak): the park's runs go without the leak check; the memory checks stay.
-  const char* lsan = std::getenv("LSAN_OPTIONS");
-  ::setenv("LSAN_OPTIONS", (std::string(lsan ? lsan : "") + ":detect_leaks=0").c_str(), 1);
-#endif
   const fs::path home = kScratch / "snow_park_demo";
   std::error_code ec;
   fs::remove_all(home, ec);
