@@ -73,11 +73,12 @@ void Counter(PictureCanvas& c) {
   for (int i = 0; i < 6; ++i) c.Rect(14 + i * 34, 14, 28 + i * 34, 38, i % 2 ? kRed : kWhite);
 }
 
-// A cup, 44 x 60: a glass with a rim; its inside is drawn by the liquid.
+// A cup, 44 x 60: a see-through glass with solid sides and a rim; the drink is drawn over it.
 void Cup(PictureCanvas& c) {
   c.Fill(kNone);
-  c.Triangle(4, 4, 40, 4, 34, 56, kGlassEdge);
-  c.Triangle(4, 4, 10, 56, 34, 56, kGlassEdge);
+  c.Bar(5.5f, 4, 11, 54.5f, 3, kGlassEdge);
+  c.Bar(38.5f, 4, 33, 54.5f, 3, kGlassEdge);
+  c.Bar(9.5f, 54.5f, 34.5f, 54.5f, 3, kGlassEdge);
   c.Triangle(7, 6, 37, 6, 32, 53, kGlass);
   c.Triangle(7, 6, 12, 53, 32, 53, kGlass);
   c.Rect(3, 2, 41, 6, kWhite);
