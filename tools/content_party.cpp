@@ -1,5 +1,7 @@
 #include "tools/content_party.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "tools/content_pictures.h"
@@ -131,7 +133,6 @@ void Cover(PictureCanvas& c) {
   c.Fill(kNone);
   c.Ellipse(55, 62, 54, 56, kSteelDark);
   c.Ellipse(55, 62, 51, 53, kSteel);
-  c.Rect(0, 62, 110, 70, kNone);
   c.Rect(2, 60, 108, 66, kSteelDark);
   c.Ellipse(55, 8, 7, 6, kSteelDark);
   c.Ellipse(38, 34, 10, 14, Color32(230, 236, 244, 200));
@@ -201,9 +202,16 @@ void Pool(PictureCanvas& c) {
 // The rocking toy, 100 x 90: a little wooden horse on rockers.
 void Rocker(PictureCanvas& c) {
   c.Fill(kNone);
-  c.Ellipse(50, 120, 52, 46, kWoodDark);
-  c.Ellipse(50, 124, 52, 44, kNone);
-  c.Rect(0, 86, 100, 90, kNone);
+  // The rocker: a band along the top of an oval, in short straight pieces with round joints (the
+  // canvas paints over what is there, so the band cannot be cut out of a filled oval).
+  constexpr int kPieces = 10;
+  constexpr float kFrom = 0.94f, kTo = 2.2f;  // radians, where the oval runs above the bottom edge
+  auto x = [](int i) { return 50 + 52 * std::cos(kFrom + (kTo - kFrom) * static_cast<float>(i) / kPieces); };
+  auto y = [](int i) { return 122 - 46 * std::sin(kFrom + (kTo - kFrom) * static_cast<float>(i) / kPieces); };
+  for (int i = 0; i <= kPieces; ++i) {
+    c.Ellipse(x(i), y(i), 2.5f, 2.5f, kWoodDark);
+    if (i < kPieces) c.Bar(x(i), y(i), x(i + 1), y(i + 1), 5, kWoodDark);
+  }
   c.Bar(30, 58, 26, 80, 5, kWood);
   c.Bar(70, 58, 74, 80, 5, kWood);
   c.RoundedRect(20, 40, 78, 62, 10, kPink);
