@@ -15,6 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using game_run::ChangedIn;
 using game_run::Picture;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
@@ -28,19 +29,6 @@ std::string HolderOf(const saved_records::Records& records, const std::string& n
   return saved_records::HolderOf(records, std::string(kObjects) + name + ".prefab");
 }
 std::string Id(const std::string& name) { return std::string(kObjects) + name + ".prefab_P102_-1"; }
-
-// The pixels that differ between two pictures in a box, in 1280 x 720 screen units.
-int ChangedIn(const engine::PngCodec::Image& a, const engine::PngCodec::Image& b, int left, int top,
-              int right, int bottom) {
-  const float s = a.width / 1280.0f;
-  int n = 0;
-  for (int y = static_cast<int>(top * s); y < static_cast<int>(bottom * s); ++y)
-    for (int x = static_cast<int>(left * s); x < static_cast<int>(right * s); ++x) {
-      const size_t at = static_cast<size_t>(a.height - 1 - y) * a.width + x;
-      n += !game_run::Near(a.pixels[at], b.pixels[at]);
-    }
-  return n;
-}
 
 TEST(SwingRideDemoTest, TheSticksBendABalloonPopsADollSlidesDownAndTheTeaserBounces) {
   const fs::path home = kScratch / "swing_ride_demo";
@@ -69,15 +57,15 @@ TEST(SwingRideDemoTest, TheSticksBendABalloonPopsADollSlidesDownAndTheTeaserBoun
   std::optional<engine::PngCodec::Image> down = Picture(home / "shots/bounce_down.png");
   ASSERT_TRUE(toys && right && popped && riding && landed && up && down);
   // Dragged right, the bunch's balloons trail behind on their bent sticks, over the slide's ladder.
-  EXPECT_GT(ChangedIn(*toys, *right, 100, 300, 420, 560), 8000);
+  EXPECT_GT(ChangedIn(*toys, *right, {100, 300, 420, 560}), 8000);
   // The blue balloon is gone and a gift lies on the snow beside the weight.
-  EXPECT_GT(ChangedIn(*toys, *popped, 150, 190, 250, 300), 3000);
-  EXPECT_GT(ChangedIn(*toys, *popped, 60, 490, 150, 570), 1500);
+  EXPECT_GT(ChangedIn(*toys, *popped, {150, 190, 250, 300}), 3000);
+  EXPECT_GT(ChangedIn(*toys, *popped, {60, 490, 150, 570}), 1500);
   // The doll on the chute, then at its end.
-  EXPECT_GT(ChangedIn(*popped, *riding, 420, 250, 600, 560), 8000);
-  EXPECT_GT(ChangedIn(*riding, *landed, 420, 250, 600, 560), 8000);
+  EXPECT_GT(ChangedIn(*popped, *riding, {420, 250, 600, 560}), 8000);
+  EXPECT_GT(ChangedIn(*riding, *landed, {420, 250, 600, 560}), 8000);
   // The teaser over the trampoline, up and then down again.
-  EXPECT_GT(ChangedIn(*up, *down, 660, 420, 1060, 620), 1500);
+  EXPECT_GT(ChangedIn(*up, *down, {660, 420, 1060, 620}), 1500);
 }
 
 }  // namespace
