@@ -29,12 +29,10 @@ constexpr const char* kColor1 = "_Color1";
 constexpr const char* kColor0 = "_Color0";
 constexpr const char* kAngle = "_Angle";
 
-bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
-
 // The scene object above a slot, when its name marks a drink machine.
 engine::Transform* MachineOf(const Sandbox::SandboxSlot* slot) {
   engine::Transform* parent = slot ? slot->transform()->Parent() : nullptr;
-  if (parent == nullptr || !StartsWith(parent->gameObject()->Name(), CustomActionAfterContactDrinkMachine::kMachinePrefix))
+  if (parent == nullptr || !parent->gameObject()->Name().starts_with(CustomActionAfterContactDrinkMachine::kMachinePrefix))
     return nullptr;
   return parent;
 }
