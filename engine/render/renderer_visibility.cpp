@@ -1,6 +1,7 @@
 #include "engine/render/renderer_visibility.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -79,16 +80,21 @@ void RendererVisibility::Update(Renderer& renderer, bool seen) {
 void RendererVisibility::Check() {
   const uint64_t previous = checks++;
   if (Listeners().empty()) return;
+  // The lists of the last check are reused, so that a frame allocates nothing; a check that a
+  // listener's call starts meanwhile makes its own.
+  static std::vector<Camera*> spareCameras;
+  static std::vector<Renderer*> spareRenderers;
+  std::vector<Camera*> cameras = std::exchange(spareCameras, {});
+  std::vector<Renderer*> renderers = std::exchange(spareRenderers, {});
+  cameras.clear();
+  renderers.clear();
   // The cameras that could see anything, in any order: it only matters whether one does.
-  std::vector<Camera*> cameras;
   for (Camera* camera : Camera::Living())
     if (camera->IsAlive() && camera->Enabled() && camera->gameObject()->ActiveInHierarchy() &&
         !camera->gameObject()->IsTemplate())
       cameras.push_back(camera);
-  std::vector<Renderer*> renderers;
-  // A copy: a listener may add or remove listeners.
-  const std::vector<IVisibilityListener*> listeners = Listeners();
-  for (IVisibilityListener* listener : listeners) {
+  // No listener is called while the renderers are gathered, so the listeners cannot change here.
+  for (IVisibilityListener* listener : Listeners()) {
     const auto* component = dynamic_cast<const Component*>(listener);
     if (component == nullptr || !component->IsAlive()) continue;
     const GameObject* go = component->gameObject();
@@ -103,6 +109,8 @@ void RendererVisibility::Check() {
     if (r->knownAt_ != previous && r->madeAt_ != previous) r->visible_ = seen;
     Update(*r, seen);
   }
+  spareCameras = std::move(cameras);
+  spareRenderers = std::move(renderers);
 }
 
 bool RendererVisibility::SeenNow(const Renderer& renderer) {
