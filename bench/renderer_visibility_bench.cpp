@@ -1,12 +1,14 @@
 // A frame's visibility check over many renderers of which only a few have a listener on their
 // object (the usual scene: most pictures never ask whether they are seen). The renderers without
 // a listener should cost the check nothing, so the time follows the listened ones only: compare
-// the same number of listened renderers among 0, 2,000 and 20,000 others.
+// the same number of listened renderers among 0, 2,000 and 20,000 others. Once the first check
+// has run, a check allocates nothing ("allocations/check").
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "bench/allocation_count.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -45,8 +47,12 @@ void Place(int plain) {
 void BM_VisibilityCheck(benchmark::State& state) {
   engine::testing::TestHost host("renderer_visibility_bench");
   Place(static_cast<int>(state.range(0)));
+  engine::RendererVisibility::Check();
+  const long before = g_allocations.load();
   for (auto _ : state) engine::RendererVisibility::Check();
   state.counters["renderers"] = static_cast<double>(state.range(0) + kListened);
+  state.counters["allocations/check"] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_VisibilityCheck)->Arg(0)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 

@@ -3,28 +3,13 @@
 // and vertices (colours, texture coordinates, submeshes by material, the mesh swap).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/allocation_count.h"
 #include "engine/core/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/testing/test_host.h"
-
-// Every allocation of the program is counted, so a benchmark can report those of its frames.
-std::atomic<long> g_allocations{0};
-
-// The replacements pair malloc with free; GCC sees only the new-expressions.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -4,13 +4,11 @@
 // ("running/frozen") and the heap allocations of each kind of frame: the sticks add none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/allocation_count.h"
 #include "engine/core/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -18,17 +16,6 @@
 #include "engine/testing/test_host.h"
 #include "scenes/shared/hard_stick.h"
 #include "scenes/shared/soft_stick.h"
-
-std::atomic<long> g_allocations{0};
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -8,13 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/allocation_count.h"
 #include "engine/core/game_object.h"
 #include "engine/core/json_fields.h"
 #include "engine/core/log.h"
@@ -34,18 +32,6 @@
 #include "state/mossfold_dhe.h"
 #include "state/sandbox_extensions.h"
 #include "state/sandbox_object_system.h"
-
-// Every allocation of the program is counted, so the benchmark can report those of its frames.
-std::atomic<long> g_allocations{0};
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
