@@ -331,6 +331,12 @@ void DrinkMachineManager::Deserialize() {
   int32_t index = 0;
   if (obj == nullptr || !Sandbox::Extensions::GetExtraData(obj->objectSerializeInfo(), Key(), index)) return;
   if (index == _currentIndex) return;
+  // A saved index no machine has would hide them all, and a negative one for good.
+  if (index < 0 || index >= static_cast<int32_t>(DrinkMechines.size())) {
+    engine::Log::Warning("Drink", "the drink stand's saved machine " + std::to_string(index) +
+                                      " is not one of its machines; the shown one stays");
+    return;
+  }
   _currentIndex = index;
   Switch(_currentIndex);
 }

@@ -307,6 +307,15 @@ TEST_F(DrinkTest, TapsCycleTheMachinesAndTheShownOneIsKept) {
   EXPECT_EQ(stand->currentIndex(), 2);
   EXPECT_TRUE(stand->DrinkMechines[2]->ActiveSelf());
   EXPECT_FALSE(stand->DrinkMechines[1]->ActiveSelf());
+
+  // A saved index no machine has is logged and the shown machine stays.
+  for (int32_t bad : {3, -1}) {
+    Sandbox::Extensions::UpdateExtraData(standObj->objectSerializeInfo(), "Body_DrinkMachineManager", bad);
+    stand->Deserialize();
+    EXPECT_EQ(stand->currentIndex(), 2) << bad;
+    EXPECT_TRUE(stand->DrinkMechines[2]->ActiveSelf()) << bad;
+  }
+  EXPECT_TRUE(log.Contains("is not one of its machines"));
 }
 
 TEST_F(PartyFixture, AStandWithoutMachinesDoesNotSwitch) {
