@@ -11,7 +11,6 @@
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
-#include "scenes/p005_party/party_kit.h"
 #include "scenes/shared/change_food_state.h"
 #include "scenes/shared/toy_kit.h"
 #include "sound/game_sound_manager.h"
@@ -45,7 +44,7 @@ void CustomActionAfterPlaceBBQPlate::StartCustomActionAfterPlace(Sandbox::Sandbo
   ToyKit::PlayAtSounds(transform(), kSound);
   if (food->CurrentState() != ChangeFoodState::FoodState::BBQ) food->SetCurrentState(ChangeFoodState::FoodState::BBQ);
   food->SetBeginBBQ(true);
-  if (behaviour == nullptr || !behaviour->isDeserializing()) PartyKit::Save(*this, giver);
+  if (behaviour == nullptr || !behaviour->isDeserializing()) ToyKit::SaveNow(*this, giver);
   PlayCookPar(false, false);
 }
 
@@ -58,7 +57,7 @@ void CustomActionAfterPlaceBBQPlate::EndCustomActionAfterPlace(Sandbox::SandboxS
   if (food == nullptr) return;
   food->SetBeginBBQ(false);
   std::erase_if(FoodStates, [food](const engine::Ref<ChangeFoodState>& f) { return f.Get() == food || !f; });
-  PartyKit::Save(*this, giver);
+  ToyKit::SaveNow(*this, giver);
   if (receiver != nullptr && receiver->ObjectCountExcept(giver) == 0) PlayCookPar(true, false);
 }
 
@@ -108,11 +107,11 @@ void CustomActionAfterContactChocolateTower::EnterCustomActionContact(Sandbox::S
                                                                       Sandbox::SandboxObject* giver,
                                                                       Sandbox::SandboxBehaviour*) {
   Sandbox::SandboxObject* tower = receiver ? receiver->sandboxObject() : nullptr;
-  PartyKit::Interact(*this, giver, tower ? tower->path() : std::string());
+  ToyKit::TrackInteract(*this, giver, tower ? tower->path() : std::string());
   ChangeFoodState* food = FoodLookOf(giver);
   if (food == nullptr) return;
   food->SetCurrentState(ChangeFoodState::FoodState::Chocolate);
-  PartyKit::Save(*this, giver);
+  ToyKit::SaveNow(*this, giver);
   SoundManager::PlaySound(soundEventName, soundsTF);
 }
 

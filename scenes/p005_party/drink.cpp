@@ -17,7 +17,6 @@
 #include "foundation/transform_utility.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
-#include "scenes/p005_party/party_kit.h"
 #include "scenes/shared/toy_kit.h"
 #include "sound/game_sound_manager.h"
 #include "state/sandbox_extensions.h"
@@ -204,14 +203,14 @@ void CustomActionAfterContactDrinkMachine::EnterCustomActionContact(Sandbox::San
   if (engine::Transform* machine = MachineOf(receiver)) {
     _sandobj = machine;
     if (DrinkMachineManager* stand = StandOf(machine)) stand->PlayDrinkMachinePar(true);
-    PartyKit::Interact(*this, giver, machine->gameObject()->Name());
+    ToyKit::TrackInteract(*this, giver, machine->gameObject()->Name());
   }
   if (giver != nullptr) {
     for (const std::string& bottle : BottlesVariety) {
       if (bottle != giver->variety()) continue;
       _sandobj = giver->transform();
       Sandbox::SandboxObject* cup = receiver ? receiver->sandboxObject() : nullptr;
-      PartyKit::Interact(*this, giver, cup ? cup->path() : std::string());
+      ToyKit::TrackInteract(*this, giver, cup ? cup->path() : std::string());
     }
   }
   if (engine::Transform* source = _sandobj.Get())
@@ -233,7 +232,7 @@ void CustomActionAfterContactDrinkMachine::EndPick(Sandbox::SandboxSlot* receive
   engine::Tweens::Kill(TweenId(kProgress));
   engine::Tweens::Kill(TweenId(kColor1));
   engine::Tweens::Kill(TweenId(kColor0));
-  PartyKit::Save(*this, GetComponent<Sandbox::SandboxObject>());
+  ToyKit::SaveNow(*this, GetComponent<Sandbox::SandboxObject>());
   _sandobj = nullptr;
   StopSound(true);
   if (engine::Transform* machine = MachineOf(receiver))
@@ -285,7 +284,7 @@ void DrinkMachineManager::OnTap() {
     engine::Transform* t = effect->transform();
     t->SetLocalPosition(t->LocalPosition() + engine::Vector3{0.0f, 0.5f, 0.0f});
   }
-  if (Sandbox::SandboxSlot* slot = m_slot.Get()) PartyKit::Save(*this, slot->sandboxObject());
+  if (Sandbox::SandboxSlot* slot = m_slot.Get()) ToyKit::SaveNow(*this, slot->sandboxObject());
 }
 
 void DrinkMachineManager::Switch() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/arch/i_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -17,6 +18,7 @@
 #include "sandbox/sandbox_settings.h"
 #include "sandbox/sandbox_slot.h"
 #include "sound/game_sound_manager.h"
+#include "state/sandbox_analytics.h"
 #include "state/sandbox_object_system.h"
 
 std::string ToyKit::SaveKey(std::string_view ownerName, std::string_view typeName, std::string_view suffix) {
@@ -138,4 +140,15 @@ engine::Routine ToyKit::DollDance(engine::Ref<Sandbox::SandboxObject> doll, bool
   } else {
     body->DoIdle();
   }
+}
+
+void ToyKit::SaveNow(engine::arch::IController& controller, Sandbox::SandboxObject* obj) {
+  SandboxObjectSystem* system = controller.GetSystem<SandboxObjectSystem>();
+  if (system != nullptr && obj != nullptr) system->SerializeObjectAndBehaviour(*obj, false, false, true);
+}
+
+void ToyKit::TrackInteract(engine::arch::IController& controller, const Sandbox::SandboxObject* actor,
+                           const std::string& second) {
+  Sandbox::SandboxAnalytics::Track("interact", {Sandbox::SandboxAnalytics::CurrentPage(controller.GetArchitecture()),
+                                                "2", actor ? actor->path() : std::string(), second});
 }

@@ -5,7 +5,8 @@
 // namespace and a suffix; drawing orders come from a height taken as a 7-digit decimal; floating
 // toys bob on the sandbox clock; a tool released on a machine drops where it is; a toy that places
 // an object itself silences the object's landing; a toy button shows its pressed look for 0.1 s
-// before it acts; an object used up goes back to its designer's data.
+// before it acts; an object used up goes back to its designer's data; a toy that changed an object
+// saves it at once and reports what acted on what.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,10 @@ class SandboxObjectSystem;
 
 namespace engine {
 class Transform;
+}
+
+namespace engine::arch {
+class IController;
 }
 
 namespace Sandbox {
@@ -88,6 +93,12 @@ class ToyKit {
   // with what it held; a designer-placed one comes back at its design place on the next visit. The
   // caller destroys the scene object.
   static void ResetToDesign(SandboxObjectSystem& system, Sandbox::SandboxObject& obj);
+
+  // Writes the object's record now: belong data kept, not placed at its birth, time stamp renewed.
+  static void SaveNow(engine::arch::IController& controller, Sandbox::SandboxObject* obj);
+  // "interact" with the current page, 2, the acting object's content path and `second`.
+  static void TrackInteract(engine::arch::IController& controller, const Sandbox::SandboxObject* actor,
+                            const std::string& second);
 
   // Where a toy's sounds play: its child "Sounds", else the toy itself.
   static engine::Transform* SoundsOf(engine::Transform* toy);
