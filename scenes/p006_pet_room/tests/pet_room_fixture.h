@@ -13,12 +13,12 @@
 #include "foundation/scene_services.h"
 #include "pets/animal_state.h"
 #include "pets/tests/pet_fixture.h"
-#include "sandbox/behaviours/objects/tests/fake_deployers.h"
 #include "sandbox/renderer_clipper_manager.h"
 #include "sandbox/sandbox_start_up.h"
 #include "scenes/p006_pet_room/pet_room_play_start_up.h"
 #include "scenes/p006_pet_room/pet_room_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
+#include "scenes/shared/tests/dancing_doll.h"
 #include "scenes/shared/toy_kit.h"
 #include "state/load_scene_system.h"
 #include "state/mossfold.h"
@@ -74,19 +74,8 @@ class ShitListener : public engine::Behaviour, public Sandbox::ICustomActionShit
   int ended = 0;
 };
 
-// A doll's body that writes its dances.
-class DancingBody : public behaviour_fakes::FakeAnimator {
- public:
-  void DoRandomDance() override { moves.push_back("dance"); }
-  void DoIdle() override { moves.push_back("idle"); }
-  std::vector<std::string> moves;
-};
-
-class DollGenerator : public behaviour_fakes::FakeGenerator {
- public:
-  Sandbox::IAnimatorDeployer* AnimatorDeployer() const override { return &body; }
-  mutable DancingBody body;
-};
+using toy_kit_test::DancingBody;
+using toy_kit_test::DollGenerator;
 
 class PetRoomFixture : public PetFixture {
  protected:
