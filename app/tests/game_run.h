@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,20 @@ inline engine::Color32 At(const engine::PngCodec::Image& image, float x, float y
   const int px = static_cast<int>(image.width / 2.0f + x * pixelsPerUnit);
   const int row = static_cast<int>(image.height / 2.0f + y * pixelsPerUnit);
   return image.pixels[static_cast<size_t>(row) * image.width + px];
+}
+
+// How many points of the world box, 0.02 units apart with both ends included, pass the test.
+inline int Count(const engine::PngCodec::Image& image, float x0, float y0, float x1, float y1,
+                 const std::function<bool(engine::Color32)>& test) {
+  int n = 0;
+  for (float x = x0; x <= x1; x += 0.02f)
+    for (float y = y0; y <= y1; y += 0.02f) n += test(At(image, x, y));
+  return n;
+}
+
+// The demo script of that name that the build puts beside the executable.
+inline fs::path DemoScript(const fs::path& executable, const std::string& name) {
+  return executable.parent_path() / "data/Demo" / (name + ".script");
 }
 
 // The colour at a point of the 1280 x 720 screen the scripts record, from the upper left corner.

@@ -5,13 +5,13 @@
 // dung after the fourth, and the view slides to the grey horse on the second screen, where the
 // snow shovel rubbed over the ground makes snowballs, the trophy sparkles back on its stand, the
 // folding stool pops a gift, the sea-horse on the reef blows bubbles and the sink's taps run and
-// stop, the railing set up again sparkles and the podium's spotlight shines on the gift, and back; on the next visit the horse still
-// wears the tack, the hay put on the ground lies there and the door stands open.
+// stop, the railing set up again sparkles and the podium's spotlight shines on the gift, and back;
+// on the next visit the horse still wears the tack, the hay put on the ground lies there and the
+// door stands open.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "app/tests/game_run.h"
@@ -19,13 +19,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using game_run::At;
+using game_run::Count;
 using game_run::Picture;
 using Image = engine::PngCodec::Image;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
-const fs::path kDemo = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/horse_stable.script";
-const fs::path kAgain = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/horse_stable_again.script";
+const fs::path kDemo = game_run::DemoScript(kMossfold, "horse_stable");
+const fs::path kAgain = game_run::DemoScript(kMossfold, "horse_stable_again");
 const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 
 // The dark browns and inks of the needs and of the dung; the coat, the brush and the broom are
@@ -59,14 +59,6 @@ bool Spark(engine::Color32 c) { return c.r > 245 && c.g > 225 && c.b > 110 && c.
 
 // The podium's spotlight over the snow (paler and yellower than the snow).
 bool Spotlight(engine::Color32 c) { return c.r > 245 && c.g > 236 && c.g < 252 && c.b > 190 && c.b < 232; }
-
-// How many sample points of the world box pass the test.
-int Count(const Image& image, float x0, float y0, float x1, float y1, const std::function<bool(engine::Color32)>& test) {
-  int n = 0;
-  for (float x = x0; x <= x1; x += 0.02f)
-    for (float y = y0; y <= y1; y += 0.02f) n += test(At(image, x, y));
-  return n;
-}
 
 // The horse's back and the dung's place on the ground, in world units.
 int NeedOnBack(const Image& image) { return Count(image, -1.9f, -0.85f, -1.15f, -0.45f, Dark); }

@@ -17,7 +17,7 @@ using game_run::At;
 using game_run::Picture;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
-const fs::path kPetCareDemo = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/pet_care.script";
+const fs::path kPetCareDemo = game_run::DemoScript(kMossfold, "pet_care");
 const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 
 using Test = std::function<bool(engine::Color32)>;

@@ -34,5 +34,4 @@ class PetCatmintBasin : public Sandbox::SandboxMonoBehaviour, public Sandbox::IC
  private:
   engine::Ref<Sandbox::SandboxObject> _sandboxObject;
   engine::Ref<Sandbox::SandboxSlot> _mainSlot;
-  engine::Ref<Sandbox::SandboxSlot> _containerSlot;
 };

@@ -31,8 +31,9 @@ void SurpriseBox::Surprise() {
     if (auto* slot = collider->GetComponent<Sandbox::SandboxSlot>()) slots.emplace_back(slot);
   for (const auto& ref : slots) {
     Sandbox::SandboxSlot* slot = ref.Get();
-    Sandbox::SandboxObject* owner = slot ? slot->sandboxObject() : nullptr;
-    if (!slot->isMain() || owner == nullptr || owner->variety() != "Adult") continue;
+    if (slot == nullptr || !slot->isMain()) continue;
+    Sandbox::SandboxObject* owner = slot->sandboxObject();
+    if (owner == nullptr || owner->variety() != "Adult") continue;
     auto* generator = slot->GetComponent<DeployersGenerator>();
     ::AnimatorDeployer* deployer = generator ? generator->animatorDeployer() : nullptr;
     if (deployer == nullptr) continue;

@@ -3,9 +3,6 @@
 #include "engine/core/game_object.h"
 #include "foundation/function.h"
 #include "foundation/transform_utility.h"
-#include "pets/animal_state.h"
-#include "pets/pet_base.h"
-#include "pets/pet_state.h"
 #include "sandbox/sandbox_object.h"
 #include "scenes/shared/toy_kit.h"
 #include "sound/game_sound_manager.h"
@@ -13,34 +10,12 @@
 using Sandbox::SandboxObject;
 using Sandbox::SandboxSlot;
 
-namespace {
-
-PetBase* PetOf(SandboxObject* obj) { return obj ? obj->GetComponent<PetBase>() : nullptr; }
-
-}  // namespace
-
 void CustomActionAfterPlaceP106Podium::StartCustomActionAfterPlace(SandboxSlot* receiver,
                                                                    SandboxObject* giver,
                                                                    Sandbox::SandboxBehaviour*) {
   if (receiver == nullptr || giver == nullptr) return;
   ++_objCount;
-  const std::string& kind = giver->variety();
-  if (kind == "Pet") {
-    if (PetBase* pet = PetOf(giver)) {
-      ::PetState* state = pet->PetState();
-      if (pet->petGrade() != Sandbox::PetGrade::Egg) {
-        if (state) state->PetFsm().ChangeState(Sandbox::PetState::Dance, true);
-      } else if (state) {
-        state->SetBreakDance(true);
-      }
-    }
-  } else if (kind == "Adult") {
-    StartCoroutine(ToyKit::DollDance(giver, true));
-  } else if (kind == "Animal") {
-    SandboxSlot* main = giver->mainSlot();
-    if (AnimalState* state = main ? main->gameObject()->GetComponent<AnimalState>() : nullptr)
-      state->PetFsm().ChangeState(AnimalState::State::Dance, true);
-  }
+  ToyKit::StartPodiumDance(*this, *giver);
   const std::string& path = receiver->gameObject()->Name() == "Container1" ? particlePath1 : particlePath2;
   engine::Transform* at = TransformUtility::GetChildByName(receiver->transform(), "Particle");
   Function::PlayParticleOnSandObject(path, at ? at : giver->transform(), engine::Vector3::Zero(), 100, 0.0f,
@@ -51,15 +26,7 @@ void CustomActionAfterPlaceP106Podium::StartCustomActionAfterPlace(SandboxSlot* 
 
 void CustomActionAfterPlaceP106Podium::EndCustomActionAfterPlace(SandboxSlot*, SandboxObject* giver,
                                                                  Sandbox::SandboxBehaviour*) {
-  if (giver != nullptr) {
-    if (giver->variety() == "Pet") {
-      PetBase* pet = PetOf(giver);
-      if (pet && pet->petGrade() == Sandbox::PetGrade::Egg && pet->PetState())
-        pet->PetState()->SetBreakDance(false);
-    } else if (giver->variety() == "Adult") {
-      StartCoroutine(ToyKit::DollDance(giver, false));
-    }
-  }
+  if (giver != nullptr) ToyKit::EndPodiumDance(*this, *giver);
   // Those still standing there, the leaving one excluded.
   _objCount = 0;
   for (const engine::Ref<SandboxSlot>& slot : containers)

@@ -11,6 +11,9 @@
 #include "engine/tween/tweens.h"
 #include "foundation/number_rules.h"
 #include "foundation/transform_utility.h"
+#include "pets/animal_state.h"
+#include "pets/pet_base.h"
+#include "pets/pet_state.h"
 #include "sandbox/behaviours/objects/doll_deployers.h"
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_object.h"
@@ -151,4 +154,34 @@ void ToyKit::TrackInteract(engine::arch::IController& controller, const Sandbox:
                            const std::string& second) {
   Sandbox::SandboxAnalytics::Track("interact", {Sandbox::SandboxAnalytics::CurrentPage(controller.GetArchitecture()),
                                                 "2", actor ? actor->path() : std::string(), second});
+}
+
+void ToyKit::StartPodiumDance(engine::Behaviour& podium, Sandbox::SandboxObject& giver) {
+  const std::string& kind = giver.variety();
+  if (kind == "Pet") {
+    PetBase* pet = giver.GetComponent<PetBase>();
+    ::PetState* state = pet ? pet->PetState() : nullptr;
+    if (state == nullptr) return;
+    if (pet->petGrade() != Sandbox::PetGrade::Egg) {
+      state->PetFsm().ChangeState(Sandbox::PetState::Dance, true);
+    } else {
+      state->SetBreakDance(true);
+    }
+  } else if (kind == "Adult") {
+    podium.StartCoroutine(DollDance(&giver, true));
+  } else if (kind == "Animal") {
+    Sandbox::SandboxSlot* main = giver.mainSlot();
+    if (AnimalState* state = main ? main->gameObject()->GetComponent<AnimalState>() : nullptr)
+      state->PetFsm().ChangeState(AnimalState::State::Dance, true);
+  }
+}
+
+void ToyKit::EndPodiumDance(engine::Behaviour& podium, Sandbox::SandboxObject& giver) {
+  if (giver.variety() == "Pet") {
+    PetBase* pet = giver.GetComponent<PetBase>();
+    if (pet != nullptr && pet->petGrade() == Sandbox::PetGrade::Egg && pet->PetState())
+      pet->PetState()->SetBreakDance(false);
+  } else if (giver.variety() == "Adult") {
+    podium.StartCoroutine(DollDance(&giver, false));
+  }
 }

@@ -21,8 +21,9 @@
 class SandboxObjectSystem;
 
 namespace engine {
+class Behaviour;
 class Transform;
-}
+}  // namespace engine
 
 namespace engine::arch {
 class IController;
@@ -107,4 +108,10 @@ class ToyKit {
   // Sets a doll on a podium dancing one of its dances (`dance`) or standing idle again, once its
   // body is made; nothing for an object that is no doll or goes before that.
   static engine::Routine DollDance(engine::Ref<Sandbox::SandboxObject> doll, bool dance);
+  // Whoever is put on a podium dances: a hatched pet and an animal at once, a doll once its body
+  // is made (a routine run on `podium`); an egg does not, but remembers to dance once hatched.
+  static void StartPodiumDance(engine::Behaviour& podium, Sandbox::SandboxObject& giver);
+  // Whoever leaves a podium: an egg forgets to dance, a doll stands idle again; a pet or an animal
+  // dances on until its own state machine moves on.
+  static void EndPodiumDance(engine::Behaviour& podium, Sandbox::SandboxObject& giver);
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The pet room's test bench: the pet bench (sounds, content by path, a seeded random source, a
-// Dog001 pet) with the pet room's toys registered, particles recorded as named objects under
-// their parents, page changes recorded, and toys, floaters and plain objects built in code.
+// Dog001 pet, skeleton templates) with the pet room's toys and play toys registered, particles
+// recorded as named objects under their parents, page changes recorded, a ground to land on, and
+// toys, floaters, dolls, animals and plain objects built in code.
 
 #include <algorithm>
 #include <memory>
@@ -10,11 +11,14 @@
 
 #include "engine/core/time.h"
 #include "foundation/scene_services.h"
+#include "pets/animal_state.h"
 #include "pets/tests/pet_fixture.h"
 #include "sandbox/renderer_clipper_manager.h"
 #include "sandbox/sandbox_start_up.h"
+#include "scenes/p006_pet_room/pet_room_play_start_up.h"
 #include "scenes/p006_pet_room/pet_room_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
+#include "scenes/shared/tests/dancing_doll.h"
 #include "scenes/shared/toy_kit.h"
 #include "state/load_scene_system.h"
 #include "state/mossfold.h"
@@ -23,7 +27,7 @@
 
 namespace pet_room_test {
 
-using namespace sandbox_test;
+using namespace pets_test;
 using engine::Vector3;
 
 struct SpawnedParticle {
@@ -70,12 +74,16 @@ class ShitListener : public engine::Behaviour, public Sandbox::ICustomActionShit
   int ended = 0;
 };
 
-class PetRoomFixture : public pets_test::PetFixture {
+using toy_kit_test::DancingBody;
+using toy_kit_test::DollGenerator;
+
+class PetRoomFixture : public PetFixture {
  protected:
   PetRoomFixture() {
     Sandbox::SandboxStartUp::Run();
     ScenesSharedStartUp::Run();
     PetRoomStartUp::Run();
+    PetRoomPlayStartUp::Run();
     // The page's clipping: the toys' culls are set by hand (the manager sees no camera).
     GameObject::Create("RendererClipperManager")->AddComponent<Sandbox::RendererClipperManager>();
     SceneServices::SetPlayParticle([this](const ParticleInfo& info) -> GameObject* {
@@ -142,7 +150,38 @@ class PetRoomFixture : public pets_test::PetFixture {
   }
   int Played(const std::string& name) const { return sounds.Count(name); }
 
+  // A ground to land on, the only slot that takes what is dropped: nothing is placed or swims.
+  void LandOnlyOnGround() {
+    ground = MakeObject("Ground", {0, -6}, {60, 1}, {}, nullptr, Tag::Ground);
+    Scripts()[BehaviourType::Ground].filter = [](SandboxSlot* r, SandboxObject*) { return r->slotTag() == Tag::Ground; };
+    Scripts()[BehaviourType::Place].filter = [](SandboxSlot*, SandboxObject*) { return false; };
+    Scripts()[BehaviourType::Swimming].filter = [](SandboxSlot*, SandboxObject*) { return false; };
+  }
+
+  // A doll whose deployers are set up (or not yet).
+  SandboxObject* Doll(const std::string& name, bool inited, Vector2 at = {0, 0}) {
+    SandboxObject* doll = MakeObject(name, at, {1, 2}, {{"_variety", "Adult"}}, world->transform());
+    doll->mainSlot()->gameObject()->AddComponent<DollGenerator>()->inited = inited;
+    return doll;
+  }
+  static DancingBody& Body(SandboxObject* doll) { return doll->mainSlot()->GetComponent<DollGenerator>()->body; }
+  static void SetInited(SandboxObject* doll) { doll->mainSlot()->GetComponent<DollGenerator>()->inited = true; }
+
+  // An animal whose main slot carries its state machine and skeleton.
+  SandboxObject* Animal(const std::string& name) {
+    SandboxObject* obj = NewObject(name, {0, 0, 0}, world->transform(),
+                                   {{"_variety", "Animal"}, {"_path", "Objects/" + name + ".prefab"}});
+    SandboxSlot* main = NewSlot(obj, "Main", {0, 0, 0}, {2, 2}, {{"_isMain", true}});
+    GameObject* skeleton = engine::Object::Instantiate(SkeletonTemplate(name + "Skeleton", PetClips()), main->transform());
+    main->gameObject()->AddComponent<AnimalState>()->animalSkeleton = skeleton->GetComponent<engine::SkeletonAnimator>();
+    Activate(obj);
+    host.Step(2);
+    return obj;
+  }
+  static AnimalState* AnimalStateOf(SandboxObject* animal) { return animal->mainSlot()->GetComponent<AnimalState>(); }
+
   std::vector<SpawnedParticle> spawned;
+  SandboxObject* ground = nullptr;
 };
 
 }  // namespace pet_room_test

@@ -9,14 +9,15 @@
 #include "scenes/p006_pet_room/custom_action_after_place_podium.h"
 #include "scenes/p006_pet_room/custom_action_after_place_seesaw.h"
 #include "scenes/p006_pet_room/custom_action_after_place_trampoline.h"
-#include "scenes/p006_pet_room/tests/pet_room_play_fixture.h"
+#include "scenes/p006_pet_room/tests/pet_room_fixture.h"
 
-namespace pet_room_play_test {
+namespace pet_room_test {
 namespace {
 
-class PodiumTest : public PetRoomPlayFixture {
+class PodiumTest : public PetRoomFixture {
  protected:
   PodiumTest() {
+    LandOnlyOnGround();
     SandboxObject* stand = MakeObject("Obj_P006_Podium", {5, 0}, {2, 1}, {{"_variety", "Furniture"}}, world->transform());
     top = MakeSlot(stand, "Top", Tag::None, {0, 0.5f}, {2, 1});
     podium = stand->gameObject()->AddComponent<CustomActionAfterPlacePodium>();
@@ -69,9 +70,10 @@ TEST_F(PodiumTest, AnAnimalDancesAtOnce) {
   EXPECT_EQ(AnimalStateOf(pony)->PetFsm().State(), AnimalState::State::Dance);
 }
 
-class SeesawTest : public PetRoomPlayFixture {
+class SeesawTest : public PetRoomFixture {
  protected:
   SeesawTest() {
+    LandOnlyOnGround();
     SandboxObject* obj = MakeObject("Obj_P006_Seesaw", {-5, 0}, {6, 1}, {{"_variety", "Furniture"}}, world->transform());
     boardTf = GameObject::Create("Board", obj->transform())->transform();
     graph = GameObject::Create("BoardGraph", obj->transform())->transform();
@@ -153,9 +155,10 @@ TEST_F(SeesawTest, TheLoadLeavingLevelsTheBoardAgain) {
   EXPECT_EQ(seesaw->seesawState(), CustomActionAfterPlaceSeesaw::SeesawState::Middle);
 }
 
-class TrampolineTest : public PetRoomPlayFixture {
+class TrampolineTest : public PetRoomFixture {
  protected:
   TrampolineTest() {
+    LandOnlyOnGround();
     SandboxObject* obj = MakeObject("Obj_P006_Trampoline", {10, 0}, {3, 1}, {{"_variety", "Furniture"}}, world->transform());
     mat = obj->mainSlot();
     bed = MakeSlot(obj, "Bed", Tag::None, {0, 0.5f}, {3, 1});
@@ -219,4 +222,4 @@ TEST_F(TrampolineTest, TheEndStopsTheBounceWhereItIsAndLetsThePunchFinish) {
 }
 
 }  // namespace
-}  // namespace pet_room_play_test
+}  // namespace pet_room_test

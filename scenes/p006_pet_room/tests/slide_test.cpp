@@ -10,13 +10,15 @@
 #include "foundation/transform_utility.h"
 #include "sandbox/sandbox_behaviour_manager.h"
 #include "scenes/p006_pet_room/custom_action_after_place_slider.h"
-#include "scenes/p006_pet_room/tests/pet_room_play_fixture.h"
+#include "scenes/p006_pet_room/tests/pet_room_fixture.h"
 
-namespace pet_room_play_test {
+namespace pet_room_test {
 namespace {
 
-class SlideTest : public PetRoomPlayFixture {
+class SlideTest : public PetRoomFixture {
  protected:
+  SlideTest() { LandOnlyOnGround(); }
+
   // A chute from (-2, 3) down to (2, 0) (or mirrored), its first control point `rise` high.
   CustomActionAfterPlaceSlider* MakeSlide(MoveCheckDuration axis, float rise = 4.0f, float endY = 0.0f) {
     const float side = axis == MoveCheckDuration::Vertical ? 1.0f : -1.0f;
@@ -215,4 +217,4 @@ TEST_F(SlideTest, ASlideWithSoundsSlidesAndStops) {
 }
 
 }  // namespace
-}  // namespace pet_room_play_test
+}  // namespace pet_room_test

@@ -5,14 +5,15 @@
 
 #include "engine/core/asset_store.h"
 #include "scenes/p006_pet_room/custum_action_after_drag_cat_teaser.h"
-#include "scenes/p006_pet_room/tests/pet_room_play_fixture.h"
+#include "scenes/p006_pet_room/tests/pet_room_fixture.h"
 
-namespace pet_room_play_test {
+namespace pet_room_test {
 namespace {
 
-class TeaserTest : public PetRoomPlayFixture {
+class TeaserTest : public PetRoomFixture {
  protected:
   TeaserTest() {
+    LandOnlyOnGround();
     wand = MakeObject("Obj_P006_CatTeaser", {1, 1}, {1, 3}, {{"_variety", "Toy"}}, world->transform());
     GameObject* go = GameObject::Create("String", wand->transform());
     go->transform()->SetLocalPosition({0.5f, 2, 0});
@@ -92,4 +93,4 @@ TEST_F(TeaserTest, TheClipRectangleIsTheStringsBoundsAndCullingFreezesIt) {
 }
 
 }  // namespace
-}  // namespace pet_room_play_test
+}  // namespace pet_room_test

@@ -4,28 +4,17 @@
 
 #include "engine/core/prefs.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "sandbox/behaviours/objects/tests/fake_deployers.h"
 #include "scenes/p106_horse/custom_action_after_place_p106_podium.h"
 #include "scenes/p106_horse/surprise_tree_door.h"
 #include "scenes/p106_horse/tests/stable_fixture.h"
+#include "scenes/shared/tests/dancing_doll.h"
 #include "state/sandbox_extensions.h"
 
 namespace stable_test {
 namespace {
 
-// A doll's body that writes its dances.
-class DancingBody : public behaviour_fakes::FakeAnimator {
- public:
-  void DoRandomDance() override { moves.push_back("dance"); }
-  void DoIdle() override { moves.push_back("idle"); }
-  std::vector<std::string> moves;
-};
-
-class DollGenerator : public behaviour_fakes::FakeGenerator {
- public:
-  Sandbox::IAnimatorDeployer* AnimatorDeployer() const override { return &body; }
-  mutable DancingBody body;
-};
+using toy_kit_test::DancingBody;
+using toy_kit_test::DollGenerator;
 
 class PodiumTest : public StableFixture {
  protected:
