@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "app/tests/game_run.h"
@@ -19,7 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using game_run::At;
+using game_run::Count;
 using game_run::Picture;
 using Image = engine::PngCodec::Image;
 
@@ -60,14 +59,6 @@ bool Spark(engine::Color32 c) { return c.r > 245 && c.g > 225 && c.b > 110 && c.
 // The podium's spotlight over the snow (paler and yellower than the snow).
 bool Spotlight(engine::Color32 c) { return c.r > 245 && c.g > 236 && c.g < 252 && c.b > 190 && c.b < 232; }
 
-// How many sample points of the world box pass the test.
-int Count(const Image& image, float x0, float y0, float x1, float y1, const std::function<bool(engine::Color32)>& test) {
-  int n = 0;
-  for (float x = x0; x <= x1; x += 0.02f)
-    for (float y = y0; y <= y1; y += 0.02f) n += test(At(image, x, y));
-  return n;
-}
-
 // The horse's back and the dung's place on the ground, in world units.
 int NeedOnBack(const Image& image) { return Count(image, -1.9f, -0.85f, -1.15f, -0.45f, Dark); }
 // The horse's back, where the saddle sits; its head, where the rein goes; the tree's doorway.
@@ -87,10 +78,7 @@ int DungBeforeHorse(const Image& image) { return Count(image, -0.25f, -1.35f, 0.
 int DungBehindHorse(const Image& image) { return Count(image, -2.2f, -1.42f, -2.06f, -1.28f, DungBrown); }
 
 TEST(HorseStableDemoTest, TheHorseIsGroomedSweptShoweredDressedAndFedAndTheKeyOpensTheDoorForTheNextVisit) {
-  const fs::path home = kScratch / "horse_stable_demo";
-  std::error_code ec;
-  fs::remove_all(home, ec);
-  fs::create_directories(home / "cache");
+  const fs::path home = game_run::FreshHome(kScratch / "horse_stable_demo");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P106"), std::string::npos) << run.log;
