@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "flow/control_manager.h"
+#include "pets/actions/tests/recording_sounds.h"
 #include "pets/pet_snack.h"
 #include "sandbox/tests/saving_fixture.h"
 #include "scenes/p103_farm/cooked.h"
@@ -27,15 +28,6 @@ using Sandbox::SandboxSlot;
 using Oven = CustomActionAfterClickMicrowaveOven;
 
 constexpr const char* kOven = "Contents/P151Market/Prefabs/Obj_P151_Microwave.prefab";
-
-class OvenSounds : public SoundGate {
- public:
-  std::optional<QVLibraryUnitySound::ExecuteSoundEventReturnData> PlaySound(const SoundInfo& info) override {
-    played.push_back(info.eventName);
-    return std::nullopt;
-  }
-  std::vector<std::string> played;
-};
 
 class MicrowaveTest : public saving_test::SavingTest {
  protected:
@@ -91,7 +83,7 @@ class MicrowaveTest : public saving_test::SavingTest {
   }
 
   engine::LogCapture log;
-  OvenSounds sounds;
+  actions_test::RecordingSounds sounds;
 };
 
 TEST_F(MicrowaveTest, AnEmptyOvenOnlyShuts) {
