@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/number_rules.h"
 #include "foundation/transform_utility.h"
+#include "pets/actions/switch_active_child.h"
 #include "sandbox/behaviours/objects/doll_deployers.h"
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_object.h"
@@ -138,4 +139,12 @@ engine::Routine ToyKit::DollDance(engine::Ref<Sandbox::SandboxObject> doll, bool
   } else {
     body->DoIdle();
   }
+}
+
+void ToyKit::ShowWeather(Sandbox::SandboxObject* toy, std::string_view switcherSlot, int weatherIndex) {
+  Sandbox::SandboxSlot* slot = toy ? toy->FindSlot(switcherSlot) : nullptr;
+  auto* looks = slot ? slot->gameObject()->GetComponent<Sandbox::SwitchActiveChild>() : nullptr;
+  if (looks == nullptr) return;
+  looks->currentIndex = weatherIndex;
+  looks->SwitchChild(weatherIndex);
 }
