@@ -11,6 +11,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_file.h"
 #include "tools/content_pictures.h"
+#include "tools/quad_mesh.h"
 
 namespace {
 
@@ -99,16 +100,6 @@ const std::vector<ContentPictures::Picture>& Pictures() {
 
 std::string Dump(const json& doc) { return doc.dump(2) + "\n"; }
 
-std::string Quad(const std::string& name, float width, float height) {
-  engine::Mesh mesh;
-  mesh.SetName(name);
-  const float hw = width / 2, hh = height / 2;
-  mesh.SetVertices({{-hw, -hh, 0}, {-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}});
-  mesh.SetUV({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-  mesh.SetTriangles({0, 1, 2, 2, 3, 0});
-  return engine::MeshFile::Encode(mesh);
-}
-
 std::vector<std::pair<std::string, std::string>> Meshes() {
   OSTREL::PointCache::FoldCloth cloth;
   const engine::Vector2 outline{1.08f, 1.15f};
@@ -119,7 +110,7 @@ std::vector<std::pair<std::string, std::string>> Meshes() {
                        engine::MeshFile::Encode(*phases[i]));
     engine::Object::DestroyImmediate(phases[i]);
   }
-  files.emplace_back("Contents/P102Snow/Meshes/SnowWindow.mesh", Quad("snow window", 0.8f, 0.9f));
+  files.emplace_back("Contents/P102Snow/Meshes/SnowWindow.mesh", EncodedQuad("snow window", 0.8f, 0.9f));
   return files;
 }
 

@@ -4,9 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_file.h"
 #include "tools/content_pictures.h"
+#include "tools/quad_mesh.h"
 #include "tools/template_nodes.h"
 #include "tools/tool_output.h"
 
@@ -585,16 +584,6 @@ std::string WaterToy() {
   return Dump({{"image", {{"bufferName", 1}, {"inputBufferNames", json::array()}, {"material", ContentMarket::kWaterMaterialPath}, {"size", 64}}}});
 }
 
-std::string WaterQuad() {
-  engine::Mesh mesh;
-  mesh.SetName("wash basin water");
-  const float hw = 0.4f, hh = 0.13f;
-  mesh.SetVertices({{-hw, -hh, 0}, {-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}});
-  mesh.SetUV({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-  mesh.SetTriangles({0, 1, 2, 2, 3, 0});
-  return engine::MeshFile::Encode(mesh);
-}
-
 // The wheel's six spins: each turns it clockwise twice and on by 60 degrees a level, fast at first,
 // and stops within 2.6 s with the level's sector under the pointer.
 std::string WheelSkeleton() {
@@ -800,7 +789,7 @@ std::vector<std::pair<std::string, std::string>> ContentMarket::Files() {
   files.push_back({"Particles/Prefabs/p151/P151_prizesix.prefab", Burst("P151_prizesix", Color32(170, 170, 180, 255), 12)});
   files.push_back({kDoorsSkeletonPath, DoorsSkeleton()});
   for (const Bomb& bomb : Bombs()) files.push_back({Prefab(bomb.name), BombTemplate(bomb)});
-  files.push_back({kWaterMeshPath, WaterQuad()});
+  files.push_back({kWaterMeshPath, EncodedQuad("wash basin water", 0.8f, 0.26f)});
   files.push_back({kWaterMaterialPath, Dump({{"shader", "ShaderToy/WashWater"}, {"vectors", {{"baseColor", {0.72, 0.88, 0.97, 1}}}}})});
   files.push_back({kWaterToyPath, WaterToy()});
   files.push_back({kMarketScenePath, Scene(kMarket, Market("Bg_P151_001"), Market("Buildings/Ground_P151_001"),

@@ -12,7 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using game_run::At;
+using game_run::Anywhere;
 using game_run::Picture;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
@@ -21,15 +21,6 @@ const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 
 bool Tomato(engine::Color32 c) { return c.r > 200 && c.g < 100 && c.b < 90; }
 bool Leaf(engine::Color32 c) { return c.g > 120 && c.r < 110 && c.b < 110; }
-
-// Whether the box of world points holds a pixel that passes.
-template <class F>
-bool Anywhere(const engine::PngCodec::Image& image, float x0, float y0, float x1, float y1, F pass) {
-  for (float y = y0; y <= y1; y += 0.02f)
-    for (float x = x0; x <= x1; x += 0.02f)
-      if (pass(At(image, x, y))) return true;
-  return false;
-}
 
 // The top tomato hangs at (-1.6, 0.13) on the plant of the left pit (-1.6, -1.05); the two picked
 // ones land on the soil left and right of the pit.
@@ -40,10 +31,7 @@ bool PickedLeft(const engine::PngCodec::Image& i) { return Anywhere(i, -2.25f, -
 bool PickedRight(const engine::PngCodec::Image& i) { return Anywhere(i, -1.3f, -1.25f, -0.95f, -0.9f, Tomato); }
 
 TEST(FarmDemoTest, ThePitIsDugSownWateredToRipeAndPickedAndTheNextStartShowsItAgain) {
-  const fs::path home = kScratch / "farm_demo";
-  std::error_code ec;
-  fs::remove_all(home, ec);
-  fs::create_directories(home / "cache");
+  const fs::path home = game_run::FreshHome(kScratch / "farm_demo");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemos / "farm.script");
   ASSERT_EQ(run.status, 0) << run.log;
   for (const char* unwanted : {"[Json]", "[SkeletonJson]", "[Atlas]", "no component type", "unknown component type",

@@ -14,7 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using game_run::At;
 using game_run::Picture;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
@@ -29,12 +28,10 @@ bool RawFish(engine::Color32 c) { return c.b > 200 && c.r < 130 && c.g > 140 && 
 // The cooked fish: the raw blue taken to a dark olive brown.
 bool CookedFish(engine::Color32 c) { return c.r < 110 && c.g < 110 && c.b < 90 && c.r + 10 > c.b; }
 
+// Whether a sample point of the box of world points on the second screen passes.
 template <class F>
 bool Anywhere(const engine::PngCodec::Image& image, float x0, float y0, float x1, float y1, F pass) {
-  for (float y = y0; y <= y1; y += 0.02f)
-    for (float x = x0; x <= x1; x += 0.02f)
-      if (pass(At(image, x - kViewX, y))) return true;
-  return false;
+  return game_run::Anywhere(image, x0, y0, x1, y1, pass, kViewX);
 }
 
 // The pencil's stroke: a dark red on the white board (its colour drifting from black to red).
@@ -50,10 +47,7 @@ bool OnTheHook(const engine::PngCodec::Image& i) { return Anywhere(i, 8.4f, -1.5
 bool Landed(const engine::PngCodec::Image& i) { return Anywhere(i, 7.15f, -1.65f, 7.45f, -1.45f, PinkFish); }
 
 TEST(FarmMoreDemoTest, AnAppleIsPickedAFishCookedALineDrawnAFishCaughtAndAllStayOnTheNextStart) {
-  const fs::path home = kScratch / "farm_more_demo";
-  std::error_code ec;
-  fs::remove_all(home, ec);
-  fs::create_directories(home / "cache");
+  const fs::path home = game_run::FreshHome(kScratch / "farm_more_demo");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemos / "farm_more.script");
   ASSERT_EQ(run.status, 0) << run.log;
   for (const char* unwanted : {"[Json]", "no component type", "unknown component type", "ItemsCreator", "CustomActionAfterPlacePot"})

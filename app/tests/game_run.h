@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/file_io.h"
@@ -56,6 +57,14 @@ inline GameRun RunScript(const fs::path& executable, const fs::path& home, const
   return run;
 }
 
+// A home of the test's own for its runs, cleared of what an earlier run of the test left there.
+inline fs::path FreshHome(const fs::path& home) {
+  std::error_code ec;
+  fs::remove_all(home, ec);
+  fs::create_directories(home / "cache");
+  return home;
+}
+
 inline std::optional<engine::PngCodec::Image> Picture(const fs::path& file) {
   std::optional<std::string> bytes = engine::ReadFile(file);
   return bytes ? engine::PngCodec::Decode(*bytes) : std::nullopt;
@@ -70,13 +79,20 @@ inline engine::Color32 At(const engine::PngCodec::Image& image, float x, float y
   return image.pixels[static_cast<size_t>(row) * image.width + px];
 }
 
-// How many points of the world box, 0.02 units apart with both ends included, pass the test.
-inline int Count(const engine::PngCodec::Image& image, float x0, float y0, float x1, float y1,
-                 const std::function<bool(engine::Color32)>& test) {
+// How many sample points of a box of world points, 0.02 units apart from its lower left corner,
+// pass the test; `viewX` is the world x the camera is centred on.
+template <class F>
+int Count(const engine::PngCodec::Image& image, float x0, float y0, float x1, float y1, F pass, float viewX = 0) {
   int n = 0;
   for (float x = x0; x <= x1; x += 0.02f)
-    for (float y = y0; y <= y1; y += 0.02f) n += test(At(image, x, y));
+    for (float y = y0; y <= y1; y += 0.02f) n += pass(At(image, x - viewX, y));
   return n;
+}
+
+// Whether a sample point of the box passes.
+template <class F>
+bool Anywhere(const engine::PngCodec::Image& image, float x0, float y0, float x1, float y1, F pass, float viewX = 0) {
+  return Count(image, x0, y0, x1, y1, pass, viewX) > 0;
 }
 
 // The demo script of that name that the build puts beside the executable.

@@ -79,10 +79,7 @@ int DungBeforeHorse(const Image& image) { return Count(image, -0.25f, -1.35f, 0.
 int DungBehindHorse(const Image& image) { return Count(image, -2.2f, -1.42f, -2.06f, -1.28f, DungBrown); }
 
 TEST(HorseStableDemoTest, TheHorseIsGroomedSweptShoweredDressedAndFedAndTheKeyOpensTheDoorForTheNextVisit) {
-  const fs::path home = kScratch / "horse_stable_demo";
-  std::error_code ec;
-  fs::remove_all(home, ec);
-  fs::create_directories(home / "cache");
+  const fs::path home = game_run::FreshHome(kScratch / "horse_stable_demo");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P106"), std::string::npos) << run.log;

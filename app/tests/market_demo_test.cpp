@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "app/tests/game_run.h"
@@ -15,7 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using game_run::At;
+using game_run::Count;
 using game_run::Picture;
 using Image = engine::PngCodec::Image;
 
@@ -35,13 +34,6 @@ bool Browned(engine::Color32 c) { return c.r > 160 && c.r < 205 && c.g > 95 && c
 // The wash basin's water coloured by the pink bath bomb: the average of its pink and lilac.
 bool BombWater(engine::Color32 c) { return c.r > 170 && c.g < 150 && c.b > 170; }
 
-int Count(const Image& image, float x0, float y0, float x1, float y1, const std::function<bool(engine::Color32)>& test) {
-  int n = 0;
-  for (float x = x0; x <= x1; x += 0.02f)
-    for (float y = y0; y <= y1; y += 0.02f) n += test(At(image, x, y));
-  return n;
-}
-
 // The elevator's car, in world units, and the market floor where the teddy lies at first (below the
 // floor's wooden edge, which is as brown as the teddy).
 int TeddyInCar(const Image& image) { return Count(image, 1.2f, -1.3f, 2.0f, -0.3f, Fur); }
@@ -49,10 +41,7 @@ int CarOpen(const Image& image) { return Count(image, 1.15f, -1.3f, 2.05f, -0.3f
 int TeddyOnFloor(const Image& image) { return Count(image, -1.6f, -1.45f, -0.8f, -0.85f, Fur); }
 
 TEST(MarketDemoTest, TheTeddyRidesTheElevatorUpAndBackTheWheelGivesAPrizeAndBothStayForTheNextRun) {
-  const fs::path home = kScratch / "market_demo";
-  std::error_code ec;
-  fs::remove_all(home, ec);
-  fs::create_directories(home / "cache");
+  const fs::path home = game_run::FreshHome(kScratch / "market_demo");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P151 -> P152 -> P151"), std::string::npos) << run.log;

@@ -16,11 +16,13 @@ constexpr std::string_view kTag = "P150Building";
 
 bool P150Building::HasScene(PageNumber page) { return page == PageNumber::P151 || page == PageNumber::P152; }
 
+std::array<std::pair<Sandbox::SandboxSlot*, PageNumber>, 4> P150Building::Doors() const {
+  return {{{p151.Get(), PageNumber::P151}, {p152.Get(), PageNumber::P152}, {p153.Get(), PageNumber::P153},
+           {p154.Get(), PageNumber::P154}}};
+}
+
 void P150Building::Start() {
-  const std::array<std::pair<Sandbox::SandboxSlot*, PageNumber>, 4> doors = {{{p151.Get(), PageNumber::P151},
-                                                                               {p152.Get(), PageNumber::P152},
-                                                                               {p153.Get(), PageNumber::P153},
-                                                                               {p154.Get(), PageNumber::P154}}};
+  const auto doors = Doors();
   engine::Ref<P150Building> self = this;
   for (size_t i = 0; i < doors.size(); ++i) {
     auto [slot, page] = doors[i];
@@ -43,9 +45,9 @@ void P150Building::Start() {
 }
 
 void P150Building::OnDestroy() {
-  const std::array<Sandbox::SandboxSlot*, 4> doors = {p151.Get(), p152.Get(), p153.Get(), p154.Get()};
+  const auto doors = Doors();
   for (size_t i = 0; i < doors.size(); ++i)
-    if (doors[i] != nullptr) doors[i]->onClick().RemoveListener(_listeners[i]);
+    if (Sandbox::SandboxSlot* slot = doors[i].first) slot->onClick().RemoveListener(_listeners[i]);
   _cartShuttle.Kill();
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
@@ -56,6 +57,8 @@ class P150Building : public Sandbox::SandboxMonoBehaviour {
   }
 
  private:
+  // The door slots, each with the page it leads to.
+  std::array<std::pair<Sandbox::SandboxSlot*, PageNumber>, 4> Doors() const;
   void OnDoor(PageNumber page);
 
   std::array<int, 4> _listeners{};

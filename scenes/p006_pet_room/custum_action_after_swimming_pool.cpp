@@ -2,7 +2,6 @@
 
 #include "effects/ragdoll/free_skeleton_ragdoll_2d.h"
 #include "engine/core/game_object.h"
-#include "pets/actions/switch_active_child.h"
 #include "pets/pet_base.h"
 #include "sandbox/sandbox_slot.h"
 #include "scenes/shared/toy_kit.h"
@@ -59,11 +58,7 @@ void CustumActionAfterSwimmingPool::EndCustomActionAfterSwimming(Sandbox::Sandbo
 
 void CustumActionAfterSwimmingPool::OnWeatherChanged(const WeatherChangedEvent& event) {
   SandboxObject* pool = _sandboxObject ? _sandboxObject.Get() : GetComponent<SandboxObject>();
-  Sandbox::SandboxSlot* slot = pool ? pool->FindSlot(kSwitcherSlot) : nullptr;
-  auto* switcher = slot ? slot->GetComponent<Sandbox::SwitchActiveChild>() : nullptr;
-  if (switcher == nullptr) return;
-  switcher->currentIndex = event.weatherIndex;
-  switcher->SwitchChild(event.weatherIndex);
+  ToyKit::ShowWeather(pool, kSwitcherSlot, event.weatherIndex);
 }
 
 void CustumActionAfterSwimmingPool::PlaySoundByState() {

@@ -1,9 +1,9 @@
 #include "scenes/p103_farm/custom_action_after_place_lake.h"
 
-#include "pets/actions/switch_active_child.h"
 #include "pets/pet_base.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
+#include "scenes/shared/toy_kit.h"
 #include "scenes/shared/water_bobbing.h"
 #include "state/game_events.h"
 
@@ -59,9 +59,5 @@ void CustomActionAfterPlaceLake::EndCustomActionAfterSwimming(Sandbox::SandboxSl
 void CustomActionAfterPlaceLake::OnWeatherChanged(const WeatherChangedEvent& event) {
   Sandbox::SandboxObject* own = _sandboxObject.Get();
   if (own == nullptr) own = GetComponentInParent<Sandbox::SandboxObject>();
-  Sandbox::SandboxSlot* slot = own ? own->FindSlot(kSwitcher) : nullptr;
-  auto* looks = slot ? slot->gameObject()->GetComponent<Sandbox::SwitchActiveChild>() : nullptr;
-  if (looks == nullptr) return;
-  looks->currentIndex = event.weatherIndex;
-  looks->SwitchChild(looks->currentIndex);
+  ToyKit::ShowWeather(own, kSwitcher, event.weatherIndex);
 }

@@ -8,7 +8,6 @@
 #include "engine/tween/ease.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
-#include "pets/actions/switch_active_child.h"
 #include "pets/pet_base.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_object_tween.h"
@@ -202,11 +201,7 @@ void CustomActionAfterPlaceChocolateRiver::Update() {
 void CustomActionAfterPlaceChocolateRiver::OnWeatherChanged(const WeatherChangedEvent& event) {
   auto* own = GetComponent<Sandbox::SandboxObject>();
   if (own == nullptr) own = GetComponentInParent<Sandbox::SandboxObject>();
-  Sandbox::SandboxSlot* slot = own ? own->FindSlot(kSwitcher) : nullptr;
-  auto* looks = slot ? slot->gameObject()->GetComponent<Sandbox::SwitchActiveChild>() : nullptr;
-  if (looks == nullptr) return;
-  looks->currentIndex = event.weatherIndex;
-  looks->SwitchChild(looks->currentIndex);
+  ToyKit::ShowWeather(own, kSwitcher, event.weatherIndex);
 }
 
 void CustomActionAfterPlaceChocolateRiver::GetRequiredAssets(std::vector<std::string>& assets) {

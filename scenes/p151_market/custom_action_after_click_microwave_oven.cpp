@@ -1,8 +1,8 @@
 #include "scenes/p151_market/custom_action_after_click_microwave_oven.h"
 
-#include "engine/render/particle_system_renderer.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
+#include "pets/actions/particle_playing.h"
 #include "pets/pet_snack.h"
 #include "scenes/p103_farm/cooked.h"
 #include "sound/game_sound_manager.h"
@@ -13,9 +13,7 @@ namespace {
 // The particles of an object's hierarchy drawn only inside sprite masks (the oven's window), or
 // again everywhere.
 void MaskParticles(Sandbox::SandboxObject* obj, engine::SpriteMaskInteraction mode) {
-  if (obj == nullptr) return;
-  for (engine::ParticleSystemRenderer* renderer : obj->gameObject()->GetComponentsInChildren<engine::ParticleSystemRenderer>(true))
-    renderer->SetMaskInteraction(mode);
+  if (obj != nullptr) Sandbox::ParticlePlaying::SetMaskInteraction(*obj->gameObject(), mode);
 }
 
 }  // namespace

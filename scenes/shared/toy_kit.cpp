@@ -14,6 +14,7 @@
 #include "pets/animal_state.h"
 #include "pets/pet_base.h"
 #include "pets/pet_state.h"
+#include "pets/actions/switch_active_child.h"
 #include "sandbox/behaviours/objects/doll_deployers.h"
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_object.h"
@@ -184,4 +185,12 @@ void ToyKit::EndPodiumDance(engine::Behaviour& podium, Sandbox::SandboxObject& g
   } else if (giver.variety() == "Adult") {
     podium.StartCoroutine(DollDance(&giver, false));
   }
+}
+
+void ToyKit::ShowWeather(Sandbox::SandboxObject* toy, std::string_view switcherSlot, int weatherIndex) {
+  Sandbox::SandboxSlot* slot = toy ? toy->FindSlot(switcherSlot) : nullptr;
+  auto* looks = slot ? slot->gameObject()->GetComponent<Sandbox::SwitchActiveChild>() : nullptr;
+  if (looks == nullptr) return;
+  looks->currentIndex = weatherIndex;
+  looks->SwitchChild(weatherIndex);
 }

@@ -105,6 +105,10 @@ class ToyKit {
   static engine::Transform* SoundsOf(engine::Transform* toy);
   static void PlayAtSounds(engine::Transform* toy, const std::string& eventName);
 
+  // A water toy's looks for the weather: the switcher on the toy's slot `switcherSlot` shows its
+  // child `weatherIndex`; nothing when the toy has no such slot or switcher.
+  static void ShowWeather(Sandbox::SandboxObject* toy, std::string_view switcherSlot, int weatherIndex);
+
   // Sets a doll on a podium dancing one of its dances (`dance`) or standing idle again, once its
   // body is made; nothing for an object that is no doll or goes before that.
   static engine::Routine DollDance(engine::Ref<Sandbox::SandboxObject> doll, bool dance);

@@ -14,6 +14,7 @@
 #include "engine/tween/tweens.h"
 #include "flow/control_manager.h"
 #include "flow/pages/p_base.h"
+#include "pets/actions/tests/recording_sounds.h"
 #include "sandbox/tests/saving_fixture.h"
 #include "scene/sandbox_camera_controller.h"
 #include "scenes/p151_market/custom_action_elevator.h"
@@ -53,15 +54,6 @@ class PageChange : public LoadSceneSystem {
 
  protected:
   void OnInit() override {}
-};
-
-class Sounds : public SoundGate {
- public:
-  std::optional<QVLibraryUnitySound::ExecuteSoundEventReturnData> PlaySound(const SoundInfo& info) override {
-    played.push_back(info.eventName);
-    return std::nullopt;
-  }
-  std::vector<std::string> played;
 };
 
 class ElevatorTest : public saving_test::SavingTest {
@@ -160,7 +152,7 @@ class ElevatorTest : public saving_test::SavingTest {
   static float PointerZ(CustomActionElevator* e) { return e->_pointerTrans->LocalEulerAngles().z; }
 
   engine::LogCapture log;
-  Sounds sounds;
+  actions_test::RecordingSounds sounds;
   PageChange* pages = nullptr;
 };
 

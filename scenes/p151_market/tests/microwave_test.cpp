@@ -1,6 +1,6 @@
 // The microwave oven on a test engine: an empty oven only shuts, food is cooked at 1.6 s through a
-// plate's slot while a packed snack is not, the door opens at 3.1 s, and an oven found shut on
-// entering cooks again.
+// plate's slot while a packed snack is not, the door opens at 3.1 s, an oven found shut on
+// entering cooks again, and the particles of food inside show only through its window.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
+#include "engine/render/particle_system_renderer.h"
 #include "flow/control_manager.h"
+#include "pets/actions/tests/recording_sounds.h"
 #include "pets/pet_snack.h"
 #include "sandbox/tests/saving_fixture.h"
 #include "scenes/p103_farm/cooked.h"
@@ -27,15 +29,6 @@ using Sandbox::SandboxSlot;
 using Oven = CustomActionAfterClickMicrowaveOven;
 
 constexpr const char* kOven = "Contents/P151Market/Prefabs/Obj_P151_Microwave.prefab";
-
-class OvenSounds : public SoundGate {
- public:
-  std::optional<QVLibraryUnitySound::ExecuteSoundEventReturnData> PlaySound(const SoundInfo& info) override {
-    played.push_back(info.eventName);
-    return std::nullopt;
-  }
-  std::vector<std::string> played;
-};
 
 class MicrowaveTest : public saving_test::SavingTest {
  protected:
@@ -91,7 +84,7 @@ class MicrowaveTest : public saving_test::SavingTest {
   }
 
   engine::LogCapture log;
-  OvenSounds sounds;
+  actions_test::RecordingSounds sounds;
 };
 
 TEST_F(MicrowaveTest, AnEmptyOvenOnlyShuts) {
@@ -147,6 +140,19 @@ TEST_F(MicrowaveTest, AnOvenFoundShutWithFoodCooksAgainAndOpens) {
   EXPECT_TRUE(IsCooked(food));
   host.StepSeconds(1.5f);
   EXPECT_EQ(oven->DoorCtrl->currentIndex, 0);
+}
+
+TEST_F(MicrowaveTest, FoodPutInShowsItsParticlesOnlyThroughTheWindowAndEverywhereAgainOnceTakenOut) {
+  Oven* oven = PlaceOven();
+  SandboxObject* food = Food();
+  engine::GameObject* smoke = engine::GameObject::Create("Smoke", food->transform());
+  auto* particles = smoke->AddComponent<engine::ParticleSystemRenderer>();
+  smoke->SetActive(false);
+  oven->StartCustomActionAfterPlace(oven->Container.Get(), food, nullptr);
+  EXPECT_EQ(particles->MaskInteraction(), engine::SpriteMaskInteraction::VisibleInsideMask)
+      << "hidden particles too, for when they start";
+  oven->EndCustomActionAfterPlace(oven->Container.Get(), food, nullptr);
+  EXPECT_EQ(particles->MaskInteraction(), engine::SpriteMaskInteraction::None);
 }
 
 TEST_F(MicrowaveTest, TwoOvensKeepTheirOwnRuns) {

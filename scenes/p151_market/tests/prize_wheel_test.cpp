@@ -11,6 +11,7 @@
 
 #include "engine/core/object_template.h"
 #include "engine/core/random.h"
+#include "pets/actions/tests/recording_sounds.h"
 #include "sandbox/tests/saving_fixture.h"
 #include "scenes/p151_market/custom_action_after_operate_prize_wheel.h"
 #include "scenes/p151_market/market_start_up.h"
@@ -26,15 +27,6 @@ using Sandbox::SandboxObject;
 using Wheel = CustomActionAfterOperatePrizeWheel;
 
 constexpr const char* kWheel = "Contents/P151Market/Prefabs/Obj_P151_PrizeWheel.prefab";
-
-class WheelSounds : public SoundGate {
- public:
-  std::optional<QVLibraryUnitySound::ExecuteSoundEventReturnData> PlaySound(const SoundInfo& info) override {
-    played.push_back(info.eventName);
-    return std::nullopt;
-  }
-  std::vector<std::string> played;
-};
 
 TEST(PrizeDrawTest, EachLevelLeftWinsInProportionToItsWeightAndAZeroDrawGivesTheLastLevel) {
   const std::vector<int> weights = {5, 5, 5, 2, 3, 5};
@@ -100,7 +92,7 @@ class PrizeWheelTest : public saving_test::SavingTest {
   }
 
   engine::LogCapture log;
-  WheelSounds sounds;
+  actions_test::RecordingSounds sounds;
 };
 
 TEST_F(PrizeWheelTest, ATapWhileSpinningPlaysNothingAndStartsNothing) {

@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "engine/render/shader.h"
+#include "pets/actions/tests/recording_sounds.h"
 #include "sandbox/tests/saving_fixture.h"
 #include "scenes/p151_market/custom_action_after_operate_wash_basin.h"
 #include "scenes/p151_market/market_start_up.h"
@@ -31,15 +32,6 @@ constexpr const char* kBasin = "Contents/P151Market/Prefabs/Obj_P151_WashBasin.p
 const engine::Color kRed{1, 0, 0, 1};
 const engine::Color kBlue{0, 0, 1, 1};
 const engine::Color kClean{0.75f, 0.875f, 1, 1};
-
-class BasinSounds : public SoundGate {
- public:
-  std::optional<QVLibraryUnitySound::ExecuteSoundEventReturnData> PlaySound(const SoundInfo& info) override {
-    played.push_back(info.eventName);
-    return std::nullopt;
-  }
-  std::vector<std::string> played;
-};
 
 engine::Vector4 V(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -110,7 +102,7 @@ class WashBasinTest : public saving_test::SavingTest {
   engine::Vector4 Splat() const { return water->image.GetVector("splatColor"); }
 
   engine::LogCapture log;
-  BasinSounds sounds;
+  actions_test::RecordingSounds sounds;
   engine::Ref<ShaderToyRendererAsset> water;
 };
 
