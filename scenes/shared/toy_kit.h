@@ -5,7 +5,8 @@
 // namespace and a suffix; drawing orders come from a height taken as a 7-digit decimal; floating
 // toys bob on the sandbox clock; a tool released on a machine drops where it is; a toy that places
 // an object itself silences the object's landing; a toy button shows its pressed look for 0.1 s
-// before it acts; an object used up goes back to its designer's data.
+// before it acts; an object used up goes back to its designer's data; a tween takes its easing
+// from a curve asset.
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,9 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/tween/sequence.h"
+#include "engine/tween/tween.h"
 
+class AnimationCurveAsset;
 class SandboxObjectSystem;
 
 namespace engine {
@@ -88,6 +91,13 @@ class ToyKit {
   // with what it held; a designer-placed one comes back at its design place on the next visit. The
   // caller destroys the scene object.
   static void ResetToDesign(SandboxObjectSystem& system, Sandbox::SandboxObject& obj);
+
+  // The tween eased by the curve asset, linear without one.
+  static engine::Tween& EasedBy(engine::Tween& tween, const engine::Ref<AnimationCurveAsset>& curve);
+
+  // The object's main slot takes taps and drags (`on`) or lets them through; nothing for an
+  // object without one.
+  static void SetTouchable(Sandbox::SandboxObject* obj, bool on);
 
   // Where a toy's sounds play: its child "Sounds", else the toy itself.
   static engine::Transform* SoundsOf(engine::Transform* toy);
