@@ -218,7 +218,7 @@ void CustomMarshmallmachine::GetRequiredAssets(std::vector<std::string>& assets)
   assets.push_back(particlePath1);
   assets.push_back(particlePath2);
   assets.push_back(particlePath3);
-  for (int n = 1; n <= BalloonLooks::kLooks; ++n) assets.push_back(fmt::format("{}{}.prefab", parPrefix, n));
+  BalloonLooks::AppendEffects(parPrefix, assets);
 }
 
 // ---- The sugar jar --------------------------------------------------------------------------------
