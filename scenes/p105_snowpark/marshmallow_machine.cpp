@@ -194,7 +194,7 @@ void CustomMarshmallmachine::Arrive(engine::Ref<Sandbox::SandboxObject> food, en
     engine::Ref<Sandbox::SandboxObject> old = slot->objects().front();
     if (old) {
       slot->RemoveObject(old.Get(), nullptr);
-      if (system) system->ResetObjectData(*old, true, true);
+      if (system) ToyKit::ResetToDesign(*system, *old);
       engine::Object::Destroy(old->gameObject());
       engine::Resources::UnloadUnusedAssets();
     }
@@ -262,7 +262,7 @@ void CustomActionMarshmallowStick::EnterCustomActionContact(Sandbox::SandboxSlot
   if (machine == nullptr || !obj) return;
   machine->CreateMarshmall(engine::Random::Range(1, CustomMarshmallmachine::kGroups + 1), obj->varietyNumber());
   TrackSpin(*this, obj.Get(), receiver);
-  if (SandboxObjectSystem* system = GetSystem<SandboxObjectSystem>()) system->ResetObjectData(*obj, true, true);
+  if (SandboxObjectSystem* system = GetSystem<SandboxObjectSystem>()) ToyKit::ResetToDesign(*system, *obj);
   engine::Object::Destroy(obj->gameObject());
   engine::Resources::UnloadUnusedAssets();
 }
