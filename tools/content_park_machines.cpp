@@ -559,16 +559,16 @@ std::string Effect(const std::string& name, Color32 colour, int count, float spe
   dots.size = 0.06f;
   dots.speed = speed;
   dots.gravity = gravity;
-  return Dump(Node(name, 0, 0, TemplateNodes::ParticleDots(dots)));
+  return SnowParkNodes::Effect(name, dots);
 }
 
 }  // namespace
 
 std::vector<nlohmann::json> ContentParkMachines::Records() {
+  // Given at page points; the sandbox world stands 1.8 units below the page's origin, so a
+  // record's place on it is 1.8 units higher.
   auto record = [](const std::string& path, const std::string& variety, float x, float y, bool preset) {
-    json r = {{"Path", path}, {"Number", -1}, {"Variety", variety}, {"LocalPosition", {{"X", x}, {"Y", y + 1.8f}}}};
-    if (preset) r["CreatedType"] = "Preset";
-    return r;
+    return Record(path, variety, x, y + 1.8f, preset);
   };
   return {record(kCamera, "Building", kCameraX, kCameraY, true),
           record(kPlate, "Building", kPlateX, kPlateY, true),

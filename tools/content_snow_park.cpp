@@ -492,8 +492,6 @@ json Switch(int index, bool autoStart) {
   return {{"type", "SwitchActiveChild"}, {"fields", {{"currentIndex", index}, {"autoStart", autoStart}}}};
 }
 
-
-
 // A round button slot: its pressed ring first, its face on the slot itself.
 json SpeedButton(const std::string& name, float x, float y, const char* face) {
   return Node(name, x, y, json::array({Sprite(Texture(std::string("Buildings/") + face), 21), Box(0.36f, 0.36f), Slot(0, 0)}),
@@ -901,9 +899,6 @@ std::string GiftTemplate(int n) {
 
 // The park's particle effects: the snow the skis throw up, the sparkle of a sticker stuck on them
 // and the burst of a balloon.
-std::string Effect(const std::string& name, const TemplateNodes::Dots& dots) {
-  return Dump(Node(name, 0, 0, TemplateNodes::ParticleDots(dots)));
-}
 std::vector<std::pair<std::string, std::string>> Effects() {
   TemplateNodes::Dots spray{Color32(170, 200, 236, 255)};
   spray.count = 40;
@@ -979,21 +974,15 @@ std::string Scene() {
 
 // What the page holds on a first visit: the ground and the view of the scene, the two rides.
 std::string DesignerSave() {
-  auto record = [](const std::string& path, const std::string& variety, float x, float y, bool preset) {
-    json r = {{"Path", path}, {"Number", -1}, {"Variety", variety}, {"LocalPosition", {{"X", x}, {"Y", y}}}};
-    if (preset) r["CreatedType"] = "Preset";
-    return r;
-  };
   const float centreX = ContentSnowPark::kLeft + ContentSnowPark::kWidth / 2;
-  json objects = json::array({record(std::string(kScenePrefix) + "Ground_P105_001", "SnowGround", centreX, 0.6f, false),
-                                        record(ContentSnowPark::kWheel, "Building", ContentSnowPark::kWheelX,
-                                               ContentSnowPark::kWheelY + 1.8f, true),
-                                        record(ContentSnowPark::kCableLine, "Building", kLineX, 1.8f, true),
-                                        record(ContentSnowPark::kClawMachine, "Building", ContentSnowPark::kClawX,
-                                               ContentSnowPark::kClawY + 1.8f, true),
-                                        record(ContentSnowPark::kSkiSlope, "SkiSlope", kSlopeX, kSlopeY + 1.8f, true),
-                                        record(ContentSnowPark::kSkis, "Skis", -3.55f, 0.55f, true),
-                                        record(ContentSnowPark::kFlyingChairs, "Building", kChairsX, kChairsY + 1.8f, true)});
+  json objects = json::array(
+      {Record(std::string(kScenePrefix) + "Ground_P105_001", "SnowGround", centreX, 0.6f, false),
+       Record(ContentSnowPark::kWheel, "Building", ContentSnowPark::kWheelX, ContentSnowPark::kWheelY + 1.8f, true),
+       Record(ContentSnowPark::kCableLine, "Building", kLineX, 1.8f, true),
+       Record(ContentSnowPark::kClawMachine, "Building", ContentSnowPark::kClawX, ContentSnowPark::kClawY + 1.8f, true),
+       Record(ContentSnowPark::kSkiSlope, "SkiSlope", kSlopeX, kSlopeY + 1.8f, true),
+       Record(ContentSnowPark::kSkis, "Skis", -3.55f, 0.55f, true),
+       Record(ContentSnowPark::kFlyingChairs, "Building", kChairsX, kChairsY + 1.8f, true)});
   for (json& r : ContentParkMachines::Records()) objects.push_back(std::move(r));
   return Dump({{"objects", objects}});
 }

@@ -36,6 +36,16 @@ json Object(const std::string& variety, const std::string& path) {
   return {{"type", "SandboxObject"}, {"fields", {{"_variety", variety}, {"_path", path}, {"_isSortByLocalY", false}}}};
 }
 
+std::string Effect(const std::string& name, const TemplateNodes::Dots& dots) {
+  return Dump(Node(name, 0, 0, TemplateNodes::ParticleDots(dots)));
+}
+
+json Record(const std::string& path, const std::string& variety, float x, float y, bool preset) {
+  json r = {{"Path", path}, {"Number", -1}, {"Variety", variety}, {"LocalPosition", {{"X", x}, {"Y", y}}}};
+  if (preset) r["CreatedType"] = "Preset";
+  return r;
+}
+
 std::string Dump(const json& doc) { return doc.dump(2) + "\n"; }
 
 }  // namespace SnowParkNodes

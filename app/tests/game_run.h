@@ -109,6 +109,16 @@ inline bool Near(engine::Color32 a, engine::Color32 b) {
   return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
 }
 
+// How many points differ between two pictures in a box of the 1280 x 720 screen, sampled every
+// 4 screen units.
+inline int Changed(const engine::PngCodec::Image& a, const engine::PngCodec::Image& b, float left, float top,
+                   float right, float bottom) {
+  int changed = 0;
+  for (float y = top; y < bottom; y += 4)
+    for (float x = left; x < right; x += 4) changed += !Near(AtScreen(a, x, y), AtScreen(b, x, y));
+  return changed;
+}
+
 // The pixels near one of the colours in a box of the picture, given from its upper left corner in
 // 1280 x 720 screen units (left, top, right, bottom).
 inline int PixelsIn(const engine::PngCodec::Image& image, const int (&box)[4],

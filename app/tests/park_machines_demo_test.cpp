@@ -16,7 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using game_run::AtScreen;
+using game_run::Changed;
 using game_run::Picture;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
@@ -40,14 +40,6 @@ std::vector<fs::path> Photos(const fs::path& home) {
     if (it->is_regular_file() && it->path().parent_path().filename() == "P105" && it->path().extension() == ".png")
       files.push_back(it->path());
   return files;
-}
-
-// How many points differ between two pictures in a box of the 1280 x 720 screen, on a grid.
-int Changed(const engine::PngCodec::Image& a, const engine::PngCodec::Image& b, float left, float top, float right, float bottom) {
-  int changed = 0;
-  for (float y = top; y < bottom; y += 4)
-    for (float x = left; x < right; x += 4) changed += !game_run::Near(AtScreen(a, x, y), AtScreen(b, x, y));
-  return changed;
 }
 
 TEST(ParkMachinesDemoTest, TwoPhotosLandOnThePlateAndAreFoundWithTheirPicturesOnTheNextVisit) {

@@ -17,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using game_run::AtScreen;
+using game_run::Changed;
 using game_run::Picture;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
@@ -29,15 +30,6 @@ constexpr const char* kPlayKey = "Play_Sandbox.SwitchActiveChild";
 // The play buttons' faces beside their play signs: green while the ride runs, grey while it stands.
 bool Running(engine::Color32 c) { return c.g > 170 && c.r < 130 && c.b < 140; }
 bool Standing(engine::Color32 c) { return c.r > 150 && c.r < 190 && c.g > 160 && c.g < 195 && c.b > 175; }
-
-// How many pixels differ between two pictures in a box of the 1280 x 720 screen, on a grid.
-int Changed(const engine::PngCodec::Image& a, const engine::PngCodec::Image& b, float left, float top,
-            float right, float bottom) {
-  int changed = 0;
-  for (float y = top; y < bottom; y += 4)
-    for (float x = left; x < right; x += 4) changed += !game_run::Near(AtScreen(a, x, y), AtScreen(b, x, y));
-  return changed;
-}
 
 // How many points of a box, on a grid, show a colour.
 int Showing(const engine::PngCodec::Image& image, engine::Color32 colour, float left, float top, float right,
@@ -116,8 +108,9 @@ TEST(SnowParkDemoTest, TheWheelAndTheCableCarsRunAndAreFoundRunningOnTheNextVisi
       << "the slope took the skis";
 
   const fs::path saves = home / "data/Mossfold/game/ObjectSerializeDatas/ObjectSerializeDatas_P105.bytes";
-  EXPECT_EQ(saved_records::Entry(saved_records::Read(saves, true), kWheel, kPlayKey), 0);
-  EXPECT_EQ(saved_records::Entry(saved_records::Read(saves, true), kCableLine, kPlayKey), 0);
+  const saved_records::Records saved = saved_records::Read(saves, true);
+  EXPECT_EQ(saved_records::Entry(saved, kWheel, kPlayKey), 0);
+  EXPECT_EQ(saved_records::Entry(saved, kCableLine, kPlayKey), 0);
 
   const game_run::GameRun second = PlayDemo(home, "again");
   ASSERT_EQ(second.status, 0) << second.log;
@@ -131,8 +124,9 @@ TEST(SnowParkDemoTest, TheWheelAndTheCableCarsRunAndAreFoundRunningOnTheNextVisi
   EXPECT_TRUE(Standing(AtScreen(*cableAgain, 872, 550))) << "the chairs save nothing: they stand again";
   EXPECT_FALSE(game_run::Near(AtScreen(*cableFound, 475, 560), AtScreen(*cableAgain, 475, 560)))
       << "the gift is kept";
-  EXPECT_EQ(saved_records::Entry(saved_records::Read(saves, true), kWheel, kPlayKey), 0);
-  EXPECT_EQ(saved_records::Entry(saved_records::Read(saves, true), kCableLine, kPlayKey), 0);
+  const saved_records::Records savedAgain = saved_records::Read(saves, true);
+  EXPECT_EQ(saved_records::Entry(savedAgain, kWheel, kPlayKey), 0);
+  EXPECT_EQ(saved_records::Entry(savedAgain, kCableLine, kPlayKey), 0);
 }
 
 }  // namespace

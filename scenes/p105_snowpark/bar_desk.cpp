@@ -1,7 +1,5 @@
 #include "scenes/p105_snowpark/bar_desk.h"
 
-#include <fmt/format.h>
-
 #include "scenes/p105_snowpark/balloon_looks.h"
 
 void AssociatedDisplay::Show(bool on) {
@@ -23,5 +21,5 @@ void ClickBarDeskBalloon::Click() {
 }
 
 void ClickBarDeskBalloon::GetRequiredAssets(std::vector<std::string>& assets) {
-  for (int n = 1; n <= BalloonLooks::kLooks; ++n) assets.push_back(fmt::format("{}{}.prefab", parPrefix, n));
+  BalloonLooks::AppendEffects(parPrefix, assets);
 }

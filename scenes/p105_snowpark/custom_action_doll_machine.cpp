@@ -25,17 +25,6 @@ constexpr float kFingerAngle = 15.0f;
 constexpr float kCatchSeconds = 1.0f;
 constexpr float kDropDepth = 1.0f;
 
-// A tween eased by a curve asset, linear without one.
-engine::Tween& Eased(engine::Tween& tween, const engine::Ref<AnimationCurveAsset>& curve) {
-  if (const AnimationCurveAsset* asset = curve.Get()) {
-    const AnimationCurve shape = asset->curve;
-    tween.SetEase([shape](float t) { return shape.Evaluate(t); });
-  } else {
-    tween.SetEase(engine::Ease::Linear);
-  }
-  return tween;
-}
-
 void SetCanDrag(Sandbox::SandboxObject* obj, bool on) {
   if (obj) obj->configs().drag.canDrag = on;
 }
@@ -72,7 +61,7 @@ void CustomActionDollMachine::MoveClaw(float dis) {
   const float target = std::clamp(claw->LocalPosition().x + dis, MinX, MaxX);
   engine::Ref<CustomActionDollMachine> self = this;
   engine::Tween move = engine::DOLocalMoveX(claw, target, MoveDis / MoveSpeedX);
-  Eased(move, Curve1).SetId(kMoveId).OnComplete([self] {
+  ToyKit::EasedBy(move, Curve1).SetId(kMoveId).OnComplete([self] {
     if (self) self->Play(kMoveStopSound);
   });
   Play(kMoveSound);
@@ -103,7 +92,7 @@ engine::Routine CustomActionDollMachine::StartClaw() {
   };
   stretch(cableSize.y + MaxY, MoveTimeY);
   engine::Tween down = engine::DOLocalMoveY(head, headY - MaxY, MoveTimeY);
-  Eased(down, Curve2);
+  ToyKit::EasedBy(down, Curve2);
   Play(kRunSound);
   co_await engine::WaitForSeconds{MoveTimeY};
 
@@ -118,19 +107,19 @@ engine::Routine CustomActionDollMachine::StartClaw() {
 
   stretch(cableSize.y, MoveTimeY);
   engine::Tween up = engine::DOLocalMoveY(head, headY, MoveTimeY);
-  Eased(up, Curve2);
+  ToyKit::EasedBy(up, Curve2);
   Play(kRunSound);
   co_await engine::WaitForSeconds{MoveTimeY};
 
   engine::Tween shake = engine::DORotate(head, {0, 0, kShakeAngle}, ShakeTime);
-  Eased(shake, _curve);
+  ToyKit::EasedBy(shake, _curve);
   co_await engine::WaitForSeconds{ShakeTime};
 
   // The drop chance: a draw in 0..99 below DropRate drops the figure.
   if (engine::Random::Range(0, 100) < DropRate) {
     if (Sandbox::SandboxObject* doll = _doll.Get()) {
       engine::Tween fall = engine::DOMoveY(doll->transform(), doll->transform()->Position().y - kDropDepth, DropTime);
-      Eased(fall, Curve3);
+      ToyKit::EasedBy(fall, Curve3);
     }
     co_await engine::WaitForSeconds{DropTime};
     if (Sandbox::SandboxObject* doll = _doll.Get()) {
@@ -144,7 +133,7 @@ engine::Routine CustomActionDollMachine::StartClaw() {
 
   const float seconds = std::abs(claw->LocalPosition().x - MaxX) / MoveSpeedX;
   engine::Tween toEnd = engine::DOLocalMoveX(claw, MaxX, seconds);
-  Eased(toEnd, Curve1).SetId(kMoveToEndId);
+  ToyKit::EasedBy(toEnd, Curve1).SetId(kMoveToEndId);
   Play(kMoveSound);
   co_await engine::WaitForSeconds{seconds};
 
@@ -159,7 +148,7 @@ engine::Routine CustomActionDollMachine::StartClaw() {
   if (Sandbox::SandboxObject* doll = _doll.Get(); doll && DropPos) {
     doll->transform()->SetParent(DropPos.Get(), true);
     engine::Tween into = engine::DOLocalMove(doll->transform(), {0, 0, 0}, DropTime);
-    Eased(into, Curve3);
+    ToyKit::EasedBy(into, Curve3);
   }
   co_await engine::WaitForSeconds{DropTime};
 

@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
-#include "engine/physics2d/collider2d.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/tween/tweens.h"
 #include "foundation/function.h"
@@ -33,21 +32,6 @@ constexpr const char* kBalloonSkin = "P105Balloon002_";
 constexpr const char* kSpinCode = "19";
 constexpr int kParticleSortGroup = 999;
 constexpr float kTiltSeconds = 0.2f;
-
-engine::Tween& Eased(engine::Tween& tween, const engine::Ref<AnimationCurveAsset>& curve) {
-  if (const AnimationCurveAsset* asset = curve.Get()) {
-    const AnimationCurve shape = asset->curve;
-    tween.SetEase([shape](float t) { return shape.Evaluate(t); });
-  } else {
-    tween.SetEase(engine::Ease::Linear);
-  }
-  return tween;
-}
-
-void SetTouchable(Sandbox::SandboxObject* obj, bool on) {
-  Sandbox::SandboxSlot* main = obj ? obj->mainSlot() : nullptr;
-  if (engine::Collider2D* touch = main ? main->eventCollider() : nullptr) touch->SetEnabled(on);
-}
 
 // The machine the receiving slot belongs to, when it is one.
 CustomMarshmallmachine* MachineOf(Sandbox::SandboxSlot* receiver) {
@@ -155,7 +139,7 @@ Sandbox::SandboxObject* CustomMarshmallmachine::CreateMarshmall(int group, int s
 
   food->transform()->SetPosition(createSlot->transform()->Position());
   food->transform()->SetLocalScale({0, 0, 0});
-  SetTouchable(food.Get(), false);
+  ToyKit::SetTouchable(food.Get(), false);
 
   // The first free place in order; with none, place 2 or 3, whose candy then goes.
   engine::Ref<Sandbox::SandboxSlot> place;
@@ -176,7 +160,7 @@ Sandbox::SandboxObject* CustomMarshmallmachine::CreateMarshmall(int group, int s
   engine::Sequence flight = engine::Tweens::Sequence();
   engine::Transform* t = food->transform();
   engine::Tween grow = engine::DOScale(t, {1, 1, 1}, scaleTime);
-  flight.Append(Eased(grow, scaleCurve));
+  flight.Append(ToyKit::EasedBy(grow, scaleCurve));
   flight.AppendInterval(interval1);
   flight.AppendCallback([self] {
     if (self) self->Particle(self->particlePath2, 8.0f);
@@ -185,13 +169,13 @@ Sandbox::SandboxObject* CustomMarshmallmachine::CreateMarshmall(int group, int s
   flight.AppendCallback([self, food] {
     if (!self || !food) return;
     engine::Tween up = engine::DOMoveY(food->transform(), food->transform()->Position().y + self->upOffset, self->upTime);
-    Eased(up, self->upCurve);
+    ToyKit::EasedBy(up, self->upCurve);
   });
   flight.AppendInterval(upTime + interval2);
   flight.AppendCallback([self, food, place] {
     if (!self || !food || !place) return;
     engine::Tween fly = engine::DOMove(food->transform(), place->transform()->Position(), self->flyTime);
-    Eased(fly, self->flyCurve);
+    ToyKit::EasedBy(fly, self->flyCurve);
   });
   flight.AppendInterval(flyTime);
   flight.AppendCallback([self, food, place, look] {
@@ -210,12 +194,12 @@ void CustomMarshmallmachine::Arrive(engine::Ref<Sandbox::SandboxObject> food, en
     engine::Ref<Sandbox::SandboxObject> old = slot->objects().front();
     if (old) {
       slot->RemoveObject(old.Get(), nullptr);
-      if (system) system->ResetObjectData(*old, true, true);
+      if (system) ToyKit::ResetToDesign(*system, *old);
       engine::Object::Destroy(old->gameObject());
       engine::Resources::UnloadUnusedAssets();
     }
   }
-  SetTouchable(food.Get(), true);
+  ToyKit::SetTouchable(food.Get(), true);
   if (Sandbox::SandboxBehaviour* placeBehaviour =
           Sandbox::SandboxBehaviourManager::GetBehaviour(Sandbox::BehaviourType::Place, slot, food.Get()))
     placeBehaviour->DeserializeStart();
@@ -234,7 +218,7 @@ void CustomMarshmallmachine::GetRequiredAssets(std::vector<std::string>& assets)
   assets.push_back(particlePath1);
   assets.push_back(particlePath2);
   assets.push_back(particlePath3);
-  for (int n = 1; n <= BalloonLooks::kLooks; ++n) assets.push_back(fmt::format("{}{}.prefab", parPrefix, n));
+  BalloonLooks::AppendEffects(parPrefix, assets);
 }
 
 // ---- The sugar jar --------------------------------------------------------------------------------
@@ -278,7 +262,7 @@ void CustomActionMarshmallowStick::EnterCustomActionContact(Sandbox::SandboxSlot
   if (machine == nullptr || !obj) return;
   machine->CreateMarshmall(engine::Random::Range(1, CustomMarshmallmachine::kGroups + 1), obj->varietyNumber());
   TrackSpin(*this, obj.Get(), receiver);
-  if (SandboxObjectSystem* system = GetSystem<SandboxObjectSystem>()) system->ResetObjectData(*obj, true, true);
+  if (SandboxObjectSystem* system = GetSystem<SandboxObjectSystem>()) ToyKit::ResetToDesign(*system, *obj);
   engine::Object::Destroy(obj->gameObject());
   engine::Resources::UnloadUnusedAssets();
 }

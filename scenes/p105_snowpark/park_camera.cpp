@@ -5,7 +5,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/physics2d/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_2d.h"
 #include "engine/tween/tween_shortcuts.h"
@@ -26,11 +25,6 @@ namespace {
 
 constexpr const char* kTag = "CustomActionP105Camera";
 constexpr int kParticleSortGroup = 100;
-
-void SetTouchable(Sandbox::SandboxObject* obj, bool on) {
-  Sandbox::SandboxSlot* main = obj ? obj->mainSlot() : nullptr;
-  if (engine::Collider2D* touch = main ? main->eventCollider() : nullptr) touch->SetEnabled(on);
-}
 
 }  // namespace
 
@@ -67,7 +61,7 @@ void CustomActionP105Camera::Lock(bool on) {
       obj->interactiveLockers().Add(this);
     else
       obj->interactiveLockers().Remove(this);
-    SetTouchable(obj, !on);
+    ToyKit::SetTouchable(obj, !on);
   }
 }
 
@@ -104,7 +98,7 @@ engine::Routine CustomActionP105Camera::PhotoRoutine() {
   Sandbox::SandboxSlot* main = _sandboxObject ? _sandboxObject->mainSlot() : nullptr;
   photo->transform()->SetPosition(main ? main->transform()->Position() : transform()->Position());
   if (auto* component = photo->GetComponentInChildren<CustomActionPhoto>()) component->Init(*key);
-  SetTouchable(photo.Get(), false);
+  ToyKit::SetTouchable(photo.Get(), false);
   _photos.push_back(photo);
   co_await engine::NextFrame{};
 
@@ -118,7 +112,7 @@ engine::Routine CustomActionP105Camera::PhotoRoutine() {
     const engine::Vector3 at = landed->transform()->Position();
     Sandbox::SandboxObjectExtensions::CastBehaviourAndStart(landed, {at.x, at.y});
     if (SandboxObjectSystem* s = GetSystem<SandboxObjectSystem>()) s->MarkObjectCreatedType(*landed, Sandbox::CreatedType::New);
-    SetTouchable(landed, true);
+    ToyKit::SetTouchable(landed, true);
   }
   co_await engine::WaitForSeconds{kUnlockSeconds};
   Lock(false);

@@ -130,7 +130,7 @@ void CustomActionAfterPlaceSkiingShelf::StartCustomActionAfterPlace(Sandbox::San
   if (!IsPlace(receiver) || giver == nullptr) return;
   const int n = receiver->transform()->GetSiblingIndex();
   engine::Tweens::Kill(TweenId(n));
-  if (SandboxObjectSystem* system = System(*this)) system->ResetObjectData(*giver, true, true);
+  if (SandboxObjectSystem* system = System(*this)) ToyKit::ResetToDesign(*system, *giver);
   const std::string& name = giver->gameObject()->Name();
   std::optional<int> number = name.size() >= 2 ? ParseNumber(std::string_view(name).substr(name.size() - 2)) : std::nullopt;
   if (!number) engine::Log::Error(kTag, "the sticker " + name + " has no sticker number; a random one is laid next time");

@@ -8,7 +8,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics2d/collider2d.h"
 #include "engine/tween/tweens.h"
+#include "foundation/animation_curve_asset.h"
 #include "foundation/number_rules.h"
 #include "foundation/transform_utility.h"
 #include "pets/animal_state.h"
@@ -108,6 +110,21 @@ engine::Sequence ToyKit::PressButton(engine::Transform* button, std::function<vo
 
 void ToyKit::ResetToDesign(SandboxObjectSystem& system, Sandbox::SandboxObject& obj) {
   system.ResetObjectData(obj, true, true);
+}
+
+engine::Tween& ToyKit::EasedBy(engine::Tween& tween, const engine::Ref<AnimationCurveAsset>& curve) {
+  if (const AnimationCurveAsset* asset = curve.Get()) {
+    const AnimationCurve shape = asset->curve;
+    tween.SetEase([shape](float t) { return shape.Evaluate(t); });
+  } else {
+    tween.SetEase(engine::Ease::Linear);
+  }
+  return tween;
+}
+
+void ToyKit::SetTouchable(Sandbox::SandboxObject* obj, bool on) {
+  Sandbox::SandboxSlot* main = obj ? obj->mainSlot() : nullptr;
+  if (engine::Collider2D* touch = main ? main->eventCollider() : nullptr) touch->SetEnabled(on);
 }
 
 engine::Transform* ToyKit::SoundsOf(engine::Transform* toy) {

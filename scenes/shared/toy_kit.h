@@ -6,7 +6,7 @@
 // toys bob on the sandbox clock; a tool released on a machine drops where it is; a toy that places
 // an object itself silences the object's landing; a toy button shows its pressed look for 0.1 s
 // before it acts; an object used up goes back to its designer's data; a toy that changed an object
-// saves it at once and reports what acted on what.
+// saves it at once and reports what acted on what; a tween takes its easing from a curve asset.
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +17,9 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/tween/sequence.h"
+#include "engine/tween/tween.h"
 
+class AnimationCurveAsset;
 class SandboxObjectSystem;
 
 namespace engine {
@@ -100,6 +102,13 @@ class ToyKit {
   // "interact" with the current page, 2, the acting object's content path and `second`.
   static void TrackInteract(engine::arch::IController& controller, const Sandbox::SandboxObject* actor,
                             const std::string& second);
+
+  // The tween eased by the curve asset, linear without one.
+  static engine::Tween& EasedBy(engine::Tween& tween, const engine::Ref<AnimationCurveAsset>& curve);
+
+  // The object's main slot takes taps and drags (`on`) or lets them through; nothing for an
+  // object without one.
+  static void SetTouchable(Sandbox::SandboxObject* obj, bool on);
 
   // Where a toy's sounds play: its child "Sounds", else the toy itself.
   static engine::Transform* SoundsOf(engine::Transform* toy);

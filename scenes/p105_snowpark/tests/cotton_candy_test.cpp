@@ -223,5 +223,27 @@ TEST_F(CottonCandyTest, TheBalloonButtonShowsLooks2312WithAnEffectEach) {
   EXPECT_EQ(skins, (std::vector<std::string>{"P105Balloon002_2", "P105Balloon002_3", "P105Balloon002_1", "P105Balloon002_2"}));
 }
 
+TEST_F(CottonCandyTest, TheMachineAsksForItsFoodsSticksEffectsAndBalloonsInOrderAndACandyForItsSticks) {
+  Machine* m = MakeMachine();
+  std::vector<std::string> expected;
+  for (int n = 1; n <= 21; ++n)
+    expected.push_back(fmt::format("Contents/P105SnowPark/Prefabs/Object/Food/Food_P105_MarshmallowFood{:03d}.prefab", n));
+  std::vector<std::string> sticks;
+  for (int n = 1; n <= 6; ++n) sticks.push_back(fmt::format("Contents/P105SnowPark/Texture/Food/Food_P105_Stick{:03d}.dyn", n));
+  expected.insert(expected.end(), sticks.begin(), sticks.end());
+  for (const char* path : {"Particles/Prefabs/p105/P105_Marshmallow001.prefab", "Particles/Prefabs/p105/P105_Marshmallow002.prefab",
+                           "Particles/Prefabs/p105/P105_Marshmallow003.prefab", "Particles/Prefabs/p105/P105_balloonFly001.prefab",
+                           "Particles/Prefabs/p105/P105_balloonFly002.prefab", "Particles/Prefabs/p105/P105_balloonFly003.prefab"})
+    expected.emplace_back(path);
+  std::vector<std::string> assets;
+  m->GetRequiredAssets(assets);
+  EXPECT_EQ(assets, expected);
+
+  auto* candy = GameObject::Create("Candy")->AddComponent<CustomActionMarshmallowFood>();
+  std::vector<std::string> candyAssets;
+  candy->GetRequiredAssets(candyAssets);
+  EXPECT_EQ(candyAssets, sticks);
+}
+
 }  // namespace
 }  // namespace ride_test

@@ -1,5 +1,6 @@
 // The toy kit's rules: names in the registry, save keys, decimal drawing orders, the bobbing sine
-// of the sandbox clock, the drop of a released tool, silenced landings and the pressed look.
+// of the sandbox clock, the drop of a released tool, silenced landings, the pressed look, easing by
+// a curve asset and touchable objects.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/time.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/tween/tween_shortcuts.h"
+#include "foundation/animation_curve_asset.h"
 #include "sandbox/sandbox_settings.h"
 #include "sandbox/tests/sandbox_behaviour_fixture.h"
 #include "scenes/shared/custom_action_after_drag_magic_pen.h"
@@ -171,6 +175,41 @@ TEST_F(ToyKitTest, AButtonShowsItsPressedLookForATenthOfASecondThenActs) {
   host.Step(2, 1.0f / 64.0f);
   EXPECT_EQ(acted, 1);
   EXPECT_FALSE(pressed->ActiveSelf());
+}
+
+TEST_F(ToyKitTest, ATweenEasedByACurveAssetFollowsItsCurveAndRunsLinearlyWithoutOne) {
+  AnimationCurveAsset* slowStart = engine::ScriptableObject::CreateInstance<AnimationCurveAsset>();
+  slowStart->curve = AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 0.2f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+  struct Case {
+    const char* name;
+    engine::Ref<AnimationCurveAsset> curve;
+    float halfWay;  // the share of the way at half the time
+  };
+  for (const Case& c : {Case{"linear", {}, 0.5f}, Case{"the curve", slowStart, 0.2f}}) {
+    GameObject* go = GameObject::Create(c.name);
+    engine::Tween move = engine::DOMoveX(go->transform(), 10.0f, 1.0f);
+    EXPECT_EQ(&ToyKit::EasedBy(move, c.curve), &move) << c.name;
+    host.Step(33, 1.0f / 64.0f);
+    const float share = move.Elapsed() / move.Duration();
+    ASSERT_NEAR(share, 0.5f, 0.02f) << c.name;
+    const float expected = c.curve ? slowStart->curve.Evaluate(share) : share;
+    EXPECT_NEAR(go->transform()->Position().x, 10.0f * expected, 1e-3f) << c.name;
+    EXPECT_NEAR(expected, c.halfWay, 0.05f) << c.name;
+  }
+}
+
+TEST_F(ToyKitTest, AnUntouchableObjectsMainSlotTakesNoTapsUntilItIsTouchableAgain) {
+  SandboxObject* ball = MakeObject("Ball", {0, 0});
+  engine::Collider2D* touch = ball->mainSlot()->eventCollider();
+  ASSERT_NE(touch, nullptr);
+  ToyKit::SetTouchable(ball, false);
+  EXPECT_FALSE(touch->Enabled());
+  ToyKit::SetTouchable(ball, true);
+  EXPECT_TRUE(touch->Enabled());
+  ToyKit::SetTouchable(nullptr, false);
+  SandboxObject* bare = NewObject("Bare", {0, 0, 0});
+  Activate(bare);
+  ToyKit::SetTouchable(bare, false);
 }
 
 }  // namespace
