@@ -46,7 +46,12 @@ function(mossfold_module target)
     set(test_environment "")
     if(MOSSFOLD_SANITIZE)
       # System libraries (Mesa's llvmpipe, SDL2's D-Bus) keep memory to the end of the process.
-      set(test_environment "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan_suppressions.txt")
+      # The leak checker's own record of dynamically allocated thread-local blocks guesses each
+      # block's bounds from the C library's layout of long ago; under this one the guess can read a
+      # heap chunk's header as a range near address zero, and the tracer crashes scanning it
+      # ("Tracer caught signal 11"). Without that record the blocks are still found, as the heap
+      # chunks they are, through each thread's block table.
+      set(test_environment "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan_suppressions.txt:intercept_tls_get_addr=0")
     endif()
     gtest_discover_tests(${target}_tests DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300 ENVIRONMENT "${test_environment}")
   endif()
