@@ -1,10 +1,12 @@
 #include "scenes/p151_market/market_start_up.h"
 
 #include "engine/core/component_registry.h"
+#include "scenes/p151_market/custom_action_after_click_gift_bag.h"
 #include "scenes/p151_market/custom_action_after_click_microwave_oven.h"
 #include "scenes/p151_market/bath_ball.h"
 #include "scenes/p151_market/custom_action_after_operate_prize_wheel.h"
 #include "scenes/p151_market/custom_action_after_operate_wash_basin.h"
+#include "scenes/p151_market/custom_action_after_place_packing_table.h"
 #include "scenes/p151_market/custom_action_elevator.h"
 #include "scenes/p151_market/elevator_button.h"
 #include "scenes/shared/toy_kit.h"
@@ -16,6 +18,8 @@ void MarketStartUp::Run() {
   ToyKit::RegisterToy<BathBall>("BathBall");
   ToyKit::RegisterToy<WashBasinHelper>("WashBasinHelper");
   ToyKit::RegisterToy<CustomActionAfterClickMicrowaveOven>("CustomActionAfterClickMicrowaveOven");
+  ToyKit::RegisterToy<CustomActionAfterPlacePackingTable>("CustomActionAfterPlacePackingTable");
+  ToyKit::RegisterToy<CustomActionAfterClickGiftBag>("CustomActionAfterClickGiftBag");
   ToyKit::RegisterToy<CustomActionElevatorP151>("CustomActionElevatorP151");
   if (!engine::ComponentRegistry::Find("ElevatorButton")) engine::ComponentRegistry::Register<ElevatorButton>("ElevatorButton");
 }
