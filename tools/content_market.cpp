@@ -364,6 +364,53 @@ void BombPink(PictureCanvas& c) { BombIn(c, Color32(240, 130, 190, 255), kWhite)
 void BombBlue(PictureCanvas& c) { BombIn(c, Color32(110, 170, 240, 255), kWhite); }
 void BombYellow(PictureCanvas& c) { BombIn(c, Color32(250, 206, 80, 255), kWhite); }
 
+// ---- the packing table -------------------------------------------------------------------------
+
+// The wrapping counter: a wooden table with a roll of paper and a ribbon spool on its side.
+void PackingTable(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(46, 58, 44, 3, kShadow);
+  c.RoundedRect(2, 8, 90, 20, 4, kShelf);
+  c.Rect(6, 20, 86, 56, kShelfDark);
+  c.Rect(10, 24, 82, 52, kPlank);
+  c.Rect(44, 24, 48, 52, kShelfDark);
+  c.RoundedRect(8, 0, 40, 8, 3, Color32(240, 200, 220, 255));
+  for (float x : {14.0f, 22.0f, 30.0f}) c.Rect(x, 1, x + 2, 7, Color32(226, 120, 170, 255));
+  c.Ellipse(74, 4, 6, 4, kRed);
+}
+
+// A gift bag: a paper bag in its colour with a lighter band, two rope handles and a bow.
+void BagIn(PictureCanvas& c, Color32 paper, Color32 band, Color32 bow) {
+  c.Fill(kClear);
+  c.Ellipse(22, 52, 18, 2.5f, kShadow);
+  for (float x : {14.0f, 30.0f}) c.Bar(x - 4, 16, x, 4, 2.0f, kInk);
+  for (float x : {14.0f, 30.0f}) c.Bar(x + 4, 16, x, 4, 2.0f, kInk);
+  c.RoundedRect(4, 14, 40, 52, 3, paper);
+  c.Rect(4, 30, 40, 38, band);
+  c.Triangle(22, 24, 12, 18, 12, 30, bow);
+  c.Triangle(22, 24, 32, 18, 32, 30, bow);
+  c.Ellipse(22, 24, 3, 3, bow);
+}
+constexpr Color32 kBagPaper[] = {Color32(236, 96, 110, 255), Color32(96, 150, 226, 255), Color32(110, 190, 120, 255),
+                                 Color32(250, 200, 70, 255), Color32(170, 120, 210, 255), Color32(250, 150, 80, 255),
+                                 Color32(80, 190, 200, 255), Color32(240, 140, 190, 255)};
+template <int N>
+void GiftBag(PictureCanvas& c) {
+  const Color32 bow = N % 2 == 0 ? kWhite : Color32(255, 238, 140, 255);
+  BagIn(c, kBagPaper[N], kAwningWhite, bow);
+}
+
+// A rubber duck to wrap.
+void Duck(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(22, 36, 18, 3, kShadow);
+  c.Ellipse(22, 26, 18, 10, kLamp);
+  c.Ellipse(28, 13, 10, 9, kLamp);
+  c.Triangle(36, 12, 44, 15, 36, 17, Color32(250, 140, 60, 255));
+  c.Ellipse(31, 10, 1.8f, 1.8f, kInk);
+  c.Ellipse(16, 24, 7, 4, Color32(240, 190, 60, 255));
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -411,6 +458,16 @@ const std::vector<Drawn>& Pictures() {
       {Market("Object/Obj_P151_BathBomb001"), 22, 22, BombPink},
       {Market("Object/Obj_P151_BathBomb002"), 22, 22, BombBlue},
       {Market("Object/Obj_P151_BathBomb003"), 22, 22, BombYellow},
+      {Market("Object/Obj_P151_PackingTable"), 92, 62, PackingTable},
+      {Market("Object/Gift/Obj_P151_GiftBag001"), 44, 56, GiftBag<0>},
+      {Market("Object/Gift/Obj_P151_GiftBag002"), 44, 56, GiftBag<1>},
+      {Market("Object/Gift/Obj_P151_GiftBag003"), 44, 56, GiftBag<2>},
+      {Market("Object/Gift/Obj_P151_GiftBag004"), 44, 56, GiftBag<3>},
+      {Market("Object/Gift/Obj_P151_GiftBag005"), 44, 56, GiftBag<4>},
+      {Market("Object/Gift/Obj_P151_GiftBag006"), 44, 56, GiftBag<5>},
+      {Market("Object/Gift/Obj_P151_GiftBag007"), 44, 56, GiftBag<6>},
+      {Market("Object/Gift/Obj_P151_GiftBag008"), 44, 56, GiftBag<7>},
+      {Market("Object/Obj_P151_Duck"), 46, 40, Duck},
   };
   return all;
 }
@@ -541,6 +598,45 @@ std::string BombTemplate(const Bomb& bomb) {
   ball["components"][0]["fields"]["_variety"] = "BathBall";
   ball["components"].push_back({{"type", "BathBall"}, {"fields", {{"colors", bomb.colours}, {"picPath", ""}}}});
   return Dump(ball);
+}
+
+// The eight gift bags the packing table wraps into: a tap opens one that is not on the table; what
+// it holds stays hidden in its container.
+std::string GiftBagTemplate(int n) {
+  const std::string name = "Obj_P151_GiftBag00" + std::to_string(n);
+  const std::string picture = Market(("Object/Gift/" + name).c_str());
+  json body = Placed("Body", At(0, 0.28f), json::array({SlotOf({{"_isMain", true}, {"_eventCollider", "Body/Area"}})}),
+                     json::array({Placed("Picture", At(0, 0), json::array({SpriteOf(picture, 11)})),
+                                  Placed("Area", At(0, 0, -0.005f), json::array({BoxCollider(0.42f, 0.52f)}))}));
+  json container = Placed("Container", At(0, 0.2f, kSlotZ),
+                          json::array({BoxCollider(0.3f, 0.3f),
+                                       SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 1},
+                                               {"_configs", {{"place", {{"isLimitWidth", false}}}}}})}));
+  json configs = {{"drag", {{"isGiver", true}}}, {"hold", {{"isGiver", true}}}};
+  return Dump(Placed(name, At(0, 0),
+                     json::array({Object("Gift", "Bag", std::string(kPrefabs) + "Gift/" + name + ".prefab", configs),
+                                  {{"type", "CustomActionAfterClickGiftBag"}, {"fields", {{"sandObj", ""}, {"main", "Body"}, {"container", "Container"}}}}}),
+                     json::array({body, container})));
+}
+
+constexpr float kTableX = 0.55f;
+constexpr float kTableY = -0.05f;
+
+// The packing table at the front between the wheel and the elevator: what is let go on its top is
+// wrapped into a gift bag; the living, and what is too big, are put down beside it.
+json PackingTableObject(const Floor& f) {
+  const std::string root = "AnchorWorld/Obj_P151_PackingTable";
+  const json fields = {{"packingSlot", root + "/Packing"}, {"delay", 0.5f}, {"offset", V2(0, 0.1f)}, {"maxWidth", 1.0f},
+                       {"maxHeight", 1.0f}, {"limits", json::array({"Adult", "Pet", "Animal", "Elevator"})}};
+  return Placed("Obj_P151_PackingTable", At(kTableX, kTableY, 0.3f),
+                json::array({Object("PackingTable", "", ScenePath(f, "Obj_P151_PackingTable"), Fixed()),
+                             {{"type", "CustomActionAfterPlacePackingTable"}, {"fields", fields}}}),
+                json::array({Placed("Body", At(0, 0.33f), json::array({BoxCollider(0.9f, 0.5f), SlotOf({{"_isMain", true}}),
+                                                                       SpriteOf(Market("Object/Obj_P151_PackingTable"), 4)})),
+                             Placed("Packing", At(0, 0.5f, kSlotZ),
+                                    json::array({{{"type", "BoxCollider2D"}, {"fields", {{"size", V2(0.9f, 0.5f)}, {"offset", V2(0, 0.25f)}}}},
+                                                 SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 1},
+                                                         {"_configs", {{"place", {{"isLimitWidth", false}}}}}})}))}));
 }
 
 constexpr float kBasinX = -1.3f;
@@ -733,6 +829,7 @@ std::string Scene(const Floor& f, const std::string& wall, const std::string& fl
     world["children"].push_back(PrizeWheel(f));
     world["children"].push_back(MicrowaveOven(f));
     world["children"].push_back(WashBasin(f));
+    world["children"].push_back(PackingTableObject(f));
   }
   const std::string bg = std::string("Bg_") + f.page + "_001";
   json game = Placed("Game", At(0, 0), json::array(), json::array({Placed(bg, At(0, 0), json::array({SpriteOf(wall, -10000)})), world}));
@@ -760,6 +857,11 @@ std::string DesignerSave(const Floor& f, bool withTeddy) {
                          {"BelongSlot", {{"ObjId", SceneId(f, ground.c_str())}, {"SlotId", "Body"}, {"BehaviourType", "Sandbox.SandboxBehaviourGround"}}}});
       x += 0.32f;
     }
+    objects.push_back({{"Path", ScenePath(f, "Obj_P151_PackingTable")}, {"Number", -1}, {"Variety", "PackingTable"},
+                       {"LocalPosition", {{"X", kTableX}, {"Y", kTableY}}}});
+    objects.push_back({{"Path", Prefab("Obj_P151_Duck")}, {"Number", -1}, {"Variety", "Toy"}, {"CreatedType", "Preset"},
+                       {"LocalPosition", {{"X", 2.85}, {"Y", 0.08}}},
+                       {"BelongSlot", {{"ObjId", SceneId(f, ground.c_str())}, {"SlotId", "Body"}, {"BehaviourType", "Sandbox.SandboxBehaviourGround"}}}});
     objects.push_back({{"Path", Prefab("Obj_P151_Bun")}, {"Number", -1}, {"Variety", "Food"}, {"CreatedType", "Preset"},
                        {"LocalPosition", {{"X", 0}, {"Y", 0}}},
                        {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_Microwave")}, {"SlotId", "Container"},
@@ -789,6 +891,10 @@ std::vector<std::pair<std::string, std::string>> ContentMarket::Files() {
   files.push_back({"Particles/Prefabs/p151/P151_prizesix.prefab", Burst("P151_prizesix", Color32(170, 170, 180, 255), 12)});
   files.push_back({kDoorsSkeletonPath, DoorsSkeleton()});
   for (const Bomb& bomb : Bombs()) files.push_back({Prefab(bomb.name), BombTemplate(bomb)});
+  for (int n = 1; n <= 8; ++n) files.push_back({std::string(kPrefabs) + "Gift/Obj_P151_GiftBag00" + std::to_string(n) + ".prefab", GiftBagTemplate(n)});
+  files.push_back({Prefab("Obj_P151_Duck"), ToyTemplate("Obj_P151_Duck", "Duck", 0.42f, 0.36f)});
+  files.push_back({"Particles/Prefabs/p151/P151_packing.prefab", Burst("P151_packing", Color32(250, 200, 220, 255), 24)});
+  files.push_back({"Particles/Prefabs/p102/P102_PackagingBag.prefab", Burst("P102_PackagingBag", Color32(255, 230, 120, 255), 16)});
   files.push_back({kWaterMeshPath, EncodedQuad("wash basin water", 0.8f, 0.26f)});
   files.push_back({kWaterMaterialPath, Dump({{"shader", "ShaderToy/WashWater"}, {"vectors", {{"baseColor", {0.72, 0.88, 0.97, 1}}}}})});
   files.push_back({kWaterToyPath, WaterToy()});

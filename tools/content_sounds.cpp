@@ -278,6 +278,11 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P151Market_BathBomb.wav", 1.2f, 0.2f, {2400.0f, 1600.0f, 1.0f, {0.1f}, 0.9f}},
       {"Resources/Sound/Clips/P151Market_Faucet.wav", 0.9f, 0.2f, {700.0f, 600.0f, 0.8f, {0.2f}, 0.85f}},
       {"Resources/Sound/Clips/P151Market_FallInto_Water.wav", 0.35f, 0.3f, {460.0f, 220.0f, 0.12f, {0.2f}, 0.6f}},
+      // The market's packing table: the paper's rustle as a gift is wrapped, a bright two-note finish,
+      // and the pop of a bag opened.
+      {"Resources/Sound/Clips/P151Market_Gift.wav", 0.5f, 0.2f, {3200.0f, 2600.0f, 0.4f, {0.1f, 0.3f}, 0.95f}},
+      {"Resources/Sound/Clips/P151Market_Finish.wav", 0.5f, 0.25f, kBell, {{84, 0, 1}, {88, 1, 2}}, 0.15f},
+      {"Resources/Sound/Clips/Common_Pop.wav", 0.15f, 0.3f, {500.0f, 900.0f, 0.06f, {0.0f}, 0.3f}},
   };
   return sounds;
 }

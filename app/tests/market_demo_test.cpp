@@ -1,8 +1,9 @@
 // The market's demo as a child sees it: in from the map through the market street's first door, the
 // teddy from the market's floor into the elevator's car, the up button rides it to the floor above,
 // where it stands in the twin elevator's car, and the down button rides it back; the prize wheel is
-// spun and gives a prize, the microwave warms a bun and a bath bomb colours the wash basin's water; on the next run the teddy still stands in the market's car and the prize
-// is still there.
+// spun and gives a prize, the microwave warms a bun, a bath bomb colours the wash basin's water and
+// the duck is wrapped into a gift bag on the packing table; on the next run the teddy still stands
+// in the market's car and the prize is still there.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,10 @@ bool Browned(engine::Color32 c) { return c.r > 160 && c.r < 205 && c.g > 95 && c
 
 // The wash basin's water coloured by the pink bath bomb: the average of its pink and lilac.
 bool BombWater(engine::Color32 c) { return c.r > 170 && c.g < 150 && c.b > 170; }
+
+// The rubber duck's yellow, and the light band across every gift bag.
+bool DuckYellow(engine::Color32 c) { return c.r > 245 && c.g > 200 && c.g < 225 && c.b > 75 && c.b < 105; }
+bool BagBand(engine::Color32 c) { return c.r > 245 && c.g > 238 && c.g < 250 && c.b > 226 && c.b < 244; }
 
 // The elevator's car, in world units, and the market floor where the teddy lies at first (below the
 // floor's wooden edge, which is as brown as the teddy).
@@ -81,6 +86,15 @@ TEST(MarketDemoTest, TheTeddyRidesTheElevatorUpAndBackTheWheelGivesAPrizeAndBoth
   ASSERT_TRUE(coloured);
   EXPECT_EQ(Count(*cooked, -1.65f, -1.5f, -0.95f, -1.38f, BombWater), 0) << "the water is clean at first";
   EXPECT_GT(Count(*coloured, -1.65f, -1.5f, -0.95f, -1.38f, BombWater), 20) << "the bath bomb coloured the water";
+
+  // The duck from the floor onto the packing table: a gift bag stands there and the duck is gone.
+  std::optional<Image> wrapped = Picture(home / "shots/gift_wrapped.png");
+  ASSERT_TRUE(wrapped);
+  EXPECT_GT(Count(*coloured, 2.6f, -1.72f, 3.1f, -1.35f, DuckYellow), 50) << "the duck waits on the floor";
+  EXPECT_LT(Count(*coloured, 0.25f, -1.35f, 0.85f, -0.8f, BagBand), 20) << "the table is empty at first";
+  EXPECT_GT(Count(*wrapped, 0.25f, -1.35f, 0.85f, -0.8f, BagBand), 50) << "a gift bag stands on the packing table";
+  EXPECT_EQ(Count(*wrapped, 2.6f, -1.72f, 3.1f, -1.35f, DuckYellow), 0);
+  EXPECT_LT(Count(*wrapped, 0.25f, -1.35f, 0.85f, -0.8f, DuckYellow), 10) << "the duck is inside, hidden";
 
   const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots2", kAgain);
   ASSERT_EQ(again.status, 0) << again.log;
