@@ -7,7 +7,9 @@
 #include "scenes/p151_market/custom_action_after_operate_prize_wheel.h"
 #include "scenes/p151_market/custom_action_after_operate_wash_basin.h"
 #include "scenes/p151_market/custom_action_after_place_packing_table.h"
+#include "scenes/p151_market/custom_action_contact_canner.h"
 #include "scenes/p151_market/custom_action_elevator.h"
+#include "scenes/p151_market/custom_action_pick_up_coffee.h"
 #include "scenes/p151_market/elevator_button.h"
 #include "scenes/shared/toy_kit.h"
 
@@ -20,6 +22,8 @@ void MarketStartUp::Run() {
   ToyKit::RegisterToy<CustomActionAfterClickMicrowaveOven>("CustomActionAfterClickMicrowaveOven");
   ToyKit::RegisterToy<CustomActionAfterPlacePackingTable>("CustomActionAfterPlacePackingTable");
   ToyKit::RegisterToy<CustomActionAfterClickGiftBag>("CustomActionAfterClickGiftBag");
+  ToyKit::RegisterToy<CustomActionContactCanner>("CustomActionContactCanner");
+  ToyKit::RegisterToy<CustomActionPickUpCoffee>("CustomActionPickUpCoffee");
   ToyKit::RegisterToy<CustomActionElevatorP151>("CustomActionElevatorP151");
   if (!engine::ComponentRegistry::Find("ElevatorButton")) engine::ComponentRegistry::Register<ElevatorButton>("ElevatorButton");
 }
