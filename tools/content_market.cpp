@@ -24,6 +24,9 @@ constexpr float kScale = 3.0f;
 constexpr const char* kMarketTextures = "Contents/P151Market/Textures/";
 constexpr const char* kClothTextures = "Contents/P152Cloth/Textures/";
 constexpr const char* kPrefabs = "Contents/P151Market/Prefabs/Object/";
+// The party's cups, which the coffee machine fills.
+constexpr const char* kPartyCups[] = {"Contents/P102Snow/Prefabs/P005Party/Obj_P005_Cup01.prefab",
+                                      "Contents/P102Snow/Prefabs/P005Party/Obj_P005_Cup02.prefab"};
 
 constexpr Color32 kClear(0, 0, 0, 0);
 constexpr Color32 kShadow(40, 60, 90, 60);
@@ -411,6 +414,44 @@ void Duck(PictureCanvas& c) {
   c.Ellipse(16, 24, 7, 4, Color32(240, 190, 60, 255));
 }
 
+// ---- the coffee machine and the checkout gate -------------------------------------------------------
+
+constexpr Color32 kCoffee(110, 66, 36, 255);
+constexpr Color32 kGreenLamp(80, 220, 110, 255);
+constexpr Color32 kBlueLamp(80, 150, 240, 255);
+
+// The coffee machine on the shelf: a red body with a dark spout over the cup place and a drip tray.
+void CoffeeMachine(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(4, 0, 56, 18, 5, kRed);
+  c.Rect(42, 0, 56, 95, kRed);
+  c.RoundedRect(42, 0, 58, 95, 4, Color32(200, 56, 52, 255));
+  c.Rect(20, 18, 32, 26, kInk);
+  c.RoundedRect(2, 86, 46, 95, 3, kMetalDark);
+  c.Rect(6, 84, 42, 87, kMetal);
+}
+// The coffee running from the spout into the cup.
+void CoffeeStream(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 6, 30, 3, kCoffee);
+}
+void Lamp(PictureCanvas& c, Color32 colour) {
+  c.Fill(kClear);
+  c.Ellipse(7, 7, 6, 6, kInk);
+  c.Ellipse(7, 7, 4.5f, 4.5f, colour);
+}
+void GreenLamp(PictureCanvas& c) { Lamp(c, kGreenLamp); }
+void BlueLamp(PictureCanvas& c) { Lamp(c, kBlueLamp); }
+void DarkLamp(PictureCanvas& c) { Lamp(c, kLampOff); }
+// The checkout gate: one grey post with a panel of stripes, its lamps on top.
+void GatePost(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(17, 98, 15, 2.5f, kShadow);
+  c.RoundedRect(4, 10, 30, 98, 6, kMetalLight);
+  c.RoundedRect(8, 16, 26, 92, 4, kMetal);
+  for (float y : {30.0f, 50.0f, 70.0f}) c.Rect(8, y, 26, y + 4, kMetalDark);
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -468,6 +509,12 @@ const std::vector<Drawn>& Pictures() {
       {Market("Object/Gift/Obj_P151_GiftBag007"), 44, 56, GiftBag<6>},
       {Market("Object/Gift/Obj_P151_GiftBag008"), 44, 56, GiftBag<7>},
       {Market("Object/Obj_P151_Duck"), 46, 40, Duck},
+      {Market("Object/Obj_P151_CoffeeMachine"), 60, 96, CoffeeMachine},
+      {Market("Object/Obj_P151_CoffeeStream"), 6, 30, CoffeeStream},
+      {Market("Object/Obj_P151_LampGreen"), 14, 14, GreenLamp},
+      {Market("Object/Obj_P151_LampBlue"), 14, 14, BlueLamp},
+      {Market("Object/Obj_P151_LampOff"), 14, 14, DarkLamp},
+      {Market("Object/Obj_P151_GatePost"), 34, 100, GatePost},
   };
   return all;
 }
@@ -637,6 +684,76 @@ json PackingTableObject(const Floor& f) {
                                     json::array({{{"type", "BoxCollider2D"}, {"fields", {{"size", V2(0.9f, 0.5f)}, {"offset", V2(0, 0.25f)}}}},
                                                  SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 1},
                                                          {"_configs", {{"place", {{"isLimitWidth", false}}}}}})}))}));
+}
+
+// The lower shelf on the wall: cups stand on it, and the coffee machine at its left end.
+constexpr float kShelfY = 1.86f;
+
+json Shelf(const Floor& f) {
+  return Placed("Obj_P151_Shelf", At(-1.85f, kShelfY, 0.55f),
+                json::array({Object("Shelf", "", ScenePath(f, "Obj_P151_Shelf"), Fixed())}),
+                json::array({Placed("Body", At(0, 0),
+                                    json::array({{{"type", "BoxCollider2D"}, {"fields", {{"size", V2(1.9f, 0.5f)}, {"offset", V2(0, 0.25f)}}}},
+                                                 SlotOf({{"_isMain", true}, {"_slotTag", 65}, {"_slotType", 2}, {"_maxObjectCount", 6},
+                                                         {"_configs", {{"place", {{"isLimitWidth", false}}}}}})}))}));
+}
+
+constexpr float kCoffeeX = -2.55f;
+
+// The coffee machine: a tap on its switch turns it on, and while it is on every cup under the
+// spout fills with coffee.
+json CoffeeMachineObject(const Floor& f) {
+  const std::string root = "AnchorWorld/Obj_P151_CoffeeMachine";
+  const json fields = {{"RayPoint", root + "/Mouth"}, {"Switch", root + "/Switch"}, {"data", root + "/Coffee"},
+                       {"Light", root + "/Switch/Switcher/On"}, {"skes", json::array({root + "/Stream"})}, {"sw", root + "/Switch/Switcher"}};
+  json off = Placed("Off", At(0, 0), json::array({SpriteOf(Market("Object/Obj_P151_LampOff"), 9)}));
+  json on = Placed("On", At(0, 0), json::array({SpriteOf(Market("Object/Obj_P151_LampGreen"), 9)}));
+  on["active"] = false;
+  json stream = Placed("Stream", At(-0.08f, 0.56f, -0.01f), json::array({SpriteOf(Market("Object/Obj_P151_CoffeeStream"), 14)}));
+  stream["active"] = false;
+  return Placed("Obj_P151_CoffeeMachine", At(kCoffeeX, kShelfY, 0.5f),
+                json::array({Object("CoffeeMachine", "", ScenePath(f, "Obj_P151_CoffeeMachine"), Fixed()),
+                             {{"type", "CustomActionPickUpCoffee"}, {"fields", fields}}}),
+                json::array({Placed("Body", At(0, 0.48f), json::array({BoxCollider(0.6f, 0.96f), SlotOf({{"_isMain", true}}),
+                                                                       SpriteOf(Market("Object/Obj_P151_CoffeeMachine"), 4)})),
+                             Placed("Cup", At(-0.08f, 0.3f, kSlotZ),
+                                    json::array({BoxCollider(0.36f, 0.5f),
+                                                 SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 1},
+                                                         {"_configs", {{"place", {{"isLimitWidth", false}}}}}})})),
+                             Placed("Mouth", At(-0.08f, 0.72f), json::array()),
+                             stream,
+                             Placed("Switch", At(0.2f, 0.82f, -0.02f),
+                                    json::array({BoxCollider(0.2f, 0.2f), SlotOf(),
+                                                 {{"type", "ClickSlotToSwitchActiveChild"},
+                                                  {"fields", {{"switchActiveChild", root + "/Switch/Switcher"}, {"clickDelay", 0.0}}}}}),
+                                    json::array({Placed("Switcher", At(0, 0), json::array({{{"type", "SwitchActiveChild"}}}), json::array({off, on}))})),
+                             Placed("Coffee", At(0, 0),
+                                    json::array({{{"type", "DrinkData"},
+                                                  {"fields", {{"currentcolor", Rgb(0.43f, 0.26f, 0.14f)}, {"sufacecolor", Rgb(0.93f, 0.84f, 0.68f)},
+                                                              {"TopSaturate", 0.4f}}}}}))}));
+}
+
+constexpr float kGateX = 3.02f;
+
+// The checkout gate at the right edge: the market's goods carried through it, or a tap, set off its
+// alarm; its lamps turn from blue to green for two seconds.
+json CheckoutGate(const Floor& f) {
+  const std::string root = "AnchorWorld/Obj_P151_CheckoutGate";
+  auto lamp = [](const char* name, float x, const char* picture, bool shown) {
+    json node = Placed(name, At(x, 1.05f, -0.02f), json::array({SpriteOf(Market(picture), 8)}));
+    node["active"] = shown;
+    return node;
+  };
+  const json fields = {{"BlinkTime", 2.0f}, {"Greens", json::array({root + "/Green1", root + "/Green2"})}, {"Blues", root + "/Blue"},
+                       {"MainSlot", root + "/Body"}};
+  return Placed("Obj_P151_CheckoutGate", At(kGateX, 0.05f, 0.35f),
+                json::array({Object("CheckoutGate", "", ScenePath(f, "Obj_P151_CheckoutGate"), Fixed()),
+                             {{"type", "CustomActionContactCanner"}, {"fields", fields}}}),
+                json::array({Placed("Body", At(0, 0), json::array({{{"type", "BoxCollider2D"}, {"fields", {{"size", V2(0.34f, 1.0f)}, {"offset", V2(0, 0.5f)}}}},
+                                                                   SlotOf({{"_isMain", true}, {"_slotTag", 110}})})),
+                             Placed("Post", At(0, 0.5f), json::array({SpriteOf(Market("Object/Obj_P151_GatePost"), 4)})),
+                             lamp("Green1", -0.07f, "Object/Obj_P151_LampGreen", false), lamp("Green2", 0.07f, "Object/Obj_P151_LampGreen", false),
+                             lamp("Blue", 0, "Object/Obj_P151_LampBlue", true)}));
 }
 
 constexpr float kBasinX = -1.3f;
@@ -830,6 +947,9 @@ std::string Scene(const Floor& f, const std::string& wall, const std::string& fl
     world["children"].push_back(MicrowaveOven(f));
     world["children"].push_back(WashBasin(f));
     world["children"].push_back(PackingTableObject(f));
+    world["children"].push_back(Shelf(f));
+    world["children"].push_back(CoffeeMachineObject(f));
+    world["children"].push_back(CheckoutGate(f));
   }
   const std::string bg = std::string("Bg_") + f.page + "_001";
   json game = Placed("Game", At(0, 0), json::array(), json::array({Placed(bg, At(0, 0), json::array({SpriteOf(wall, -10000)})), world}));
@@ -860,8 +980,25 @@ std::string DesignerSave(const Floor& f, bool withTeddy) {
     objects.push_back({{"Path", ScenePath(f, "Obj_P151_PackingTable")}, {"Number", -1}, {"Variety", "PackingTable"},
                        {"LocalPosition", {{"X", kTableX}, {"Y", kTableY}}}});
     objects.push_back({{"Path", Prefab("Obj_P151_Duck")}, {"Number", -1}, {"Variety", "Toy"}, {"CreatedType", "Preset"},
-                       {"LocalPosition", {{"X", 2.85}, {"Y", 0.08}}},
+                       {"LocalPosition", {{"X", 2.6}, {"Y", 0.08}}},
                        {"BelongSlot", {{"ObjId", SceneId(f, ground.c_str())}, {"SlotId", "Body"}, {"BehaviourType", "Sandbox.SandboxBehaviourGround"}}}});
+    struct Placed {
+      const char* name;
+      const char* variety;
+      float x, y;
+    };
+    for (const Placed& p : {Placed{"Obj_P151_Shelf", "Shelf", -1.85f, kShelfY}, Placed{"Obj_P151_CoffeeMachine", "CoffeeMachine", kCoffeeX, kShelfY},
+                            Placed{"Obj_P151_CheckoutGate", "CheckoutGate", kGateX, 0.05f}})
+      objects.push_back({{"Path", ScenePath(f, p.name)}, {"Number", -1}, {"Variety", p.variety}, {"LocalPosition", {{"X", p.x}, {"Y", p.y}}}});
+    // Two of the party's cups: one under the coffee spout, one on the shelf.
+    objects.push_back({{"Path", kPartyCups[0]}, {"Number", -1}, {"Variety", "LiquidCup"}, {"CreatedType", "Preset"},
+                       {"LocalPosition", {{"X", 0}, {"Y", 0}}},
+                       {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_CoffeeMachine")}, {"SlotId", "Cup"},
+                                       {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}});
+    objects.push_back({{"Path", kPartyCups[1]}, {"Number", -1}, {"Variety", "LiquidCup"}, {"CreatedType", "Preset"},
+                       {"LocalPosition", {{"X", 0.2}, {"Y", 0.3}}},
+                       {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_Shelf")}, {"SlotId", "Body"},
+                                       {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}});
     objects.push_back({{"Path", Prefab("Obj_P151_Bun")}, {"Number", -1}, {"Variety", "Food"}, {"CreatedType", "Preset"},
                        {"LocalPosition", {{"X", 0}, {"Y", 0}}},
                        {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_Microwave")}, {"SlotId", "Container"},

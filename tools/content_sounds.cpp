@@ -283,6 +283,9 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P151Market_Gift.wav", 0.5f, 0.2f, {3200.0f, 2600.0f, 0.4f, {0.1f, 0.3f}, 0.95f}},
       {"Resources/Sound/Clips/P151Market_Finish.wav", 0.5f, 0.25f, kBell, {{84, 0, 1}, {88, 1, 2}}, 0.15f},
       {"Resources/Sound/Clips/Common_Pop.wav", 0.15f, 0.3f, {500.0f, 900.0f, 0.06f, {0.0f}, 0.3f}},
+      // The checkout gate's warning: three quick high beeps.
+      {"Resources/Sound/Clips/P151Market_ScannerWarn.wav", 0.9f, 0.25f, {1400.0f, 1400.0f, 0.1f, {0.0f, 0.1f}, 0.0f},
+       {{88, 0, 0.5f}, {88, 1, 0.5f}, {88, 2, 0.5f}}, 0.3f},
   };
   return sounds;
 }

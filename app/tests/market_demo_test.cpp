@@ -39,6 +39,10 @@ bool BombWater(engine::Color32 c) { return c.r > 170 && c.g < 150 && c.b > 170; 
 bool DuckYellow(engine::Color32 c) { return c.r > 245 && c.g > 200 && c.g < 225 && c.b > 75 && c.b < 105; }
 bool BagBand(engine::Color32 c) { return c.r > 245 && c.g > 238 && c.g < 250 && c.b > 226 && c.b < 244; }
 
+// The coffee in a cup, and the checkout gate's green alarm lamps.
+bool Coffee(engine::Color32 c) { return c.r > 70 && c.r < 160 && c.g > 35 && c.g < 110 && c.b < 80 && c.r > c.g + 25; }
+bool AlarmGreen(engine::Color32 c) { return c.g > 190 && c.r < 130 && c.b < 150; }
+
 // The elevator's car, in world units, and the market floor where the teddy lies at first (below the
 // floor's wooden edge, which is as brown as the teddy).
 int TeddyInCar(const Image& image) { return Count(image, 1.2f, -1.3f, 2.0f, -0.3f, Fur); }
@@ -90,11 +94,20 @@ TEST(MarketDemoTest, TheTeddyRidesTheElevatorUpAndBackTheWheelGivesAPrizeAndBoth
   // The duck from the floor onto the packing table: a gift bag stands there and the duck is gone.
   std::optional<Image> wrapped = Picture(home / "shots/gift_wrapped.png");
   ASSERT_TRUE(wrapped);
-  EXPECT_GT(Count(*coloured, 2.6f, -1.72f, 3.1f, -1.35f, DuckYellow), 50) << "the duck waits on the floor";
+  EXPECT_GT(Count(*coloured, 2.35f, -1.72f, 2.85f, -1.35f, DuckYellow), 50) << "the duck waits on the floor";
   EXPECT_LT(Count(*coloured, 0.25f, -1.35f, 0.85f, -0.8f, BagBand), 20) << "the table is empty at first";
   EXPECT_GT(Count(*wrapped, 0.25f, -1.35f, 0.85f, -0.8f, BagBand), 50) << "a gift bag stands on the packing table";
-  EXPECT_EQ(Count(*wrapped, 2.6f, -1.72f, 3.1f, -1.35f, DuckYellow), 0);
+  EXPECT_EQ(Count(*wrapped, 2.35f, -1.72f, 2.85f, -1.35f, DuckYellow), 0);
   EXPECT_LT(Count(*wrapped, 0.25f, -1.35f, 0.85f, -0.8f, DuckYellow), 10) << "the duck is inside, hidden";
+
+  // The coffee machine switched on fills the cup under its spout; the gate's tap sets off its alarm.
+  std::optional<Image> coffee = Picture(home / "shots/coffee.png");
+  std::optional<Image> alarm = Picture(home / "shots/gate_alarm.png");
+  ASSERT_TRUE(coffee && alarm);
+  EXPECT_LT(Count(*wrapped, -2.78f, 0.15f, -2.48f, 0.45f, Coffee), 10) << "the cup is empty at first";
+  EXPECT_GT(Count(*coffee, -2.78f, 0.15f, -2.48f, 0.45f, Coffee), 100) << "the cup under the spout filled with coffee";
+  EXPECT_EQ(Count(*coffee, 2.85f, -0.8f, 3.2f, -0.6f, AlarmGreen), 0) << "the gate rests blue";
+  EXPECT_GT(Count(*alarm, 2.85f, -0.8f, 3.2f, -0.6f, AlarmGreen), 10) << "the gate's alarm lamps are green";
 
   const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots2", kAgain);
   ASSERT_EQ(again.status, 0) << again.log;
