@@ -452,6 +452,58 @@ void GatePost(PictureCanvas& c) {
   for (float y : {30.0f, 50.0f, 70.0f}) c.Rect(8, y, 26, y + 4, kMetalDark);
 }
 
+// ---- the tray stand and the plastic-bag box -----------------------------------------------------------
+
+constexpr Color32 kTrayBlue(120, 170, 230, 255);
+constexpr Color32 kTrayPink(240, 150, 190, 255);
+
+// A tray seen from the front: a flat rounded board with a rim.
+void TrayIn(PictureCanvas& c, Color32 colour) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 2, 50, 12, 4, colour);
+  c.Rect(4, 2, 46, 4, kWhite);
+}
+void PlateTray(PictureCanvas& c) { TrayIn(c, kTrayBlue); }
+void CakeTray(PictureCanvas& c) { TrayIn(c, kTrayPink); }
+// A pile of trays on the stand.
+void PileIn(PictureCanvas& c, Color32 colour) {
+  c.Fill(kClear);
+  for (int i = 0; i < 4; ++i) c.RoundedRect(2, 22 - i * 6.0f, 46, 28 - i * 6.0f, 3, i % 2 == 0 ? colour : kWhite);
+}
+void PlatePile(PictureCanvas& c) { PileIn(c, kTrayBlue); }
+void CakePile(PictureCanvas& c) { PileIn(c, kTrayPink); }
+// The tray stand: a low wooden rack with two bays.
+void TrayStand(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(0, 30, 110, 36, kShelfDark);
+  for (float x : {2.0f, 54.0f, 104.0f}) c.Rect(x, 0, x + 4, 36, kShelf);
+}
+// The dispenser box of plastic bags, with the slot at its top.
+void BagBox(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 8, 54, 40, 4, Color32(110, 190, 150, 255));
+  c.RoundedRect(10, 6, 44, 14, 3, Color32(60, 130, 100, 255));
+  c.Rect(6, 24, 48, 28, kWhite);
+}
+// The bags peeking out of the box while it holds some.
+void BagStack(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Triangle(10, 16, 27, 0, 44, 16, Color32(240, 240, 240, 230));
+  c.Triangle(14, 16, 30, 4, 40, 16, Color32(220, 230, 240, 230));
+}
+// A plastic bag: a white back and a front, with its handles; the front turns see-through in use.
+void PlasticBagBack(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(4, 14, 40, 50, 4, Color32(236, 240, 246, 255));
+  for (float x : {12.0f, 32.0f}) c.RoundedRect(x - 4, 2, x + 4, 16, 3, Color32(236, 240, 246, 255));
+  for (float x : {12.0f, 32.0f}) c.Rect(x - 1.5f, 5, x + 1.5f, 14, kClear);
+}
+void PlasticBagFront(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(4, 20, 40, 50, 4, Color32(248, 250, 252, 255));
+  c.Ellipse(22, 34, 6, 6, Color32(226, 82, 76, 255));
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -515,6 +567,15 @@ const std::vector<Drawn>& Pictures() {
       {Market("Object/Obj_P151_LampBlue"), 14, 14, BlueLamp},
       {Market("Object/Obj_P151_LampOff"), 14, 14, DarkLamp},
       {Market("Object/Obj_P151_GatePost"), 34, 100, GatePost},
+      {Market("Object/Obj_P151_TrayPlate"), 50, 14, PlateTray},
+      {Market("Object/Obj_P151_TrayCake"), 50, 14, CakeTray},
+      {Market("Object/Obj_P151_TrayPilePlate"), 48, 30, PlatePile},
+      {Market("Object/Obj_P151_TrayPileCake"), 48, 30, CakePile},
+      {Market("Object/Obj_P151_TrayStand"), 110, 36, TrayStand},
+      {Market("Object/Obj_P151_BagBox"), 54, 40, BagBox},
+      {Market("Object/Obj_P151_BagStack"), 54, 16, BagStack},
+      {Market("Object/Obj_P151_PlasticBagBack"), 44, 52, PlasticBagBack},
+      {Market("Object/Obj_P151_PlasticBagFront"), 44, 52, PlasticBagFront},
   };
   return all;
 }
@@ -756,6 +817,93 @@ json CheckoutGate(const Floor& f) {
                              lamp("Blue", 0, "Object/Obj_P151_LampBlue", true)}));
 }
 
+// A tray the stand takes: the blue one for plates, the pink one for cakes.
+std::string TrayTemplate(const char* name, const char* subvariety, const char* picture) {
+  json tray = json::parse(ToyTemplate(name, subvariety, 0.5f, 0.14f));
+  tray["components"][0]["fields"]["_variety"] = "Tray";
+  tray["children"][0]["children"][0]["components"][0]["fields"]["sprite"] = Market(picture);
+  return Dump(tray);
+}
+
+// A plastic bag: a back and a front picture and a content slot; stored in the box it is invisible.
+std::string PlasticBagTemplate() {
+  json body = Placed("Body", At(0, 0.26f), json::array({SlotOf({{"_isMain", true}, {"_eventCollider", "Body/Area"}})}),
+                     json::array({Placed("Back", At(0, 0, 0.002f), json::array({SpriteOf(Market("Object/Obj_P151_PlasticBagBack"), 10)})),
+                                  Placed("Front", At(0, 0, -0.004f), json::array({SpriteOf(Market("Object/Obj_P151_PlasticBagFront"), 12)})),
+                                  Placed("Area", At(0, 0, -0.005f), json::array({BoxCollider(0.44f, 0.52f)}))}));
+  json container = Placed("Container", At(0, 0.2f, kSlotZ),
+                          json::array({BoxCollider(0.34f, 0.3f),
+                                       SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 2},
+                                               {"_configs", {{"place", {{"isLimitWidth", false}}}}}})}));
+  const json fields = {{"frontsp", "Body/Front"}, {"backsp", "Body/Back"}, {"Cointainer", "Container"}};
+  return Dump(Placed("Obj_P151_PlasticBag", At(0, 0),
+                     json::array({Object("PlasticBag", "", Prefab("Obj_P151_PlasticBag"), {{"drag", {{"isGiver", true}}}}),
+                                  {{"type", "CustomActionAfterDragPlasticBag"}, {"fields", fields}}}),
+                     json::array({body, container})));
+}
+
+constexpr float kUpperShelfY = 2.46f;
+constexpr float kStandX = -1.75f;
+constexpr float kBagBoxX = -1.05f;
+
+// The tray stand on the upper shelf: its piles show until a tray lies on it.
+json TrayStandObject(const Floor& f) {
+  const std::string root = "AnchorWorld/Obj_P151_TrayStand";
+  auto pile = [](const char* name, float x, const char* picture) {
+    return Placed(name, At(x, 0.14f, -0.01f), json::array({SlotOf(), SpriteOf(Market(picture), 5)}));
+  };
+  return Placed("Obj_P151_TrayStand", At(kStandX, kUpperShelfY, 0.55f),
+                json::array({Object("TrayStand", "", ScenePath(f, "Obj_P151_TrayStand"), Fixed()),
+                             {{"type", "CustomActionAfterPlacePiledTray"}, {"fields", {{"PlateSlot", root + "/Plates"}, {"ContainerSlot", root + "/Cakes"}}}}}),
+                json::array({Placed("Body", At(0, 0.18f), json::array({BoxCollider(1.1f, 0.36f), SlotOf({{"_isMain", true}}),
+                                                                       SpriteOf(Market("Object/Obj_P151_TrayStand"), 4)})),
+                             Placed("Top", At(0, 0.3f, kSlotZ),
+                                    json::array({BoxCollider(1.1f, 0.4f),
+                                                 SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 1},
+                                                         {"_configs", {{"place", {{"isLimitWidth", false}}}}}})})),
+                             pile("Plates", -0.27f, "Object/Obj_P151_TrayPilePlate"), pile("Cakes", 0.27f, "Object/Obj_P151_TrayPileCake")}));
+}
+
+// The hop of the bag box when a bag goes in: up and back in 0.3 s.
+std::string BagBoxSkeleton() {
+  constexpr int kWidth = 162, kHeight = 120;  // the 54 x 40 picture at scale 3
+  const std::string page = "P151BagBox.png";
+  const json atlas = {{"pages", json::array({{{"name", page}, {"texture", Market("Object/Obj_P151_BagBox")}, {"width", kWidth}, {"height", kHeight}}})},
+                      {"regions", json::array({{{"name", "box"}, {"page", page}, {"x", 0}, {"y", 0}, {"width", kWidth}, {"height", kHeight}}})}};
+  json skeleton;
+  skeleton["bones"] = json::array({{{"name", "root"}}, {{"name", "box"}, {"parent", "root"}}});
+  skeleton["slots"] = json::array({{{"name", "box"}, {"bone", "box"}, {"attachment", "box"}}});
+  json attachments = json::object();
+  attachments["box"]["box"] = {{"width", kWidth}, {"height", kHeight}};
+  skeleton["skins"] = json::array({{{"name", "default"}, {"attachments", attachments}}});
+  skeleton["animations"]["aniPlay"]["bones"]["box"]["translate"] =
+      json::array({{{"time", 0.0}, {"x", 0}, {"y", 0}}, {{"time", 0.15}, {"x", 0}, {"y", 24}}, {{"time", 0.3}, {"x", 0}, {"y", 0}}});
+  return Dump({{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 1.0f / 300.0f}});
+}
+
+// The plastic-bag box beside the tray stand: empty bags put in vanish into it with a hop, a bag
+// pulled out rustles, and its stack shows while it holds a bag.
+json BagBoxObject(const Floor& f) {
+  const std::string root = "AnchorWorld/Obj_P151_BagBox";
+  json stack = Placed("Stack", At(0, 0.42f, -0.005f), json::array({SpriteOf(Market("Object/Obj_P151_BagStack"), 5)}));
+  json spine = Placed("Spine", At(0, 0.2f),
+                      json::array({{{"type", "MeshFilter"}},
+                                   {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", 6}}}},
+                                   {{"type", "SkeletonAnimation"}, {"fields", {{"skeletonDataAsset", ContentMarket::kBagBoxSkeletonPath}}}}}));
+  const json box = {{"Container", root + "/Store"}, {"Parts", json::array({root + "/Stack"})}, {"soundEvent", "P151Market_PlasticBag"}};
+  const json hop = {{"skeletonAnimation", root + "/Spine"}, {"animationName", "aniPlay"}, {"slot", root + "/Store"}};
+  return Placed("Obj_P151_BagBox", At(kBagBoxX, kUpperShelfY, 0.55f),
+                json::array({Object("BagBox", "", ScenePath(f, "Obj_P151_BagBox"), Fixed()),
+                             {{"type", "CustomActionAfterPlacePlasticBagBox"}, {"fields", box}},
+                             {{"type", "PlaySkeletonAnimationAfterPlace"}, {"fields", hop}}}),
+                json::array({Placed("Body", At(0, 0.2f), json::array({BoxCollider(0.54f, 0.4f), SlotOf({{"_isMain", true}})})),
+                             spine, stack,
+                             Placed("Store", At(0, 0.3f, kSlotZ),
+                                    json::array({BoxCollider(0.54f, 0.4f),
+                                                 SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 5},
+                                                         {"_configs", {{"place", {{"isLimitWidth", false}}}}}})}))}));
+}
+
 constexpr float kBasinX = -1.3f;
 constexpr float kBasinY = 0.0f;
 constexpr float kWorldY = -1.8f;  // the world anchor's height on the scene
@@ -950,6 +1098,8 @@ std::string Scene(const Floor& f, const std::string& wall, const std::string& fl
     world["children"].push_back(Shelf(f));
     world["children"].push_back(CoffeeMachineObject(f));
     world["children"].push_back(CheckoutGate(f));
+    world["children"].push_back(TrayStandObject(f));
+    world["children"].push_back(BagBoxObject(f));
   }
   const std::string bg = std::string("Bg_") + f.page + "_001";
   json game = Placed("Game", At(0, 0), json::array(), json::array({Placed(bg, At(0, 0), json::array({SpriteOf(wall, -10000)})), world}));
@@ -988,7 +1138,8 @@ std::string DesignerSave(const Floor& f, bool withTeddy) {
       float x, y;
     };
     for (const Placed& p : {Placed{"Obj_P151_Shelf", "Shelf", -1.85f, kShelfY}, Placed{"Obj_P151_CoffeeMachine", "CoffeeMachine", kCoffeeX, kShelfY},
-                            Placed{"Obj_P151_CheckoutGate", "CheckoutGate", kGateX, 0.05f}})
+                            Placed{"Obj_P151_CheckoutGate", "CheckoutGate", kGateX, 0.05f},
+                            Placed{"Obj_P151_TrayStand", "TrayStand", kStandX, kUpperShelfY}, Placed{"Obj_P151_BagBox", "BagBox", kBagBoxX, kUpperShelfY}})
       objects.push_back({{"Path", ScenePath(f, p.name)}, {"Number", -1}, {"Variety", p.variety}, {"LocalPosition", {{"X", p.x}, {"Y", p.y}}}});
     // Two of the party's cups: one under the coffee spout, one on the shelf.
     objects.push_back({{"Path", kPartyCups[0]}, {"Number", -1}, {"Variety", "LiquidCup"}, {"CreatedType", "Preset"},
@@ -999,6 +1150,17 @@ std::string DesignerSave(const Floor& f, bool withTeddy) {
                        {"LocalPosition", {{"X", 0.2}, {"Y", 0.3}}},
                        {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_Shelf")}, {"SlotId", "Body"},
                                        {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}});
+    // The two trays on the lower shelf, and two plastic bags stored in their box.
+    for (auto [name, y] : {std::pair{"Obj_P151_TrayPlate", 0.02}, std::pair{"Obj_P151_TrayCake", 0.16}})
+      objects.push_back({{"Path", Prefab(name)}, {"Number", -1}, {"Variety", "Tray"}, {"CreatedType", "Preset"},
+                         {"LocalPosition", {{"X", 0.7}, {"Y", y}}},
+                         {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_Shelf")}, {"SlotId", "Body"},
+                                         {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}});
+    for (int i = 0; i < 2; ++i)
+      objects.push_back({{"Path", Prefab("Obj_P151_PlasticBag")}, {"Number", -1 - i}, {"Variety", "PlasticBag"}, {"CreatedType", "Preset"},
+                         {"LocalPosition", {{"X", 0}, {"Y", 0}}},
+                         {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_BagBox")}, {"SlotId", "Store"},
+                                         {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}});
     objects.push_back({{"Path", Prefab("Obj_P151_Bun")}, {"Number", -1}, {"Variety", "Food"}, {"CreatedType", "Preset"},
                        {"LocalPosition", {{"X", 0}, {"Y", 0}}},
                        {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_Microwave")}, {"SlotId", "Container"},
@@ -1032,6 +1194,10 @@ std::vector<std::pair<std::string, std::string>> ContentMarket::Files() {
   files.push_back({Prefab("Obj_P151_Duck"), ToyTemplate("Obj_P151_Duck", "Duck", 0.42f, 0.36f)});
   files.push_back({"Particles/Prefabs/p151/P151_packing.prefab", Burst("P151_packing", Color32(250, 200, 220, 255), 24)});
   files.push_back({"Particles/Prefabs/p102/P102_PackagingBag.prefab", Burst("P102_PackagingBag", Color32(255, 230, 120, 255), 16)});
+  files.push_back({Prefab("Obj_P151_TrayPlate"), TrayTemplate("Obj_P151_TrayPlate", "151tray", "Object/Obj_P151_TrayPlate")});
+  files.push_back({Prefab("Obj_P151_TrayCake"), TrayTemplate("Obj_P151_TrayCake", "151caketray", "Object/Obj_P151_TrayCake")});
+  files.push_back({Prefab("Obj_P151_PlasticBag"), PlasticBagTemplate()});
+  files.push_back({kBagBoxSkeletonPath, BagBoxSkeleton()});
   files.push_back({kWaterMeshPath, EncodedQuad("wash basin water", 0.8f, 0.26f)});
   files.push_back({kWaterMaterialPath, Dump({{"shader", "ShaderToy/WashWater"}, {"vectors", {{"baseColor", {0.72, 0.88, 0.97, 1}}}}})});
   files.push_back({kWaterToyPath, WaterToy()});

@@ -286,6 +286,8 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       // The checkout gate's warning: three quick high beeps.
       {"Resources/Sound/Clips/P151Market_ScannerWarn.wav", 0.9f, 0.25f, {1400.0f, 1400.0f, 0.1f, {0.0f, 0.1f}, 0.0f},
        {{88, 0, 0.5f}, {88, 1, 0.5f}, {88, 2, 0.5f}}, 0.3f},
+      // A plastic bag pulled out of its box: a short crinkle.
+      {"Resources/Sound/Clips/P151Market_PlasticBag.wav", 0.3f, 0.2f, {3600.0f, 3000.0f, 0.2f, {0.05f, 0.2f}, 0.95f}},
   };
   return sounds;
 }

@@ -42,6 +42,8 @@ bool BagBand(engine::Color32 c) { return c.r > 245 && c.g > 238 && c.g < 250 && 
 // The coffee in a cup, and the checkout gate's green alarm lamps.
 bool Coffee(engine::Color32 c) { return c.r > 70 && c.r < 160 && c.g > 35 && c.g < 110 && c.b < 80 && c.r > c.g + 25; }
 bool AlarmGreen(engine::Color32 c) { return c.g > 190 && c.r < 130 && c.b < 150; }
+// The pink of the cake trays.
+bool CakeTrayPink(engine::Color32 c) { return c.r > 225 && c.g > 135 && c.g < 165 && c.b > 175 && c.b < 205; }
 
 // The elevator's car, in world units, and the market floor where the teddy lies at first (below the
 // floor's wooden edge, which is as brown as the teddy).
@@ -104,10 +106,17 @@ TEST(MarketDemoTest, TheTeddyRidesTheElevatorUpAndBackTheWheelGivesAPrizeAndBoth
   std::optional<Image> coffee = Picture(home / "shots/coffee.png");
   std::optional<Image> alarm = Picture(home / "shots/gate_alarm.png");
   ASSERT_TRUE(coffee && alarm);
-  EXPECT_LT(Count(*wrapped, -2.78f, 0.15f, -2.48f, 0.45f, Coffee), 10) << "the cup is empty at first";
+  EXPECT_LT(Count(*coloured, -2.78f, 0.15f, -2.48f, 0.45f, Coffee), 10) << "the cup is empty at first";
   EXPECT_GT(Count(*coffee, -2.78f, 0.15f, -2.48f, 0.45f, Coffee), 100) << "the cup under the spout filled with coffee";
   EXPECT_EQ(Count(*coffee, 2.85f, -0.8f, 3.2f, -0.6f, AlarmGreen), 0) << "the gate rests blue";
   EXPECT_GT(Count(*alarm, 2.85f, -0.8f, 3.2f, -0.6f, AlarmGreen), 10) << "the gate's alarm lamps are green";
+
+  // The cake tray on its stand hides the stand's pile of cake trays.
+  std::optional<Image> tray = Picture(home / "shots/tray_on_stand.png");
+  ASSERT_TRUE(tray && Picture(home / "shots/bag_out.png"));
+  EXPECT_GT(Count(*alarm, -1.45f, 0.68f, -1.26f, 0.92f, CakeTrayPink), 20) << "the stand shows its pile of cake trays";
+  EXPECT_LT(Count(*tray, -1.45f, 0.68f, -1.26f, 0.92f, CakeTrayPink), 5) << "the pile hides under the cake tray";
+  EXPECT_GT(Count(*tray, -2.0f, 0.9f, -1.5f, 1.15f, CakeTrayPink), 20) << "the cake tray stands on the stand";
 
   const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots2", kAgain);
   ASSERT_EQ(again.status, 0) << again.log;
