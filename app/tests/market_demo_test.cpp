@@ -124,6 +124,8 @@ TEST(MarketDemoTest, TheTeddyRidesTheElevatorUpAndBackTheWheelGivesAPrizeAndBoth
   std::optional<Image> shot = Picture(home / "shots2/again.png");
   ASSERT_TRUE(shot);
   EXPECT_GT(TeddyInCar(*shot), 100) << "the teddy still stands in the car where the ride left it";
+  EXPECT_GT(Count(*shot, 0.25f, -1.35f, 0.85f, -0.8f, BagBand), 50) << "the gift bag is still on the packing table";
+  EXPECT_LT(Count(*shot, 2.35f, -1.72f, 2.85f, -1.35f, DuckYellow), 10) << "and the duck is still inside it";
   EXPECT_EQ(TeddyOnFloor(*shot), 0);
   EXPECT_NE(again.log.find("Contents/P151Market/Prefabs/Object/Obj_P151_Prize00"), std::string::npos)
       << "the wheel's prize was kept with the scene\n" << again.log;
