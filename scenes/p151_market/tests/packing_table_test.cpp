@@ -101,6 +101,8 @@ TEST_F(PackingTableTest, AnObjectOnTheTableIsWrappedIntoABagAfterTheDelayWithThe
   EXPECT_TRUE(toy->gameObject()->ActiveSelf());
   EXPECT_NE(bag->belongSlot(), nullptr) << "the bag landed";
   EXPECT_FALSE(bag->Interactive());
+  ASSERT_TRUE(toy->objectSerializeInfo().BelongSlotInfo);
+  EXPECT_EQ(toy->objectSerializeInfo().BelongSlotInfo->ObjId, bag->objectSerializeInfo().ObjectId) << "saved inside the bag";
   host.StepSeconds(0.3f);
   EXPECT_TRUE(bag->Interactive()) << "the locks are off 0.25 s later";
   EXPECT_TRUE(toy->Interactive());
