@@ -126,6 +126,11 @@ TEST(MarketDemoTest, TheTeddyRidesTheElevatorUpAndBackTheWheelGivesAPrizeAndBoth
   EXPECT_GT(TeddyInCar(*shot), 100) << "the teddy still stands in the car where the ride left it";
   EXPECT_GT(Count(*shot, 0.25f, -1.35f, 0.85f, -0.8f, BagBand), 50) << "the gift bag is still on the packing table";
   EXPECT_LT(Count(*shot, 2.35f, -1.72f, 2.85f, -1.35f, DuckYellow), 10) << "and the duck is still inside it";
+  // Taken off the table and tapped, the bag restored from the save pops open with the duck.
+  std::optional<Image> opened = Picture(home / "shots2/gift_opened.png");
+  ASSERT_TRUE(opened);
+  EXPECT_GT(Count(*opened, -0.75f, -1.8f, -0.05f, -1.0f, DuckYellow), 50) << "the duck came out of the bag";
+  EXPECT_LT(Count(*opened, -0.75f, -1.8f, -0.05f, -1.0f, BagBand), 20) << "and the bag is gone";
   EXPECT_EQ(TeddyOnFloor(*shot), 0);
   EXPECT_NE(again.log.find("Contents/P151Market/Prefabs/Object/Obj_P151_Prize00"), std::string::npos)
       << "the wheel's prize was kept with the scene\n" << again.log;
