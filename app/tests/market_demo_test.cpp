@@ -1,9 +1,11 @@
 // The market's demo as a child sees it: in from the map through the market street's first door, the
 // teddy from the market's floor into the elevator's car, the up button rides it to the floor above,
 // where it stands in the twin elevator's car, and the down button rides it back; the prize wheel is
-// spun and gives a prize, the microwave warms a bun, a bath bomb colours the wash basin's water and
-// the duck is wrapped into a gift bag on the packing table; on the next run the teddy still stands
-// in the market's car and the prize is still there.
+// spun and gives a prize, the microwave warms a bun, a bath bomb colours the wash basin's water, the
+// coffee machine fills a cup, the checkout gate's alarm goes off, a cake tray goes on its stand, a
+// plastic bag comes out of its box and the duck is wrapped into a gift bag on the packing table. On
+// the next run the teddy still stands in the market's car, the prize is still there and the gift
+// bag, taken off the table and tapped, pops open with the duck.
 
 #include <gtest/gtest.h>
 
