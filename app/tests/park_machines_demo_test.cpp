@@ -4,8 +4,9 @@
 // a sugar jar spins a cotton candy onto the machine's shelf and the bar desk's balloon changes look. The photos' pictures are two PNG
 // files of the park's photo folder; the next visit finds both photos on the plate with their
 // pictures and the candy on its shelf. The travel magazine opens on the horse stable's page and
-// closes again, the cotton-candy machine's own balloon changes look, and a tapped photo opens full
-// size with its picture.
+// closes again (and on the next visit its arrow leads to the horse stable), the cotton-candy
+// machine's own balloon changes look, and a tapped photo opens full size with its picture and
+// closes again.
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,9 @@ TEST(ParkMachinesDemoTest, TwoPhotosLandOnThePlateAndAreFoundWithTheirPicturesOn
   ASSERT_TRUE(photoPopup);
   const engine::Color32 candyPink(240, 130, 170, 255);
   EXPECT_GT(PixelsIn(*photoPopup, {800, 390, 890, 450}, {candyPink}), 2000) << "the photo's picture";
+  std::optional<engine::PngCodec::Image> photoClosed = Picture(home / "shots/photo_closed.png");
+  ASSERT_TRUE(photoClosed);
+  EXPECT_LT(Changed(*photos, *photoClosed, 300, 300, 700, 440), 40) << "closed: the plate as it was";
 
   const game_run::GameRun second = Play(home, kAgain, "again");
   ASSERT_EQ(second.status, 0) << second.log;
@@ -96,6 +100,7 @@ TEST(ParkMachinesDemoTest, TwoPhotosLandOnThePlateAndAreFoundWithTheirPicturesOn
   EXPECT_GT(Changed(*machines, *again, 300, 300, 700, 440), 150) << "both photos with their pictures";
   EXPECT_LT(Changed(*photos, *again, 300, 300, 700, 440), 40) << "as they were left";
   EXPECT_LT(Changed(*candy, *again, 1080, 240, 1180, 340), 30) << "the candy keeps its place and stick";
+  EXPECT_NE(second.log.find("GotoPage:P106"), std::string::npos) << "the magazine's arrow leads to the horse stable";
 }
 
 }  // namespace
