@@ -254,7 +254,7 @@ void BalloonPage(PictureCanvas& c, const BalloonLooks& balloons) {
   }
 }
 
-// A wire stand with the travel magazine on it; the magazine's cover shows a horse's head.
+// A wire stand with the travel magazine on it; the magazine's cover shows a barn and a horse.
 void MagazineStand(PictureCanvas& c) {
   c.Fill(kClear);
   c.Ellipse(30, 88, 26, 3, kShadow);
@@ -270,8 +270,16 @@ void Magazine(PictureCanvas& c) {
   c.Rect(5, 3, 30, 7, kWhite);
   c.Rect(4, 15, 36, 46, Color32(170, 215, 245, 255));
   c.Rect(4, 38, 36, 46, kGreen);
-  c.Bar(17, 40, 24, 26, 7, Color32(170, 110, 60, 255));
-  c.Ellipse(26, 24, 6, 4, Color32(170, 110, 60, 255));
+  // A little red barn and a horse looking out of the cover.
+  c.Rect(7, 29, 18, 38, kRed);
+  c.Triangle(5, 30, 12.5f, 23, 20, 30, Color32(170, 52, 44, 255));
+  c.Rect(11, 32, 14, 38, kWhite);
+  const Color32 horse(170, 110, 60, 255);
+  c.Bar(26, 40, 28, 27, 6, horse);
+  c.Ellipse(31, 25, 5, 3.5f, horse);
+  c.Triangle(25, 24, 26, 18, 29, 23, horse);
+  c.Bar(24, 37, 25, 25, 2, Color32(90, 56, 36, 255));
+  c.Ellipse(30, 24, 0.9f, 0.9f, kInk);
 }
 
 std::vector<ContentPictures::Picture> Pictures() {
