@@ -811,6 +811,8 @@ void AddLake(std::vector<std::pair<std::string, std::string>>& files) {
 
 // The fish tank and the flower pot at the front of the second screen, left of the pencil.
 constexpr float kTankX = 3.9f, kTankY = 0.08f, kFlowerPotX = 4.65f, kFlowerPotY = 0.08f;
+// A flower lies on the soil behind the flower pot, to be put into it.
+constexpr float kFlowerX = 5.05f, kFlowerY = 1.2f;
 
 void FishTankPicture(PictureCanvas& c) {
   c.Fill(kClear);
@@ -953,9 +955,9 @@ void AddBoard(std::vector<std::pair<std::string, std::string>>& files) {
 
 // ---- The third screen: the gopher meadow ------------------------------------------
 
-// The field where the gophers pop up, in the middle of the meadow's soil; it lies wholly inside the
+// The field where the gophers pop up, on the right of the meadow's soil; it lies wholly inside the
 // view when the view stands at the page's right edge.
-constexpr float kFieldX = 12.8f, kFieldY = 0.8f, kFieldW = 4.0f, kFieldH = 0.5f;
+constexpr float kFieldX = 13.8f, kFieldY = 0.8f, kFieldW = 3.2f, kFieldH = 0.5f;
 const std::string kGopherFolder = "P103Gopher";
 const std::string kGopherSkeleton = "Spines/P103Gopher/Gopher_SkeletonData.asset";
 const Color32 kGopherFur(165, 120, 80, 255), kGopherBelly(225, 190, 145, 255);
@@ -1058,9 +1060,9 @@ std::string GopherTemplate() {
 
 void GopherField(PictureCanvas& c) {
   c.Fill(kClear);
-  c.RoundedRect(0, 6, 440, 74, 30, Color32(135, 185, 85, 255));
-  c.RoundedRect(8, 12, 432, 68, 26, kGrass);
-  for (float x = 24; x < 430; x += 34) c.Ellipse(x, 14 + (static_cast<int>(x) % 3) * 18, 6, 4, kLeaf);
+  c.RoundedRect(0, 6, 360, 74, 30, Color32(135, 185, 85, 255));
+  c.RoundedRect(8, 12, 352, 68, 26, kGrass);
+  for (float x = 24; x < 350; x += 34) c.Ellipse(x, 14 + (static_cast<int>(x) % 3) * 18, 6, 4, kLeaf);
 }
 
 json GopherFieldNode() {
@@ -1078,10 +1080,112 @@ json GopherFieldNode() {
 }
 
 void AddGopherField(std::vector<std::pair<std::string, std::string>>& files) {
-  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_GopherField.png", 440, 80, GopherField));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_GopherField.png", 360, 80, GopherField));
   SkeletonPages::AddPages(files, kGopherFolder, GopherPages());
   files.emplace_back(kGopherSkeleton, GopherSkeleton());
   files.emplace_back("Contents/P103Planting/Prefabs/P103_Gopher.prefab", GopherTemplate());
+}
+
+// ---- The meadow's tea corner: a tea urn that fills a glass tea cup held under its tap, which then
+// steams while it holds tea ------------------------------------------------------------------------
+
+constexpr float kUrnX = 10.8f, kUrnY = 0.6f, kTeaCupX = 11.9f, kTeaCupY = 0.3f;
+const std::string kTeaCupPath = std::string(kObjects) + "Obj_P103_TeaCup.prefab";
+constexpr const char* kLiquidMaterial = "Materials/P005Party/Liquid.mat";
+const Color32 kCupGlass(205, 230, 245, 110), kCupEdge(150, 185, 210, 255);
+
+void TeaUrn(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(8, 14, 62, 84, 12, Color32(200, 80, 70, 255));
+  c.Rect(4, 10, 66, 18, Color32(160, 55, 50, 255));
+  c.Ellipse(35, 8, 10, 6, Color32(160, 55, 50, 255));
+  c.Ellipse(35, 48, 14, 14, Color32(250, 235, 210, 255));
+  c.Ellipse(35, 48, 6, 6, Color32(200, 80, 70, 255));
+  c.Rect(56, 62, 68, 70, kMetal);
+  c.Rect(62, 66, 68, 78, kMetal);
+  c.Rect(14, 84, 20, 98, kInk);
+  c.Rect(50, 84, 56, 98, kInk);
+}
+
+// A glass tea mug, 40 x 44: see-through sides and a handle; the tea is drawn over it.
+void TeaCup(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(32, 12, 38, 16, 3, kCupEdge);
+  c.Bar(38, 16, 38, 28, 3, kCupEdge);
+  c.Bar(38, 28, 32, 32, 3, kCupEdge);
+  c.RoundedRect(4, 4, 32, 42, 4, kCupEdge);
+  c.RoundedRect(6, 6, 30, 40, 3, kCupGlass);
+}
+void TeaCupInside(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(7, 8, 29, 39, 3, Color32(255, 255, 255, 255));
+}
+
+void Flower(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(15, 18, 15, 40, 2.5f, kDarkLeaf);
+  c.Ellipse(20, 30, 6, 3, kLeaf);
+  for (const auto& [x, y] : {std::pair{15.0f, 6.0f}, std::pair{23.0f, 12.0f}, std::pair{20.0f, 21.0f}, std::pair{10.0f, 21.0f},
+                             std::pair{7.0f, 12.0f}})
+    c.Ellipse(x, y, 6, 6, Color32(250, 120, 190, 255));
+  c.Ellipse(15, 14, 5, 5, Color32(255, 215, 60, 255));
+}
+
+json TeaUrnNode() {
+  const json data = {{"type", "DrinkData"},
+                     {"fields", {{"currentcolor", {{"r", 0.72}, {"g", 0.42}, {"b", 0.18}, {"a", 1}}},
+                                 {"sufacecolor", {{"r", 0.9}, {"g", 0.7}, {"b", 0.45}, {"a", 1}}}, {"TopSaturate", 0.4}}}};
+  // A cup held under the tap takes the tea: the spout is the machine's slot.
+  const json spout = Placed("Spout", 0.25f, -0.4f, json::array({Box(0.5f, 0.45f), Slot({{"_slotTag", 110}, {"_maxObjectCount", 1}})}));
+  const json machine = Placed("DrinkMechineTea", 0, 0.5f, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_TeaUrn.png", 4), data}),
+                              json::array({spout}));
+  json node = Placed("Obj_P103_TeaUrn", kUrnX, kUrnY,
+                     json::array({Object("Building", std::string(ContentFarm::kScenePath) + "/Obj_P103_TeaUrn")}),
+                     json::array({Placed("Body", 0, 0.5f, json::array({Box(0.7f, 1.0f), Slot({{"_isMain", true}})})), machine}));
+  node["components"][0]["fields"]["_isSortByLocalY"] = false;
+  node["transform"]["localPosition"]["z"] = 1.0f;
+  return node;
+}
+
+std::string TeaCupTemplate() {
+  const json liquid = Placed("Liquid", 0, 0, json::array({{{"type", "SpriteRenderer"},
+                                                           {"fields", {{"sprite", std::string(kTextures) + "Object/Obj_P103_TeaCupInside.png"},
+                                                                       {"sortingOrder", 13}, {"sharedMaterials", {kLiquidMaterial}}}}}}));
+  const json cup = Component("CustomActionAfterContactDrinkMachine",
+                             {{"sp", "Liquid"}, {"addtime", 2.0}, {"ColorMixtime", 1.0}, {"maxprogress", 0.9},
+                              {"startSoundEventName", "P005Party_pour"}, {"stopSoundEventName", "P005Party_pour_Stop"}});
+  json steam = json::parse(Particle("Steam", Color32(250, 250, 250, 255), 0.9f, -0.4f, true));
+  steam["transform"]["localPosition"] = Vec(-0.03f, 0.3f);
+  const json configs = {{"drag", {{"isGiver", true}}}, {"contact", {{"isContact", true}}},
+                        {"feed", {{"isGiver", true}, {"isLiquid", true}, {"manEat", true}, {"pEat", true}}}};
+  const json teaCup = {
+      {"name", "Obj_P103_TeaCup"},
+      {"transform", {{"localPosition", Vec(0, 0)}}},
+      {"components", json::array({Object("LiquidCup", kTeaCupPath, configs), cup, Component("TeapotCupAction", {{"particleGo", "Steam"}})})},
+      {"children", json::array({Placed("Main", 0, 0, json::array({Box(0.4f, 0.44f), Slot({{"_isMain", true}})})), liquid,
+                                Placed("Glass", 0, 0, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_TeaCup.png", 12)})), steam,
+                                Placed("Sounds", 0, 0, json::array())})}};
+  return Document(teaCup);
+}
+
+std::string FlowerTemplate() {
+  const std::string path = std::string(kObjects) + "Obj_P103_Flower.prefab";
+  const json flower = {
+      {"name", "Obj_P103_Flower"},
+      {"transform", {{"localPosition", Vec(0, 0)}}},
+      {"components", json::array({Object("Flower", path, {{"drag", {{"isGiver", true}}}})})},
+      {"children", json::array({Placed("Body", 0, 0, json::array({Box(0.3f, 0.4f), Slot({{"_isMain", true}})}),
+                                       json::array({Placed("Sprite", 0, 0, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_Flower.png", 12)}))}))})}};
+  return Document(flower);
+}
+
+void AddTeaCorner(std::vector<std::pair<std::string, std::string>>& files) {
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_TeaUrn.png", 70, 100, TeaUrn));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_TeaCup.png", 40, 44, TeaCup));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_TeaCupInside.png", 40, 44, TeaCupInside));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Flower.png", 30, 42, Flower));
+  files.emplace_back(kTeaCupPath, TeaCupTemplate());
+  files.emplace_back(std::string(kObjects) + "Obj_P103_Flower.prefab", FlowerTemplate());
 }
 
 std::vector<json> ToyNodes() {
@@ -1089,7 +1193,7 @@ std::vector<json> ToyNodes() {
                    {{"Obj_P103_Apple", -0.3f, 0.55f}, {"Obj_P103_Apple", 0.35f, 0.35f}}),
           TreeNode("Obj_P103_MushroomSpot", kMushroomX, std::string(kTextures) + "Object/Obj_P103_MushroomSpot.png", 0.53f, 0.2f,
                    {{"Obj_P103_Mushroom", 0.0f, 0.1f}}),
-          PotNode(), ScarecrowNode(), BoardNode(), LakeNode(), RodNode(), FishTankNode(), FlowerPotNode(), GopherFieldNode()};
+          PotNode(), ScarecrowNode(), BoardNode(), LakeNode(), RodNode(), FishTankNode(), FlowerPotNode(), GopherFieldNode(), TeaUrnNode()};
 }
 
 std::vector<json> ToyRecords();
@@ -1111,6 +1215,7 @@ void AddToys(std::vector<std::pair<std::string, std::string>>& files) {
   AddLake(files);
   AddTankAndPot(files);
   AddGopherField(files);
+  AddTeaCorner(files);
 }
 
 std::string Scene() {
@@ -1193,7 +1298,10 @@ std::vector<json> ToyRecords() {
           Saved(scene + "/Bu_P103_DisplayBoard", "P103_DisplayBoard", kBoardX, kBoardY, false),
           Saved(std::string(kObjects) + "Obj_P103_Pencil.prefab", "Tool", kPencilX, 0.5f, true),
           Saved(std::string(kObjects) + "Obj_P103_Eraser.prefab", "Tool", kEraserX, 0.45f, true),
-          Saved(scene + "/Obj_P103_GopherField", "GopherField", kFieldX, kFieldY, false)};
+          Saved(scene + "/Obj_P103_GopherField", "GopherField", kFieldX, kFieldY, false),
+          Saved(scene + "/Obj_P103_TeaUrn", "Building", kUrnX, kUrnY, false),
+          Saved(kTeaCupPath, "LiquidCup", kTeaCupX, kTeaCupY, true),
+          Saved(std::string(kObjects) + "Obj_P103_Flower.prefab", "Flower", kFlowerX, kFlowerY, true)};
 }
 
 std::string GiftBoxTemplate() {
