@@ -831,13 +831,14 @@ void FlowerPotPicture(PictureCanvas& c) {
   c.Ellipse(18, 11, 14, 3, kDarkSoil);
 }
 
+// The tank's picture draws below the fish swimming in it (a slot's objects sort from 1 up).
 json FishTankNode() {
   json water = Placed("Water", 0, 0.3f, json::array({Box(0.7f, 0.35f), Slot({{"_slotTag", 65}, {"_slotType", 2}, {"_maxObjectCount", 3}})}));
   json node = Placed("Obj_P103_FishTank", kTankX, kTankY,
                      json::array({Object("FishTank", std::string(ContentFarm::kScenePath) + "/Obj_P103_FishTank"),
                                   Component("CustomActionAfterPlaceFishTank")}),
                      json::array({Placed("Body", 0, 0.3f, json::array({Box(0.8f, 0.6f), Slot({{"_isMain", true}}),
-                                                                       Sprite(std::string(kTextures) + "Object/Obj_P103_FishTank.png", 8)})),
+                                                                       Sprite(std::string(kTextures) + "Object/Obj_P103_FishTank.png", -1)})),
                                   water}));
   node["components"][0]["fields"]["_isSortByLocalY"] = false;
   node["transform"]["localPosition"]["z"] = 0.7f;
