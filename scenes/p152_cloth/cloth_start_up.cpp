@@ -1,0 +1,10 @@
+#include "scenes/p152_cloth/cloth_start_up.h"
+
+#include "scenes/p152_cloth/custom_action_tufting_board.h"
+#include "scenes/p152_cloth/custom_action_tufting_product.h"
+#include "scenes/shared/toy_kit.h"
+
+void ClothStartUp::Run() {
+  ToyKit::RegisterToy<CustomActionTuftingBoard>("CustomActionTuftingBoard");
+  ToyKit::RegisterToy<CustomActionTuftingProduct>("CustomActionTuftingProduct");
+}
