@@ -2,9 +2,14 @@
 
 #include "scenes/p152_cloth/custom_action_tufting_board.h"
 #include "scenes/p152_cloth/custom_action_tufting_product.h"
+#include "scenes/p152_cloth/tufting_tools.h"
 #include "scenes/shared/toy_kit.h"
 
 void ClothStartUp::Run() {
   ToyKit::RegisterToy<CustomActionTuftingBoard>("CustomActionTuftingBoard");
   ToyKit::RegisterToy<CustomActionTuftingProduct>("CustomActionTuftingProduct");
+  ToyKit::RegisterToy<CustomActionTuftingGun>("CustomActionTuftingGun");
+  ToyKit::RegisterToy<CustomActionTuftingWinder>("CustomActionTuftingWinder");
+  ToyKit::RegisterToy<CustomActionAfterDragYarn>("CustomActionAfterDragYarn");
+  ToyKit::RegisterToy<CustomActionAfterContactGlue>("CustomActionAfterContactGlue");
 }

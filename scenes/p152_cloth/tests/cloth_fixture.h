@@ -91,7 +91,7 @@ class ClothFixture : public saving_test::SavingTest {
       "children": [{"name": "Body", "components": [{"type": "BoxCollider2D", "fields": {"size": {"x": 0.64, "y": 0.64}}},
                                                    {"type": "SandboxSlot", "fields": {"_isMain": true}}]},
                    {"name": "ContactSlot", "components": [{"type": "BoxCollider2D", "fields": {"size": {"x": 0.64, "y": 0.64}}},
-                                                          {"type": "SandboxSlot", "fields": {"_slotTag": 200}}]}]})");
+                                                          {"type": "SandboxSlot", "fields": {"_slotTag": 110}}]}]})");
     templates[kYarn] = Tool(kYarn, "Yarn");
     templates[kGun] = Tool(kGun, "TuftingGun");
     for (int r = 1; r <= Board::kRugs; ++r) templates[Board::RugPath(r)] = Rug(r);
