@@ -13,6 +13,7 @@
 #include "tools/content_farm.h"
 #include "tools/content_hop_toy.h"
 #include "tools/content_horse_stable.h"
+#include "tools/content_cloth.h"
 #include "tools/content_market.h"
 #include "tools/content_magic_mat.h"
 #include "tools/content_park_machines.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         ContentParty::DrawAll,
         ContentPetCare::DrawAll,
         ContentMarket::DrawAll,
+        ContentCloth::DrawAll,
         ContentSwing::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;

@@ -278,6 +278,13 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P151Market_BathBomb.wav", 1.2f, 0.2f, {2400.0f, 1600.0f, 1.0f, {0.1f}, 0.9f}},
       {"Resources/Sound/Clips/P151Market_Faucet.wav", 0.9f, 0.2f, {700.0f, 600.0f, 0.8f, {0.2f}, 0.85f}},
       {"Resources/Sound/Clips/P151Market_FallInto_Water.wav", 0.35f, 0.3f, {460.0f, 220.0f, 0.12f, {0.2f}, 0.6f}},
+      // The cloth workshop: yarn rubbing the board, the tufting gun's whirr and its stop, a glue
+      // squeeze and the bright chime of a finished rug.
+      {"Resources/Sound/Clips/P103Planting_Write.wav", 0.12f, 0.12f, {1400.0f, 1200.0f, 0.06f, {0.0f}, 0.85f}},
+      {"Resources/Sound/Clips/P152Cloth_GunTuft.wav", 0.6f, 0.18f, {180.0f, 190.0f, 0.5f, {0.3f, 0.2f}, 0.45f}},
+      {"Resources/Sound/Clips/P152Cloth_GunTuft_Stop.wav", 0.12f, 0.18f, {190.0f, 120.0f, 0.05f, {0.2f}, 0.3f}},
+      {"Resources/Sound/Clips/P152Cloth_Glue.wav", 0.3f, 0.25f, {500.0f, 260.0f, 0.15f, {0.2f}, 0.5f}},
+      {"Resources/Sound/Clips/P152Cloth_Finish.wav", 0.6f, 0.3f, {784.0f, 1568.0f, 0.3f, {0.0f, 0.35f, 0.0f, 0.2f}, 0.0f}},
   };
   return sounds;
 }
