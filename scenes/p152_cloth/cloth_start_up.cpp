@@ -1,5 +1,6 @@
 #include "scenes/p152_cloth/cloth_start_up.h"
 
+#include "scenes/p152_cloth/custom_action_sew.h"
 #include "scenes/p152_cloth/custom_action_tufting_board.h"
 #include "scenes/p152_cloth/custom_action_tufting_product.h"
 #include "scenes/p152_cloth/tufting_tools.h"
@@ -12,4 +13,7 @@ void ClothStartUp::Run() {
   ToyKit::RegisterToy<CustomActionTuftingWinder>("CustomActionTuftingWinder");
   ToyKit::RegisterToy<CustomActionAfterDragYarn>("CustomActionAfterDragYarn");
   ToyKit::RegisterToy<CustomActionAfterContactGlue>("CustomActionAfterContactGlue");
+  ToyKit::RegisterToy<CustomActionSew>("CustomActionSew");
+  ToyKit::RegisterToy<CustomActionAfterContactCloth>("CustomActionAfterContactCloth");
+  ToyKit::RegisterToy<CustomActionAfterContactThread>("CustomActionAfterContactThread");
 }
