@@ -176,6 +176,50 @@ void RugBacking(PictureCanvas& c, int shape) {
   }
 }
 
+// The sewing machine: its body with the needle arm, the needle (a skeleton bone), cloths, spools
+// and the gifts sewn from the cloths.
+constexpr Color32 kCloths[3] = {Color32(230, 96, 110, 255), Color32(96, 170, 230, 255), Color32(250, 196, 70, 255)};
+constexpr Color32 kSpools[2] = {Color32(230, 60, 90, 255), Color32(60, 120, 220, 255)};
+void Machine(PictureCanvas& c) {
+  c.RoundedRect(2, 48, 68, 62, 3, Color32(120, 132, 150, 255));
+  c.RoundedRect(6, 8, 24, 52, 5, Color32(240, 236, 228, 255));
+  c.RoundedRect(6, 6, 64, 22, 6, Color32(240, 236, 228, 255));
+  c.Ellipse(14, 14, 5, 5, Color32(240, 120, 120, 255));
+  c.Rect(50, 22, 56, 30, Color32(160, 168, 182, 255));
+}
+void Needle(PictureCanvas& c) {
+  c.Rect(3, 0, 7, 16, Color32(190, 196, 206, 255));
+  c.Triangle(3, 16, 7, 16, 5, 22, Color32(120, 126, 140, 255));
+}
+void ClothPiece(PictureCanvas& c, Color32 colour) {
+  c.RoundedRect(1, 4, 39, 30, 4, Darker(colour, 0.15f));
+  c.RoundedRect(1, 1, 39, 26, 4, colour);
+  for (float x = 6; x < 38; x += 8) c.Bar(x, 3, x, 24, 1.5f, Lighter(colour, 0.4f));
+}
+void Spool(PictureCanvas& c, Color32 colour) {
+  c.Rect(2, 0, 22, 5, kWood);
+  c.Rect(2, 27, 22, 32, kWood);
+  c.Rect(5, 5, 19, 27, colour);
+  for (float y = 9; y < 27; y += 5) c.Bar(5, y, 19, y - 2, 1.0f, Lighter(colour, 0.35f));
+}
+// Gift g of a cloth: a cushion, a bag or a bow in the cloth's colour.
+void GiftOf(PictureCanvas& c, Color32 colour, int g) {
+  if (g == 0) {
+    c.RoundedRect(2, 6, 42, 34, 8, Darker(colour, 0.15f));
+    c.RoundedRect(4, 8, 40, 32, 7, colour);
+    c.Ellipse(22, 20, 4, 4, Lighter(colour, 0.5f));
+  } else if (g == 1) {
+    c.Bar(12, 14, 22, 2, 2.5f, Darker(colour, 0.3f));
+    c.Bar(22, 2, 32, 14, 2.5f, Darker(colour, 0.3f));
+    c.RoundedRect(4, 12, 40, 40, 4, colour);
+    c.Rect(4, 20, 40, 24, Lighter(colour, 0.45f));
+  } else {
+    c.Triangle(2, 6, 2, 34, 22, 20, colour);
+    c.Triangle(42, 6, 42, 34, 22, 20, colour);
+    c.Ellipse(22, 20, 6, 6, Darker(colour, 0.2f));
+  }
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -198,6 +242,16 @@ const std::vector<Drawn>& Pictures() {
       list.push_back({Tex("Object/" + YarnName(c)), 30, 30, [c](PictureCanvas& p) { YarnBall(p, kYarns[c - 1]); }, 3.0f});
     list.push_back({Tex("Object/Obj_P152_TuftingGun"), 60, 40, Gun, kSkeletonScale});
     list.push_back({Tex("Object/Obj_P152_Winder"), 400, 60, WinderPage, kSkeletonScale});
+    list.push_back({Tex("Object/Obj_P152_SewingMachine"), 70, 64, Machine, 2.0f});
+    list.push_back({Tex("Object/Obj_P152_Needle"), 10, 22, Needle, kSkeletonScale});
+    for (int n = 1; n <= 3; ++n) {
+      list.push_back({Tex(Numbered("Object/Obj_P152_Cloth%03d", n)), 40, 30, [n](PictureCanvas& c) { ClothPiece(c, kCloths[n - 1]); }, 3.0f});
+      for (int g = 0; g < 3; ++g)
+        list.push_back({Tex(Numbered("Object/Obj_P152_Gift%03d", (n - 1) * 3 + g + 1)), 44, 42,
+                        [n, g](PictureCanvas& c) { GiftOf(c, kCloths[n - 1], g); }, 3.0f});
+    }
+    for (int n = 1; n <= 2; ++n)
+      list.push_back({Tex(Numbered("Object/Obj_P152_Thread%03d", n)), 24, 32, [n](PictureCanvas& c) { Spool(c, kSpools[n - 1]); }, 3.0f});
     for (int shape = 0; shape < 3; ++shape)
       list.push_back({Tex(Numbered("Object/Obj_P152_RugBacking%03d", shape + 1)), shape == 2 ? 96 : 80, shape == 2 ? 64 : 80,
                       [shape](PictureCanvas& c) { RugBacking(c, shape); }, 2.0f});
@@ -264,6 +318,24 @@ std::string WinderSkeleton() {
                {"scale", 1.0f / 300.0f}});
 }
 
+// The machine's needle: it goes up and down six times while the machine sews ("aniPlay", 1.2 s).
+std::string NeedleSkeleton() {
+  const int w = 10 * 3, h = 22 * 3;
+  const std::string page = "P152Needle.png";
+  json skeleton;
+  skeleton["bones"] = json::array({{{"name", "root"}}, {{"name", "needle"}, {"parent", "root"}}});
+  skeleton["slots"] = json::array({{{"name", "needle"}, {"bone", "needle"}, {"attachment", "needle"}}});
+  json attachments = json::object();
+  attachments["needle"]["needle"] = {{"width", w}, {"height", h}};
+  skeleton["skins"] = json::array({{{"name", "default"}, {"attachments", attachments}}});
+  json keys = json::array();
+  for (int k = 0; k <= 12; ++k) keys.push_back({{"time", 0.1f * static_cast<float>(k)}, {"x", 0}, {"y", k % 2 == 1 ? -18 : 0}});
+  skeleton["animations"]["aniPlay"]["bones"]["needle"]["translate"] = keys;
+  return Dump({{"skeletonJson", skeleton},
+               {"atlases", json::array({Atlas(page, Tex("Object/Obj_P152_Needle"), w, h, json::array({Region("needle", page, 0, 0, w, h)}))})},
+               {"scale", 1.0f / 300.0f}});
+}
+
 json SkeletonNode(const std::string& name, json at, const std::string& data, int order, const std::string& skin = "") {
   json fields = {{"skeletonDataAsset", data}};
   if (!skin.empty()) fields["initialSkinName"] = skin;
@@ -296,6 +368,23 @@ std::string GunTemplate() {
                        json::array({SkeletonNode("Skeleton", At(0, 0), ContentCloth::kGunSkeletonPath, 11),
                                     // A yarn held over the gun gives it its colour.
                                     Placed("ContactSlot", At(0, 0, -0.004f), json::array({BoxCollider(0.5f, 0.3f), SlotOf({{"_slotTag", 110}})}))})));
+}
+
+std::string GiftName(int g) { return Numbered("Obj_P152_Gift%03d", g); }
+std::string ClothName(int n) { return Numbered("Obj_P152_Cloth%03d", n); }
+std::string SpoolName(int n) { return Numbered("Obj_P152_Thread%03d", n); }
+
+std::string ClothTemplate(int n) {
+  return Dump(ToolNode(ClothName(n), "Cloth", 0, Tex("Object/" + ClothName(n)), 0.4f, 0.3f, json::array({{{"type", "CustomActionAfterContactCloth"}}})));
+}
+std::string SpoolTemplate(int n) {
+  return Dump(ToolNode(SpoolName(n), "Thread", 0, Tex("Object/" + SpoolName(n)), 0.24f, 0.32f,
+                       json::array({{{"type", "CustomActionAfterContactThread"}, {"fields", {{"color", Rgba(kSpools[n - 1])}}}}})));
+}
+std::string GiftTemplate(int g) {
+  json gift = ToolNode(GiftName(g), "Toy", 0, Tex("Object/" + GiftName(g)), 0.44f, 0.42f, json::array());
+  gift["components"][0]["fields"]["_configs"] = {{"drag", {{"isGiver", true}}}};
+  return Dump(gift);
 }
 
 std::string GlueTemplate() {
@@ -364,6 +453,32 @@ json Board(const std::string& scene) {
                              Placed("ProductPoint", At(0.45f, -1.6f), json::array()), Placed("Sounds", At(0, 0), json::array())}));
 }
 
+// The sewing machine between the winder and the elevator: a cloth held over its needle is sewn
+// into the cloth's next gift, which drops onto the table in front of it.
+json SewingMachine(const std::string& scene) {
+  const std::string root = std::string("AnchorWorld/") + ContentCloth::kMachineName;
+  json cloths = json::array();
+  for (int n = 1; n <= 3; ++n) {
+    json gifts = json::array();
+    for (int g = 1; g <= 3; ++g) gifts.push_back(Prefab(GiftName((n - 1) * 3 + g)));
+    cloths.push_back({{"clothIndex", std::to_string(n)}, {"giftPathList", gifts}});
+  }
+  const json fields = {{"skeletonAnimation", root + "/Needle"}, {"container2", root + "/Container2"}, {"sewSlot", root + "/Sew"},
+                       {"clothGO", root + "/Main/Picture"}, {"clothInfoList", cloths}, {"offset", {{"x", 0}, {"y", 0}}}};
+  return Placed(ContentCloth::kMachineName, At(0.28f, 1.0f, 0.6f),
+                json::array({Object("PackingTable", ScenePath(scene, ContentCloth::kMachineName), Fixed()),
+                             {{"type", "CustomActionSew"}, {"fields", fields}}}),
+                json::array({Placed("Main", At(0, 0.45f), json::array({BoxCollider(0.7f, 0.64f), SlotOf({{"_isMain", true}})}),
+                                    json::array({Placed("Picture", At(0, 0), json::array({SpriteOf(Tex("Object/Obj_P152_SewingMachine"), 3)}))})),
+                             SkeletonNode("Needle", At(0.18f, 0.62f, -0.01f), ContentCloth::kNeedleSkeletonPath, 4),
+                             Placed("Sew", At(0.18f, 0.4f, -0.01f), json::array({BoxCollider(0.4f, 0.34f), SlotOf({{"_slotTag", 110}})})),
+                             Placed("Container2", At(0, 0.0f, -0.01f),
+                                    json::array({{{"type", "BoxCollider2D"}, {"fields", {{"size", {{"x", 0.7f}, {"y", 0.2f}}}, {"offset", {{"x", 0}, {"y", 0.1f}}}}}},
+                                                 SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 9},
+                                                         {"_configs", {{"place", {{"isLimitWidth", false}}}}}})})),
+                             Placed("Sounds", At(0, 0.4f), json::array())}));
+}
+
 // The winder on its shelf right of the board: a yarn held over it winds its colour on.
 json Winder(const std::string& scene) {
   const std::string root = std::string("AnchorWorld/") + ContentCloth::kWinderName;
@@ -378,21 +493,27 @@ json Winder(const std::string& scene) {
 
 }  // namespace
 
-std::vector<json> ContentCloth::SceneToys(const std::string& scenePath) { return {Board(scenePath), Winder(scenePath)}; }
+std::vector<json> ContentCloth::SceneToys(const std::string& scenePath) {
+  return {Board(scenePath), Winder(scenePath), SewingMachine(scenePath)};
+}
 
 std::vector<json> ContentCloth::DesignerObjects(const std::string& scenePath, const std::string& groundId) {
   std::vector<json> objects = {
       {{"Path", ScenePath(scenePath, kBoardName)}, {"Number", -1}, {"Variety", "TuftingBoard"}, {"LocalPosition", {{"X", -1.55}, {"Y", 2.05}}}},
       {{"Path", ScenePath(scenePath, kWinderName)}, {"Number", -1}, {"Variety", "TuftingWinder"}, {"LocalPosition", {{"X", -0.35}, {"Y", 1.55}}}},
+      {{"Path", ScenePath(scenePath, kMachineName)}, {"Number", -1}, {"Variety", "PackingTable"}, {"LocalPosition", {{"X", 0.28}, {"Y", 1.0}}}},
   };
   auto onGround = [&](const std::string& path, const char* variety, float x) {
     objects.push_back({{"Path", path}, {"Number", -1}, {"Variety", variety}, {"CreatedType", "Preset"},
                        {"LocalPosition", {{"X", x}, {"Y", 0.3}}},
                        {"BelongSlot", {{"ObjId", groundId}, {"SlotId", "Body"}, {"BehaviourType", "Sandbox.SandboxBehaviourGround"}}}});
   };
-  for (int c = 1; c <= 8; ++c) onGround(Prefab(YarnName(c)), "Yarn", -3.0f + 0.3f * static_cast<float>(c - 1));
-  onGround(kGunPrefab, "TuftingGun", -0.35f);
-  onGround(kGluePrefab, "Glue", 0.2f);
+  for (int c = 1; c <= 8; ++c) onGround(Prefab(YarnName(c)), "Yarn", -3.05f + 0.27f * static_cast<float>(c - 1));
+  for (int n = 1; n <= 3; ++n) onGround(Prefab(ClothName(n)), "Cloth", -0.95f + 0.42f * static_cast<float>(n - 1));
+  onGround(Prefab(SpoolName(1)), "Thread", 0.4f);
+  onGround(Prefab(SpoolName(2)), "Thread", 0.58f);
+  onGround(kGunPrefab, "TuftingGun", 2.9f);
+  onGround(kGluePrefab, "Glue", 2.7f);
   return objects;
 }
 
@@ -408,6 +529,10 @@ std::vector<std::pair<std::string, std::string>> ContentCloth::Files() {
                        Dyn(PicturePng(n, part), kCanvasPixels, kCanvasPixels)});
   for (int c = 1; c <= 8; ++c) files.push_back({Prefab(YarnName(c)), YarnTemplate(c)});
   files.push_back({kGunPrefab, GunTemplate()});
+  for (int n = 1; n <= 3; ++n) files.push_back({Prefab(ClothName(n)), ClothTemplate(n)});
+  for (int n = 1; n <= 2; ++n) files.push_back({Prefab(SpoolName(n)), SpoolTemplate(n)});
+  for (int g = 1; g <= 9; ++g) files.push_back({Prefab(GiftName(g)), GiftTemplate(g)});
+  files.push_back({kNeedleSkeletonPath, NeedleSkeleton()});
   files.push_back({kGluePrefab, GlueTemplate()});
   for (int r = 1; r <= kRugs; ++r) files.push_back({Prefab("TuftingProduct/" + RugName(r)), RugTemplate(r)});
   files.push_back({"Particles/Prefabs/p152/P152_TuftingProduct.prefab", Burst()});

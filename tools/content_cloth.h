@@ -2,7 +2,8 @@
 // The cloth workshop's toys on the upper floor of the market (page P152, scene "P152Cloth"), drawn
 // and built from plain shapes: the tufting board with its sixteen outline and tufted rug pictures,
 // eight balls of yarn, the tufting gun and the yarn winder (skeletons), the glue bottle, the
-// eighteen rug templates and the finish burst. The floor's scene and designer save take the toys
+// eighteen rug templates and the finish burst; the sewing machine with three cloths of three gifts
+// each and two thread spools. The floor's scene and designer save take the toys
 // from here.
 
 #include <filesystem>
@@ -24,6 +25,8 @@ class ContentCloth {
   // The board and the winder hang on the wall; their scene paths are below the floor's scene.
   static constexpr const char* kBoardName = "Obj_P152_TuftingBoard";
   static constexpr const char* kWinderName = "Obj_P152_Winder";
+  static constexpr const char* kMachineName = "Obj_P152_SewingMachine";
+  static constexpr const char* kNeedleSkeletonPath = "Spines/P152Needle/P152Needle_SkeletonData.asset";
 
   // The toys placed in the floor's world (children of its anchor), given the scene's path.
   static std::vector<nlohmann::json> SceneToys(const std::string& scenePath);

@@ -285,6 +285,9 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P152Cloth_GunTuft_Stop.wav", 0.12f, 0.18f, {190.0f, 120.0f, 0.05f, {0.2f}, 0.3f}},
       {"Resources/Sound/Clips/P152Cloth_Glue.wav", 0.3f, 0.25f, {500.0f, 260.0f, 0.15f, {0.2f}, 0.5f}},
       {"Resources/Sound/Clips/P152Cloth_Finish.wav", 0.6f, 0.3f, {784.0f, 1568.0f, 0.3f, {0.0f, 0.35f, 0.0f, 0.2f}, 0.0f}},
+      // The sewing machine's rattle and the chime of a gift it made.
+      {"Resources/Sound/Clips/P152Cloth_Sew.wav", 1.2f, 0.18f, {520.0f, 560.0f, 0.05f, {0.3f, 0.0f, 0.3f}, 0.5f}},
+      {"Resources/Sound/Clips/P151Market_Finish.wav", 0.5f, 0.3f, {988.0f, 1319.0f, 0.25f, {0.0f, 0.3f}, 0.0f}},
   };
   return sounds;
 }

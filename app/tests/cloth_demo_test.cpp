@@ -1,8 +1,9 @@
 // The cloth workshop's demo as a child sees it: in from the map through the market street's second
 // door, a green ball of yarn rubbed row by row over the tufting board reveals the tufted picture,
 // and when it is let go a rug with the green picture drops out onto the floor; a blue ball starts a
-// blue picture and tufts two rows. On the next run the rug still lies there and the board shows
-// the blue canvas as it was left.
+// blue picture and tufts two rows; the first cloth is sewn twice into its first two gifts. On the
+// next run the rug still lies there, the board shows the blue canvas as it was left and the cloth
+// sewn again gives its third gift.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,10 @@ const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 // The green and the blue yarn's tufted pictures, apart from the pale canvas and the wood.
 bool GreenTuft(engine::Color32 c) { return c.g > 165 && c.r < 140 && c.b < 120; }
 bool BlueTuft(engine::Color32 c) { return c.b > 190 && c.r < 120 && c.g < 160; }
+// The first cloth's pink, which its gifts are made of.
+bool PinkGift(engine::Color32 c) { return c.r > 200 && c.g > 75 && c.g < 120 && c.b > 90 && c.b < 130; }
+// The sewing machine's output in front of it.
+int AtMachine(const Image& image) { return Count(image, -0.05f, -0.85f, 0.6f, -0.4f, PinkGift); }
 
 // The board's canvas and the floor in front of it, where the rug drops, in world units.
 int OnCanvas(const Image& image, bool (*pass)(engine::Color32)) { return Count(image, -2.15f, -0.35f, -0.95f, 0.85f, pass); }
@@ -49,6 +54,14 @@ TEST(ClothDemoTest, AYarnTuftsARugOnTheBoardAndTheRugAndTheCanvasStayForTheNextR
   EXPECT_EQ(OnCanvas(*rug, GreenTuft), 0) << "the board offers a new outline";
   EXPECT_GT(OnCanvas(*second, BlueTuft), 150) << "the blue yarn tufts a blue picture";
   EXPECT_NE(run.log.find("FinishedCount:"), std::string::npos);
+  // The first cloth sewn twice gives its first two gifts.
+  std::optional<Image> gifts = Picture(home / "shots/gifts.png");
+  ASSERT_TRUE(gifts);
+  EXPECT_GT(AtMachine(*gifts), 100) << "the gifts lie in front of the machine";
+  EXPECT_EQ(AtMachine(*workshop), 0);
+  for (const char* made : {"Obj_P152_Gift001.prefab_P152", "Obj_P152_Gift002.prefab_P152"})
+    EXPECT_NE(run.log.find(made), std::string::npos) << made;
+  EXPECT_EQ(run.log.find("Obj_P152_Gift003.prefab_P152"), std::string::npos);
 
   const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "again", game_run::DemoScript(kMossfold, "cloth_again"));
   ASSERT_EQ(again.status, 0) << again.log;
@@ -57,6 +70,10 @@ TEST(ClothDemoTest, AYarnTuftsARugOnTheBoardAndTheRugAndTheCanvasStayForTheNextR
   EXPECT_GT(OnFloor(*kept, GreenTuft), 100) << "the rug kept its picture";
   EXPECT_GT(OnCanvas(*kept, BlueTuft), 150) << "the board shows the canvas as it was left";
   EXPECT_EQ(OnCanvas(*kept, GreenTuft), 0);
+  EXPECT_GT(AtMachine(*kept), 100) << "the gifts were kept";
+  // Sewn once more, the first cloth goes on with its third gift.
+  EXPECT_NE(again.log.find("Obj_P152_Gift003.prefab"), std::string::npos) << again.log;
+  EXPECT_TRUE(Picture(home / "again/third_gift.png"));
 }
 
 }  // namespace
