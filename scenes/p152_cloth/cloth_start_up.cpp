@@ -4,6 +4,7 @@
 #include "scenes/p152_cloth/custom_action_tufting_board.h"
 #include "scenes/p152_cloth/custom_action_tufting_product.h"
 #include "scenes/p152_cloth/tufting_tools.h"
+#include "scenes/p152_cloth/workshop_small_toys.h"
 #include "scenes/shared/toy_kit.h"
 
 void ClothStartUp::Run() {
@@ -16,4 +17,8 @@ void ClothStartUp::Run() {
   ToyKit::RegisterToy<CustomActionSew>("CustomActionSew");
   ToyKit::RegisterToy<CustomActionAfterContactCloth>("CustomActionAfterContactCloth");
   ToyKit::RegisterToy<CustomActionAfterContactThread>("CustomActionAfterContactThread");
+  ToyKit::RegisterToy<CustomActionAfterPlaceChalkBox>("CustomActionAfterPlaceChalkBox");
+  ToyKit::RegisterToy<CustomActionAfterPlaceTray>("CustomActionAfterPlaceTray");
+  ToyKit::RegisterToy<CustomActionAfterDrag152Tools>("CustomActionAfterDrag152Tools");
+  ToyKit::RegisterToy<CustomActionAfterClickBubble>("CustomActionAfterClickBubble");
 }
