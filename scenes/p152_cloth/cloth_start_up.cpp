@@ -18,6 +18,7 @@ void ClothStartUp::Run() {
   ToyKit::RegisterToy<CustomActionAfterContactCloth>("CustomActionAfterContactCloth");
   ToyKit::RegisterToy<CustomActionAfterContactThread>("CustomActionAfterContactThread");
   ToyKit::RegisterToy<CustomActionAfterPlaceChalkBox>("CustomActionAfterPlaceChalkBox");
+  ToyKit::RegisterToy<CustomActionAfterPlaceHanger>("CustomActionAfterPlaceHanger");
   ToyKit::RegisterToy<CustomActionAfterPlaceTray>("CustomActionAfterPlaceTray");
   ToyKit::RegisterToy<CustomActionAfterDrag152Tools>("CustomActionAfterDrag152Tools");
   ToyKit::RegisterToy<CustomActionAfterClickBubble>("CustomActionAfterClickBubble");

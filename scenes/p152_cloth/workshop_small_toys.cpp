@@ -2,7 +2,12 @@
 
 #include <cstdio>
 
+#include "dolls/deployers_generator.h"
+#include "dolls/suit_deployer.h"
 #include "engine/core/log.h"
+#include "engine/physics2d/polygon_collider2d.h"
+#include "sandbox/behaviours/characters/i_doll_wear_parts.h"
+#include "sandbox/sandbox_object_extensions.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/physics2d/collider2d.h"
@@ -92,6 +97,35 @@ void CustomActionAfterPlaceChalkBox::EndCustomActionAfterPlace(SandboxSlot* rece
 
 void CustomActionAfterPlaceChalkBox::GetRequiredAssets(std::vector<std::string>& assets) {
   for (int n = 1; n <= kChalks; ++n) assets.push_back(ChalkPath(n));
+}
+
+// ---- The hangers -----------------------------------------------------------------------------
+
+void CustomActionAfterPlaceHanger::StartCustomActionAfterPlace(SandboxSlot* receiver, SandboxObject* giver, Sandbox::SandboxBehaviour*) {
+  if (receiver == nullptr || giver == nullptr || receiver->gameObject()->Name().find("ClothHanger") == std::string::npos) return;
+  if (SandboxSlot* main = giver->mainSlot())
+    if (auto* generator = main->gameObject()->GetComponent<DeployersGenerator>())
+      if (auto* suit = dynamic_cast<SuitDeployer*>(generator->SuitDeployer())) suit->ChangeState();
+  if (!receiver->isFull() || receiver->objects().empty()) return;
+  SandboxObject* first = receiver->objects().front().Get();
+  if (first == nullptr) return;
+  receiver->RemoveObject(first, nullptr);
+  PutUnder(first);
+  const engine::Vector3 scale = first->transform()->LocalScale();
+  first->transform()->SetLocalScale({1, 1, scale.z});
+  first->transform()->SetLocalRotation(engine::Quaternion::Identity());
+  if (Sandbox::SandboxBehaviour* wear = Sandbox::SandboxBehaviourManager::GetBehaviour(Sandbox::BehaviourType::Wear, receiver, first))
+    if (wear->status() != Sandbox::BehaviourStatus::Ended) wear->End();
+  const engine::Vector3 at = first->transform()->Position();
+  Sandbox::SandboxObjectExtensions::CastBehaviourAndStart(first, {at.x, at.y - kDropBelow});
+  SandboxSlot* main = first->mainSlot();
+  if (main == nullptr) return;
+  if (auto* outline = main->gameObject()->GetComponent<engine::PolygonCollider2D>()) outline->SetEnabled(false);
+  if (engine::Transform* drag = TransformUtility::GetChildByName(main->transform(), "drag")) drag->gameObject()->SetActive(false);
+  if (engine::Transform* fold = TransformUtility::GetChildByName(main->transform(), "fold")) {
+    fold->gameObject()->SetActive(true);
+    if (auto* animator = fold->gameObject()->GetComponent<Sandbox::IAnimatedMeshAnimator>()) animator->Play();
+  }
 }
 
 // ---- The tray ---------------------------------------------------------------------------------

@@ -49,6 +49,20 @@ class CustomActionAfterPlaceChalkBox : public Sandbox::SandboxMonoBehaviour,
   engine::Tween _tween;
 };
 
+// The clothes hangers: a suit hung on a "ClothHanger" slot takes its hanging form; a hanger that is
+// then full drops its earlier suit, folded, 1.6 below where it hung.
+class CustomActionAfterPlaceHanger : public Sandbox::SandboxMonoBehaviour, public Sandbox::ICustomActionAfterPlace {
+ public:
+  static constexpr float kDropBelow = 1.6f;
+
+  void StartCustomActionAfterPlace(Sandbox::SandboxSlot* receiver, Sandbox::SandboxObject* giver,
+                                   Sandbox::SandboxBehaviour* behaviour) override;
+  void EndCustomActionAfterPlace(Sandbox::SandboxSlot*, Sandbox::SandboxObject*, Sandbox::SandboxBehaviour*) override {}
+
+  template <class V>
+  void VisitFields(V&) {}
+};
+
 // The tray's celebration, on its slot "Container003" only.
 class CustomActionAfterPlaceTray : public Sandbox::PlaceToPlayParticle {
  public:

@@ -7,6 +7,7 @@
 #include "pets/actions/custom_action_adult.h"
 #include "scenes/p152_cloth/tests/cloth_fixture.h"
 #include "scenes/p152_cloth/workshop_small_toys.h"
+#include "engine/physics2d/polygon_collider2d.h"
 
 namespace cloth_test {
 namespace {
@@ -197,6 +198,56 @@ TEST_F(SmallToysTest, ABubbleOutsideADollsBubbleSlotDoesNotPop) {
   pop->OnTap();
   EXPECT_TRUE(sounds.played.empty());
   EXPECT_FALSE(pop->isPlayingAni);
+}
+
+}  // namespace
+}  // namespace cloth_test
+
+namespace cloth_test {
+namespace {
+
+class HangerTest : public SmallToysTest {
+ protected:
+  HangerTest() {
+    Sandbox::SandboxBehaviourTypes::RegisterClass<sandbox_test::ProbeKind<Sandbox::BehaviourType::Wear>>("SandboxBehaviourWear");
+    sandbox_test::Scripts()[Sandbox::BehaviourType::Wear].filter = [](SandboxSlot*, SandboxObject*) { return false; };
+  }
+  ~HangerTest() override { Sandbox::SandboxBehaviourTypes::UnregisterClass("Sandbox.SandboxBehaviourWear"); }
+};
+
+TEST_F(HangerTest, ASecondSuitOnAFullHangerDropsTheFirstFolded1Point6Below) {
+  SandboxObject* hanger = Make(saving_test::kBasket, {0, 2});
+  SandboxSlot* rail = NewSlot(hanger, "ClothHanger1", {0, 0, 0}, {0.4f, 0.4f}, {{"_maxObjectCount", 2}});
+  auto* toy = hanger->gameObject()->AddComponent<CustomActionAfterPlaceHanger>();
+  SandboxSlot* other = NewSlot(hanger, "Shelf", {1, 0, 0}, {0.4f, 0.4f}, {{"_maxObjectCount", 1}});
+  SandboxObject* floor = Make(saving_test::kBall, {0, 0.4f});
+  floor->mainSlot()->GetComponent<engine::BoxCollider2D>()->SetSize({3, 0.4f});
+  auto suit = [&](float x) {
+    SandboxObject* s = Make(saving_test::kBall, {x, 2});
+    s->mainSlot()->gameObject()->AddComponent<engine::PolygonCollider2D>();
+    engine::GameObject::Create("drag", s->mainSlot()->transform());
+    engine::GameObject::Create("fold", s->mainSlot()->transform())->SetActive(false);
+    return s;
+  };
+  SandboxObject* first = suit(0);
+  SandboxObject* second = suit(0);
+  rail->AddObject(first, true);
+  toy->StartCustomActionAfterPlace(rail, first, nullptr);
+  EXPECT_EQ(first->belongSlot(), rail) << "one suit does not fill the hanger";
+  SandboxObject* third = suit(1);
+  other->AddObject(third, true);
+  toy->StartCustomActionAfterPlace(other, third, nullptr);
+  EXPECT_EQ(third->belongSlot(), other) << "only a hanger slot drops suits";
+
+  const float hungAt = first->transform()->Position().y;
+  rail->AddObject(second, true);
+  toy->StartCustomActionAfterPlace(rail, second, nullptr);
+  EXPECT_EQ(second->belongSlot(), rail);
+  EXPECT_EQ(first->belongSlot(), floor->mainSlot()) << "the first suit fell onto what lies 1.6 below";
+  EXPECT_LT(hungAt - 1.6f, 0.6f);
+  EXPECT_FALSE(first->mainSlot()->GetComponent<engine::PolygonCollider2D>()->Enabled());
+  EXPECT_FALSE(first->mainSlot()->transform()->Find("drag")->gameObject()->ActiveSelf());
+  EXPECT_TRUE(first->mainSlot()->transform()->Find("fold")->gameObject()->ActiveSelf()) << "it lies folded";
 }
 
 }  // namespace
