@@ -220,6 +220,20 @@ void GiftOf(PictureCanvas& c, Color32 colour, int g) {
   }
 }
 
+// The chalk box and its three chalks.
+constexpr Color32 kChalks[3] = {Color32(250, 250, 246, 255), Color32(246, 150, 190, 255), Color32(130, 190, 246, 255)};
+void ChalkStick(PictureCanvas& c, Color32 colour) {
+  c.RoundedRect(1, 1, 11, 37, 3, Darker(colour, 0.12f));
+  c.RoundedRect(2, 2, 10, 35, 3, colour);
+}
+void ChalkBox(PictureCanvas& c) {
+  c.Rect(12, 2, 20, 14, kChalks[0]);
+  c.Rect(22, 4, 30, 14, kChalks[1]);
+  c.Rect(32, 2, 40, 14, kChalks[2]);
+  c.RoundedRect(2, 10, 52, 34, 4, Color32(90, 150, 110, 255));
+  c.Rect(8, 16, 46, 28, Color32(250, 240, 200, 255));
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -252,6 +266,9 @@ const std::vector<Drawn>& Pictures() {
     }
     for (int n = 1; n <= 2; ++n)
       list.push_back({Tex(Numbered("Object/Obj_P152_Thread%03d", n)), 24, 32, [n](PictureCanvas& c) { Spool(c, kSpools[n - 1]); }, 3.0f});
+    list.push_back({Tex("Object/Obj_P152_ChalkBox"), 54, 36, ChalkBox, 2.0f});
+    for (int n = 1; n <= 3; ++n)
+      list.push_back({Tex(Numbered("Object/Obj_P152_Chalk%03d", n)), 12, 38, [n](PictureCanvas& c) { ChalkStick(c, kChalks[n - 1]); }, 3.0f});
     for (int shape = 0; shape < 3; ++shape)
       list.push_back({Tex(Numbered("Object/Obj_P152_RugBacking%03d", shape + 1)), shape == 2 ? 96 : 80, shape == 2 ? 64 : 80,
                       [shape](PictureCanvas& c) { RugBacking(c, shape); }, 2.0f});
@@ -387,6 +404,18 @@ std::string GiftTemplate(int g) {
   return Dump(gift);
 }
 
+std::string ChalkTemplate(int n) {
+  const std::string name = Numbered("Obj_P152_Chalk%03d", n);
+  json chalk = ToolNode(name, "Chalk", 0, Tex("Object/" + name), 0.12f, 0.38f, json::array());
+  chalk["components"][0]["fields"]["_path"] = Prefab("Chalk/" + name);
+  chalk["components"][0]["fields"]["_configs"] = {{"drag", {{"isGiver", true}}}};
+  // The picture is the main slot's own, which the box hides while the chalk is inside.
+  json& body = chalk["children"][0];
+  body["components"].push_back(SpriteOf(Tex("Object/" + name), 11));
+  body["children"].erase(0);
+  return Dump(chalk);
+}
+
 std::string GlueTemplate() {
   return Dump(ToolNode("Obj_P152_Glue", "Glue", 0, Tex("Object/Obj_P152_Glue"), 0.24f, 0.44f,
                        json::array({{{"type", "CustomActionAfterContactGlue"},
@@ -479,6 +508,20 @@ json SewingMachine(const std::string& scene) {
                              Placed("Sounds", At(0, 0.4f), json::array())}));
 }
 
+// The chalk box on the floor right of the elevator: it always offers one chalk.
+json ChalkBoxNode(const std::string& scene) {
+  const std::string root = std::string("AnchorWorld/") + ContentCloth::kChalkBoxName;
+  return Placed(ContentCloth::kChalkBoxName, At(2.92f, 0.62f, 0.3f),
+                json::array({Object("ChalkBox", ScenePath(scene, ContentCloth::kChalkBoxName), Fixed()),
+                             {{"type", "CustomActionAfterPlaceChalkBox"}, {"fields", {{"container", root + "/Container"}}}}}),
+                json::array({Placed("Body", At(0, 0.18f), json::array({BoxCollider(0.54f, 0.36f), SlotOf({{"_isMain", true}}),
+                                                                       SpriteOf(Tex("Object/Obj_P152_ChalkBox"), 3)})),
+                             Placed("Container", At(0, 0.3f, -0.01f),
+                                    json::array({BoxCollider(0.4f, 0.3f), SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 3},
+                                                                                 {"_configs", {{"place", {{"isLimitWidth", false}}}}}})})),
+                             Placed("Sounds", At(0, 0.2f), json::array())}));
+}
+
 // The winder on its shelf right of the board: a yarn held over it winds its colour on.
 json Winder(const std::string& scene) {
   const std::string root = std::string("AnchorWorld/") + ContentCloth::kWinderName;
@@ -494,7 +537,7 @@ json Winder(const std::string& scene) {
 }  // namespace
 
 std::vector<json> ContentCloth::SceneToys(const std::string& scenePath) {
-  return {Board(scenePath), Winder(scenePath), SewingMachine(scenePath)};
+  return {Board(scenePath), Winder(scenePath), SewingMachine(scenePath), ChalkBoxNode(scenePath)};
 }
 
 std::vector<json> ContentCloth::DesignerObjects(const std::string& scenePath, const std::string& groundId) {
@@ -502,6 +545,7 @@ std::vector<json> ContentCloth::DesignerObjects(const std::string& scenePath, co
       {{"Path", ScenePath(scenePath, kBoardName)}, {"Number", -1}, {"Variety", "TuftingBoard"}, {"LocalPosition", {{"X", -1.55}, {"Y", 2.05}}}},
       {{"Path", ScenePath(scenePath, kWinderName)}, {"Number", -1}, {"Variety", "TuftingWinder"}, {"LocalPosition", {{"X", -0.35}, {"Y", 1.55}}}},
       {{"Path", ScenePath(scenePath, kMachineName)}, {"Number", -1}, {"Variety", "PackingTable"}, {"LocalPosition", {{"X", 0.28}, {"Y", 1.0}}}},
+      {{"Path", ScenePath(scenePath, kChalkBoxName)}, {"Number", -1}, {"Variety", "ChalkBox"}, {"LocalPosition", {{"X", 2.92}, {"Y", 0.62}}}},
   };
   auto onGround = [&](const std::string& path, const char* variety, float x) {
     objects.push_back({{"Path", path}, {"Number", -1}, {"Variety", variety}, {"CreatedType", "Preset"},
@@ -533,6 +577,7 @@ std::vector<std::pair<std::string, std::string>> ContentCloth::Files() {
   for (int n = 1; n <= 2; ++n) files.push_back({Prefab(SpoolName(n)), SpoolTemplate(n)});
   for (int g = 1; g <= 9; ++g) files.push_back({Prefab(GiftName(g)), GiftTemplate(g)});
   files.push_back({kNeedleSkeletonPath, NeedleSkeleton()});
+  for (int n = 1; n <= 3; ++n) files.push_back({Prefab(Numbered("Chalk/Obj_P152_Chalk%03d", n)), ChalkTemplate(n)});
   files.push_back({kGluePrefab, GlueTemplate()});
   for (int r = 1; r <= kRugs; ++r) files.push_back({Prefab("TuftingProduct/" + RugName(r)), RugTemplate(r)});
   files.push_back({"Particles/Prefabs/p152/P152_TuftingProduct.prefab", Burst()});

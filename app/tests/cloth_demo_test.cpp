@@ -1,9 +1,10 @@
 // The cloth workshop's demo as a child sees it: in from the map through the market street's second
 // door, a green ball of yarn rubbed row by row over the tufting board reveals the tufted picture,
 // and when it is let go a rug with the green picture drops out onto the floor; a blue ball starts a
-// blue picture and tufts two rows; the first cloth is sewn twice into its first two gifts. On the
+// blue picture and tufts two rows; the first cloth is sewn twice into its first two gifts and a
+// chalk is taken out of the chalk box. On the
 // next run the rug still lies there, the board shows the blue canvas as it was left and the cloth
-// sewn again gives its third gift.
+// sewn again gives its third gift; a chalk taken out of the chalk box is still on the floor.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,15 @@ bool BlueTuft(engine::Color32 c) { return c.b > 190 && c.r < 120 && c.g < 160; }
 bool PinkGift(engine::Color32 c) { return c.r > 200 && c.g > 75 && c.g < 120 && c.b > 90 && c.b < 130; }
 // The sewing machine's output in front of it.
 int AtMachine(const Image& image) { return Count(image, -0.05f, -0.85f, 0.6f, -0.4f, PinkGift); }
+
+// Whether a line of the log names a chalk lying on the workshop's floor.
+bool ChalkOnFloor(const std::string& log) {
+  for (size_t at = log.find("Chalk/Obj_P152_Chalk00"); at != std::string::npos; at = log.find("Chalk/Obj_P152_Chalk00", at + 1)) {
+    const size_t end = log.find('\n', at);
+    if (log.substr(at, end - at).find("Ground_P152_001") != std::string::npos) return true;
+  }
+  return false;
+}
 
 // The board's canvas and the floor in front of it, where the rug drops, in world units.
 int OnCanvas(const Image& image, bool (*pass)(engine::Color32)) { return Count(image, -2.15f, -0.35f, -0.95f, 0.85f, pass); }
@@ -62,6 +72,8 @@ TEST(ClothDemoTest, AYarnTuftsARugOnTheBoardAndTheRugAndTheCanvasStayForTheNextR
   for (const char* made : {"Obj_P152_Gift001.prefab_P152", "Obj_P152_Gift002.prefab_P152"})
     EXPECT_NE(run.log.find(made), std::string::npos) << made;
   EXPECT_EQ(run.log.find("Obj_P152_Gift003.prefab_P152"), std::string::npos);
+  EXPECT_TRUE(ChalkOnFloor(run.log)) << "the chalk taken out of the box lies on the floor";
+  EXPECT_TRUE(Picture(home / "shots/chalk.png"));
 
   const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "again", game_run::DemoScript(kMossfold, "cloth_again"));
   ASSERT_EQ(again.status, 0) << again.log;
@@ -74,6 +86,7 @@ TEST(ClothDemoTest, AYarnTuftsARugOnTheBoardAndTheRugAndTheCanvasStayForTheNextR
   // Sewn once more, the first cloth goes on with its third gift.
   EXPECT_NE(again.log.find("Obj_P152_Gift003.prefab"), std::string::npos) << again.log;
   EXPECT_TRUE(Picture(home / "again/third_gift.png"));
+  EXPECT_TRUE(ChalkOnFloor(again.log)) << "the taken chalk is where it was left";
 }
 
 }  // namespace
