@@ -234,6 +234,29 @@ void ChalkBox(PictureCanvas& c) {
   c.Rect(8, 16, 46, 28, Color32(250, 240, 200, 255));
 }
 
+// The tool tray on the wall and the workshop tools in it.
+void Tray(PictureCanvas& c) {
+  c.RoundedRect(0, 8, 90, 22, 4, kWoodDark);
+  c.Rect(4, 4, 86, 12, kWood);
+  for (float x : {30.0f, 60.0f}) c.Rect(x - 1, 4, x + 1, 12, kWoodDark);
+}
+void Scissors(PictureCanvas& c, bool open) {
+  const float spread = open ? 10.0f : 3.0f;
+  c.Bar(20, 20, 4, 20 - spread, 3.0f, kMetal);
+  c.Bar(20, 20, 4, 20 + spread, 3.0f, kMetal);
+  c.Ellipse(28, 14, 6, 5, Color32(230, 80, 90, 255));
+  c.Ellipse(28, 27, 6, 5, Color32(230, 80, 90, 255));
+}
+void ScissorsShut(PictureCanvas& c) { Scissors(c, false); }
+void ScissorsOpen(PictureCanvas& c) { Scissors(c, true); }
+void Tape(PictureCanvas& c, bool pulled) {
+  if (pulled) c.Rect(22, 18, 40, 24, Color32(250, 220, 80, 255));
+  c.Ellipse(14, 20, 12, 12, Color32(240, 190, 50, 255));
+  c.Ellipse(14, 20, 4, 4, kWoodDark);
+}
+void TapeRolled(PictureCanvas& c) { Tape(c, false); }
+void TapePulled(PictureCanvas& c) { Tape(c, true); }
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -267,6 +290,11 @@ const std::vector<Drawn>& Pictures() {
     for (int n = 1; n <= 2; ++n)
       list.push_back({Tex(Numbered("Object/Obj_P152_Thread%03d", n)), 24, 32, [n](PictureCanvas& c) { Spool(c, kSpools[n - 1]); }, 3.0f});
     list.push_back({Tex("Object/Obj_P152_ChalkBox"), 54, 36, ChalkBox, 2.0f});
+    list.push_back({Tex("Object/Obj_P152_Tray"), 90, 24, Tray, 2.0f});
+    list.push_back({Tex("Object/Obj_P152_Scissors_001"), 40, 40, ScissorsShut, 3.0f});
+    list.push_back({Tex("Object/Obj_P152_Scissors_002"), 40, 40, ScissorsOpen, 3.0f});
+    list.push_back({Tex("Object/Obj_P152_Tape_001"), 40, 40, TapeRolled, 3.0f});
+    list.push_back({Tex("Object/Obj_P152_Tape_002"), 40, 40, TapePulled, 3.0f});
     for (int n = 1; n <= 3; ++n)
       list.push_back({Tex(Numbered("Object/Obj_P152_Chalk%03d", n)), 12, 38, [n](PictureCanvas& c) { ChalkStick(c, kChalks[n - 1]); }, 3.0f});
     for (int shape = 0; shape < 3; ++shape)
@@ -416,6 +444,24 @@ std::string ChalkTemplate(int n) {
   return Dump(chalk);
 }
 
+// A workshop tool: its resting picture, its working picture and sparkles while it is dragged.
+std::string WorkTool(const std::string& name) {
+  TemplateNodes::Dots dots;
+  dots.colour = Color32(255, 240, 150, 255);
+  dots.count = 12;
+  dots.speed = 0.4f;
+  dots.loop = true;
+  dots.order = 30;
+  json work = Placed("Work", At(0, 0, -0.001f), json::array({SpriteOf(Tex("Object/" + name + "_002"), 11)}));
+  json sparkle = Placed("Sparkle", At(0, 0, -0.002f), TemplateNodes::ParticleDots(dots));
+  json tool = ToolNode(name, "Tool", 0, "", 0.4f, 0.4f,
+                       json::array({{{"type", "CustomActionAfterDrag152Tools"},
+                                     {"fields", {{"par", "Body/Sparkle"}, {"ani", "Body/Work"}, {"ani2", "Body/Rest"}}}}}),
+                       json::array({Placed("Rest", At(0, 0), json::array({SpriteOf(Tex("Object/" + name + "_001"), 11)})), work, sparkle}));
+  tool["components"][0]["fields"]["_configs"] = {{"drag", {{"isGiver", true}}}};
+  return Dump(tool);
+}
+
 std::string GlueTemplate() {
   return Dump(ToolNode("Obj_P152_Glue", "Glue", 0, Tex("Object/Obj_P152_Glue"), 0.24f, 0.44f,
                        json::array({{{"type", "CustomActionAfterContactGlue"},
@@ -508,6 +554,26 @@ json SewingMachine(const std::string& scene) {
                              Placed("Sounds", At(0, 0.4f), json::array())}));
 }
 
+// The tool tray on the wall above the sewing machine: three places; something put into the third
+// one sparkles and rings.
+json TrayNode(const std::string& scene) {
+  const std::string root = std::string("AnchorWorld/") + ContentCloth::kTrayName;
+  json places = json::array();
+  for (int k = 1; k <= 3; ++k)
+    places.push_back(Placed(Numbered("Container%03d", k), At(-0.6f + 0.3f * static_cast<float>(k), 0.1f, -0.01f),
+                            json::array({BoxCollider(0.28f, 0.26f), SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 1},
+                                                                            {"_configs", {{"place", {{"isLimitWidth", false}}}}}})})));
+  json children = json::array({Placed("Body", At(0, 0), json::array({BoxCollider(0.9f, 0.24f), SlotOf({{"_isMain", true}}),
+                                                                     SpriteOf(Tex("Object/Obj_P152_Tray"), 3)}))});
+  for (json& place : places) children.push_back(place);
+  children.push_back(Placed("Sounds", At(0, 0.1f), json::array()));
+  const json fields = {{"sandbox", root}, {"path", "Particles/Prefabs/p152/P152_TuftingProduct.prefab"}, {"soundEventName", "P151Market_Finish"}};
+  return Placed(ContentCloth::kTrayName, At(0.1f, 2.45f, 0.7f),
+                json::array({Object("Tray", ScenePath(scene, ContentCloth::kTrayName), Fixed()),
+                             {{"type", "CustomActionAfterPlaceTray"}, {"fields", fields}}}),
+                children);
+}
+
 // The chalk box on the floor right of the elevator: it always offers one chalk.
 json ChalkBoxNode(const std::string& scene) {
   const std::string root = std::string("AnchorWorld/") + ContentCloth::kChalkBoxName;
@@ -537,7 +603,7 @@ json Winder(const std::string& scene) {
 }  // namespace
 
 std::vector<json> ContentCloth::SceneToys(const std::string& scenePath) {
-  return {Board(scenePath), Winder(scenePath), SewingMachine(scenePath), ChalkBoxNode(scenePath)};
+  return {Board(scenePath), Winder(scenePath), SewingMachine(scenePath), ChalkBoxNode(scenePath), TrayNode(scenePath)};
 }
 
 std::vector<json> ContentCloth::DesignerObjects(const std::string& scenePath, const std::string& groundId) {
@@ -547,6 +613,12 @@ std::vector<json> ContentCloth::DesignerObjects(const std::string& scenePath, co
       {{"Path", ScenePath(scenePath, kMachineName)}, {"Number", -1}, {"Variety", "PackingTable"}, {"LocalPosition", {{"X", 0.28}, {"Y", 1.0}}}},
       {{"Path", ScenePath(scenePath, kChalkBoxName)}, {"Number", -1}, {"Variety", "ChalkBox"}, {"LocalPosition", {{"X", 2.92}, {"Y", 0.62}}}},
   };
+  objects.push_back({{"Path", ScenePath(scenePath, kTrayName)}, {"Number", -1}, {"Variety", "Tray"}, {"LocalPosition", {{"X", 0.1}, {"Y", 2.45}}}});
+  const std::string trayId = ScenePath(scenePath, kTrayName) + "_P152_-1";
+  for (const auto& [tool, place] : {std::pair{"Obj_P152_Scissors", "Container001"}, std::pair{"Obj_P152_Tape", "Container002"}})
+    objects.push_back({{"Path", Prefab(tool)}, {"Number", -1}, {"Variety", "Tool"}, {"CreatedType", "Preset"},
+                       {"LocalPosition", {{"X", 0}, {"Y", 0}}},
+                       {"BelongSlot", {{"ObjId", trayId}, {"SlotId", place}, {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}});
   auto onGround = [&](const std::string& path, const char* variety, float x) {
     objects.push_back({{"Path", path}, {"Number", -1}, {"Variety", variety}, {"CreatedType", "Preset"},
                        {"LocalPosition", {{"X", x}, {"Y", 0.3}}},
@@ -578,6 +650,8 @@ std::vector<std::pair<std::string, std::string>> ContentCloth::Files() {
   for (int g = 1; g <= 9; ++g) files.push_back({Prefab(GiftName(g)), GiftTemplate(g)});
   files.push_back({kNeedleSkeletonPath, NeedleSkeleton()});
   for (int n = 1; n <= 3; ++n) files.push_back({Prefab(Numbered("Chalk/Obj_P152_Chalk%03d", n)), ChalkTemplate(n)});
+  files.push_back({Prefab("Obj_P152_Scissors"), WorkTool("Obj_P152_Scissors")});
+  files.push_back({Prefab("Obj_P152_Tape"), WorkTool("Obj_P152_Tape")});
   files.push_back({kGluePrefab, GlueTemplate()});
   for (int r = 1; r <= kRugs; ++r) files.push_back({Prefab("TuftingProduct/" + RugName(r)), RugTemplate(r)});
   files.push_back({"Particles/Prefabs/p152/P152_TuftingProduct.prefab", Burst()});

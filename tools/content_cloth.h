@@ -27,6 +27,7 @@ class ContentCloth {
   static constexpr const char* kWinderName = "Obj_P152_Winder";
   static constexpr const char* kMachineName = "Obj_P152_SewingMachine";
   static constexpr const char* kChalkBoxName = "Obj_P152_ChalkBox";
+  static constexpr const char* kTrayName = "Obj_P152_Tray";
   static constexpr const char* kNeedleSkeletonPath = "Spines/P152Needle/P152Needle_SkeletonData.asset";
 
   // The toys placed in the floor's world (children of its anchor), given the scene's path.
