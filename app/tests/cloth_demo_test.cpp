@@ -73,6 +73,10 @@ TEST(ClothDemoTest, AYarnTuftsARugOnTheBoardAndTheRugAndTheCanvasStayForTheNextR
     EXPECT_NE(run.log.find(made), std::string::npos) << made;
   EXPECT_EQ(run.log.find("Obj_P152_Gift003.prefab_P152"), std::string::npos);
   EXPECT_TRUE(ChalkOnFloor(run.log)) << "the chalk taken out of the box lies on the floor";
+  // The gun held over the board (its haptic pulses, code 133, are checked by the unit tests).
+  std::optional<Image> gun = Picture(home / "shots/gun.png");
+  ASSERT_TRUE(gun);
+  EXPECT_GT(OnCanvas(*gun, BlueTuft), 150) << "the gun's colour does not change the picture";
   EXPECT_TRUE(Picture(home / "shots/chalk.png"));
 
   const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "again", game_run::DemoScript(kMossfold, "cloth_again"));
