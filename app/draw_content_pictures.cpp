@@ -14,6 +14,7 @@
 #include "tools/content_farm.h"
 #include "tools/content_hop_toy.h"
 #include "tools/content_horse_stable.h"
+#include "tools/content_cloth.h"
 #include "tools/content_market.h"
 #include "tools/content_magic_mat.h"
 #include "tools/content_park_machines.h"
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
         ContentPetCare::DrawAll,
         ContentMarket::DrawAll,
         ContentSwing::DrawAll,
-        ContentCommonPopups::DrawAll})
+        ContentCommonPopups::DrawAll,
+        ContentCloth::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

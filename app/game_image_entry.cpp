@@ -35,6 +35,7 @@
 #include "scenes/p005_party/party_start_up.h"
 #include "scenes/p006_pet_room/pet_room_start_up.h"
 #include "scenes/p151_market/market_start_up.h"
+#include "scenes/p152_cloth/cloth_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
@@ -90,6 +91,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   PartyStartUp::Run();
   PetRoomStartUp::Run();
   MarketStartUp::Run();
+  ClothStartUp::Run();
   BalloonStartUp::Run();
   PetRoomPlayStartUp::Run();
   RegisterPendingBehaviourKinds();

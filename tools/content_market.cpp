@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/content_cloth.h"
 #include "tools/content_pictures.h"
 #include "tools/quad_mesh.h"
 #include "tools/template_nodes.h"
@@ -1101,6 +1102,8 @@ std::string Scene(const Floor& f, const std::string& wall, const std::string& fl
     world["children"].push_back(TrayStandObject(f));
     world["children"].push_back(BagBoxObject(f));
   }
+  if (f.number == kCloth.number)
+    for (const json& toy : ContentCloth::SceneToys(f.scenePath)) world["children"].push_back(toy);
   const std::string bg = std::string("Bg_") + f.page + "_001";
   json game = Placed("Game", At(0, 0), json::array(), json::array({Placed(bg, At(0, 0), json::array({SpriteOf(wall, -10000)})), world}));
   return Dump({{"roots", json::array({camera, events, page, game})}});
@@ -1166,6 +1169,8 @@ std::string DesignerSave(const Floor& f, bool withTeddy) {
                        {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_Microwave")}, {"SlotId", "Container"},
                                        {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}});
   }
+  if (f.number == kCloth.number)
+    for (const json& toy : ContentCloth::DesignerObjects(f.scenePath, SceneId(f, ground.c_str()))) objects.push_back(toy);
   if (withTeddy)
     objects.push_back({{"Path", Prefab("Obj_P151_Teddy")}, {"Number", -1}, {"Variety", "Toy"}, {"CreatedType", "Preset"},
                        {"LocalPosition", {{"X", -1.2}, {"Y", 0.3}}},

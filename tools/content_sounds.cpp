@@ -309,6 +309,15 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
        {{88, 0, 0.5f}, {88, 1, 0.5f}, {88, 2, 0.5f}}, 0.3f},
       // A plastic bag pulled out of its box: a short crinkle.
       {"Resources/Sound/Clips/P151Market_PlasticBag.wav", 0.3f, 0.2f, {3600.0f, 3000.0f, 0.2f, {0.05f, 0.2f}, 0.95f}},
+      // The cloth workshop: yarn rubbing the board, the tufting gun's whirr and its stop, a glue
+      // squeeze and the bright chime of a finished rug.
+      {"Resources/Sound/Clips/P103Planting_Write.wav", 0.12f, 0.12f, {1400.0f, 1200.0f, 0.06f, {0.0f}, 0.85f}},
+      {"Resources/Sound/Clips/P152Cloth_GunTuft.wav", 0.6f, 0.18f, {180.0f, 190.0f, 0.5f, {0.3f, 0.2f}, 0.45f}},
+      {"Resources/Sound/Clips/P152Cloth_GunTuft_Stop.wav", 0.12f, 0.18f, {190.0f, 120.0f, 0.05f, {0.2f}, 0.3f}},
+      {"Resources/Sound/Clips/P152Cloth_Glue.wav", 0.3f, 0.25f, {500.0f, 260.0f, 0.15f, {0.2f}, 0.5f}},
+      {"Resources/Sound/Clips/P152Cloth_Finish.wav", 0.6f, 0.3f, {784.0f, 1568.0f, 0.3f, {0.0f, 0.35f, 0.0f, 0.2f}, 0.0f}},
+      // The sewing machine's rattle and the chime of a gift it made.
+      {"Resources/Sound/Clips/P152Cloth_Sew.wav", 1.2f, 0.18f, {520.0f, 560.0f, 0.05f, {0.3f, 0.0f, 0.3f}, 0.5f}},
   };
   return sounds;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/arch/i_controller.h"
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
@@ -21,6 +22,7 @@
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_object_extensions.h"
+#include "sandbox/sandbox_object_tween.h"
 #include "sandbox/sandbox_settings.h"
 #include "sandbox/sandbox_slot.h"
 #include "sound/game_sound_manager.h"
@@ -161,6 +163,21 @@ engine::Routine ToyKit::DollDance(engine::Ref<Sandbox::SandboxObject> doll, bool
   } else {
     body->DoIdle();
   }
+}
+
+void ToyKit::SwallowIntoDispenser(SandboxObjectSystem& system, Sandbox::SandboxSlot& slot, Sandbox::SandboxObject& item,
+                                  Sandbox::SandboxObject& dispenser, engine::Tween& jolt, float delay) {
+  SilenceFallSound(&item);
+  slot.RemoveObject(&item, nullptr);
+  system.ResetObjectData(item, true, true);
+  engine::Object::Destroy(item.gameObject());
+  engine::Resources::UnloadUnusedAssets();
+  SetTouchable(&dispenser, false);
+  jolt.Kill();
+  engine::Ref<Sandbox::SandboxObject> owner = &dispenser;
+  jolt = Sandbox::SandboxObjectTween::DoLocalPunch(&dispenser, {0.0f, 0.2f}, 0.25f, 5, 1.0f).SetDelay(delay).OnComplete([owner] {
+    SetTouchable(owner.Get(), true);
+  });
 }
 
 void ToyKit::SaveNow(engine::arch::IController& controller, Sandbox::SandboxObject* obj) {
