@@ -47,6 +47,18 @@ class InstrumentBand {
   static bool StopForStageMusic(engine::arch::IController& controller, engine::Ref<Sandbox::SwitchActiveChild>& looks,
                                 Sandbox::ClickSlotToSwitchActiveChild* click, Sandbox::SandboxSlot* mainSlot);
 
+  // What both bands' instruments do, for an instrument A with `manager`, `category`, `isOpen`,
+  // `m_slot`, `switchActiveChild` and `clickSlotToSwitchActiveChild`:
+  // opening announces it (the stage and the music box stop) and unmutes once the tracks run;
+  template <class A>
+  static void ChangeState(A& action, bool open);
+  // stage music stops a playing instrument, saves it and mutes its track;
+  template <class A>
+  static void StopInstruments(A& action);
+  // a look restored as playing opens the track (no announcement).
+  template <class A>
+  static void RestoreOpen(A& action);
+
   // The scene's manager of type T: the known one, else the first in the scene, else one added to
   // the scene object `objectName` (made when missing).
   template <class T>
@@ -55,6 +67,33 @@ class InstrumentBand {
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "sandbox/sandbox_object.h"
+#include "state/game_commands.h"
+
+template <class A>
+void InstrumentBand::ChangeState(A& action, bool open) {
+  if (open) action.template SendCommand<PlayInstrumentsCommand>();
+  if (auto* m = action.manager.Get()) m->StartCoroutine(m->ChangeMusicalInstrumentState(action.category, open));
+}
+
+template <class A>
+void InstrumentBand::StopInstruments(A& action) {
+  if (!action.m_slot) {
+    auto* obj = action.template GetComponent<Sandbox::SandboxObject>();
+    action.m_slot = obj ? obj->mainSlot() : nullptr;
+  }
+  if (!StopForStageMusic(action, action.switchActiveChild, action.clickSlotToSwitchActiveChild.Get(), action.m_slot.Get()))
+    return;
+  action.isOpen = false;
+  if (auto* m = action.manager.Get()) m->StartCoroutine(m->ChangeMusicalInstrumentState(action.category, false));
+}
+
+template <class A>
+void InstrumentBand::RestoreOpen(A& action) {
+  if (!ShowsPlaying(action.clickSlotToSwitchActiveChild.Get())) return;
+  action.isOpen = true;
+  if (auto* m = action.manager.Get()) m->StartCoroutine(m->ChangeMusicalInstrumentState(action.category, true));
+}
 
 template <class T>
 T* InstrumentBand::FindManager(engine::Ref<T>& known, const char* objectName) {

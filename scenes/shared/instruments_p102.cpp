@@ -43,28 +43,12 @@ void InstrumentsP102CustomAction::Awake() {
   _stageMusic = RegisterEvent<PlayStageBgmEvent>([this](const PlayStageBgmEvent& e) { StopInstruments(e); });
 }
 
-void InstrumentsP102CustomAction::Start() {
-  if (!InstrumentBand::ShowsPlaying(clickSlotToSwitchActiveChild.Get())) return;
-  isOpen = true;
-  if (InstrumentsP102Manager* m = manager.Get()) m->StartCoroutine(m->ChangeMusicalInstrumentState(category, true));
-}
+void InstrumentsP102CustomAction::Start() { InstrumentBand::RestoreOpen(*this); }
 
 void InstrumentsP102CustomAction::OnDestroy() { _stageMusic.UnRegister(); }
 
-void InstrumentsP102CustomAction::ChangeState(bool open) {
-  if (open) SendCommand<PlayInstrumentsCommand>();
-  if (InstrumentsP102Manager* m = manager.Get()) m->StartCoroutine(m->ChangeMusicalInstrumentState(category, open));
-}
+void InstrumentsP102CustomAction::ChangeState(bool open) { InstrumentBand::ChangeState(*this, open); }
 
-void InstrumentsP102CustomAction::StopInstruments(const PlayStageBgmEvent&) {
-  if (!m_slot) {
-    auto* obj = GetComponent<Sandbox::SandboxObject>();
-    m_slot = obj ? obj->mainSlot() : nullptr;
-  }
-  if (!InstrumentBand::StopForStageMusic(*this, switchActiveChild, clickSlotToSwitchActiveChild.Get(), m_slot.Get()))
-    return;
-  isOpen = false;
-  if (InstrumentsP102Manager* m = manager.Get()) m->StartCoroutine(m->ChangeMusicalInstrumentState(category, false));
-}
+void InstrumentsP102CustomAction::StopInstruments(const PlayStageBgmEvent&) { InstrumentBand::StopInstruments(*this); }
 
 }  // namespace InstrumentsP102

@@ -71,29 +71,13 @@ engine::Routine MusicalInstrumentsCustomAction::DoListen() {
   });
 }
 
-void MusicalInstrumentsCustomAction::Start() {
-  if (!InstrumentBand::ShowsPlaying(clickSlotToSwitchActiveChild.Get())) return;
-  isOpen = true;
-  if (MusicalInstrumentsManager* m = manager.Get()) m->StartCoroutine(m->ChangeMusicalInstrumentState(category, true));
-}
+void MusicalInstrumentsCustomAction::Start() { InstrumentBand::RestoreOpen(*this); }
 
 void MusicalInstrumentsCustomAction::OnDestroy() {
   _stageMusic.UnRegister();
   if (Sandbox::SandboxSlot* s = slot.Get(); s != nullptr && _listener >= 0) s->onClick().RemoveListener(_listener);
 }
 
-void MusicalInstrumentsCustomAction::ChangeState(bool open) {
-  if (open) SendCommand<PlayInstrumentsCommand>();
-  if (MusicalInstrumentsManager* m = manager.Get()) m->StartCoroutine(m->ChangeMusicalInstrumentState(category, open));
-}
+void MusicalInstrumentsCustomAction::ChangeState(bool open) { InstrumentBand::ChangeState(*this, open); }
 
-void MusicalInstrumentsCustomAction::StopInstruments(const PlayStageBgmEvent&) {
-  if (!m_slot) {
-    auto* obj = GetComponent<Sandbox::SandboxObject>();
-    m_slot = obj ? obj->mainSlot() : nullptr;
-  }
-  if (!InstrumentBand::StopForStageMusic(*this, switchActiveChild, clickSlotToSwitchActiveChild.Get(), m_slot.Get()))
-    return;
-  isOpen = false;
-  if (MusicalInstrumentsManager* m = manager.Get()) m->StartCoroutine(m->ChangeMusicalInstrumentState(category, false));
-}
+void MusicalInstrumentsCustomAction::StopInstruments(const PlayStageBgmEvent&) { InstrumentBand::StopInstruments(*this); }

@@ -11,8 +11,10 @@
 #include "pets/actions/switch_active_child.h"
 #include "scenes/shared/change_food_state.h"
 #include "scenes/shared/custom_action_after_drag_magic_pen.h"
+#include "scenes/shared/custom_action_hold_change_state.h"
 #include "scenes/shared/custom_action_of_suit_diy.h"
 #include "scenes/shared/custom_action_photo.h"
+#include "scenes/shared/custum_action_after_drag_and_play_particle.h"
 #include "scenes/shared/hard_stick.h"
 #include "scenes/shared/instruments_p102.h"
 #include "scenes/shared/musical_instruments.h"
@@ -39,6 +41,8 @@ void ScenesSharedStartUp::Run() {
   ToyKit::RegisterToy<MusicalInstrumentsCustomAction>("MusicalInstrumentsCustomAction");
   ToyKit::RegisterToy<InstrumentsP102::InstrumentsP102Manager>("InstrumentsP102.InstrumentsP102Manager");
   ToyKit::RegisterToy<InstrumentsP102::InstrumentsP102CustomAction>("InstrumentsP102.InstrumentsP102CustomAction");
+  ToyKit::RegisterToy<CustumActionAfterDragAndPlayParticle>("CustumActionAfterDragAndPlayParticle");
+  ToyKit::RegisterToy<CustomActionHoldChangeState>("CustomActionHoldChangeState");
   SandboxScene::checkDiyIsComplete = &ScenesSharedStartUp::CheckDiyIsComplete;
 }
 
