@@ -1,0 +1,71 @@
+// The party stage as a child plays with it: a doll put on the stage dances there, the mixer's
+// second key turns the stage's lights pink and blue, the speaker switches the music off and on
+// and the cello starts playing; on the next start the stage keeps its look and the cello plays on.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/tests/game_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game_run::ChangedIn;
+using game_run::Picture;
+using game_run::PixelsIn;
+
+const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
+const fs::path kDemoFolder = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo";
+const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
+
+// The bulbs of the first look and of the second, and the notes of a playing instrument.
+const std::vector<engine::Color32> kGoldBulb = {{255, 214, 90, 255}};
+const std::vector<engine::Color32> kPinkBulb = {{255, 120, 190, 255}};
+const std::vector<engine::Color32> kNotes = {{250, 205, 80, 255}};
+// The stage's row of bulbs, its floor where the doll stands, and the cello's notes.
+constexpr int kBulbs[] = {170, 70, 470, 100};
+constexpr int kFloor[] = {260, 160, 380, 250};
+constexpr int kCelloNotes[] = {815, 95, 870, 150};
+
+TEST(PartyStageDemoTest, ADollDancesOnTheStageInItsSecondLookWithTheCelloAndAllIsKept) {
+  const fs::path home = kScratch / "party_stage_demo";
+  std::error_code ec;
+  fs::remove_all(home, ec);
+  fs::create_directories(home / "cache");
+  const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemoFolder / "party_stage.script");
+  ASSERT_EQ(run.status, 0) << run.log;
+  for (const char* unwanted : {"no component type", "no particle template", "CreateObject failed", "is null", "was not found",
+                               "the stage has no complete look"})
+    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted;
+
+  std::optional<engine::PngCodec::Image> party = Picture(home / "shots/party.png");
+  std::optional<engine::PngCodec::Image> dancer = Picture(home / "shots/dancer.png");
+  std::optional<engine::PngCodec::Image> look2 = Picture(home / "shots/look2.png");
+  std::optional<engine::PngCodec::Image> band = Picture(home / "shots/band.png");
+  ASSERT_TRUE(party && dancer && look2 && band);
+  // The first look's gold bulbs, then the doll standing on the floor.
+  EXPECT_GT(PixelsIn(*party, kBulbs, kGoldBulb), 300);
+  EXPECT_EQ(PixelsIn(*party, kBulbs, kPinkBulb), 0);
+  EXPECT_GT(ChangedIn(*party, *dancer, kFloor), 6000) << "the doll stands on the stage";
+  // The second look: pink bulbs, no gold ones.
+  EXPECT_GT(PixelsIn(*look2, kBulbs, kPinkBulb), 300);
+  EXPECT_LT(PixelsIn(*look2, kBulbs, kGoldBulb), 20);
+  // The cello plays: its notes show.
+  EXPECT_EQ(PixelsIn(*look2, kCelloNotes, kNotes), 0);
+  EXPECT_GT(PixelsIn(*band, kCelloNotes, kNotes), 100);
+  EXPECT_NE(run.log.find("\"v3\":\"Contents/P102Snow/Prefabs/P005Party/Bu_P005_Speaker.prefab\""), std::string::npos)
+      << "the speaker was tapped";
+
+  // The next start: the second look and the playing cello are restored.
+  const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots_again", kDemoFolder / "party_stage_again.script");
+  ASSERT_EQ(again.status, 0) << again.log;
+  std::optional<engine::PngCodec::Image> kept = Picture(home / "shots_again/stage_again.png");
+  ASSERT_TRUE(kept);
+  EXPECT_GT(PixelsIn(*kept, kBulbs, kPinkBulb), 300);
+  EXPECT_GT(PixelsIn(*kept, kCelloNotes, kNotes), 100);
+}
+
+}  // namespace
