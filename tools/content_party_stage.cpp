@@ -39,6 +39,7 @@ constexpr Color32 kSteelDark(90, 98, 112, 255);
 constexpr Color32 kLookLight[] = {Color32(255, 214, 90, 255), Color32(255, 120, 190, 255)};
 constexpr Color32 kLookLamp[] = {Color32(255, 170, 60, 255), Color32(110, 210, 255, 255)};
 constexpr Color32 kDim(110, 100, 120, 255);
+constexpr Color32 kSparkle(170, 255, 110, 255);
 
 std::string Texture(const std::string& name) { return std::string(kTextures) + name + ".png"; }
 std::string Text(const json& j) { return j.dump(2) + "\n"; }
@@ -148,6 +149,14 @@ void Piano(PictureCanvas& c, bool playing) {
   if (playing) Notes(c, 40, 6);
 }
 
+// The wand, 60 x 16: a stick with a star at its tip.
+void Wand(PictureCanvas& c) {
+  c.Fill(kNone);
+  c.Bar(2, 8, 44, 8, 3, kWoodDark);
+  c.Triangle(44, 0, 44, 16, 60, 8, kGold);
+  c.Triangle(60, 0, 60, 16, 44, 8, kGold);
+}
+
 struct Drawn {
   std::string path;  // below "content/"
   int width;
@@ -174,7 +183,8 @@ std::vector<Drawn> Pictures() {
       {Texture("Obj_P005_Guitar"), 48, 64, [](PictureCanvas& c) { Guitar(c, false); }, false},
       {Texture("Obj_P005_GuitarPlay"), 48, 64, [](PictureCanvas& c) { Guitar(c, true); }, false},
       {Texture("Obj_P005_Piano"), 60, 44, [](PictureCanvas& c) { Piano(c, false); }, false},
-      {Texture("Obj_P005_PianoPlay"), 60, 44, [](PictureCanvas& c) { Piano(c, true); }, false}};
+      {Texture("Obj_P005_PianoPlay"), 60, 44, [](PictureCanvas& c) { Piano(c, true); }, false},
+      {Texture("Obj_P005_Wand"), 60, 16, Wand, false}};
   for (int look = 1; look <= ContentPartyStage::kLooks; ++look) {
     const Color32 light = kLookLight[look - 1], lamp = kLookLamp[look - 1];
     all.push_back({std::string(kObjectPictures) + LightName(look) + ".png", 14, 14, [light](PictureCanvas& c) { Bulb(c, light); }, true});
@@ -234,6 +244,10 @@ json StageTemplate() {
                                       json::array({Box(1.5f, 0.3f, 0, 0.1f),
                                                    SlotOf({{"_slotTag", 65}, {"_slotType", 2}, {"_maxObjectCount", 2},
                                                            {"_configs", {{"place", {{"isLimitWidth", false}}}}}})})),
+                               // Where a wand waved over the stage leaves its sparkles.
+                               Placed("Sparkle", At(0, 0.6f, -0.01f),
+                                      json::array({Box(1.6f, 1.0f, 0, 0), SlotOf({{"_slotTag", 110}})})),
+                               Placed("SparkleAt", At(0, 0.8f), json::array()),
                                Picture("Look", 0, 0.6f, Texture("Bu_P005_Stage"), 1), Sounds()});
   json lights = json::array(), lightRefs = json::array();
   for (int i = 0; i < kStageLights; ++i) {
@@ -337,6 +351,37 @@ json InstrumentTemplate(const std::string& name, const std::string& path, int ca
   return Placed(name, At(0, 0), json::array({SandboxObjectOf(path, "Building"), action}), json::array({body, Sounds()}));
 }
 
+// The wand: dragged, it trails sparks after a moment; waved over the stage it sparkles there.
+json WandTemplate() {
+  Dots trail{Color32(255, 240, 150, 255)};
+  trail.count = 16;
+  trail.size = 0.05f;
+  trail.speed = 0.3f;
+  trail.gravity = 0.2f;
+  trail.loop = true;
+  trail.playOnShow = false;
+  Dots sparkle{kSparkle};
+  sparkle.count = 30;
+  sparkle.size = 0.07f;
+  sparkle.speed = 0.8f;
+  sparkle.gravity = 0.1f;
+  sparkle.loop = true;
+  sparkle.playOnShow = false;
+  sparkle.order = 50;
+  json trailNode = Placed("Trail", At(0.25f, 0), ParticleDots(trail));
+  trailNode["active"] = false;
+  const json action = {{"type", "CustumActionAfterDragAndPlayParticle"},
+                       {"fields", {{"filterList", {{{"variety", "Building"}, {"responseSlot", "Sparkle"}}}},
+                                   {"dragParticleRoot", "Trail"}, {"delayTime", 0.3}, {"particleOnGiver", "Tip"},
+                                   {"particleOnReceiver", "Sparkles"}, {"particleNodeNameOnReceiver", "SparkleAt"},
+                                   {"receiverDelayDestroy", 1.0}, {"soundsTF", "Sounds"}, {"sendYQ", true}}}};
+  const json configs = {{"drag", {{"isGiver", true}}}, {"contact", {{"isContact", true}}}};
+  return Placed("Obj_P005_Wand", At(0, 0), json::array({SandboxObjectOf(ContentPartyStage::kWandPath, "Toy", configs), action}),
+                json::array({Placed("Main", At(0, 0), MainSlot(0.6f, 0.2f, 0)), Picture("Look", 0, 0, Texture("Obj_P005_Wand"), 12),
+                             trailNode, Placed("Tip", At(0.25f, 0), ParticleDots(trail)),
+                             Placed("Sparkles", At(0, 0), ParticleDots(sparkle)), Sounds()}));
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> ContentPartyStage::Files() {
@@ -353,6 +398,7 @@ std::vector<std::pair<std::string, std::string>> ContentPartyStage::Files() {
   files.push_back({kSpeakerPath, Text(SpeakerTemplate())});
   files.push_back({kCelloPath, Text(InstrumentTemplate("Obj_P005_Cello", kCelloPath, 1, "Obj_P005_Cello", 0.48f, 0.72f))});
   files.push_back({kGuitarPath, Text(InstrumentTemplate("Obj_P005_Guitar", kGuitarPath, 2, "Obj_P005_Guitar", 0.48f, 0.64f))});
+  files.push_back({kWandPath, Text(WandTemplate())});
   files.push_back({kPianoPath, Text(InstrumentTemplate("Obj_P005_Piano", kPianoPath, 0, "Obj_P005_Piano", 0.6f, 0.44f))});
   return files;
 }

@@ -2,8 +2,8 @@
 // The party stage of the snow village, drawn and built from plain shapes: the stage with two looks
 // (its lights, lamps, coloured beams, chasing arrow lights, confetti and music notes), the light
 // ball above it, the mixer with a button per look and the visualiser button, the speaker, and a
-// band of cello, guitar and piano, each with its stopped and playing look. DrawAll writes them
-// below "content/".
+// band of cello, guitar and piano, each with its stopped and playing look, and a wand that sparkles
+// over the stage. DrawAll writes them below "content/".
 
 #include <filesystem>
 #include <string>
@@ -19,6 +19,7 @@ class ContentPartyStage {
   static constexpr const char* kCelloPath = "Contents/P102Snow/Prefabs/P005Party/Obj_P005_Cello.prefab";
   static constexpr const char* kGuitarPath = "Contents/P102Snow/Prefabs/P005Party/Obj_P005_Guitar.prefab";
   static constexpr const char* kPianoPath = "Contents/P102Snow/Prefabs/P005Party/Obj_P005_Piano.prefab";
+  static constexpr const char* kWandPath = "Contents/P102Snow/Prefabs/P005Party/Obj_P005_Wand.prefab";
   static constexpr int kLooks = 2;
 
   // Every file by its path below "content/", with its bytes.
