@@ -5,6 +5,7 @@
 
 #include "assets/dynamic_texture.h"
 #include "assets/dynamic_texture_holder.h"
+#include "effects/triggers/play_skeleton_animation_on_enable.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -16,7 +17,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "effects/triggers/play_skeleton_animation_on_enable.h"
 #include "foundation/transform_utility.h"
 #include "foundation/utilities.h"
 #include "pets/animal_state.h"

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "engine/core/transform.h"
 #include "flow/pages/sandbox_scene.h"
+#include "pets/actions/click_slot_to_switch_active_child.h"
+#include "pets/actions/switch_active_child.h"
 #include "sandbox/sandbox_hooks.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
-#include "engine/core/transform.h"
-#include "pets/actions/click_slot_to_switch_active_child.h"
-#include "pets/actions/switch_active_child.h"
 #include "scenes/shared/change_food_state.h"
 #include "scenes/shared/custom_action_after_drag_magic_pen.h"
 #include "scenes/shared/custom_action_hold_change_state.h"
