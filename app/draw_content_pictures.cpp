@@ -20,6 +20,7 @@
 #include "tools/content_park_machines.h"
 #include "tools/content_panels.h"
 #include "tools/content_party.h"
+#include "tools/content_party_stage.h"
 #include "tools/content_pet_care.h"
 #include "tools/content_pets.h"
 #include "tools/content_pictures.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         ContentParkMachines::DrawAll,
         ContentHorseStable::DrawAll,
         ContentParty::DrawAll,
+        ContentPartyStage::DrawAll,
         ContentPetCare::DrawAll,
         ContentMarket::DrawAll,
         ContentSwing::DrawAll,

@@ -318,6 +318,27 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P152Cloth_Finish.wav", 0.6f, 0.3f, {784.0f, 1568.0f, 0.3f, {0.0f, 0.35f, 0.0f, 0.2f}, 0.0f}},
       // The sewing machine's rattle and the chime of a gift it made.
       {"Resources/Sound/Clips/P152Cloth_Sew.wav", 1.2f, 0.18f, {520.0f, 560.0f, 0.05f, {0.3f, 0.0f, 0.3f}, 0.5f}},
+      // The party stage: its two tunes (a bouncy walk in G, a skipping one in D), the cheer when
+      // the first dancer comes and its fading when the last one goes; the band's instruments join
+      // with a phrase of their own (cello low and long, guitar plucked) and leave with one note.
+      {"Resources/Sound/Clips/P005Party_music01.wav", 3.2f, 0.22f, kMusicBox,
+       {{67, 0, 1}, {71, 1, 1}, {74, 2, 1}, {71, 3, 1}, {72, 4, 1}, {76, 5, 1}, {74, 6, 2},
+        {43, 0, 2, 0.45f}, {50, 2, 2, 0.45f}, {48, 4, 2, 0.45f}, {50, 6, 2, 0.45f}},
+       0.4f, Kind::Music},
+      {"Resources/Sound/Clips/P005Party_music02.wav", 2.4f, 0.22f, kBell,
+       {{74, 0, 1}, {78, 1, 1}, {81, 2, 1}, {78, 3, 1}, {79, 4, 1}, {76, 5, 1}, {74, 6, 2},
+        {50, 0, 4, 0.45f}, {45, 4, 4, 0.45f}},
+       0.3f, Kind::Music},
+      {"Resources/Sound/Clips/P005Party_cheer.wav", 0.9f, 0.25f, {600.0f, 900.0f, 0.6f, {0.2f}, 0.7f}},
+      {"Resources/Sound/Clips/P005Party_cheer_Stop.wav", 0.5f, 0.2f, {700.0f, 400.0f, 0.3f, {0.2f}, 0.6f}},
+      {"Resources/Sound/Clips/P005Party_cello.wav", 0.1f, 0.05f, {98.0f, 98.0f, 0.05f, {0.3f}, 0.0f}},
+      {"Resources/Sound/Clips/P005Party_guitar.wav", 0.1f, 0.05f, {196.0f, 196.0f, 0.05f, {0.3f}, 0.0f}},
+      {"Resources/Sound/Clips/P005Party_cello_UnMute.wav", 1.6f, 0.3f, {130.8f, 130.8f, 0.5f, {0.4f, 0.2f}, 0.0f},
+       {{48, 0, 2}, {52, 2, 2}, {55, 4, 4}}, 0.2f},
+      {"Resources/Sound/Clips/P005Party_cello_Mute.wav", 0.4f, 0.25f, {130.8f, 98.0f, 0.3f, {0.4f}, 0.0f}},
+      {"Resources/Sound/Clips/P005Party_guitar_UnMute.wav", 1.0f, 0.3f, {196.0f, 196.0f, 0.2f, {0.3f, 0.1f}, 0.0f},
+       {{55, 0, 1}, {59, 1, 1}, {62, 2, 1}, {67, 3, 2}}, 0.2f},
+      {"Resources/Sound/Clips/P005Party_guitar_Mute.wav", 0.3f, 0.25f, {196.0f, 147.0f, 0.2f, {0.3f}, 0.0f}},
   };
   return sounds;
 }
@@ -486,7 +507,10 @@ std::vector<ContentSounds::Document> ContentSounds::Documents() {
   }
   SubSoundEvent stop = target(ExecuteSoundType::Stop, musicId, music, ContainerType::ActorMixer);
   stop.mFade = kStopMusicFadeSeconds;
+  SubSoundEvent stageStop = stop;
   addEvent(kStopMusicEvent, std::move(stop));
+  // The party stage's music stops as every tune does.
+  addEvent("P005Party_music_Stop", std::move(stageStop));
 
   auto mixers = std::make_shared<MixerListAsset>();
   mixers->mixerList.push_back(std::make_shared<MixerTreeElement>("Mixer", 0, 900, AudioMixerType::Root));

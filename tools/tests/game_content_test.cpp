@@ -650,6 +650,8 @@ TEST_F(GameContentBuildTest, TheSoundEventsTheGameAsksForResolveToTheirClips) {
       {"Particle_Main"},
       {ButtonBase::kClickSound},
       {Function::kBounceSoundEvent},
+      {"P005Party_music01", true},
+      {"P005Party_music02", true},
   };
   // The curtain's seven icons: notes 01 to 06, and 04 again.
   for (int icon = 0; icon < 7; ++icon) asked.push_back({ReferencesLoadingCurtain::NoteSoundName(icon)});
@@ -687,6 +689,12 @@ TEST_F(GameContentBuildTest, TheSoundEventsTheGameAsksForResolveToTheirClips) {
   std::vector<int> below;
   for (const std::shared_ptr<TreeElement>& child : music->children()) below.push_back(child->m_ID);
   EXPECT_EQ(below, musicIds);
+  // The party stage's stop ends its tunes the same way.
+  std::shared_ptr<SoundEvent> stageStop = resources->GetSoundEventByName("P005Party_music_Stop");
+  ASSERT_TRUE(stageStop);
+  ASSERT_EQ(stageStop->elementList.size(), 1u);
+  EXPECT_EQ(stageStop->elementList[0]->executeSoundType, ExecuteSoundType::Stop);
+  EXPECT_EQ(stageStop->elementList[0]->referenceContainerBox.GetContainerTreeElement(), music);
   SoundEnvironment::SetAssetLoader(nullptr);
   QVSoundResources::ResetInstance();
 }
