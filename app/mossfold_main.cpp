@@ -369,9 +369,14 @@ int main(int argc, char** argv) {
     // never runs ahead of the wall clock, so a start-up that waits for its loading threads waits
     // as long as on a device, not for thousands of frames. A fast clock keeps that pace only while
     // loading threads are at work; between them the next frame comes at once.
+    // In the window a frame that comes more than a frame late starts the pace anew: the frames
+    // missed are not drawn back to back afterwards, faster than the display shows them.
     next += frameTime;
+    const auto now = std::chrono::steady_clock::now();
     if (clock && options.fastClock && engine::BackgroundWork::InFlight() == 0)
-      next = std::chrono::steady_clock::now();
+      next = now;
+    else if (windowed && next + frameTime < now)
+      next = now;
     else
       std::this_thread::sleep_until(next);
   }

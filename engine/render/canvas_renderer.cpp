@@ -40,12 +40,11 @@ float GroupAlpha(const GameObject* go) {
   return alpha;
 }
 
-// The canvases that sort on their own (roots and those that override the sorting) whose root
-// passes `keep`: roots by sorting order (equals in hierarchy order), each followed by its nested
-// sorting canvases by theirs.
+// The canvases of `all` (the scene's, in hierarchy order) that sort on their own (roots and those
+// that override the sorting) whose root passes `keep`: roots by sorting order (equals in hierarchy
+// order), each followed by its nested sorting canvases by theirs.
 template <class Keep>
-std::vector<Canvas*> SortingCanvases(Keep keep) {
-  std::vector<Canvas*> all = Object::FindObjectsOfType<Canvas>();
+std::vector<Canvas*> SortingCanvases(const std::vector<Canvas*>& all, Keep keep) {
   std::vector<Canvas*> out;
   for (Canvas* c : all) {
     if (!c->Enabled() || c->SortingCanvas() != c || !keep(*c->RootCanvas())) continue;
@@ -153,8 +152,8 @@ Matrix4x4 ScreenPixelsToClip(int width, int height) {
 
 }  // namespace
 
-void CanvasRenderer::QueueCameraCanvases(const Camera& camera, int matrix, DrawBatcher& batcher,
-                                         ShaderLibrary& shaders, FrameStats& stats) {
+void CanvasRenderer::QueueCameraCanvases(const std::vector<Canvas*>& canvases, const Camera& camera, int matrix,
+                                         DrawBatcher& batcher, ShaderLibrary& shaders, FrameStats& stats) {
   const IScreenCamera* self = &camera;
   auto drawnHere = [&](const Canvas& root) {
     if (root.renderMode == RenderMode::ScreenSpaceCamera) return root.worldCamera.Get() == self;
@@ -163,7 +162,7 @@ void CanvasRenderer::QueueCameraCanvases(const Camera& camera, int matrix, DrawB
            ((static_cast<unsigned>(camera.CullingMask()) >> layer) & 1u);
   };
   GraphicQueue queue(batcher, shaders, stats, matrix);
-  for (Canvas* canvas : SortingCanvases(drawnHere))
+  for (Canvas* canvas : SortingCanvases(canvases, drawnHere))
     queue.Queue(*canvas, [&](const Transform& t) {
       // The screen length of one local unit upwards at the graphic.
       Vector3 a = camera.WorldToScreenPoint(t.Position());
@@ -172,14 +171,14 @@ void CanvasRenderer::QueueCameraCanvases(const Camera& camera, int matrix, DrawB
     });
 }
 
-void CanvasRenderer::QueueOverlayCanvases(int screenWidth, int screenHeight, DrawBatcher& batcher,
-                                          ShaderLibrary& shaders, FrameStats& stats) {
+void CanvasRenderer::QueueOverlayCanvases(const std::vector<Canvas*>& canvases, int screenWidth, int screenHeight,
+                                          DrawBatcher& batcher, ShaderLibrary& shaders, FrameStats& stats) {
   auto overlay = [](const Canvas& root) { return root.renderMode == RenderMode::ScreenSpaceOverlay; };
-  std::vector<Canvas*> canvases = SortingCanvases(overlay);
-  if (canvases.empty()) return;
+  std::vector<Canvas*> sorted = SortingCanvases(canvases, overlay);
+  if (sorted.empty()) return;
   GraphicQueue queue(batcher, shaders, stats,
                      batcher.PushMatrix(ScreenPixelsToClip(screenWidth, screenHeight)));
-  for (Canvas* canvas : canvases)
+  for (Canvas* canvas : sorted)
     queue.Queue(*canvas, [](const Transform& t) { return std::fabs(t.LossyScale().y); });
 }
 

@@ -103,6 +103,10 @@ StencilState StencilState::FromMaterial(const Material* material) {
   s.passOp = kOperation[operation > 0 && operation < 8 ? operation : 0];
   if (material->HasProperty(readMask)) s.readMask = static_cast<GLuint>(material->GetInt(readMask)) & 0xFF;
   if (material->HasProperty(writeMask)) s.writeMask = static_cast<GLuint>(material->GetInt(writeMask)) & 0xFF;
+  // A test that every pixel passes and that writes nothing (what maskable toys outside any mask
+  // ask for) leaves the pixels and the buffer as no test does: a software renderer would still
+  // read the stencil buffer for every pixel drawn.
+  if (s.func == GL_ALWAYS && (s.passOp == GL_KEEP || s.writeMask == 0)) return StencilState{};
   return s;
 }
 

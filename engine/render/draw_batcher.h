@@ -46,7 +46,8 @@ struct StencilState {
   bool operator==(const StencilState&) const = default;
 
   // The stencil test a material asks for with "_StencilRef" (or "_Stencil"), "_StencilComp",
-  // "_StencilOp", "_StencilReadMask" and "_StencilWriteMask"; no test without a compare function.
+  // "_StencilOp", "_StencilReadMask" and "_StencilWriteMask"; no test without a compare function,
+  // nor for one that always passes and writes nothing.
   static StencilState FromMaterial(const Material* material);
 };
 

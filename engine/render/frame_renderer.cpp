@@ -37,6 +37,7 @@
 #include "engine/render/text_layout.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/texture_2d.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
@@ -488,6 +489,29 @@ struct CameraWork {
   std::vector<RendererFeature*> features;
 };
 
+// What a frame draws, gathered in one walk over the loaded scenes (each walk casts every
+// component): the enabled cameras, the enabled renderers and every canvas, in hierarchy order.
+struct SceneParts {
+  std::vector<Camera*> cameras;
+  std::vector<Renderer*> renderers;
+  std::vector<Canvas*> canvases;
+};
+
+SceneParts GatherScene() {
+  SceneParts parts;
+  Object::ForEachSceneComponent(false, [&parts](Object* component) {
+    if (auto* renderer = dynamic_cast<Renderer*>(component)) {
+      if (renderer->Enabled()) parts.renderers.push_back(renderer);
+    } else if (auto* camera = dynamic_cast<Camera*>(component)) {
+      if (camera->Enabled()) parts.cameras.push_back(camera);
+    } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
+      parts.canvases.push_back(canvas);
+    }
+    return true;
+  });
+  return parts;
+}
+
 // What a renderer feature's pass draws with, for one camera.
 class FeatureBackend final : public RenderPassContext::Backend {
  public:
@@ -548,11 +572,11 @@ class FeatureBackend final : public RenderPassContext::Backend {
   FrameStats& stats_;
 };
 
-void QueueCamera(CameraWork& work, const std::vector<Renderer*>& renderers, GpuResources& gpu, FrameStats& stats) {
+void QueueCamera(CameraWork& work, const SceneParts& scene, GpuResources& gpu, FrameStats& stats) {
   Camera& camera = *work.camera;
   ShaderLibrary& shaders = gpu.Shaders();
   std::vector<Renderer*> visible;
-  for (Renderer* r : renderers)
+  for (Renderer* r : scene.renderers)
     if (InCullingMask(camera, *r->gameObject())) visible.push_back(r);
   work.sorted = SortingGroup::SortForDrawing(visible);
   // Renderers whose shader carries a pass tag are drawn by the features' passes only.
@@ -563,7 +587,7 @@ void QueueCamera(CameraWork& work, const std::vector<Renderer*>& renderers, GpuR
   CameraPass pass(*work.batcher, shaders, stats);
   pass.Queue(own, matrix);
   int canvasMatrix = work.canvases->PushMatrix(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
-  CanvasRenderer::QueueCameraCanvases(camera, canvasMatrix, *work.canvases, shaders, stats);
+  CanvasRenderer::QueueCameraCanvases(scene.canvases, camera, canvasMatrix, *work.canvases, shaders, stats);
   FeatureBackend backend(work, gpu, stats);
   RenderPassContext context(camera, work.box.width, work.box.height, backend);
   for (RendererFeature* feature : Features())
@@ -798,12 +822,10 @@ FrameStats FrameRenderer::Render() {
   gpu->ForgetBoundFramebuffer();
   FrameStats stats;
 
-  std::vector<Camera*> cameras = Camera::AllCameras();
+  const SceneParts scene = GatherScene();
+  std::vector<Camera*> cameras = scene.cameras;
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-  std::vector<Renderer*> renderers;
-  for (Renderer* r : Object::FindObjectsOfType<Renderer>())
-    if (r->Enabled()) renderers.push_back(r);
 
   // Everything is queued first, camera by camera, then the overlay canvases.
   auto batcherAt = [&](size_t i) -> DrawBatcher& {
@@ -821,11 +843,11 @@ FrameStats FrameRenderer::Render() {
     work.box = box;
     work.batcher = &batcherAt(2 * (works.size() - 1));
     work.canvases = &batcherAt(2 * (works.size() - 1) + 1);
-    QueueCamera(work, renderers, *gpu, stats);
+    QueueCamera(work, scene, *gpu, stats);
   }
   const int width = Screen::Width(), height = Screen::Height();
   DrawBatcher& overlay = batcherAt(2 * works.size());
-  CanvasRenderer::QueueOverlayCanvases(width, height, overlay, gpu->Shaders(), stats);
+  CanvasRenderer::QueueOverlayCanvases(scene.canvases, width, height, overlay, gpu->Shaders(), stats);
 
   auto resetQueues = [&] {
     for (const CameraWork& w : works) {
@@ -912,9 +934,7 @@ void Camera::Render() {
   target->Create();
   PixelBox box = ToPixels(PixelRect());
   if (box.width <= 0 || box.height <= 0) return;
-  std::vector<Renderer*> renderers;
-  for (Renderer* r : Object::FindObjectsOfType<Renderer>())
-    if (r->Enabled()) renderers.push_back(r);
+  const SceneParts scene = GatherScene();
   DrawBatcher batcher(*gpu), canvases(*gpu);
   FrameStats stats;
   CameraWork work{};
@@ -922,7 +942,7 @@ void Camera::Render() {
   work.box = box;
   work.batcher = &batcher;
   work.canvases = &canvases;
-  QueueCamera(work, renderers, *gpu, stats);
+  QueueCamera(work, scene, *gpu, stats);
   gpu->ForgetBoundFramebuffer();
   DrawCamera(work, *gpu, stats, std::nullopt);
   gpu->ForgetBoundFramebuffer();

@@ -1,5 +1,6 @@
 // Sprite masks through the stencil buffer, the stencil values materials ask for, and the GLSL
 // programs that stand for the materials' shaders.
+#include "engine/render/draw_batcher.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/render/sorting_layer.h"
@@ -109,6 +110,39 @@ TEST_F(MaskTest, MaterialStencilValuesWriteAndTestTheStencilBuffer) {
   Draw();
   EXPECT_TRUE(Near(PixelAt(-0.5f, 0.0f), kBlue));
   EXPECT_TRUE(Near(PixelAt(0.5f, 0.0f), kRed));
+}
+
+// Maskable toys outside any mask ask for a test that always passes and keeps the buffer: it is
+// no test at all, so their pieces draw without one; one that writes keeps its test.
+TEST_F(MaskTest, AStencilThatAlwaysPassesAndWritesNothingIsNoTest) {
+  struct Case {
+    int compare, operation, writeMask;
+    bool tested;
+  };
+  const Case cases[] = {
+      {8, 0, 0xFF, false},  // always, keep
+      {8, 2, 0, false},     // always, replace through a closed write mask
+      {8, 2, 0xFF, true},   // always, replace
+      {3, 0, 0xFF, true},   // equal, keep
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.compare * 100 + c.operation);
+    auto* material = engine::AssetStore::Create<Material>(Shader::Register("Sprites/Default", nullptr));
+    material->SetInt("_StencilComp", c.compare);
+    material->SetInt("_StencilOp", c.operation);
+    material->SetInt("_StencilWriteMask", c.writeMask);
+    material->SetInt("_StencilRef", 1);
+    EXPECT_EQ(engine::StencilState::FromMaterial(material).test, c.tested);
+  }
+  // The pixels are those of the default material's.
+  auto* always = engine::AssetStore::Create<Material>(Shader::Register("Sprites/Default", nullptr));
+  always->SetInt("_StencilComp", 8);
+  AddHalfMask(Vector3::Zero());
+  SpriteRenderer* toy = AddSprite("Toy", SolidSprite(kRed, 2.0f));
+  toy->SetSharedMaterial(always);
+  Draw();
+  EXPECT_TRUE(Near(PixelAt(-0.25f, 0.0f), kRed));
+  EXPECT_TRUE(Near(PixelAt(0.25f, 0.0f), kRed));
 }
 
 TEST_F(MaskTest, MasksStartFromAClearStencilAfterAMaterialWroteIt) {

@@ -120,16 +120,18 @@ TEST_F(SkeletonDrawTest, SlotMaterialStencilValuesReachTheBatcher) {
 TEST(StencilStateTest, MaskStencilValuesGiveTheirCompareAndReference) {
   struct Case {
     float comp, ref;
+    bool tested;
     GLenum func;
     GLint expectedRef;
   };
-  const Case cases[] = {{2, 0, GL_LESS, 0}, {5, 1, GL_GREATER, 1}, {8, 0, GL_ALWAYS, 0}};
+  // Outside any mask the test always passes and writes nothing: no test at all.
+  const Case cases[] = {{2, 0, true, GL_LESS, 0}, {5, 1, true, GL_GREATER, 1}, {8, 0, false, GL_ALWAYS, 0}};
   for (const Case& c : cases) {
     engine::Material m(nullptr);
     m.SetFloat("_StencilComp", c.comp);
     m.SetFloat("_StencilRef", c.ref);
     engine::StencilState s = engine::StencilState::FromMaterial(&m);
-    EXPECT_TRUE(s.test);
+    EXPECT_EQ(s.test, c.tested);
     EXPECT_EQ(s.func, c.func);
     EXPECT_EQ(s.ref, c.expectedRef);
   }
