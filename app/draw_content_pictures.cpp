@@ -18,6 +18,7 @@
 #include "tools/content_park_machines.h"
 #include "tools/content_panels.h"
 #include "tools/content_party.h"
+#include "tools/content_garden.h"
 #include "tools/content_pet_care.h"
 #include "tools/content_pets.h"
 #include "tools/content_pictures.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
         ContentHorseStable::DrawAll,
         ContentParty::DrawAll,
         ContentPetCare::DrawAll,
+        ContentGarden::DrawAll,
         ContentMarket::DrawAll,
         ContentSwing::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;

@@ -278,6 +278,10 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P151Market_BathBomb.wav", 1.2f, 0.2f, {2400.0f, 1600.0f, 1.0f, {0.1f}, 0.9f}},
       {"Resources/Sound/Clips/P151Market_Faucet.wav", 0.9f, 0.2f, {700.0f, 600.0f, 0.8f, {0.2f}, 0.85f}},
       {"Resources/Sound/Clips/P151Market_FallInto_Water.wav", 0.35f, 0.3f, {460.0f, 220.0f, 0.12f, {0.2f}, 0.6f}},
+      // The garden: the instant camera's click, the seagull's call and the thud of its ball.
+      {"Resources/Sound/Clips/P004Garden_Camera.wav", 0.2f, 0.35f, {2200.0f, 1100.0f, 0.04f, {0.2f}, 0.55f}},
+      {"Resources/Sound/Clips/P004Garden_Seagull.wav", 0.45f, 0.3f, {1300.0f, 900.0f, 0.25f, {0.4f, 0.25f}, 0.15f}},
+      {"Resources/Sound/Clips/P004Garden_Ball.wav", 0.25f, 0.35f, {240.0f, 140.0f, 0.1f, {0.2f}, 0.3f}},
   };
   return sounds;
 }

@@ -1,0 +1,77 @@
+// The garden corner as a child sees it: the instant camera drops a photo of the view, the photo
+// carried into the frame shows its picture there, and the seagull brings its gift ball, which
+// turns into a gift when tapped. The photo's picture is a PNG file of the garden's photo folder;
+// the next start finds the photo in its frame with its picture.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/tests/game_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game_run::Changed;
+using game_run::Picture;
+
+const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
+const fs::path kDemo = game_run::DemoScript(kMossfold, "garden");
+const fs::path kAgain = game_run::DemoScript(kMossfold, "garden_again");
+const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
+
+game_run::GameRun Play(const fs::path& home, const fs::path& script, const std::string& shots) {
+  game_run::GameRun run = game_run::RunScript(kMossfold, home, home / shots, script);
+  for (const char* unwanted : {"[Json]", "[SkeletonJson]", "no component type", "cannot be read from content", "cannot be made",
+                               "was not written", "no picture for the photo", "没找到主相机"})
+    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  return run;
+}
+
+// The photo files the camera wrote, wherever the data folder keeps its "P004".
+std::vector<fs::path> Photos(const fs::path& home) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(home / "data", ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+    if (it->is_regular_file() && it->path().parent_path().filename() == "P004" && it->path().extension() == ".png")
+      files.push_back(it->path());
+  return files;
+}
+
+TEST(GardenDemoTest, ThePhotoShowsInItsFrameTheSeagullBringsAGiftBallAndTheFrameKeepsThePhoto) {
+  const fs::path home = game_run::FreshHome(kScratch / "garden_demo");
+  const game_run::GameRun first = Play(home, kDemo, "shots");
+  ASSERT_EQ(first.status, 0) << first.log;
+  EXPECT_EQ(Photos(home).size(), 1u) << "one photo file";
+
+  std::optional<engine::PngCodec::Image> garden = Picture(home / "shots/garden.png");
+  std::optional<engine::PngCodec::Image> photo = Picture(home / "shots/photo.png");
+  std::optional<engine::PngCodec::Image> framed = Picture(home / "shots/framed.png");
+  std::optional<engine::PngCodec::Image> ball = Picture(home / "shots/gift_ball.png");
+  ASSERT_TRUE(garden && photo && framed && ball);
+  EXPECT_GT(Changed(*garden, *photo, 250, 560, 390, 660), 40) << "a photo lies at the camera's foot";
+  EXPECT_GT(Changed(*photo, *framed, 630, 430, 770, 530), 100) << "the frame's window shows the photo";
+  std::optional<engine::PngCodec::Image> gift = Picture(home / "shots/gift.png");
+  ASSERT_TRUE(gift);
+  EXPECT_GT(Changed(*ball, *gift, 930, 520, 1020, 610), 40) << "the gift ball turned into a gift";
+
+  // What the run saved: the photo in the frame, the gift ball inside its gift, the beach ball of the
+  // store and a new ball on the snow.
+  const std::string kObjects = "Contents/P004Garden/Prefabs/Object/";
+  for (const std::string& saved :
+       {kObjects + "Obj_P004_Photo.prefab_P102_0 in " + kObjects + "Obj_P004_PhotoFrame.prefab_P102_-1 / Container",
+        kObjects + "Obj_P004_GiftBall.prefab_P102_-1 in " + kObjects + "Obj_P004_Gift.prefab_P102_0 / Main",
+        kObjects + "Obj_P004_BeachBall.prefab_P102_-1 in Contents/P102Snow/Scenes/P102Snow.scene/Ground_P102_001",
+        std::string("Contents/P004Garden/Prefabs/SeagullBall/Obj_P004_SeagullBall0")})
+    EXPECT_NE(first.log.find(saved), std::string::npos) << saved;
+
+  const game_run::GameRun again = Play(home, kAgain, "again");
+  ASSERT_EQ(again.status, 0) << again.log;
+  std::optional<engine::PngCodec::Image> restored = Picture(home / "again/again.png");
+  ASSERT_TRUE(restored);
+  EXPECT_LT(Changed(*framed, *restored, 630, 430, 770, 530), 60) << "the same photo in the frame";
+}
+
+}  // namespace

@@ -1,0 +1,317 @@
+#include "tools/content_garden.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+
+#include "tools/content_pictures.h"
+#include "tools/picture_canvas.h"
+#include "tools/snow_park_nodes.h"
+#include "tools/template_nodes.h"
+#include "tools/tool_output.h"
+
+namespace {
+
+using engine::Color32;
+using nlohmann::json;
+using namespace SnowParkNodes;
+
+constexpr std::string_view kTag = "ContentGarden";
+constexpr float kWorld = 3.0f;
+constexpr int kPlaceTag = 65;
+constexpr int kBallKinds = 20;
+constexpr const char* kParticles = "Particles/Prefabs/";
+constexpr const char* kSeagullSkeleton = "Spines/P004Seagull/P004Seagull_SkeletonData.asset";
+constexpr const char* kSeagullPage = "Spines/P004Seagull/P004Seagull.png";
+
+const Color32 kNone(0, 0, 0, 0);
+const Color32 kInk(60, 64, 90, 255);
+const Color32 kWhite(255, 255, 255, 255);
+const Color32 kCard(250, 248, 240, 255);
+const Color32 kShade(215, 220, 230, 255);
+const Color32 kWood(176, 116, 70, 255);
+const Color32 kWoodDark(128, 80, 46, 255);
+const Color32 kBark(150, 100, 60, 255);
+const Color32 kRing(214, 170, 120, 255);
+const Color32 kRed(222, 72, 78, 255);
+const Color32 kBlue(76, 140, 220, 255);
+const Color32 kYellow(255, 210, 80, 255);
+const Color32 kOrange(245, 150, 60, 255);
+const Color32 kGreen(88, 196, 110, 255);
+const Color32 kPink(240, 130, 170, 255);
+const Color32 kGrey(150, 160, 175, 255);
+const Color32 kGreyDark(100, 110, 128, 255);
+const Color32 kBallColours[] = {kRed,   kBlue,  kYellow, kGreen, kPink,  kOrange, Color32(160, 110, 220, 255),
+                                Color32(60, 190, 200, 255), kWood, kGrey};
+
+std::string PrefabPath(const std::string& folder, const std::string& name) {
+  return std::string(ContentGarden::kPrefabs) + folder + "/" + name + ".prefab";
+}
+std::string ObjectPath(const std::string& name) { return PrefabPath("Object", name); }
+std::string BallPath(int n) { return PrefabPath("SeagullBall", fmt::format("Obj_P004_SeagullBall{:03d}", n)); }
+std::string Texture(const std::string& name) { return std::string(ContentGarden::kTextures) + name + ".png"; }
+json EmptySprite(int order) { return {{"type", "SpriteRenderer"}, {"fields", {{"sortingOrder", order}}}}; }
+json Comp(const std::string& type, json fields) { return {{"type", type}, {"fields", std::move(fields)}}; }
+
+// ---- Pictures (100 drawing units a world unit) ---------------------------------------------------
+
+void PolaroidPicture(PictureCanvas& c) {  // 70 x 90: the camera on a tree stump
+  c.Fill(kNone);
+  c.RoundedRect(10, 48, 60, 90, 5, kBark);
+  c.Ellipse(35, 50, 25, 6, kRing);
+  c.Ellipse(35, 50, 14, 3, kWood);
+  c.RoundedRect(4, 8, 66, 46, 6, Color32(90, 170, 200, 255));
+  c.Rect(4, 34, 66, 46, kWhite);
+  c.RoundedRect(46, 2, 60, 10, 2, kInk);
+  c.Ellipse(35, 25, 13, 13, kInk);
+  c.Ellipse(35, 25, 9, 9, Color32(120, 150, 190, 255));
+  c.Ellipse(32, 22, 3, 3, kWhite);
+  c.Ellipse(12, 15, 4, 3, kYellow);
+  c.Rect(20, 42, 50, 45, kInk);
+}
+
+void PhotoPicture(PictureCanvas& c) {  // 50 x 46: a white card with its wide bottom edge
+  c.Fill(kNone);
+  c.RoundedRect(0, 0, 50, 46, 2, kShade);
+  c.RoundedRect(1, 1, 49, 45, 2, kCard);
+  c.Rect(3, 3, 47, 35, Color32(40, 44, 60, 255));
+}
+
+void FramePicture(PictureCanvas& c) {  // 108 x 130: a frame with its window open, on an easel
+  c.Fill(kNone);
+  c.Bar(30, 80, 14, 130, 5, kWoodDark);
+  c.Bar(78, 80, 94, 130, 5, kWoodDark);
+  c.Bar(54, 80, 54, 128, 4, kWoodDark);
+  c.RoundedRect(0, 0, 108, 14, 5, kWood);
+  c.RoundedRect(0, 74, 108, 88, 5, kWood);
+  c.Rect(0, 7, 14, 81, kWood);
+  c.Rect(94, 7, 108, 81, kWood);
+  c.Rect(12, 12, 96, 14, kWoodDark);
+  c.Rect(12, 74, 96, 76, kRing);
+  for (float x : {8.0f, 100.0f}) c.Ellipse(x, 8, 3, 3, kYellow);
+}
+
+void FrameWindow(PictureCanvas& c) {  // 80 x 60: the window's backing before a photo is in
+  c.Fill(Color32(235, 228, 210, 255));
+  c.Ellipse(40, 30, 14, 10, Color32(220, 210, 188, 255));
+}
+
+void PostPicture(PictureCanvas& c) {  // 30 x 80: the seagull's post
+  c.Fill(kNone);
+  c.RoundedRect(6, 4, 24, 80, 4, kWood);
+  c.Ellipse(15, 5, 9, 3, kRing);
+  for (float y : {24.0f, 50.0f}) c.Bar(7, y, 23, y + 4, 2, kWoodDark);
+}
+
+void SeagullPage(PictureCanvas& c) {  // 90 x 80: the seagull standing, facing left
+  c.Fill(kNone);
+  c.Bar(40, 64, 38, 80, 3, kOrange);
+  c.Bar(52, 64, 54, 80, 3, kOrange);
+  c.Ellipse(48, 50, 30, 18, kWhite);
+  c.Ellipse(58, 44, 22, 10, kGrey);
+  c.Triangle(70, 40, 90, 36, 78, 50, kGreyDark);
+  c.Ellipse(26, 26, 14, 13, kWhite);
+  c.Triangle(4, 28, 16, 22, 16, 32, kOrange);
+  c.Ellipse(24, 22, 3, 3, kInk);
+}
+
+void BallPicture(PictureCanvas& c, Color32 a, Color32 b) {  // 30 x 30: a two-coloured ball
+  c.Fill(kNone);
+  c.Ellipse(15, 15, 14, 14, a);
+  c.Triangle(15, 15, 1, 8, 1, 22, b);
+  c.Triangle(15, 15, 29, 8, 29, 22, b);
+  c.Ellipse(15, 15, 4, 4, kWhite);
+  c.Ellipse(10, 9, 3, 2, Color32(255, 255, 255, 170));
+}
+
+void GiftBallPicture(PictureCanvas& c) {  // 30 x 30: a ball with a star, for a gift inside
+  c.Fill(kNone);
+  c.Ellipse(15, 15, 14, 14, Color32(160, 110, 220, 255));
+  c.Triangle(15, 5, 24, 19, 6, 19, kYellow);
+  c.Triangle(15, 24, 24, 10, 6, 10, kYellow);
+  c.Ellipse(10, 9, 3, 2, Color32(255, 255, 255, 170));
+}
+
+void GiftPicture(PictureCanvas& c) {  // 50 x 50: a package with its bow
+  c.Fill(kNone);
+  c.RoundedRect(4, 16, 46, 50, 3, kPink);
+  c.Rect(2, 12, 48, 22, Color32(250, 160, 190, 255));
+  c.Rect(21, 12, 29, 50, kYellow);
+  c.Ellipse(17, 8, 8, 6, kYellow);
+  c.Ellipse(33, 8, 8, 6, kYellow);
+  c.Ellipse(25, 11, 4, 4, kOrange);
+}
+
+struct Pic {
+  std::string name;
+  int width, height;
+  std::function<void(PictureCanvas&)> draw;
+};
+
+std::vector<Pic> Pics() {
+  std::vector<Pic> pics = {
+      {"Obj_P004_Polaroid", 70, 90, PolaroidPicture},   {"Obj_P004_Photo", 50, 46, PhotoPicture},
+      {"Obj_P004_PhotoFrame", 108, 130, FramePicture},  {"Obj_P004_PhotoFrameWindow", 80, 60, FrameWindow},
+      {"Obj_P004_SeagullPost", 30, 80, PostPicture},    {"Obj_P004_GiftBall", 30, 30, GiftBallPicture},
+      {"Obj_P004_Gift", 50, 50, GiftPicture},
+      {"Obj_P004_BeachBall", 30, 30, [](PictureCanvas& c) { BallPicture(c, kWhite, kRed); }},
+  };
+  for (int n = 1; n <= kBallKinds; ++n) {
+    const Color32 a = kBallColours[(n - 1) % 10], b = kBallColours[(n + 3) % 10];
+    pics.push_back({fmt::format("Obj_P004_SeagullBall{:03d}", n), 30, 30, [a, b](PictureCanvas& c) { BallPicture(c, a, b); }});
+  }
+  return pics;
+}
+
+// ---- Templates: every object's origin is at its feet ---------------------------------------------
+
+json Sounds() { return Node("Sounds", 0, 0.3f, json::array()); }
+
+json PolaroidTemplate() {
+  const json object = Object("Building", ObjectPath("Obj_P004_Polaroid"));
+  return Node("Obj_P004_Polaroid", 0, 0,
+              json::array({object, Comp("P004.CustomActionPolaroid", {{"soundEventName", "P004Garden_Camera"}})}),
+              json::array({Node("Body", 0, 0.62f, json::array({Box(0.66f, 0.4f), Slot(0, 0, true)})),
+                           Node("Sprite", 0, 0.45f, json::array({Sprite(Texture("Obj_P004_Polaroid"), 8)})),
+                           Node("ParticlePoint", 0.24f, 0.84f, json::array()), Sounds()}));
+}
+
+json PhotoTemplate() {
+  json object = Object("Photo", ObjectPath("Obj_P004_Photo"));
+  object["fields"]["_configs"] = {{"drag", {{"isGiver", true}}}};
+  const json photo = Comp("P004.CustomActionPhoto",
+                          {{"photoSp", "Main/Picture"}, {"FolderPath", "P004"}, {"pWidth", 44}, {"pHeight", 32}, {"mainSlot", "Main"}});
+  json main = Node("Main", 0, 0.23f, json::array({Box(0.5f, 0.46f), Slot(0, 0, true)}),
+                   json::array({Node("Sprite", 0, 0, json::array({Sprite(Texture("Obj_P004_Photo"), 12)})),
+                                Node("Picture", 0, 0.04f, json::array({EmptySprite(13)}))}));
+  return Node("Obj_P004_Photo", 0, 0, json::array({object, photo}), json::array({main}));
+}
+
+json FrameTemplate() {
+  const json object = Object("Building", ObjectPath("Obj_P004_PhotoFrame"));
+  const json frame = Comp("P004.CustomActionPhotoFrame", {{"container", "Container"}, {"photoSp", "Picture/Photo"}, {"pWidth", 80}, {"pHeight", 60}});
+  json container = Node("Container", 0, 0.86f, json::array({Box(0.8f, 0.6f), Slot(kPlaceTag, 2)}));
+  return Node("Obj_P004_PhotoFrame", 0, 0, json::array({object, frame}),
+              json::array({Node("Body", 0, 0.65f, json::array({Box(1.08f, 1.3f), Slot(0, 0, true)})), container,
+                           Node("Picture", 0, 0.86f, json::array({Sprite(Texture("Obj_P004_PhotoFrameWindow"), 6)}),
+                                json::array({Node("Photo", 0, 0, json::array({EmptySprite(7)}))})),
+                           Node("Sprite", 0, 0.65f, json::array({Sprite(Texture("Obj_P004_PhotoFrame"), 8)})), Sounds()}));
+}
+
+json SeagullTemplate() {
+  const json object = Object("Building", ObjectPath("Obj_P004_Seagull"));
+  const json gull = Comp("P004.CustomActionSeagull", {{"skeletonAnimation", "Bird"},
+                                                      {"ballObjPoint", "BallPoint"},
+                                                      {"soundEventName", "P004Garden_Seagull"},
+                                                      {"RandmX", {{"x", -300}, {"y", 300}}},
+                                                      {"RandmY", {{"x", 0}, {"y", 100}}},
+                                                      {"GetsoundEventName", "P004Garden_Ball"},
+                                                      {"SortList", json::array({"Obj_P004_GiftBall", "Obj_P004_BeachBall"})},
+                                                      {"parpath", std::string(kParticles) + "P004Garden/P004_Feather.prefab"}});
+  json bird = Node("Bird", 0, 0.78f,
+                   json::array({{{"type", "MeshFilter"}},
+                                {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", 10}}}},
+                                {{"type", "SkeletonAnimation"}, {"fields", {{"skeletonDataAsset", kSeagullSkeleton}}}}}));
+  json store = Node("BallsContainer", 0, 0.3f, json::array({Box(0.3f, 0.3f), Slot(kPlaceTag, -1)}));
+  return Node("Obj_P004_Seagull", 0, 0, json::array({object, gull}),
+              json::array({Node("Body", 0, 1.1f, json::array({Box(0.8f, 0.7f), Slot(0, 0, true)})), bird,
+                           Node("Post", 0, 0.4f, json::array({Sprite(Texture("Obj_P004_SeagullPost"), 6)})), store,
+                           Node("BallPoint", -0.9f, 0.3f, json::array()), Sounds()}));
+}
+
+// A ball to carry and throw: its main slot "Main" with its picture and its tap.
+json BallTemplate(const std::string& name, const std::string& path, const std::string& gift) {
+  json object = Object("SeagullBall", path);
+  object["fields"]["_configs"] = {{"drag", {{"isGiver", true}}}, {"hold", {{"isGiver", true}}}};
+  json click = Comp("P004.ClickSlotSeagullBall", {{"giftPrefab", gift}, {"clickSound", gift.empty() ? "" : "P004Garden_Ball"}});
+  json main = Node("Main", 0, 0.15f, json::array({Box(0.3f, 0.3f), Slot(0, 0, true), click}),
+                   json::array({Node("Sprite", 0, 0, json::array({Sprite(Texture(name), 12)}))}));
+  return Node(name, 0, 0, json::array({object}), json::array({main, Sounds()}));
+}
+
+json GiftTemplate() {
+  json object = Object("Gift", ObjectPath("Obj_P004_Gift"));
+  object["fields"]["_configs"] = {{"drag", {{"isGiver", true}}}, {"hold", {{"isGiver", true}}}};
+  json main = Node("Main", 0, 0.25f, json::array({Box(0.5f, 0.5f), Slot(0, 1, true)}),
+                   json::array({Node("Sprite", 0, 0, json::array({Sprite(Texture("Obj_P004_Gift"), 12)}))}));
+  return Node("Obj_P004_Gift", 0, 0, json::array({object}), json::array({main, Sounds()}));
+}
+
+// ---- The seagull's skeleton: a bird that bobs and flaps -----------------------------------------
+
+constexpr int kGullW = 90 * 3, kGullH = 80 * 3;
+constexpr float kGullPixels = 300.0f;
+
+std::string SeagullSkeleton() {
+  const json atlas = {{"pages", json::array({{{"name", "P004Seagull.png"}, {"texture", kSeagullPage}, {"width", kGullW}, {"height", kGullH}}})},
+                      {"regions", json::array({{{"name", "bird"}, {"page", "P004Seagull.png"}, {"x", 0}, {"y", 0}, {"width", kGullW}, {"height", kGullH}}})}};
+  json turn = json::array(), lift = json::array();
+  const float angles[] = {0, -8, 6, -8, 0};
+  const float heights[] = {0, 30, 10, 30, 0};
+  for (int i = 0; i < 5; ++i) {
+    turn.push_back({{"time", i * 0.15}, {"angle", angles[i]}});
+    lift.push_back({{"time", i * 0.15}, {"x", 0}, {"y", heights[i]}});
+  }
+  const json region = {{"width", kGullW}, {"height", kGullH}, {"y", kGullH / 2 - 30}};
+  const json skeleton = {
+      {"bones", json::array({{{"name", "root"}}, {{"name", "bird"}, {"parent", "root"}}})},
+      {"slots", json::array({{{"name", "bird"}, {"bone", "bird"}, {"attachment", "bird"}}})},
+      {"skins", json::array({{{"name", "default"}, {"attachments", {{"bird", {{"bird", region}}}}}}})},
+      {"animations", {{"aniClick", {{"bones", {{"bird", {{"rotate", turn}, {"translate", lift}}}}}}}}}};
+  return json{{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 1.0f / kGullPixels}}.dump(2) + "\n";
+}
+
+std::string Effect(const std::string& name, Color32 colour, int count, float speed, float gravity) {
+  TemplateNodes::Dots dots{colour};
+  dots.count = count;
+  dots.speed = speed;
+  dots.gravity = gravity;
+  return SnowParkNodes::Effect(name, dots);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ContentGarden::Files() {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const Pic& p : Pics()) {
+    const ContentPictures::Picture picture{Texture(p.name), p.width, p.height, p.draw, kWorld};
+    files.push_back({picture.contentPath, ContentPictures::Draw(picture)});
+    files.push_back({picture.contentPath + ".meta", ContentPictures::SpriteList(picture)});
+  }
+  files.push_back({kSeagullPage, ContentPictures::Draw({kSeagullPage, 90, 80, SeagullPage, kWorld})});
+  files.push_back({kSeagullSkeleton, SeagullSkeleton()});
+  files.push_back({ObjectPath("Obj_P004_Polaroid"), Dump(PolaroidTemplate())});
+  files.push_back({ObjectPath("Obj_P004_Photo"), Dump(PhotoTemplate())});
+  files.push_back({ObjectPath("Obj_P004_PhotoFrame"), Dump(FrameTemplate())});
+  files.push_back({ObjectPath("Obj_P004_Seagull"), Dump(SeagullTemplate())});
+  files.push_back({ObjectPath("Obj_P004_Gift"), Dump(GiftTemplate())});
+  files.push_back({ObjectPath("Obj_P004_GiftBall"), Dump(BallTemplate("Obj_P004_GiftBall", ObjectPath("Obj_P004_GiftBall"), ObjectPath("Obj_P004_Gift")))});
+  files.push_back({ObjectPath("Obj_P004_BeachBall"), Dump(BallTemplate("Obj_P004_BeachBall", ObjectPath("Obj_P004_BeachBall"), ""))});
+  for (int n = 1; n <= kBallKinds; ++n)
+    files.push_back({BallPath(n), Dump(BallTemplate(fmt::format("Obj_P004_SeagullBall{:03d}", n), BallPath(n), ObjectPath("Obj_P004_Gift")))});
+  files.push_back({std::string(kParticles) + "P006PetRoom/P006_ChangePic.prefab", Effect("P006_ChangePic", kYellow, 24, 0.9f, 0.1f)});
+  files.push_back({std::string(kParticles) + "p102/P102_PackagingBag.prefab", Effect("P102_PackagingBag", kPink, 24, 1.0f, 0.3f)});
+  files.push_back({std::string(kParticles) + "P004Garden/P004_Feather.prefab", Effect("P004_Feather", kWhite, 10, 0.6f, 0.2f)});
+  return files;
+}
+
+std::vector<json> ContentGarden::Records() {
+  // Standing on the village's snow, from left to right; the store's balls are the seagull's.
+  std::vector<json> records = {Record(ObjectPath("Obj_P004_Polaroid"), "Building", 39.0f, 0.4f, true),
+                               Record(ObjectPath("Obj_P004_PhotoFrame"), "Building", 40.9f, 0.35f, true),
+                               Record(ObjectPath("Obj_P004_Seagull"), "Building", 43.2f, 0.3f, true)};
+  for (const char* ball : {"Obj_P004_BeachBall", "Obj_P004_GiftBall"}) {
+    json r = {{"Path", ObjectPath(ball)}, {"Number", -1}, {"Variety", "SeagullBall"}, {"CreatedType", "Preset"}};
+    r["BelongSlot"] = {{"ObjId", ObjectPath("Obj_P004_Seagull") + "_P102_-1"},
+                       {"BehaviourType", "Sandbox.SandboxBehaviourPlace"},
+                       {"SlotId", "BallsContainer"}};
+    records.push_back(r);
+  }
+  return records;
+}
+
+bool ContentGarden::DrawAll(const std::filesystem::path& contentFolder) {
+  bool ok = true;
+  for (const auto& [path, bytes] : Files()) ok = ToolOutput::Write(kTag, contentFolder / path, bytes) && ok;
+  return ok;
+}
