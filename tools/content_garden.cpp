@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <functional>
 
 #include "tools/content_pictures.h"
@@ -142,6 +143,30 @@ void GiftPicture(PictureCanvas& c) {  // 50 x 50: a package with its bow
   c.Ellipse(25, 11, 4, 4, kOrange);
 }
 
+void StandPicture(PictureCanvas& c) {  // 30 x 40: a weather ball's little stand
+  c.Fill(kNone);
+  c.RoundedRect(4, 30, 26, 40, 3, kWoodDark);
+  c.Rect(12, 8, 18, 32, kWood);
+  c.Ellipse(15, 8, 9, 3, kRing);
+}
+
+// A weather ball: a glass ball with its weather inside.
+void WeatherBallPicture(PictureCanvas& c, int weather) {  // 34 x 34
+  c.Fill(kNone);
+  c.Ellipse(17, 17, 16, 16, Color32(205, 232, 250, 255));
+  if (weather == 1) {
+    c.Ellipse(17, 17, 7, 7, kYellow);
+    for (int i = 0; i < 8; ++i) {
+      const float a = static_cast<float>(i) * 0.785398f;
+      c.Bar(17 + 9 * std::cos(a), 17 + 9 * std::sin(a), 17 + 12 * std::cos(a), 17 + 12 * std::sin(a), 2, kOrange);
+    }
+  } else {
+    c.Ellipse(17, 13, 10, 6, kGrey);
+    for (float x : {11.0f, 17.0f, 23.0f}) c.Bar(x, 21, x - 2, 27, 2, kBlue);
+  }
+  c.Ellipse(11, 10, 4, 3, Color32(255, 255, 255, 190));
+}
+
 struct Pic {
   std::string name;
   int width, height;
@@ -155,7 +180,10 @@ std::vector<Pic> Pics() {
       {"Obj_P004_SeagullPost", 30, 80, PostPicture},    {"Obj_P004_GiftBall", 30, 30, GiftBallPicture},
       {"Obj_P004_Gift", 50, 50, GiftPicture},
       {"Obj_P004_BeachBall", 30, 30, [](PictureCanvas& c) { BallPicture(c, kWhite, kRed); }},
+      {"Obj_P004_WeatherStand", 30, 40, StandPicture},
   };
+  for (int w = 1; w <= 2; ++w)
+    pics.push_back({fmt::format("Obj_P004_WeatherBall{:03d}", w), 34, 34, [w](PictureCanvas& c) { WeatherBallPicture(c, w); }});
   for (int n = 1; n <= kBallKinds; ++n) {
     const Color32 a = kBallColours[(n - 1) % 10], b = kBallColours[(n + 3) % 10];
     pics.push_back({fmt::format("Obj_P004_SeagullBall{:03d}", n), 30, 30, [a, b](PictureCanvas& c) { BallPicture(c, a, b); }});
@@ -237,6 +265,38 @@ json GiftTemplate() {
   return Node("Obj_P004_Gift", 0, 0, json::array({object}), json::array({main, Sounds()}));
 }
 
+// A weather ball on its stand; its name's third piece is its weather.
+std::string WeatherBallName(int weather) { return fmt::format("Obj_P004_{:03d}_WeatherBall", weather); }
+
+json WeatherBallTemplate(int weather) {
+  const std::string name = WeatherBallName(weather);
+  const json object = Object("Building", ObjectPath(name));
+  json ball = Node("Ball", 0, 0.55f, json::array({Box(0.34f, 0.34f), Slot(0, 0)}),
+                   json::array({Node("Sprite", 0, 0, json::array({Sprite(Texture(fmt::format("Obj_P004_WeatherBall{:03d}", weather)), 12)}))}));
+  return Node(name, 0, 0, json::array({object, Comp("P004.CustomActionParticleBall", {{"scaleInInterval", 1.5}})}),
+              json::array({Node("Body", 0, 0.2f, json::array({Box(0.3f, 0.4f), Slot(0, 0, true)})),
+                           Node("Stand", 0, 0.2f, json::array({Sprite(Texture("Obj_P004_WeatherStand"), 8)})), ball, Sounds()}));
+}
+
+// The garden's weather: one effect at a time over the garden, high in its sky.
+json WeatherTemplate() {
+  const json object = Object("Building", ObjectPath("Obj_P004_Weather"));
+  return Node("Obj_P004_Weather", 0, 0, json::array({object, Comp("GlobalParticle", json::object())}),
+              json::array({Node("Body", 0, 0, json::array({Slot(0, 0, true)}))}));
+}
+
+// A weather of the garden: a stream of dots from high above that falls over the view.
+std::string WeatherEffect(const std::string& name, Color32 colour, float size, float gravity) {
+  TemplateNodes::Dots dots{colour};
+  dots.count = 40;
+  dots.size = size;
+  dots.speed = 2.2f;
+  dots.gravity = gravity;
+  dots.loop = true;
+  dots.order = 90;
+  return SnowParkNodes::Effect(name, dots);
+}
+
 // ---- The seagull's skeleton: a bird that bobs and flaps -----------------------------------------
 
 constexpr int kGullW = 90 * 3, kGullH = 80 * 3;
@@ -289,6 +349,10 @@ std::vector<std::pair<std::string, std::string>> ContentGarden::Files() {
   files.push_back({ObjectPath("Obj_P004_BeachBall"), Dump(BallTemplate("Obj_P004_BeachBall", ObjectPath("Obj_P004_BeachBall"), ""))});
   for (int n = 1; n <= kBallKinds; ++n)
     files.push_back({BallPath(n), Dump(BallTemplate(fmt::format("Obj_P004_SeagullBall{:03d}", n), BallPath(n), ObjectPath("Obj_P004_Gift")))});
+  for (int w = 1; w <= 2; ++w) files.push_back({ObjectPath(WeatherBallName(w)), Dump(WeatherBallTemplate(w))});
+  files.push_back({ObjectPath("Obj_P004_Weather"), Dump(WeatherTemplate())});
+  files.push_back({std::string(kParticles) + "P004Garden/P004_Sence001.prefab", WeatherEffect("P004_Sence001", kYellow, 0.08f, 0.2f)});
+  files.push_back({std::string(kParticles) + "P004Garden/P004_Sence002.prefab", WeatherEffect("P004_Sence002", kBlue, 0.06f, 1.2f)});
   files.push_back({std::string(kParticles) + "P006PetRoom/P006_ChangePic.prefab", Effect("P006_ChangePic", kYellow, 24, 0.9f, 0.1f)});
   files.push_back({std::string(kParticles) + "p102/P102_PackagingBag.prefab", Effect("P102_PackagingBag", kPink, 24, 1.0f, 0.3f)});
   files.push_back({std::string(kParticles) + "P004Garden/P004_Feather.prefab", Effect("P004_Feather", kWhite, 10, 0.6f, 0.2f)});
@@ -299,7 +363,10 @@ std::vector<json> ContentGarden::Records() {
   // Standing on the village's snow, from left to right; the store's balls are the seagull's.
   std::vector<json> records = {Record(ObjectPath("Obj_P004_Polaroid"), "Building", 39.0f, 0.4f, true),
                                Record(ObjectPath("Obj_P004_PhotoFrame"), "Building", 40.9f, 0.35f, true),
-                               Record(ObjectPath("Obj_P004_Seagull"), "Building", 43.2f, 0.3f, true)};
+                               Record(ObjectPath("Obj_P004_Seagull"), "Building", 43.2f, 0.3f, true),
+                               Record(ObjectPath(WeatherBallName(1)), "Building", 38.2f, 0.45f, true),
+                               Record(ObjectPath(WeatherBallName(2)), "Building", 38.55f, 0.45f, true),
+                               Record(ObjectPath("Obj_P004_Weather"), "Building", 41.2f, 3.4f, true)};
   for (const char* ball : {"Obj_P004_BeachBall", "Obj_P004_GiftBall"}) {
     json r = {{"Path", ObjectPath(ball)}, {"Number", -1}, {"Variety", "SeagullBall"}, {"CreatedType", "Preset"}};
     r["BelongSlot"] = {{"ObjId", ObjectPath("Obj_P004_Seagull") + "_P102_-1"},

@@ -1,7 +1,7 @@
 // The garden corner as a child sees it: the instant camera drops a photo of the view, the photo
-// carried into the frame shows its picture there, and the seagull brings its gift ball, which
-// turns into a gift when tapped. The photo's picture is a PNG file of the garden's photo folder;
-// the next start finds the photo in its frame with its picture.
+// carried into the frame shows its picture there, and the seagull brings its gift ball, which turns
+// into a gift when tapped, and the rain ball makes it rain. The photo's picture is a PNG file of
+// the garden's photo folder; the next start finds the photo in its frame with its picture.
 
 #include <gtest/gtest.h>
 
@@ -30,21 +30,11 @@ game_run::GameRun Play(const fs::path& home, const fs::path& script, const std::
   return run;
 }
 
-// The photo files the camera wrote, wherever the data folder keeps its "P004".
-std::vector<fs::path> Photos(const fs::path& home) {
-  std::vector<fs::path> files;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(home / "data", ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-    if (it->is_regular_file() && it->path().parent_path().filename() == "P004" && it->path().extension() == ".png")
-      files.push_back(it->path());
-  return files;
-}
-
 TEST(GardenDemoTest, ThePhotoShowsInItsFrameTheSeagullBringsAGiftBallAndTheFrameKeepsThePhoto) {
   const fs::path home = game_run::FreshHome(kScratch / "garden_demo");
   const game_run::GameRun first = Play(home, kDemo, "shots");
   ASSERT_EQ(first.status, 0) << first.log;
-  EXPECT_EQ(Photos(home).size(), 1u) << "one photo file";
+  EXPECT_EQ(game_run::PhotoFiles(home, "P004").size(), 1u) << "one photo file";
 
   std::optional<engine::PngCodec::Image> garden = Picture(home / "shots/garden.png");
   std::optional<engine::PngCodec::Image> photo = Picture(home / "shots/photo.png");
@@ -56,6 +46,21 @@ TEST(GardenDemoTest, ThePhotoShowsInItsFrameTheSeagullBringsAGiftBallAndTheFrame
   std::optional<engine::PngCodec::Image> gift = Picture(home / "shots/gift.png");
   ASSERT_TRUE(gift);
   EXPECT_GT(Changed(*ball, *gift, 930, 520, 1020, 610), 40) << "the gift ball turned into a gift";
+
+  // The rain ball's rain: blue drops in the garden's sky.
+  std::optional<engine::PngCodec::Image> weather = Picture(home / "shots/weather.png");
+  ASSERT_TRUE(weather);
+  auto drops = [](const engine::PngCodec::Image& image) {
+    int n = 0;
+    for (float y = 0; y < 300; y += 2)
+      for (float x = 500; x < 1200; x += 2) {
+        const engine::Color32 c = game_run::AtScreen(image, x, y);
+        n += c.b > 180 && c.r < 110 && c.g < 150;
+      }
+    return n;
+  };
+  EXPECT_GT(drops(*weather), 20) << "it rains";
+  EXPECT_EQ(drops(*gift), 0) << "not before";
 
   // What the run saved: the photo in the frame, the gift ball inside its gift, the beach ball of the
   // store and a new ball on the snow.
