@@ -1,11 +1,13 @@
 #include "scenes/p004_garden/garden_start_up.h"
 
+#include "scenes/p004_garden/drink_machine.h"
 #include "scenes/p004_garden/polaroid.h"
 #include "scenes/p004_garden/seagull.h"
 #include "scenes/p004_garden/weather_ball.h"
 #include "scenes/shared/toy_kit.h"
 
 void GardenStartUp::Run() {
+  ToyKit::RegisterToy<P004::CustomActionDrinkMachine>("P004.CustomActionDrinkMachine");
   ToyKit::RegisterToy<P004::CustomActionPolaroid>("P004.CustomActionPolaroid");
   ToyKit::RegisterToy<P004::CustomActionPhotoFrame>("P004.CustomActionPhotoFrame");
   ToyKit::RegisterToy<P004::CustomActionSeagull>("P004.CustomActionSeagull");
