@@ -24,6 +24,8 @@ constexpr int kBallKinds = 20;
 constexpr const char* kParticles = "Particles/Prefabs/";
 constexpr const char* kSeagullSkeleton = "Spines/P004Seagull/P004Seagull_SkeletonData.asset";
 constexpr const char* kSeagullPage = "Spines/P004Seagull/P004Seagull.png";
+constexpr const char* kMachineSkeleton = "Spines/P004DrinkMachine/P004DrinkMachine_SkeletonData.asset";
+constexpr const char* kMachinePage = "Spines/P004DrinkMachine/P004DrinkMachine.png";
 
 const Color32 kNone(0, 0, 0, 0);
 const Color32 kInk(60, 64, 90, 255);
@@ -167,6 +169,47 @@ void WeatherBallPicture(PictureCanvas& c, int weather) {  // 34 x 34
   c.Ellipse(11, 10, 4, 3, Color32(255, 255, 255, 190));
 }
 
+void MachinePage(PictureCanvas& c) {  // 90 x 120: the drink machine's body with its window
+  c.Fill(kNone);
+  c.RoundedRect(0, 0, 90, 120, 10, Color32(120, 200, 170, 255));
+  c.RoundedRect(10, 10, 80, 34, 6, Color32(250, 245, 225, 255));
+  for (float x : {22.0f, 38.0f, 54.0f, 70.0f}) c.Ellipse(x, 22, 5, 5, x < 40 ? kOrange : kPink);
+  c.RoundedRect(12, 44, 78, 100, 6, Color32(70, 90, 110, 255));
+  c.Rect(20, 100, 70, 112, Color32(90, 150, 130, 255));
+}
+
+void DoorPicture(PictureCanvas& c, bool open) {  // 66 x 56: the glass door, shut or swung up
+  c.Fill(kNone);
+  if (open) {
+    c.RoundedRect(0, 0, 66, 8, 3, Color32(200, 230, 245, 220));
+    return;
+  }
+  c.RoundedRect(0, 0, 66, 56, 5, Color32(200, 230, 245, 200));
+  c.Bar(10, 10, 22, 40, 3, Color32(255, 255, 255, 200));
+  c.RoundedRect(26, 46, 40, 52, 2, kGreyDark);
+}
+
+void ButtonPicture(PictureCanvas& c) {  // 24 x 24: the machine's red button
+  c.Fill(kNone);
+  c.Ellipse(12, 12, 11, 11, Color32(150, 40, 50, 255));
+  c.Ellipse(12, 11, 9, 9, kRed);
+  c.Ellipse(9, 8, 3, 2, Color32(255, 200, 200, 255));
+}
+
+void FruitPicture(PictureCanvas& c, Color32 colour, Color32 leaf) {  // 30 x 30: an ingredient
+  c.Fill(kNone);
+  c.Ellipse(15, 17, 12, 12, colour);
+  c.Ellipse(19, 5, 5, 3, leaf);
+  c.Ellipse(10, 12, 3, 2, Color32(255, 255, 255, 150));
+}
+
+void CupPicture(PictureCanvas& c, Color32 drink) {  // 30 x 40: a drink in a tall glass
+  c.Fill(kNone);
+  c.RoundedRect(3, 6, 27, 40, 4, Color32(220, 240, 250, 200));
+  c.RoundedRect(6, 14, 24, 37, 3, drink);
+  c.Bar(20, 0, 16, 20, 2, kRed);
+}
+
 struct Pic {
   std::string name;
   int width, height;
@@ -181,7 +224,18 @@ std::vector<Pic> Pics() {
       {"Obj_P004_Gift", 50, 50, GiftPicture},
       {"Obj_P004_BeachBall", 30, 30, [](PictureCanvas& c) { BallPicture(c, kWhite, kRed); }},
       {"Obj_P004_WeatherStand", 30, 40, StandPicture},
+      {"Obj_P004_DrinkDoorOpen", 66, 56, [](PictureCanvas& c) { DoorPicture(c, true); }},
+      {"Obj_P004_DrinkDoorClose", 66, 56, [](PictureCanvas& c) { DoorPicture(c, false); }},
+      {"Obj_P004_DrinkButton", 24, 24, ButtonPicture},
+      {"Food_P004_Apple", 30, 30, [](PictureCanvas& c) { FruitPicture(c, kRed, kGreen); }},
+      {"Food_P004_Lemon", 30, 30, [](PictureCanvas& c) { FruitPicture(c, kYellow, kGreen); }},
+      {"Food_P004_Mint", 30, 30, [](PictureCanvas& c) { FruitPicture(c, kGreen, Color32(40, 130, 70, 255)); }},
+      {"Food_P004_AppleJuice", 30, 40, [](PictureCanvas& c) { CupPicture(c, Color32(240, 120, 90, 255)); }},
+      {"Food_P004_MintTea", 30, 40, [](PictureCanvas& c) { CupPicture(c, Color32(120, 200, 120, 255)); }},
   };
+  const Color32 dark[] = {Color32(70, 60, 55, 255), Color32(60, 55, 75, 255), Color32(55, 70, 60, 255)};
+  for (int n = 1; n <= 3; ++n)
+    pics.push_back({fmt::format("Food_P004_DarkFood{:03d}", n), 30, 40, [c = dark[n - 1]](PictureCanvas& p) { CupPicture(p, c); }});
   for (int w = 1; w <= 2; ++w)
     pics.push_back({fmt::format("Obj_P004_WeatherBall{:03d}", w), 34, 34, [w](PictureCanvas& c) { WeatherBallPicture(c, w); }});
   for (int n = 1; n <= kBallKinds; ++n) {
@@ -297,6 +351,81 @@ std::string WeatherEffect(const std::string& name, Color32 colour, float size, f
   return SnowParkNodes::Effect(name, dots);
 }
 
+// ---- The drink machine -------------------------------------------------------------------------
+
+std::string FoodPath(const std::string& folder, const std::string& name) { return PrefabPath(folder, name); }
+
+// Something to carry: an ingredient or a drink, its main slot "Main" with its picture.
+json FoodTemplate(const std::string& folder, const std::string& name, float w, float h) {
+  json object = Object("Food", FoodPath(folder, name));
+  object["fields"]["_configs"] = {{"drag", {{"isGiver", true}}}, {"hold", {{"isGiver", true}}}};
+  json main = Node("Main", 0, h / 2, json::array({Box(w, h), Slot(0, 0, true)}),
+                   json::array({Node("Sprite", 0, 0, json::array({Sprite(Texture(name), 12)}))}));
+  return Node(name, 0, 0, json::array({object}), json::array({main, Sounds()}));
+}
+
+json DrinkMachineTemplate() {
+  const json object = Object("Building", ObjectPath("Obj_P004_DrinkMachine"));
+  const json machine = Comp("P004.CustomActionDrinkMachine", {{"runningSoundEventName", "P004Garden_DrinkRun"},
+                                                               {"successSoundEventName", "P004Garden_DrinkSuccess"},
+                                                               {"failSoundEventName", "P004Garden_DrinkFail"},
+                                                               {"soundsTF", "Sounds"},
+                                                               {"animation", "Skeleton"}});
+  json skeleton = Node("Skeleton", 0, 0.6f,
+                       json::array({{{"type", "MeshFilter"}},
+                                    {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", -5}}}},
+                                    {{"type", "SkeletonAnimation"}, {"fields", {{"skeletonDataAsset", kMachineSkeleton}}}}}));
+  json door = Node("Door", 0, 0.48f,
+                   json::array({Comp("SwitchActiveChild", {{"currentIndex", 0}})}),
+                   json::array({Node("Open", 0, 0.25f, json::array({Sprite(Texture("Obj_P004_DrinkDoorOpen"), 14)})),
+                                Node("Close", 0, 0, json::array({Sprite(Texture("Obj_P004_DrinkDoorClose"), 14)}), json::array(), false)}));
+  door["components"].insert(door["components"].begin(), json{{"type", "BoxCollider2D"}, {"fields", {{"size", {{"x", 0.66}, {"y", 0.2}}}, {"offset", {{"x", 0}, {"y", 0.35}}}}}});
+  door["components"].insert(door["components"].begin() + 1, Slot(0, 0));
+  json container = Node("Container", 0, 0.3f, json::array({Box(0.6f, 0.4f), Slot(kPlaceTag, -1)}));
+  container["components"][1]["fields"]["_placeCollider"] = "Container";
+  container["components"][1]["fields"]["_slotType"] = 1;
+  return Node("Obj_P004_DrinkMachine", 0, 0, json::array({object, machine}),
+              json::array({Node("Body", 0, 0.6f, json::array({Box(0.9f, 1.2f), Slot(0, 0, true)})), skeleton, container, door,
+                           Node("Button", 0.3f, 1.02f, json::array({Box(0.24f, 0.24f), Slot(0, 0), Sprite(Texture("Obj_P004_DrinkButton"), 14)})),
+                           Node("ParticlePoint", 0, 0.5f, json::array()), Sounds()}));
+}
+
+// The machine's skeleton: its body, which squeezes while it runs, hops on a drink and sags on a
+// failed mix.
+constexpr int kMachineW = 90 * 3, kMachineH = 120 * 3;
+
+std::string MachineSkeleton() {
+  const json atlas = {{"pages", json::array({{{"name", "P004DrinkMachine.png"}, {"texture", kMachinePage}, {"width", kMachineW}, {"height", kMachineH}}})},
+                      {"regions", json::array({{{"name", "body"}, {"page", "P004DrinkMachine.png"}, {"x", 0}, {"y", 0}, {"width", kMachineW}, {"height", kMachineH}}})}};
+  auto keys = [](std::initializer_list<float> values, float step, const char* field) {
+    json k = json::array();
+    int i = 0;
+    for (float v : values) {
+      json key = {{"time", step * i++}};
+      if (std::string(field) == "scale") {
+        key["x"] = 1.0f / v;
+        key["y"] = v;
+      } else {
+        key["x"] = 0;
+        key["y"] = v;
+      }
+      k.push_back(key);
+    }
+    return k;
+  };
+  const json close = {{"bones", {{"body", {{"scale", keys({1.0f, 0.94f, 1.0f}, 0.15f, "scale")}}}}}};
+  const json start = {{"bones", {{"body", {{"scale", keys({1.0f, 0.95f, 1.04f, 0.95f, 1.04f, 1.0f}, 0.12f, "scale")}}}}}};
+  const json success = {{"bones", {{"body", {{"translate", keys({0, 24, 0}, 0.2f, "translate")}}}}}};
+  const json fail = {{"bones", {{"body", {{"scale", keys({1.0f, 0.9f, 1.0f}, 0.25f, "scale")}}}}}};
+  const json region = {{"width", kMachineW}, {"height", kMachineH}};
+  const json skeleton = {
+      {"bones", json::array({{{"name", "root"}}, {{"name", "body"}, {"parent", "root"}}})},
+      {"slots", json::array({{{"name", "body"}, {"bone", "body"}, {"attachment", "body"}}})},
+      {"skins", json::array({{{"name", "default"}, {"attachments", {{"body", {{"body", region}}}}}}})},
+      {"animations", {{"aniClose", close}, {"aniStart", start}, {"aniSuccessOpen", success}, {"aniFailOpen", fail}}}};
+  return json{{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 1.0f / 300.0f}}.dump(2) + "\n";
+}
+
 // ---- The seagull's skeleton: a bird that bobs and flaps -----------------------------------------
 
 constexpr int kGullW = 90 * 3, kGullH = 80 * 3;
@@ -350,6 +479,15 @@ std::vector<std::pair<std::string, std::string>> ContentGarden::Files() {
   for (int n = 1; n <= kBallKinds; ++n)
     files.push_back({BallPath(n), Dump(BallTemplate(fmt::format("Obj_P004_SeagullBall{:03d}", n), BallPath(n), ObjectPath("Obj_P004_Gift")))});
   for (int w = 1; w <= 2; ++w) files.push_back({ObjectPath(WeatherBallName(w)), Dump(WeatherBallTemplate(w))});
+  files.push_back({kMachinePage, ContentPictures::Draw({kMachinePage, 90, 120, MachinePage, kWorld})});
+  files.push_back({kMachineSkeleton, MachineSkeleton()});
+  files.push_back({ObjectPath("Obj_P004_DrinkMachine"), Dump(DrinkMachineTemplate())});
+  for (const char* name : {"Food_P004_Apple", "Food_P004_Lemon", "Food_P004_Mint"})
+    files.push_back({FoodPath("DrinkOriginal", name), Dump(FoodTemplate("DrinkOriginal", name, 0.3f, 0.3f))});
+  for (const std::string name : {"Food_P004_AppleJuice", "Food_P004_MintTea", "Food_P004_DarkFood001", "Food_P004_DarkFood002", "Food_P004_DarkFood003"})
+    files.push_back({FoodPath("DrinkFinal", name), Dump(FoodTemplate("DrinkFinal", name, 0.3f, 0.4f))});
+  files.push_back({std::string(kParticles) + "P004Garden/P004_DrinkMachineG.prefab", Effect("P004_DrinkMachineG", kGreen, 24, 1.0f, 0.2f)});
+  files.push_back({std::string(kParticles) + "P004Garden/P004_DrinkMachineB.prefab", Effect("P004_DrinkMachineB", kGreyDark, 24, 0.8f, 0.2f)});
   files.push_back({ObjectPath("Obj_P004_Weather"), Dump(WeatherTemplate())});
   files.push_back({std::string(kParticles) + "P004Garden/P004_Sence001.prefab", WeatherEffect("P004_Sence001", kYellow, 0.08f, 0.2f)});
   files.push_back({std::string(kParticles) + "P004Garden/P004_Sence002.prefab", WeatherEffect("P004_Sence002", kBlue, 0.06f, 1.2f)});
@@ -366,7 +504,11 @@ std::vector<json> ContentGarden::Records() {
                                Record(ObjectPath("Obj_P004_Seagull"), "Building", 43.2f, 0.3f, true),
                                Record(ObjectPath(WeatherBallName(1)), "Building", 38.2f, 0.45f, true),
                                Record(ObjectPath(WeatherBallName(2)), "Building", 38.55f, 0.45f, true),
-                               Record(ObjectPath("Obj_P004_Weather"), "Building", 41.2f, 3.4f, true)};
+                               Record(ObjectPath("Obj_P004_Weather"), "Building", 41.2f, 3.4f, true),
+                               Record(ObjectPath("Obj_P004_DrinkMachine"), "Building", 44.25f, 0.45f, true),
+                               Record(FoodPath("DrinkOriginal", "Food_P004_Apple"), "Food", 43.55f, 0.1f, true),
+                               Record(FoodPath("DrinkOriginal", "Food_P004_Lemon"), "Food", 43.9f, 0.05f, true),
+                               Record(FoodPath("DrinkOriginal", "Food_P004_Mint"), "Food", 44.6f, 0.05f, true)};
   for (const char* ball : {"Obj_P004_BeachBall", "Obj_P004_GiftBall"}) {
     json r = {{"Path", ObjectPath(ball)}, {"Number", -1}, {"Variety", "SeagullBall"}, {"CreatedType", "Preset"}};
     r["BelongSlot"] = {{"ObjId", ObjectPath("Obj_P004_Seagull") + "_P102_-1"},

@@ -1,7 +1,8 @@
 // The garden corner as a child sees it: the instant camera drops a photo of the view, the photo
 // carried into the frame shows its picture there, and the seagull brings its gift ball, which turns
-// into a gift when tapped, and the rain ball makes it rain. The photo's picture is a PNG file of
-// the garden's photo folder; the next start finds the photo in its frame with its picture.
+// into a gift when tapped, the rain ball makes it rain, and an apple and a lemon in the drink
+// machine make apple juice. The photo's picture is a PNG file of the garden's photo folder; the
+// next start finds the photo in its frame with its picture.
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,13 @@ TEST(GardenDemoTest, ThePhotoShowsInItsFrameTheSeagullBringsAGiftBallAndTheFrame
   EXPECT_GT(drops(*weather), 20) << "it rains";
   EXPECT_EQ(drops(*gift), 0) << "not before";
 
+  // The apple and the lemon carried into the drink machine: it runs and the juice stands in it.
+  std::optional<engine::PngCodec::Image> machine = Picture(home / "shots/machine.png");
+  std::optional<engine::PngCodec::Image> drink = Picture(home / "shots/drink.png");
+  ASSERT_TRUE(machine && drink);
+  EXPECT_GT(Changed(*machine, *drink, 985, 500, 1045, 570), 40) << "the juice in the machine's window";
+  EXPECT_NE(first.log.find("FinishedFoodKey:AppleJuice"), std::string::npos);
+
   // What the run saved: the photo in the frame, the gift ball inside its gift, the beach ball of the
   // store and a new ball on the snow.
   const std::string kObjects = "Contents/P004Garden/Prefabs/Object/";
@@ -69,7 +77,9 @@ TEST(GardenDemoTest, ThePhotoShowsInItsFrameTheSeagullBringsAGiftBallAndTheFrame
        {kObjects + "Obj_P004_Photo.prefab_P102_0 in " + kObjects + "Obj_P004_PhotoFrame.prefab_P102_-1 / Container",
         kObjects + "Obj_P004_GiftBall.prefab_P102_-1 in " + kObjects + "Obj_P004_Gift.prefab_P102_0 / Main",
         kObjects + "Obj_P004_BeachBall.prefab_P102_-1 in Contents/P102Snow/Scenes/P102Snow.scene/Ground_P102_001",
-        std::string("Contents/P004Garden/Prefabs/SeagullBall/Obj_P004_SeagullBall0")})
+        std::string("Contents/P004Garden/Prefabs/SeagullBall/Obj_P004_SeagullBall0"),
+        "Contents/P004Garden/Prefabs/DrinkFinal/Food_P004_AppleJuice.prefab_P102_0 in " + kObjects +
+            "Obj_P004_DrinkMachine.prefab_P102_-1 / Container"})
     EXPECT_NE(first.log.find(saved), std::string::npos) << saved;
 
   const game_run::GameRun again = Play(home, kAgain, "again");
