@@ -3,6 +3,7 @@
 #include "scenes/p004_garden/drink_machine.h"
 #include "scenes/p004_garden/polaroid.h"
 #include "scenes/p004_garden/seagull.h"
+#include "scenes/p004_garden/small_toys.h"
 #include "scenes/p004_garden/weather_ball.h"
 #include "scenes/shared/toy_kit.h"
 
@@ -14,4 +15,9 @@ void GardenStartUp::Run() {
   ToyKit::RegisterToy<P004::ClickSlotSeagullBall>("P004.ClickSlotSeagullBall");
   ToyKit::RegisterToy<P004::ClickSlotGiftBox>("P004.ClickSlotGiftBox");
   ToyKit::RegisterToy<P004::CustomActionParticleBall>("P004.CustomActionParticleBall");
+  ToyKit::RegisterToy<P004::CustomActionAfterPlaceFloatingRack>("P004.CustomActionAfterPlaceFloatingRack");
+  ToyKit::RegisterToy<P004::CustomActionInteractiveGrass>("P004.CustomActionInteractiveGrass");
+  ToyKit::RegisterToy<P004::CustomActionMusicBox>("P004.CustomActionMusicBox");
+  ToyKit::RegisterToy<P004::CustomActionStove>("P004.CustomActionStove");
+  ToyKit::RegisterToy<P004::CustomActionSwing>("P004.CustomActionSwing");
 }
