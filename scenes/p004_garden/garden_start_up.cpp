@@ -1,5 +1,6 @@
 #include "scenes/p004_garden/garden_start_up.h"
 
+#include "scenes/p004_garden/drink_locker.h"
 #include "scenes/p004_garden/drink_machine.h"
 #include "scenes/p004_garden/polaroid.h"
 #include "scenes/p004_garden/seagull.h"
@@ -9,6 +10,9 @@
 
 void GardenStartUp::Run() {
   ToyKit::RegisterToy<P004::CustomActionDrinkMachine>("P004.CustomActionDrinkMachine");
+  ToyKit::RegisterToy<P004::CustomActionDrinkLocker>("P004.CustomActionDrinkLocker");
+  ToyKit::RegisterToy<P004::DrinkPageController>("P004.DrinkPageController");
+  ToyKit::RegisterToy<P004::DrinkPageItem>("P004.DrinkPageItem");
   ToyKit::RegisterToy<P004::CustomActionPolaroid>("P004.CustomActionPolaroid");
   ToyKit::RegisterToy<P004::CustomActionPhotoFrame>("P004.CustomActionPhotoFrame");
   ToyKit::RegisterToy<P004::CustomActionSeagull>("P004.CustomActionSeagull");
