@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "tools/content_advert.h"
+#include "tools/content_common_popups.h"
 #include "tools/content_doors.h"
 #include "tools/content_dolls.h"
 #include "tools/content_dressing.h"
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
         ContentPetCare::DrawAll,
         ContentGarden::DrawAll,
         ContentMarket::DrawAll,
-        ContentSwing::DrawAll})
+        ContentSwing::DrawAll,
+        ContentCommonPopups::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

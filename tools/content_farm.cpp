@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/content_pictures.h"
+#include "tools/skeleton_pages.h"
 #include "tools/tool_output.h"
 
 namespace {
@@ -64,21 +65,36 @@ const Color32 kClear(0, 0, 0, 0), kSoil(150, 100, 60, 255), kDarkSoil(110, 70, 4
     kLeaf(80, 160, 70, 255), kDarkLeaf(55, 125, 55, 255), kInk(60, 50, 45, 255), kMetal(185, 195, 205, 255),
     kWood(190, 140, 85, 255);
 
-// The page is two screens wide (x -3.2 to 9.6): the pictures are 1280 layout pixels, the first
-// screen as it always was and the orchard, the kitchen fire and the scarecrow on the second.
-constexpr float kPageLeft = -3.2f, kPageWidth = 12.8f;
-constexpr int kPagePx = 1280;
+// The page is three screens wide (x -3.2 to 16.0): the pictures are 1920 layout pixels, the first
+// screen as it always was, the orchard, the kitchen fire and the scarecrow on the second and the
+// gopher meadow on the third.
+constexpr float kPageLeft = -3.2f, kPageWidth = 19.2f;
+constexpr int kPagePx = 1920;
+
+// The fence along the meadow's foot between two layout x, a post every 40 pixels.
+void Fence(PictureCanvas& c, float left, float right) {
+  for (float x = left + 10; x < right; x += 40) c.Rect(x, 190, x + 8, 232, kWood);
+  c.Rect(left, 200, right, 207, kWood);
+  c.Rect(left, 218, right, 225, kWood);
+}
 
 void Meadow(PictureCanvas& c) {
   c.Fill(Color32(170, 220, 245, 255));
+  // The third screen: rolling hills and a lone tree.
+  c.Ellipse(1400, 255, 250, 95, Color32(140, 200, 105, 255));
+  c.Ellipse(1760, 250, 240, 85, Color32(150, 205, 110, 255));
+  c.Ellipse(1540, 45, 44, 14, Color32(255, 255, 255, 230));
+  c.Ellipse(1575, 52, 30, 11, Color32(255, 255, 255, 230));
+  c.Rect(1280, 230, 1920, 360, kGrass);
+  c.Rect(1836, 150, 1846, 215, Color32(140, 95, 55, 255));
+  c.Ellipse(1841, 140, 34, 30, kDarkLeaf);
+  Fence(c, 1280, 1920);
   // The second screen: far hills and an orchard row.
   c.Ellipse(820, 250, 260, 90, Color32(150, 205, 110, 255));
   c.Ellipse(1140, 255, 240, 95, Color32(135, 195, 100, 255));
   c.Ellipse(980, 50, 46, 14, Color32(255, 255, 255, 230));
   c.Rect(640, 230, 1280, 360, kGrass);
-  for (float x = 650; x < 1280; x += 40) c.Rect(x, 190, x + 8, 232, kWood);
-  c.Rect(640, 200, 1280, 207, kWood);
-  c.Rect(640, 218, 1280, 225, kWood);
+  Fence(c, 640, 1280);
   c.Ellipse(80, 40, 40, 14, Color32(255, 255, 255, 230));
   c.Ellipse(110, 46, 30, 12, Color32(255, 255, 255, 230));
   c.Ellipse(470, 60, 50, 15, Color32(255, 255, 255, 230));
@@ -91,9 +107,7 @@ void Meadow(PictureCanvas& c) {
   c.Triangle(410, 152, 510, 152, 460, 115, Color32(160, 50, 45, 255));
   c.Rect(448, 180, 472, 215, Color32(250, 240, 225, 255));
   // The fence.
-  for (float x = 10; x < 640; x += 40) c.Rect(x, 190, x + 8, 232, kWood);
-  c.Rect(0, 200, 640, 207, kWood);
-  c.Rect(0, 218, 640, 225, kWood);
+  Fence(c, 0, 640);
 }
 
 void Soil(PictureCanvas& c) {
@@ -547,16 +561,54 @@ void Fish(PictureCanvas& c) {
   c.Ellipse(26, 17, 8, 3, Color32(180, 210, 240, 255));
 }
 
-void Scarecrow(PictureCanvas& c) {
+// The scarecrow's skeleton: the pole, the shirt on its cross bar with straw hands, and the head
+// under its straw hat; a tap sets the shirt swaying on the pole and the head nodding.
+const std::string kScarecrowFolder = "P103Scarecrow";
+const std::string kScarecrowSkeleton = "Spines/P103Scarecrow/Scarecrow_SkeletonData.asset";
+
+void ScarecrowPole(PictureCanvas& c) {
   c.Fill(kClear);
-  c.Rect(47, 40, 53, 150, Color32(140, 95, 55, 255));
-  c.Rect(10, 62, 90, 68, Color32(140, 95, 55, 255));
-  c.RoundedRect(30, 55, 70, 110, 6, Color32(70, 120, 190, 255));
-  c.Ellipse(50, 36, 16, 16, Color32(240, 215, 150, 255));
-  c.Triangle(26, 26, 74, 26, 50, 4, Color32(200, 160, 70, 255));
-  c.Ellipse(44, 34, 2, 2, kInk);
-  c.Ellipse(56, 34, 2, 2, kInk);
-  for (float x : {14.0f, 86.0f}) c.Ellipse(x, 70, 6, 5, Color32(235, 205, 90, 255));
+  c.Rect(3, 0, 9, 110, Color32(140, 95, 55, 255));
+}
+
+void ScarecrowBody(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(6, 12, 86, 18, Color32(140, 95, 55, 255));
+  c.RoundedRect(26, 5, 66, 60, 6, Color32(70, 120, 190, 255));
+  c.Rect(44, 5, 48, 60, Color32(90, 140, 205, 255));
+  for (float x : {10.0f, 82.0f}) c.Ellipse(x, 20, 6, 5, Color32(235, 205, 90, 255));
+}
+
+void ScarecrowHead(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(26, 34, 16, 16, Color32(240, 215, 150, 255));
+  c.Triangle(2, 24, 50, 24, 26, 2, Color32(200, 160, 70, 255));
+  c.Ellipse(20, 32, 2, 2, kInk);
+  c.Ellipse(32, 32, 2, 2, kInk);
+  c.Bar(21, 41, 31, 41, 1.2f, kInk);
+}
+
+std::vector<SkeletonPages::Page> ScarecrowPages() {
+  return {{"Pole", 12, 110, ScarecrowPole}, {"Body", 92, 62, ScarecrowBody}, {"Head", 52, 52, ScarecrowHead}};
+}
+
+std::string ScarecrowSkeleton() {
+  const std::vector<SkeletonPages::Page> pages = ScarecrowPages();
+  const json skin = {{"pole", {{"Pole", SkeletonPages::Region(pages[0], 0, 55)}}},
+                     {"body", {{"Body", SkeletonPages::Region(pages[1], 0, 29)}}},
+                     {"head", {{"Head", SkeletonPages::Region(pages[2], 0, 22)}}}};
+  const json animations = {
+      {"aniClick",
+       {{"bones", {{"body", SkeletonPages::Rotate({{0, 0}, {0.12f, 8}, {0.3f, -8}, {0.48f, 6}, {0.66f, -4}, {0.82f, 2}, {1.0f, 0}})},
+                   {"head", SkeletonPages::Rotate({{0, 0}, {0.15f, -10}, {0.35f, 10}, {0.55f, -6}, {0.75f, 3}, {1.0f, 0}})}}}}}};
+  const json skeleton = {
+      {"bones", json::array({{{"name", "root"}}, SkeletonPages::Bone("body", "root", 0, 40), SkeletonPages::Bone("head", "body", 0, 60)})},
+      {"slots", json::array({{{"name", "pole"}, {"bone", "root"}, {"attachment", "Pole"}},
+                             {{"name", "body"}, {"bone", "body"}, {"attachment", "Body"}},
+                             {{"name", "head"}, {"bone", "head"}, {"attachment", "Head"}}})},
+      {"skins", json::array({{{"name", "default"}, {"attachments", skin}}})},
+      {"animations", animations}};
+  return SkeletonPages::Asset(kScarecrowFolder, pages, skeleton);
 }
 
 std::string AppleTemplate(const std::string& name, const std::string& picture, float w, float h) {
@@ -619,7 +671,7 @@ json PotNode() {
                  {"fireSound", "P103Planting_Fire"}, {"fireStopSound", "P103Planting_Fire_Stop"}, {"fireBigSound", "P103Planting_FireBig"}};
   json body = Placed("Body", 0, 0.45f, json::array({Box(1.0f, 0.8f), Slot({{"_isMain", true}, {"_slotTag", 110}, {"_configs", {{"contact", {{"allowAllDragableObject", true}}}}}}),
                                                     Sprite(std::string(kTextures) + "Object/Obj_P103_Pot.png", 5)}));
-  body["components"][1]["fields"]["onClick"] = {{"persistentCalls", json::array({{{"target", "AnchorWorld/Obj_P103_Pot"}, {"methodName", "OnClick"}}})}};
+  body["components"][1]["fields"]["_onClick"] = {{"persistentCalls", json::array({{{"target", "AnchorWorld/Obj_P103_Pot"}, {"methodName", "OnClick"}}})}};
   json node = Placed("Obj_P103_Pot", kPotX, 0.9f,
                      json::array({Object("Pot", std::string(ContentFarm::kScenePath) + "/Obj_P103_Pot"),
                                   Component("Runtime.P103.CustomActionAfterPlacePot", fields)}),
@@ -632,13 +684,16 @@ json PotNode() {
 }
 
 json ScarecrowNode() {
-  json body = Placed("Body", 0, 0.75f, json::array({Box(0.9f, 1.5f), Slot({{"_isMain", true}}),
-                                                    Sprite(std::string(kTextures) + "Object/Obj_P103_Scarecrow.png", 4)}));
-  body["components"][1]["fields"]["onClick"] = {{"persistentCalls", json::array({{{"target", "AnchorWorld/Obj_P103_Scarecrow"}, {"methodName", "OnClicked"}}})}};
+  const std::string at = "AnchorWorld/Obj_P103_Scarecrow";
+  json body = Placed("Body", 0, 0.75f, json::array({Box(0.9f, 1.5f), Slot({{"_isMain", true}})}));
+  body["components"][1]["fields"]["_onClick"] = {{"persistentCalls", json::array({{{"target", at}, {"methodName", "OnClicked"}}})}};
+  const json spine = Placed("Spine", 0, 0,
+                            json::array({Component("MeshFilter"), Component("MeshRenderer", {{"sortingOrder", 4}}),
+                                         Component("SkeletonAnimation", {{"skeletonDataAsset", kScarecrowSkeleton}})}));
   json node = Placed("Obj_P103_Scarecrow", kScarecrowX, 1.0f,
                      json::array({Object("Scarecrow", std::string(ContentFarm::kScenePath) + "/Obj_P103_Scarecrow"),
-                                  Component("Runtime.P103.ClickScarecrow", {{"offset", Vec2(0, 1.0f)}})}),
-                     json::array({body}));
+                                  Component("Runtime.P103.ClickScarecrow", {{"offset", Vec2(0, 1.0f)}, {"scarecrowAni", at + "/Spine"}})}),
+                     json::array({body, spine}));
   node["transform"]["localPosition"]["z"] = 0.9f;
   return node;
 }
@@ -756,6 +811,8 @@ void AddLake(std::vector<std::pair<std::string, std::string>>& files) {
 
 // The fish tank and the flower pot at the front of the second screen, left of the pencil.
 constexpr float kTankX = 3.9f, kTankY = 0.08f, kFlowerPotX = 4.65f, kFlowerPotY = 0.08f;
+// A flower lies on the soil behind the flower pot, to be put into it.
+constexpr float kFlowerX = 5.05f, kFlowerY = 1.2f;
 
 void FishTankPicture(PictureCanvas& c) {
   c.Fill(kClear);
@@ -774,13 +831,14 @@ void FlowerPotPicture(PictureCanvas& c) {
   c.Ellipse(18, 11, 14, 3, kDarkSoil);
 }
 
+// The tank's picture draws below the fish swimming in it (a slot's objects sort from 1 up).
 json FishTankNode() {
   json water = Placed("Water", 0, 0.3f, json::array({Box(0.7f, 0.35f), Slot({{"_slotTag", 65}, {"_slotType", 2}, {"_maxObjectCount", 3}})}));
   json node = Placed("Obj_P103_FishTank", kTankX, kTankY,
                      json::array({Object("FishTank", std::string(ContentFarm::kScenePath) + "/Obj_P103_FishTank"),
                                   Component("CustomActionAfterPlaceFishTank")}),
                      json::array({Placed("Body", 0, 0.3f, json::array({Box(0.8f, 0.6f), Slot({{"_isMain", true}}),
-                                                                       Sprite(std::string(kTextures) + "Object/Obj_P103_FishTank.png", 8)})),
+                                                                       Sprite(std::string(kTextures) + "Object/Obj_P103_FishTank.png", -1)})),
                                   water}));
   node["components"][0]["fields"]["_isSortByLocalY"] = false;
   node["transform"]["localPosition"]["z"] = 0.7f;
@@ -896,23 +954,259 @@ void AddBoard(std::vector<std::pair<std::string, std::string>>& files) {
                      BoardToolTemplate("Obj_P103_Eraser", "CustomActionAfterDragEraser", {{"scale", 1.0}}));
 }
 
-std::vector<json> SecondScreenNodes() {
+// ---- The third screen: the gopher meadow ------------------------------------------
+
+// The field where the gophers pop up, on the right of the meadow's soil; it lies wholly inside the
+// view when the view stands at the page's right edge.
+constexpr float kFieldX = 13.8f, kFieldY = 0.8f, kFieldW = 3.2f, kFieldH = 0.5f;
+const std::string kGopherFolder = "P103Gopher";
+const std::string kGopherSkeleton = "Spines/P103Gopher/Gopher_SkeletonData.asset";
+const Color32 kGopherFur(165, 120, 80, 255), kGopherBelly(225, 190, 145, 255);
+
+void GopherBody(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(35, 48, 30, 34, kGopherFur);
+  c.Ellipse(14, 16, 8, 8, kGopherFur);
+  c.Ellipse(56, 16, 8, 8, kGopherFur);
+  c.Ellipse(35, 56, 19, 24, kGopherBelly);
+  c.Ellipse(26, 30, 4, 5, kInk);
+  c.Ellipse(44, 30, 4, 5, kInk);
+  c.Ellipse(27, 28, 1.5f, 1.5f, Color32(255, 255, 255, 255));
+  c.Ellipse(45, 28, 1.5f, 1.5f, Color32(255, 255, 255, 255));
+  c.Ellipse(35, 39, 6, 4, Color32(240, 120, 150, 255));
+  c.Rect(31, 45, 39, 53, Color32(255, 255, 250, 255));
+  c.Bar(35, 45, 35, 53, 1, kInk);
+  c.Ellipse(20, 68, 7, 5, kGopherFur);
+  c.Ellipse(50, 68, 7, 5, kGopherFur);
+}
+
+void GopherHole(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(45, 12, 44, 11, Color32(70, 45, 25, 255));
+}
+
+void GopherDirt(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(45, 18, 45, 9, kDarkSoil);
+  c.Ellipse(16, 11, 12, 7, kSoil);
+  c.Ellipse(74, 11, 12, 7, kSoil);
+  c.Ellipse(45, 14, 20, 6, kSoil);
+}
+
+// The dizzy stars that circle over a hit gopher's head.
+const Color32 kStar(255, 230, 40, 255);
+void GopherStars(PictureCanvas& c) {
+  c.Fill(kClear);
+  for (const auto& [x, y] : {std::pair{10.0f, 14.0f}, std::pair{30.0f, 6.0f}, std::pair{50.0f, 14.0f}}) {
+    c.Triangle(x - 8, y + 3, x + 8, y + 3, x, y - 7, kStar);
+    c.Triangle(x - 8, y - 2, x + 8, y - 2, x, y + 8, kStar);
+  }
+}
+
+std::vector<SkeletonPages::Page> GopherPages() {
+  return {{"Gopher", 70, 80, GopherBody}, {"Hole", 90, 24, GopherHole}, {"Dirt", 90, 28, GopherDirt}, {"Stars", 60, 22, GopherStars}};
+}
+
+json ScaleKeys(std::initializer_list<std::tuple<float, float, float>> keys) {
+  json k = json::array();
+  for (const auto& [t, x, y] : keys) k.push_back({{"time", t}, {"x", x}, {"y", y}});
+  return {{"scale", k}};
+}
+json StarsShown(bool shown) {
+  return {{"attachment", json::array({shown ? json{{"time", 0}, {"name", "Stars"}} : json{{"time", 0}, {"name", nullptr}}})}};
+}
+
+// The gopher rises out of its hole, breathes while it is up, wobbles under circling stars when hit
+// and sinks back into the hole.
+std::string GopherSkeleton() {
+  const std::vector<SkeletonPages::Page> pages = GopherPages();
+  const json skin = {{"hole", {{"Hole", SkeletonPages::Region(pages[1], 0, 0)}}},
+                     {"body", {{"Gopher", SkeletonPages::Region(pages[0], 0, 40)}}},
+                     {"dirt", {{"Dirt", SkeletonPages::Region(pages[2], 0, -2)}}},
+                     {"stars", {{"Stars", SkeletonPages::Region(pages[3], 0, 0)}}}};
+  json starsTurn = SkeletonPages::Rotate({{0, 0}, {0.35f, 120}, {0.7f, 240}, {1.05f, 360}, {1.4f, 480}});
+  const json animations = {
+      {"aniAppear", {{"bones", {{"body", ScaleKeys({{0, 0.9f, 0.05f}, {0.25f, 1.0f, 1.1f}, {0.35f, 1, 1}})}}}, {"slots", {{"stars", StarsShown(false)}}}}},
+      {"aniIdle", {{"bones", {{"body", ScaleKeys({{0, 1, 1}, {0.5f, 1.03f, 0.96f}, {1, 1, 1}})}}}, {"slots", {{"stars", StarsShown(false)}}}}},
+      {"aniClick", {{"bones", {{"body", SkeletonPages::Rotate({{0, 0}, {0.15f, -12}, {0.35f, 12}, {0.55f, -9}, {0.75f, 9}, {1.0f, 0}, {1.4f, 0}})},
+                               {"stars", starsTurn}}},
+                    {"slots", {{"stars", StarsShown(true)}}}}},
+      {"aniDisappear", {{"bones", {{"body", ScaleKeys({{0, 1, 1}, {0.3f, 0.9f, 0.0f}})}}}, {"slots", {{"stars", StarsShown(false)}}}}}};
+  const json skeleton = {
+      {"bones", json::array({{{"name", "root"}}, SkeletonPages::Bone("body", "root", 0, 0), SkeletonPages::Bone("stars", "body", 0, 86)})},
+      {"slots", json::array({{{"name", "hole"}, {"bone", "root"}, {"attachment", "Hole"}},
+                             {{"name", "body"}, {"bone", "body"}, {"attachment", "Gopher"}},
+                             {{"name", "dirt"}, {"bone", "root"}, {"attachment", "Dirt"}},
+                             {{"name", "stars"}, {"bone", "stars"}}})},
+      {"skins", json::array({{{"name", "default"}, {"attachments", skin}}})},
+      {"animations", animations}};
+  return SkeletonPages::Asset(kGopherFolder, pages, skeleton);
+}
+
+// The gopher: a tap on it is the hit.
+std::string GopherTemplate() {
+  const std::string path = "Contents/P103Planting/Prefabs/P103_Gopher.prefab";
+  json body = Placed("Body", 0, 0.35f, json::array({Box(0.6f, 0.7f), Slot({{"_isMain", true}})}));
+  body["components"][1]["fields"]["_onClick"] = {{"persistentCalls", json::array({{{"target", ""}, {"methodName", "OnClicked"}}})}};
+  const json spine = Placed("Spine", 0, 0,
+                            json::array({Component("MeshFilter"), Component("MeshRenderer", {{"sortingOrder", kSkeletonOrder}}),
+                                         Component("SkeletonAnimation", {{"skeletonDataAsset", kGopherSkeleton}})}));
+  json gopher = {{"name", "P103_Gopher"},
+                 {"transform", {{"localPosition", Vec(0, 0)}}},
+                 {"components", json::array({Object("Gopher", path), Component("Gopher", {{"ani", "Spine"}})})},
+                 {"children", json::array({body, spine})}};
+  gopher["components"][0]["fields"]["_isSortByLocalY"] = false;
+  return Document(gopher);
+}
+
+void GopherField(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 6, 360, 74, 30, Color32(135, 185, 85, 255));
+  c.RoundedRect(8, 12, 352, 68, 26, kGrass);
+  for (float x = 24; x < 350; x += 34) c.Ellipse(x, 14 + (static_cast<int>(x) % 3) * 18, 6, 4, kLeaf);
+}
+
+json GopherFieldNode() {
+  const std::string at = "AnchorWorld/Obj_P103_GopherField";
+  // The area only bounds the gophers' places; it takes no touches.
+  json area = Placed("Area", 0, 0, json::array({Box(kFieldW, kFieldH)}));
+  area["layer"] = 2;
+  json node = Placed("Obj_P103_GopherField", kFieldX, kFieldY,
+                     json::array({Object("GopherField", std::string(ContentFarm::kScenePath) + "/Obj_P103_GopherField"),
+                                  Component("WhackMoleController", {{"col", at + "/Area"}, {"delay", 0.5}, {"interval", 1.2}})}),
+                     json::array({Placed("Sprite", 0, 0.1f, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_GopherField.png", 2)})), area}));
+  node["components"][0]["fields"]["_isSortByLocalY"] = false;
+  node["transform"]["localPosition"]["z"] = 1.5f;
+  return node;
+}
+
+void AddGopherField(std::vector<std::pair<std::string, std::string>>& files) {
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_GopherField.png", 360, 80, GopherField));
+  SkeletonPages::AddPages(files, kGopherFolder, GopherPages());
+  files.emplace_back(kGopherSkeleton, GopherSkeleton());
+  files.emplace_back("Contents/P103Planting/Prefabs/P103_Gopher.prefab", GopherTemplate());
+}
+
+// ---- The meadow's tea corner: a tea urn that fills a glass tea cup held under its tap, which then
+// steams while it holds tea ------------------------------------------------------------------------
+
+constexpr float kUrnX = 10.8f, kUrnY = 0.6f, kTeaCupX = 11.9f, kTeaCupY = 0.3f;
+const std::string kTeaCupPath = std::string(kObjects) + "Obj_P103_TeaCup.prefab";
+constexpr const char* kLiquidMaterial = "Materials/P005Party/Liquid.mat";
+const Color32 kCupGlass(205, 230, 245, 110), kCupEdge(150, 185, 210, 255);
+
+void TeaUrn(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(8, 14, 62, 84, 12, Color32(200, 80, 70, 255));
+  c.Rect(4, 10, 66, 18, Color32(160, 55, 50, 255));
+  c.Ellipse(35, 8, 10, 6, Color32(160, 55, 50, 255));
+  c.Ellipse(35, 48, 14, 14, Color32(250, 235, 210, 255));
+  c.Ellipse(35, 48, 6, 6, Color32(200, 80, 70, 255));
+  c.Rect(56, 62, 68, 70, kMetal);
+  c.Rect(62, 66, 68, 78, kMetal);
+  c.Rect(14, 84, 20, 98, kInk);
+  c.Rect(50, 84, 56, 98, kInk);
+}
+
+// A glass tea mug, 40 x 44: see-through sides and a handle; the tea is drawn over it.
+void TeaCup(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(32, 12, 38, 16, 3, kCupEdge);
+  c.Bar(38, 16, 38, 28, 3, kCupEdge);
+  c.Bar(38, 28, 32, 32, 3, kCupEdge);
+  c.RoundedRect(4, 4, 32, 42, 4, kCupEdge);
+  c.RoundedRect(6, 6, 30, 40, 3, kCupGlass);
+}
+void TeaCupInside(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(7, 8, 29, 39, 3, Color32(255, 255, 255, 255));
+}
+
+void Flower(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(15, 18, 15, 40, 2.5f, kDarkLeaf);
+  c.Ellipse(20, 30, 6, 3, kLeaf);
+  for (const auto& [x, y] : {std::pair{15.0f, 6.0f}, std::pair{23.0f, 12.0f}, std::pair{20.0f, 21.0f}, std::pair{10.0f, 21.0f},
+                             std::pair{7.0f, 12.0f}})
+    c.Ellipse(x, y, 6, 6, Color32(250, 120, 190, 255));
+  c.Ellipse(15, 14, 5, 5, Color32(255, 215, 60, 255));
+}
+
+json TeaUrnNode() {
+  const json data = {{"type", "DrinkData"},
+                     {"fields", {{"currentcolor", {{"r", 0.72}, {"g", 0.42}, {"b", 0.18}, {"a", 1}}},
+                                 {"sufacecolor", {{"r", 0.9}, {"g", 0.7}, {"b", 0.45}, {"a", 1}}}, {"TopSaturate", 0.4}}}};
+  // A cup held under the tap takes the tea: the spout is the machine's slot.
+  const json spout = Placed("Spout", 0.25f, -0.4f, json::array({Box(0.5f, 0.45f), Slot({{"_slotTag", 110}, {"_maxObjectCount", 1}})}));
+  const json machine = Placed("DrinkMechineTea", 0, 0.5f, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_TeaUrn.png", 4), data}),
+                              json::array({spout}));
+  json node = Placed("Obj_P103_TeaUrn", kUrnX, kUrnY,
+                     json::array({Object("Building", std::string(ContentFarm::kScenePath) + "/Obj_P103_TeaUrn")}),
+                     json::array({Placed("Body", 0, 0.5f, json::array({Box(0.7f, 1.0f), Slot({{"_isMain", true}})})), machine}));
+  node["components"][0]["fields"]["_isSortByLocalY"] = false;
+  node["transform"]["localPosition"]["z"] = 1.0f;
+  return node;
+}
+
+std::string TeaCupTemplate() {
+  const json liquid = Placed("Liquid", 0, 0, json::array({{{"type", "SpriteRenderer"},
+                                                           {"fields", {{"sprite", std::string(kTextures) + "Object/Obj_P103_TeaCupInside.png"},
+                                                                       {"sortingOrder", 13}, {"sharedMaterials", {kLiquidMaterial}}}}}}));
+  const json cup = Component("CustomActionAfterContactDrinkMachine",
+                             {{"sp", "Liquid"}, {"addtime", 2.0}, {"ColorMixtime", 1.0}, {"maxprogress", 0.9},
+                              {"startSoundEventName", "P005Party_pour"}, {"stopSoundEventName", "P005Party_pour_Stop"}});
+  json steam = json::parse(Particle("Steam", Color32(250, 250, 250, 255), 0.9f, -0.4f, true));
+  steam["transform"]["localPosition"] = Vec(-0.03f, 0.3f);
+  const json configs = {{"drag", {{"isGiver", true}}}, {"contact", {{"isContact", true}}},
+                        {"feed", {{"isGiver", true}, {"isLiquid", true}, {"manEat", true}, {"pEat", true}}}};
+  const json teaCup = {
+      {"name", "Obj_P103_TeaCup"},
+      {"transform", {{"localPosition", Vec(0, 0)}}},
+      {"components", json::array({Object("LiquidCup", kTeaCupPath, configs), cup, Component("TeapotCupAction", {{"particleGo", "Steam"}})})},
+      {"children", json::array({Placed("Main", 0, 0, json::array({Box(0.4f, 0.44f), Slot({{"_isMain", true}})})), liquid,
+                                Placed("Glass", 0, 0, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_TeaCup.png", 12)})), steam,
+                                Placed("Sounds", 0, 0, json::array())})}};
+  return Document(teaCup);
+}
+
+std::string FlowerTemplate() {
+  const std::string path = std::string(kObjects) + "Obj_P103_Flower.prefab";
+  const json flower = {
+      {"name", "Obj_P103_Flower"},
+      {"transform", {{"localPosition", Vec(0, 0)}}},
+      {"components", json::array({Object("Flower", path, {{"drag", {{"isGiver", true}}}})})},
+      {"children", json::array({Placed("Body", 0, 0, json::array({Box(0.3f, 0.4f), Slot({{"_isMain", true}})}),
+                                       json::array({Placed("Sprite", 0, 0, json::array({Sprite(std::string(kTextures) + "Object/Obj_P103_Flower.png", 12)}))}))})}};
+  return Document(flower);
+}
+
+void AddTeaCorner(std::vector<std::pair<std::string, std::string>>& files) {
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_TeaUrn.png", 70, 100, TeaUrn));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_TeaCup.png", 40, 44, TeaCup));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_TeaCupInside.png", 40, 44, TeaCupInside));
+  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Flower.png", 30, 42, Flower));
+  files.emplace_back(kTeaCupPath, TeaCupTemplate());
+  files.emplace_back(std::string(kObjects) + "Obj_P103_Flower.prefab", FlowerTemplate());
+}
+
+std::vector<json> ToyNodes() {
   return {TreeNode("Obj_P103_AppleTree", kTreeX, std::string(kTextures) + "Object/Obj_P103_AppleTree.png", 1.3f, 2.0f,
                    {{"Obj_P103_Apple", -0.3f, 0.55f}, {"Obj_P103_Apple", 0.35f, 0.35f}}),
           TreeNode("Obj_P103_MushroomSpot", kMushroomX, std::string(kTextures) + "Object/Obj_P103_MushroomSpot.png", 0.53f, 0.2f,
                    {{"Obj_P103_Mushroom", 0.0f, 0.1f}}),
-          PotNode(), ScarecrowNode(), BoardNode(), LakeNode(), RodNode(), FishTankNode(), FlowerPotNode()};
+          PotNode(), ScarecrowNode(), BoardNode(), LakeNode(), RodNode(), FishTankNode(), FlowerPotNode(), GopherFieldNode(), TeaUrnNode()};
 }
 
-std::vector<json> SecondScreenRecords();
-void AddSecondScreen(std::vector<std::pair<std::string, std::string>>& files) {
+std::vector<json> ToyRecords();
+void AddToys(std::vector<std::pair<std::string, std::string>>& files) {
   AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_AppleTree.png", 200, 300, AppleTree));
   AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Apple.png", 30, 30, Apple));
   AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_MushroomSpot.png", 80, 20, MushroomSpot));
   AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Mushroom.png", 30, 30, Mushroom));
   AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Pot.png", 120, 100, CookingPot));
   AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Fish.png", 50, 28, Fish));
-  AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Scarecrow.png", 100, 150, Scarecrow));
+  SkeletonPages::AddPages(files, kScarecrowFolder, ScarecrowPages());
+  files.emplace_back(kScarecrowSkeleton, ScarecrowSkeleton());
   files.emplace_back(std::string(kObjects) + "Obj_P103_Apple.prefab",
                      AppleTemplate("Obj_P103_Apple", std::string(kTextures) + "Object/Obj_P103_Apple.png", 0.3f, 0.3f));
   files.emplace_back(std::string(kObjects) + "Obj_P103_Mushroom.prefab",
@@ -921,6 +1215,8 @@ void AddSecondScreen(std::vector<std::pair<std::string, std::string>>& files) {
   AddBoard(files);
   AddLake(files);
   AddTankAndPot(files);
+  AddGopherField(files);
+  AddTeaCorner(files);
 }
 
 std::string Scene() {
@@ -943,7 +1239,7 @@ std::string Scene() {
                         json::array({Box(kPageWidth, 3.6f), Component("ForwardEvent", {{"target", "AnchorWorld"}})}));
   catcher["transform"]["localPosition"]["z"] = 50.0f;
   json children = json::array({ground, Placed("Pits", 0, 0, json::array(), pits), SprinklerNode()});
-  for (json& node : SecondScreenNodes()) children.push_back(std::move(node));
+  for (json& node : ToyNodes()) children.push_back(std::move(node));
   children.push_back(view);
   children.push_back(catcher);
   const json world = Placed("AnchorWorld", 0, -1.8f, json::array({Component("SandboxWorld")}), children);
@@ -953,6 +1249,9 @@ std::string Scene() {
                  {"components", json::array({Component("Camera", {{"orthographic", true}, {"orthographicSize", 1.8},
                                                                   {"backgroundColor", {{"r", 0.67}, {"g", 0.86}, {"b", 0.96}, {"a", 1}}}}),
                                              {{"type", "SandboxCamera"}}})}};
+  // The canvas that fills the camera's view: the gopher field takes the view's corners from it.
+  camera["children"] = json::array({{{"name", "QVRendererClipperCameraCanvas"},
+                                     {"components", json::array({Component("Canvas", {{"renderMode", 1}, {"worldCamera", ""}, {"planeDistance", 10}})})}}});
   const json scene = {
       {"roots", json::array({camera,
                              {{"name", "EventSystem"}, {"components", json::array({{{"type", "EventSystem"}}, {{"type", "StandaloneInputModule"}}})}},
@@ -975,7 +1274,7 @@ std::string DesignerSave() {
   json objects = json::array({Saved(scene + "/Ground_P103_001", "Ground", 0, 0.8f, false)});
   for (int i = 1; i <= 3; ++i) objects.push_back(Saved(scene + "/Pit_" + std::to_string(i), "Pit", kPitX[i - 1], kPitY, false));
   objects.push_back(Saved(scene + "/Obj_P103_Sprinkler", "Sprinkler", kSprinklerX, kSprinklerY, false));
-  for (json& record : SecondScreenRecords()) objects.push_back(std::move(record));
+  for (json& record : ToyRecords()) objects.push_back(std::move(record));
   float x = -2.9f;
   for (const ToolKind& kind : kTools) {
     objects.push_back(Saved(ToolPath(kind.name), "Tool", x, 0.3f, true));
@@ -986,7 +1285,7 @@ std::string DesignerSave() {
   return Document({{"objects", objects}});
 }
 
-std::vector<json> SecondScreenRecords() {
+std::vector<json> ToyRecords() {
   const std::string scene = ContentFarm::kScenePath;
   return {Saved(scene + "/Obj_P103_AppleTree", "Tree", kTreeX, 1.0f, false),
           Saved(scene + "/Obj_P103_MushroomSpot", "Tree", kMushroomX, 1.0f, false),
@@ -999,7 +1298,11 @@ std::vector<json> SecondScreenRecords() {
           Saved(scene + "/Obj_P103_FlowerPot", "FlowerPot", kFlowerPotX, kFlowerPotY, false),
           Saved(scene + "/Bu_P103_DisplayBoard", "P103_DisplayBoard", kBoardX, kBoardY, false),
           Saved(std::string(kObjects) + "Obj_P103_Pencil.prefab", "Tool", kPencilX, 0.5f, true),
-          Saved(std::string(kObjects) + "Obj_P103_Eraser.prefab", "Tool", kEraserX, 0.45f, true)};
+          Saved(std::string(kObjects) + "Obj_P103_Eraser.prefab", "Tool", kEraserX, 0.45f, true),
+          Saved(scene + "/Obj_P103_GopherField", "GopherField", kFieldX, kFieldY, false),
+          Saved(scene + "/Obj_P103_TeaUrn", "Building", kUrnX, kUrnY, false),
+          Saved(kTeaCupPath, "LiquidCup", kTeaCupX, kTeaCupY, true),
+          Saved(std::string(kObjects) + "Obj_P103_Flower.prefab", "Flower", kFlowerX, kFlowerY, true)};
 }
 
 std::string GiftBoxTemplate() {
@@ -1032,7 +1335,7 @@ std::vector<std::pair<std::string, std::string>> ContentFarm::Files() {
   std::vector<std::pair<std::string, std::string>> files;
   AddPicture(files, Page(std::string(kTextures) + "Bg_P103_001.png", kPagePx, 360, Meadow));
   AddPicture(files, Page(std::string(kTextures) + "Buildings/Ground_P103_001.png", kPagePx, 160, Soil));
-  AddSecondScreen(files);
+  AddToys(files);
   AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_PitMound.png", 100, 40, Mound));
   AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_PitHole.png", 100, 40, Hole));
   AddPicture(files, Page(std::string(kTextures) + "Object/Obj_P103_Sprinkler.png", 40, 50, Sprinkler));

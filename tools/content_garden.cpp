@@ -492,7 +492,6 @@ std::vector<std::pair<std::string, std::string>> ContentGarden::Files() {
   files.push_back({std::string(kParticles) + "P004Garden/P004_Sence001.prefab", WeatherEffect("P004_Sence001", kYellow, 0.08f, 0.2f)});
   files.push_back({std::string(kParticles) + "P004Garden/P004_Sence002.prefab", WeatherEffect("P004_Sence002", kBlue, 0.06f, 1.2f)});
   files.push_back({std::string(kParticles) + "P006PetRoom/P006_ChangePic.prefab", Effect("P006_ChangePic", kYellow, 24, 0.9f, 0.1f)});
-  files.push_back({std::string(kParticles) + "p102/P102_PackagingBag.prefab", Effect("P102_PackagingBag", kPink, 24, 1.0f, 0.3f)});
   files.push_back({std::string(kParticles) + "P004Garden/P004_Feather.prefab", Effect("P004_Feather", kWhite, 10, 0.6f, 0.2f)});
   return files;
 }

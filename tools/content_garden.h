@@ -1,10 +1,10 @@
 #pragma once
 // The content of the garden corner of the snow village, drawn and built from plain shapes: the
-// instant camera on its stump, the photo it drops, the photo frame on its easel, the seagull on
-// its post (a skeleton that flaps on a tap) with its store of two balls, the twenty kinds of ball
-// it brings later, the gift a gift ball turns into, two weather balls on their stands with the
-// garden's weather and its two effects, and their effects; and the garden's records of
-// the village's designer save. DrawAll writes them below "content/".
+// instant camera on its stump, the photo it drops, the photo frame on its easel, the seagull on its
+// post (a skeleton that flaps on a tap) with its store of two balls, the twenty kinds of ball it
+// brings later, the gift a gift ball turns into (its packing effect is the market's), two weather
+// balls on their stands with the garden's weather and its two effects, and their effects; and the
+// garden's records of the village's designer save. DrawAll writes them below "content/".
 
 #include <filesystem>
 #include <string>

@@ -24,6 +24,9 @@ constexpr float kScale = 3.0f;
 constexpr const char* kMarketTextures = "Contents/P151Market/Textures/";
 constexpr const char* kClothTextures = "Contents/P152Cloth/Textures/";
 constexpr const char* kPrefabs = "Contents/P151Market/Prefabs/Object/";
+// The party's cups, which the coffee machine fills.
+constexpr const char* kPartyCups[] = {"Contents/P102Snow/Prefabs/P005Party/Obj_P005_Cup01.prefab",
+                                      "Contents/P102Snow/Prefabs/P005Party/Obj_P005_Cup02.prefab"};
 
 constexpr Color32 kClear(0, 0, 0, 0);
 constexpr Color32 kShadow(40, 60, 90, 60);
@@ -364,6 +367,143 @@ void BombPink(PictureCanvas& c) { BombIn(c, Color32(240, 130, 190, 255), kWhite)
 void BombBlue(PictureCanvas& c) { BombIn(c, Color32(110, 170, 240, 255), kWhite); }
 void BombYellow(PictureCanvas& c) { BombIn(c, Color32(250, 206, 80, 255), kWhite); }
 
+// ---- the packing table -------------------------------------------------------------------------
+
+// The wrapping counter: a wooden table with a roll of paper and a ribbon spool on its side.
+void PackingTable(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(46, 58, 44, 3, kShadow);
+  c.RoundedRect(2, 8, 90, 20, 4, kShelf);
+  c.Rect(6, 20, 86, 56, kShelfDark);
+  c.Rect(10, 24, 82, 52, kPlank);
+  c.Rect(44, 24, 48, 52, kShelfDark);
+  c.RoundedRect(8, 0, 40, 8, 3, Color32(240, 200, 220, 255));
+  for (float x : {14.0f, 22.0f, 30.0f}) c.Rect(x, 1, x + 2, 7, Color32(226, 120, 170, 255));
+  c.Ellipse(74, 4, 6, 4, kRed);
+}
+
+// A gift bag: a paper bag in its colour with a lighter band, two rope handles and a bow.
+void BagIn(PictureCanvas& c, Color32 paper, Color32 band, Color32 bow) {
+  c.Fill(kClear);
+  c.Ellipse(22, 52, 18, 2.5f, kShadow);
+  for (float x : {14.0f, 30.0f}) c.Bar(x - 4, 16, x, 4, 2.0f, kInk);
+  for (float x : {14.0f, 30.0f}) c.Bar(x + 4, 16, x, 4, 2.0f, kInk);
+  c.RoundedRect(4, 14, 40, 52, 3, paper);
+  c.Rect(4, 30, 40, 38, band);
+  c.Triangle(22, 24, 12, 18, 12, 30, bow);
+  c.Triangle(22, 24, 32, 18, 32, 30, bow);
+  c.Ellipse(22, 24, 3, 3, bow);
+}
+constexpr Color32 kBagPaper[] = {Color32(236, 96, 110, 255), Color32(96, 150, 226, 255), Color32(110, 190, 120, 255),
+                                 Color32(250, 200, 70, 255), Color32(170, 120, 210, 255), Color32(250, 150, 80, 255),
+                                 Color32(80, 190, 200, 255), Color32(240, 140, 190, 255)};
+template <int N>
+void GiftBag(PictureCanvas& c) {
+  const Color32 bow = N % 2 == 0 ? kWhite : Color32(255, 238, 140, 255);
+  BagIn(c, kBagPaper[N], kAwningWhite, bow);
+}
+
+// A rubber duck to wrap.
+void Duck(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(22, 36, 18, 3, kShadow);
+  c.Ellipse(22, 26, 18, 10, kLamp);
+  c.Ellipse(28, 13, 10, 9, kLamp);
+  c.Triangle(36, 12, 44, 15, 36, 17, Color32(250, 140, 60, 255));
+  c.Ellipse(31, 10, 1.8f, 1.8f, kInk);
+  c.Ellipse(16, 24, 7, 4, Color32(240, 190, 60, 255));
+}
+
+// ---- the coffee machine and the checkout gate -------------------------------------------------------
+
+constexpr Color32 kCoffee(110, 66, 36, 255);
+constexpr Color32 kGreenLamp(80, 220, 110, 255);
+constexpr Color32 kBlueLamp(80, 150, 240, 255);
+
+// The coffee machine on the shelf: a red body with a dark spout over the cup place and a drip tray.
+void CoffeeMachine(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(4, 0, 56, 18, 5, kRed);
+  c.Rect(42, 0, 56, 95, kRed);
+  c.RoundedRect(42, 0, 58, 95, 4, Color32(200, 56, 52, 255));
+  c.Rect(20, 18, 32, 26, kInk);
+  c.RoundedRect(2, 86, 46, 95, 3, kMetalDark);
+  c.Rect(6, 84, 42, 87, kMetal);
+}
+// The coffee running from the spout into the cup.
+void CoffeeStream(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 6, 30, 3, kCoffee);
+}
+void Lamp(PictureCanvas& c, Color32 colour) {
+  c.Fill(kClear);
+  c.Ellipse(7, 7, 6, 6, kInk);
+  c.Ellipse(7, 7, 4.5f, 4.5f, colour);
+}
+void GreenLamp(PictureCanvas& c) { Lamp(c, kGreenLamp); }
+void BlueLamp(PictureCanvas& c) { Lamp(c, kBlueLamp); }
+void DarkLamp(PictureCanvas& c) { Lamp(c, kLampOff); }
+// The checkout gate: one grey post with a panel of stripes, its lamps on top.
+void GatePost(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(17, 98, 15, 2.5f, kShadow);
+  c.RoundedRect(4, 10, 30, 98, 6, kMetalLight);
+  c.RoundedRect(8, 16, 26, 92, 4, kMetal);
+  for (float y : {30.0f, 50.0f, 70.0f}) c.Rect(8, y, 26, y + 4, kMetalDark);
+}
+
+// ---- the tray stand and the plastic-bag box -----------------------------------------------------------
+
+constexpr Color32 kTrayBlue(120, 170, 230, 255);
+constexpr Color32 kTrayPink(240, 150, 190, 255);
+
+// A tray seen from the front: a flat rounded board with a rim.
+void TrayIn(PictureCanvas& c, Color32 colour) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 2, 50, 12, 4, colour);
+  c.Rect(4, 2, 46, 4, kWhite);
+}
+void PlateTray(PictureCanvas& c) { TrayIn(c, kTrayBlue); }
+void CakeTray(PictureCanvas& c) { TrayIn(c, kTrayPink); }
+// A pile of trays on the stand.
+void PileIn(PictureCanvas& c, Color32 colour) {
+  c.Fill(kClear);
+  for (int i = 0; i < 4; ++i) c.RoundedRect(2, 22 - i * 6.0f, 46, 28 - i * 6.0f, 3, i % 2 == 0 ? colour : kWhite);
+}
+void PlatePile(PictureCanvas& c) { PileIn(c, kTrayBlue); }
+void CakePile(PictureCanvas& c) { PileIn(c, kTrayPink); }
+// The tray stand: a low wooden rack with two bays.
+void TrayStand(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(0, 30, 110, 36, kShelfDark);
+  for (float x : {2.0f, 54.0f, 104.0f}) c.Rect(x, 0, x + 4, 36, kShelf);
+}
+// The dispenser box of plastic bags, with the slot at its top.
+void BagBox(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 8, 54, 40, 4, Color32(110, 190, 150, 255));
+  c.RoundedRect(10, 6, 44, 14, 3, Color32(60, 130, 100, 255));
+  c.Rect(6, 24, 48, 28, kWhite);
+}
+// The bags peeking out of the box while it holds some.
+void BagStack(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Triangle(10, 16, 27, 0, 44, 16, Color32(240, 240, 240, 230));
+  c.Triangle(14, 16, 30, 4, 40, 16, Color32(220, 230, 240, 230));
+}
+// A plastic bag: a white back and a front, with its handles; the front turns see-through in use.
+void PlasticBagBack(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(4, 14, 40, 50, 4, Color32(236, 240, 246, 255));
+  for (float x : {12.0f, 32.0f}) c.RoundedRect(x - 4, 2, x + 4, 16, 3, Color32(236, 240, 246, 255));
+  for (float x : {12.0f, 32.0f}) c.Rect(x - 1.5f, 5, x + 1.5f, 14, kClear);
+}
+void PlasticBagFront(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(4, 20, 40, 50, 4, Color32(248, 250, 252, 255));
+  c.Ellipse(22, 34, 6, 6, Color32(226, 82, 76, 255));
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -411,6 +551,31 @@ const std::vector<Drawn>& Pictures() {
       {Market("Object/Obj_P151_BathBomb001"), 22, 22, BombPink},
       {Market("Object/Obj_P151_BathBomb002"), 22, 22, BombBlue},
       {Market("Object/Obj_P151_BathBomb003"), 22, 22, BombYellow},
+      {Market("Object/Obj_P151_PackingTable"), 92, 62, PackingTable},
+      {Market("Object/Gift/Obj_P151_GiftBag001"), 44, 56, GiftBag<0>},
+      {Market("Object/Gift/Obj_P151_GiftBag002"), 44, 56, GiftBag<1>},
+      {Market("Object/Gift/Obj_P151_GiftBag003"), 44, 56, GiftBag<2>},
+      {Market("Object/Gift/Obj_P151_GiftBag004"), 44, 56, GiftBag<3>},
+      {Market("Object/Gift/Obj_P151_GiftBag005"), 44, 56, GiftBag<4>},
+      {Market("Object/Gift/Obj_P151_GiftBag006"), 44, 56, GiftBag<5>},
+      {Market("Object/Gift/Obj_P151_GiftBag007"), 44, 56, GiftBag<6>},
+      {Market("Object/Gift/Obj_P151_GiftBag008"), 44, 56, GiftBag<7>},
+      {Market("Object/Obj_P151_Duck"), 46, 40, Duck},
+      {Market("Object/Obj_P151_CoffeeMachine"), 60, 96, CoffeeMachine},
+      {Market("Object/Obj_P151_CoffeeStream"), 6, 30, CoffeeStream},
+      {Market("Object/Obj_P151_LampGreen"), 14, 14, GreenLamp},
+      {Market("Object/Obj_P151_LampBlue"), 14, 14, BlueLamp},
+      {Market("Object/Obj_P151_LampOff"), 14, 14, DarkLamp},
+      {Market("Object/Obj_P151_GatePost"), 34, 100, GatePost},
+      {Market("Object/Obj_P151_TrayPlate"), 50, 14, PlateTray},
+      {Market("Object/Obj_P151_TrayCake"), 50, 14, CakeTray},
+      {Market("Object/Obj_P151_TrayPilePlate"), 48, 30, PlatePile},
+      {Market("Object/Obj_P151_TrayPileCake"), 48, 30, CakePile},
+      {Market("Object/Obj_P151_TrayStand"), 110, 36, TrayStand},
+      {Market("Object/Obj_P151_BagBox"), 54, 40, BagBox},
+      {Market("Object/Obj_P151_BagStack"), 54, 16, BagStack},
+      {Market("Object/Obj_P151_PlasticBagBack"), 44, 52, PlasticBagBack},
+      {Market("Object/Obj_P151_PlasticBagFront"), 44, 52, PlasticBagFront},
   };
   return all;
 }
@@ -541,6 +706,202 @@ std::string BombTemplate(const Bomb& bomb) {
   ball["components"][0]["fields"]["_variety"] = "BathBall";
   ball["components"].push_back({{"type", "BathBall"}, {"fields", {{"colors", bomb.colours}, {"picPath", ""}}}});
   return Dump(ball);
+}
+
+// The eight gift bags the packing table wraps into: a tap opens one that is not on the table; what
+// it holds stays hidden in its container.
+std::string GiftBagTemplate(int n) {
+  const std::string name = "Obj_P151_GiftBag00" + std::to_string(n);
+  const std::string picture = Market(("Object/Gift/" + name).c_str());
+  json body = Placed("Body", At(0, 0.28f), json::array({SlotOf({{"_isMain", true}, {"_eventCollider", "Body/Area"}})}),
+                     json::array({Placed("Picture", At(0, 0), json::array({SpriteOf(picture, 11)})),
+                                  Placed("Area", At(0, 0, -0.005f), json::array({BoxCollider(0.42f, 0.52f)}))}));
+  json container = Placed("Container", At(0, 0.2f, kSlotZ),
+                          json::array({BoxCollider(0.3f, 0.3f),
+                                       SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 1},
+                                               {"_configs", {{"place", {{"isLimitWidth", false}}}}}})}));
+  json configs = {{"drag", {{"isGiver", true}}}, {"hold", {{"isGiver", true}}}};
+  return Dump(Placed(name, At(0, 0),
+                     json::array({Object("Gift", "Bag", std::string(kPrefabs) + "Gift/" + name + ".prefab", configs),
+                                  {{"type", "CustomActionAfterClickGiftBag"}, {"fields", {{"sandObj", ""}, {"main", "Body"}, {"container", "Container"}}}}}),
+                     json::array({body, container})));
+}
+
+constexpr float kTableX = 0.55f;
+constexpr float kTableY = -0.05f;
+
+// The packing table at the front between the wheel and the elevator: what is let go on its top is
+// wrapped into a gift bag; the living, and what is too big, are put down beside it.
+json PackingTableObject(const Floor& f) {
+  const std::string root = "AnchorWorld/Obj_P151_PackingTable";
+  const json fields = {{"packingSlot", root + "/Packing"}, {"delay", 0.5f}, {"offset", V2(0, 0.1f)}, {"maxWidth", 1.0f},
+                       {"maxHeight", 1.0f}, {"limits", json::array({"Adult", "Pet", "Animal", "Elevator"})}};
+  return Placed("Obj_P151_PackingTable", At(kTableX, kTableY, 0.3f),
+                json::array({Object("PackingTable", "", ScenePath(f, "Obj_P151_PackingTable"), Fixed()),
+                             {{"type", "CustomActionAfterPlacePackingTable"}, {"fields", fields}}}),
+                json::array({Placed("Body", At(0, 0.33f), json::array({BoxCollider(0.9f, 0.5f), SlotOf({{"_isMain", true}}),
+                                                                       SpriteOf(Market("Object/Obj_P151_PackingTable"), 4)})),
+                             Placed("Packing", At(0, 0.5f, kSlotZ),
+                                    json::array({{{"type", "BoxCollider2D"}, {"fields", {{"size", V2(0.9f, 0.5f)}, {"offset", V2(0, 0.25f)}}}},
+                                                 SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 1},
+                                                         {"_configs", {{"place", {{"isLimitWidth", false}}}}}})}))}));
+}
+
+// The lower shelf on the wall: cups stand on it, and the coffee machine at its left end.
+constexpr float kShelfY = 1.86f;
+
+json Shelf(const Floor& f) {
+  return Placed("Obj_P151_Shelf", At(-1.85f, kShelfY, 0.55f),
+                json::array({Object("Shelf", "", ScenePath(f, "Obj_P151_Shelf"), Fixed())}),
+                json::array({Placed("Body", At(0, 0),
+                                    json::array({{{"type", "BoxCollider2D"}, {"fields", {{"size", V2(1.9f, 0.5f)}, {"offset", V2(0, 0.25f)}}}},
+                                                 SlotOf({{"_isMain", true}, {"_slotTag", 65}, {"_slotType", 2}, {"_maxObjectCount", 6},
+                                                         {"_configs", {{"place", {{"isLimitWidth", false}}}}}})}))}));
+}
+
+constexpr float kCoffeeX = -2.55f;
+
+// The coffee machine: a tap on its switch turns it on, and while it is on every cup under the
+// spout fills with coffee.
+json CoffeeMachineObject(const Floor& f) {
+  const std::string root = "AnchorWorld/Obj_P151_CoffeeMachine";
+  const json fields = {{"RayPoint", root + "/Mouth"}, {"Switch", root + "/Switch"}, {"data", root + "/Coffee"},
+                       {"Light", root + "/Switch/Switcher/On"}, {"skes", json::array({root + "/Stream"})}, {"sw", root + "/Switch/Switcher"}};
+  json off = Placed("Off", At(0, 0), json::array({SpriteOf(Market("Object/Obj_P151_LampOff"), 9)}));
+  json on = Placed("On", At(0, 0), json::array({SpriteOf(Market("Object/Obj_P151_LampGreen"), 9)}));
+  on["active"] = false;
+  json stream = Placed("Stream", At(-0.08f, 0.56f, -0.01f), json::array({SpriteOf(Market("Object/Obj_P151_CoffeeStream"), 14)}));
+  stream["active"] = false;
+  return Placed("Obj_P151_CoffeeMachine", At(kCoffeeX, kShelfY, 0.5f),
+                json::array({Object("CoffeeMachine", "", ScenePath(f, "Obj_P151_CoffeeMachine"), Fixed()),
+                             {{"type", "CustomActionPickUpCoffee"}, {"fields", fields}}}),
+                json::array({Placed("Body", At(0, 0.48f), json::array({BoxCollider(0.6f, 0.96f), SlotOf({{"_isMain", true}}),
+                                                                       SpriteOf(Market("Object/Obj_P151_CoffeeMachine"), 4)})),
+                             Placed("Cup", At(-0.08f, 0.3f, kSlotZ),
+                                    json::array({BoxCollider(0.36f, 0.5f),
+                                                 SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 1},
+                                                         {"_configs", {{"place", {{"isLimitWidth", false}}}}}})})),
+                             Placed("Mouth", At(-0.08f, 0.72f), json::array()),
+                             stream,
+                             Placed("Switch", At(0.2f, 0.82f, -0.02f),
+                                    json::array({BoxCollider(0.2f, 0.2f), SlotOf(),
+                                                 {{"type", "ClickSlotToSwitchActiveChild"},
+                                                  {"fields", {{"switchActiveChild", root + "/Switch/Switcher"}, {"clickDelay", 0.0}}}}}),
+                                    json::array({Placed("Switcher", At(0, 0), json::array({{{"type", "SwitchActiveChild"}}}), json::array({off, on}))})),
+                             Placed("Coffee", At(0, 0),
+                                    json::array({{{"type", "DrinkData"},
+                                                  {"fields", {{"currentcolor", Rgb(0.43f, 0.26f, 0.14f)}, {"sufacecolor", Rgb(0.93f, 0.84f, 0.68f)},
+                                                              {"TopSaturate", 0.4f}}}}}))}));
+}
+
+constexpr float kGateX = 3.02f;
+
+// The checkout gate at the right edge: the market's goods carried through it, or a tap, set off its
+// alarm; its lamps turn from blue to green for two seconds.
+json CheckoutGate(const Floor& f) {
+  const std::string root = "AnchorWorld/Obj_P151_CheckoutGate";
+  auto lamp = [](const char* name, float x, const char* picture, bool shown) {
+    json node = Placed(name, At(x, 1.05f, -0.02f), json::array({SpriteOf(Market(picture), 8)}));
+    node["active"] = shown;
+    return node;
+  };
+  const json fields = {{"BlinkTime", 2.0f}, {"Greens", json::array({root + "/Green1", root + "/Green2"})}, {"Blues", root + "/Blue"},
+                       {"MainSlot", root + "/Body"}};
+  return Placed("Obj_P151_CheckoutGate", At(kGateX, 0.05f, 0.35f),
+                json::array({Object("CheckoutGate", "", ScenePath(f, "Obj_P151_CheckoutGate"), Fixed()),
+                             {{"type", "CustomActionContactCanner"}, {"fields", fields}}}),
+                json::array({Placed("Body", At(0, 0), json::array({{{"type", "BoxCollider2D"}, {"fields", {{"size", V2(0.34f, 1.0f)}, {"offset", V2(0, 0.5f)}}}},
+                                                                   SlotOf({{"_isMain", true}, {"_slotTag", 110}})})),
+                             Placed("Post", At(0, 0.5f), json::array({SpriteOf(Market("Object/Obj_P151_GatePost"), 4)})),
+                             lamp("Green1", -0.07f, "Object/Obj_P151_LampGreen", false), lamp("Green2", 0.07f, "Object/Obj_P151_LampGreen", false),
+                             lamp("Blue", 0, "Object/Obj_P151_LampBlue", true)}));
+}
+
+// A tray the stand takes: the blue one for plates, the pink one for cakes.
+std::string TrayTemplate(const char* name, const char* subvariety, const char* picture) {
+  json tray = json::parse(ToyTemplate(name, subvariety, 0.5f, 0.14f));
+  tray["components"][0]["fields"]["_variety"] = "Tray";
+  tray["children"][0]["children"][0]["components"][0]["fields"]["sprite"] = Market(picture);
+  return Dump(tray);
+}
+
+// A plastic bag: a back and a front picture and a content slot; stored in the box it is invisible.
+std::string PlasticBagTemplate() {
+  json body = Placed("Body", At(0, 0.26f), json::array({SlotOf({{"_isMain", true}, {"_eventCollider", "Body/Area"}})}),
+                     json::array({Placed("Back", At(0, 0, 0.002f), json::array({SpriteOf(Market("Object/Obj_P151_PlasticBagBack"), 10)})),
+                                  Placed("Front", At(0, 0, -0.004f), json::array({SpriteOf(Market("Object/Obj_P151_PlasticBagFront"), 12)})),
+                                  Placed("Area", At(0, 0, -0.005f), json::array({BoxCollider(0.44f, 0.52f)}))}));
+  json container = Placed("Container", At(0, 0.2f, kSlotZ),
+                          json::array({BoxCollider(0.34f, 0.3f),
+                                       SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 2},
+                                               {"_configs", {{"place", {{"isLimitWidth", false}}}}}})}));
+  const json fields = {{"frontsp", "Body/Front"}, {"backsp", "Body/Back"}, {"Cointainer", "Container"}};
+  return Dump(Placed("Obj_P151_PlasticBag", At(0, 0),
+                     json::array({Object("PlasticBag", "", Prefab("Obj_P151_PlasticBag"), {{"drag", {{"isGiver", true}}}}),
+                                  {{"type", "CustomActionAfterDragPlasticBag"}, {"fields", fields}}}),
+                     json::array({body, container})));
+}
+
+constexpr float kUpperShelfY = 2.46f;
+constexpr float kStandX = -1.75f;
+constexpr float kBagBoxX = -1.05f;
+
+// The tray stand on the upper shelf: its piles show until a tray lies on it.
+json TrayStandObject(const Floor& f) {
+  const std::string root = "AnchorWorld/Obj_P151_TrayStand";
+  auto pile = [](const char* name, float x, const char* picture) {
+    return Placed(name, At(x, 0.14f, -0.01f), json::array({SlotOf(), SpriteOf(Market(picture), 5)}));
+  };
+  return Placed("Obj_P151_TrayStand", At(kStandX, kUpperShelfY, 0.55f),
+                json::array({Object("TrayStand", "", ScenePath(f, "Obj_P151_TrayStand"), Fixed()),
+                             {{"type", "CustomActionAfterPlacePiledTray"}, {"fields", {{"PlateSlot", root + "/Plates"}, {"ContainerSlot", root + "/Cakes"}}}}}),
+                json::array({Placed("Body", At(0, 0.18f), json::array({BoxCollider(1.1f, 0.36f), SlotOf({{"_isMain", true}}),
+                                                                       SpriteOf(Market("Object/Obj_P151_TrayStand"), 4)})),
+                             Placed("Top", At(0, 0.3f, kSlotZ),
+                                    json::array({BoxCollider(1.1f, 0.4f),
+                                                 SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 1},
+                                                         {"_configs", {{"place", {{"isLimitWidth", false}}}}}})})),
+                             pile("Plates", -0.27f, "Object/Obj_P151_TrayPilePlate"), pile("Cakes", 0.27f, "Object/Obj_P151_TrayPileCake")}));
+}
+
+// The hop of the bag box when a bag goes in: up and back in 0.3 s.
+std::string BagBoxSkeleton() {
+  constexpr int kWidth = 162, kHeight = 120;  // the 54 x 40 picture at scale 3
+  const std::string page = "P151BagBox.png";
+  const json atlas = {{"pages", json::array({{{"name", page}, {"texture", Market("Object/Obj_P151_BagBox")}, {"width", kWidth}, {"height", kHeight}}})},
+                      {"regions", json::array({{{"name", "box"}, {"page", page}, {"x", 0}, {"y", 0}, {"width", kWidth}, {"height", kHeight}}})}};
+  json skeleton;
+  skeleton["bones"] = json::array({{{"name", "root"}}, {{"name", "box"}, {"parent", "root"}}});
+  skeleton["slots"] = json::array({{{"name", "box"}, {"bone", "box"}, {"attachment", "box"}}});
+  json attachments = json::object();
+  attachments["box"]["box"] = {{"width", kWidth}, {"height", kHeight}};
+  skeleton["skins"] = json::array({{{"name", "default"}, {"attachments", attachments}}});
+  skeleton["animations"]["aniPlay"]["bones"]["box"]["translate"] =
+      json::array({{{"time", 0.0}, {"x", 0}, {"y", 0}}, {{"time", 0.15}, {"x", 0}, {"y", 24}}, {{"time", 0.3}, {"x", 0}, {"y", 0}}});
+  return Dump({{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 1.0f / 300.0f}});
+}
+
+// The plastic-bag box beside the tray stand: empty bags put in vanish into it with a hop, a bag
+// pulled out rustles, and its stack shows while it holds a bag.
+json BagBoxObject(const Floor& f) {
+  const std::string root = "AnchorWorld/Obj_P151_BagBox";
+  json stack = Placed("Stack", At(0, 0.42f, -0.005f), json::array({SpriteOf(Market("Object/Obj_P151_BagStack"), 5)}));
+  json spine = Placed("Spine", At(0, 0.2f),
+                      json::array({{{"type", "MeshFilter"}},
+                                   {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", 6}}}},
+                                   {{"type", "SkeletonAnimation"}, {"fields", {{"skeletonDataAsset", ContentMarket::kBagBoxSkeletonPath}}}}}));
+  const json box = {{"Container", root + "/Store"}, {"Parts", json::array({root + "/Stack"})}, {"soundEvent", "P151Market_PlasticBag"}};
+  const json hop = {{"skeletonAnimation", root + "/Spine"}, {"animationName", "aniPlay"}, {"slot", root + "/Store"}};
+  return Placed("Obj_P151_BagBox", At(kBagBoxX, kUpperShelfY, 0.55f),
+                json::array({Object("BagBox", "", ScenePath(f, "Obj_P151_BagBox"), Fixed()),
+                             {{"type", "CustomActionAfterPlacePlasticBagBox"}, {"fields", box}},
+                             {{"type", "PlaySkeletonAnimationAfterPlace"}, {"fields", hop}}}),
+                json::array({Placed("Body", At(0, 0.2f), json::array({BoxCollider(0.54f, 0.4f), SlotOf({{"_isMain", true}})})),
+                             spine, stack,
+                             Placed("Store", At(0, 0.3f, kSlotZ),
+                                    json::array({BoxCollider(0.54f, 0.4f),
+                                                 SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 5},
+                                                         {"_configs", {{"place", {{"isLimitWidth", false}}}}}})}))}));
 }
 
 constexpr float kBasinX = -1.3f;
@@ -733,6 +1094,12 @@ std::string Scene(const Floor& f, const std::string& wall, const std::string& fl
     world["children"].push_back(PrizeWheel(f));
     world["children"].push_back(MicrowaveOven(f));
     world["children"].push_back(WashBasin(f));
+    world["children"].push_back(PackingTableObject(f));
+    world["children"].push_back(Shelf(f));
+    world["children"].push_back(CoffeeMachineObject(f));
+    world["children"].push_back(CheckoutGate(f));
+    world["children"].push_back(TrayStandObject(f));
+    world["children"].push_back(BagBoxObject(f));
   }
   const std::string bg = std::string("Bg_") + f.page + "_001";
   json game = Placed("Game", At(0, 0), json::array(), json::array({Placed(bg, At(0, 0), json::array({SpriteOf(wall, -10000)})), world}));
@@ -760,6 +1127,40 @@ std::string DesignerSave(const Floor& f, bool withTeddy) {
                          {"BelongSlot", {{"ObjId", SceneId(f, ground.c_str())}, {"SlotId", "Body"}, {"BehaviourType", "Sandbox.SandboxBehaviourGround"}}}});
       x += 0.32f;
     }
+    objects.push_back({{"Path", ScenePath(f, "Obj_P151_PackingTable")}, {"Number", -1}, {"Variety", "PackingTable"},
+                       {"LocalPosition", {{"X", kTableX}, {"Y", kTableY}}}});
+    objects.push_back({{"Path", Prefab("Obj_P151_Duck")}, {"Number", -1}, {"Variety", "Toy"}, {"CreatedType", "Preset"},
+                       {"LocalPosition", {{"X", 2.6}, {"Y", 0.08}}},
+                       {"BelongSlot", {{"ObjId", SceneId(f, ground.c_str())}, {"SlotId", "Body"}, {"BehaviourType", "Sandbox.SandboxBehaviourGround"}}}});
+    struct Placed {
+      const char* name;
+      const char* variety;
+      float x, y;
+    };
+    for (const Placed& p : {Placed{"Obj_P151_Shelf", "Shelf", -1.85f, kShelfY}, Placed{"Obj_P151_CoffeeMachine", "CoffeeMachine", kCoffeeX, kShelfY},
+                            Placed{"Obj_P151_CheckoutGate", "CheckoutGate", kGateX, 0.05f},
+                            Placed{"Obj_P151_TrayStand", "TrayStand", kStandX, kUpperShelfY}, Placed{"Obj_P151_BagBox", "BagBox", kBagBoxX, kUpperShelfY}})
+      objects.push_back({{"Path", ScenePath(f, p.name)}, {"Number", -1}, {"Variety", p.variety}, {"LocalPosition", {{"X", p.x}, {"Y", p.y}}}});
+    // Two of the party's cups: one under the coffee spout, one on the shelf.
+    objects.push_back({{"Path", kPartyCups[0]}, {"Number", -1}, {"Variety", "LiquidCup"}, {"CreatedType", "Preset"},
+                       {"LocalPosition", {{"X", 0}, {"Y", 0}}},
+                       {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_CoffeeMachine")}, {"SlotId", "Cup"},
+                                       {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}});
+    objects.push_back({{"Path", kPartyCups[1]}, {"Number", -1}, {"Variety", "LiquidCup"}, {"CreatedType", "Preset"},
+                       {"LocalPosition", {{"X", 0.2}, {"Y", 0.3}}},
+                       {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_Shelf")}, {"SlotId", "Body"},
+                                       {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}});
+    // The two trays on the lower shelf, and two plastic bags stored in their box.
+    for (auto [name, y] : {std::pair{"Obj_P151_TrayPlate", 0.02}, std::pair{"Obj_P151_TrayCake", 0.16}})
+      objects.push_back({{"Path", Prefab(name)}, {"Number", -1}, {"Variety", "Tray"}, {"CreatedType", "Preset"},
+                         {"LocalPosition", {{"X", 0.7}, {"Y", y}}},
+                         {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_Shelf")}, {"SlotId", "Body"},
+                                         {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}});
+    for (int i = 0; i < 2; ++i)
+      objects.push_back({{"Path", Prefab("Obj_P151_PlasticBag")}, {"Number", -1 - i}, {"Variety", "PlasticBag"}, {"CreatedType", "Preset"},
+                         {"LocalPosition", {{"X", 0}, {"Y", 0}}},
+                         {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_BagBox")}, {"SlotId", "Store"},
+                                         {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}});
     objects.push_back({{"Path", Prefab("Obj_P151_Bun")}, {"Number", -1}, {"Variety", "Food"}, {"CreatedType", "Preset"},
                        {"LocalPosition", {{"X", 0}, {"Y", 0}}},
                        {"BelongSlot", {{"ObjId", SceneId(f, "Obj_P151_Microwave")}, {"SlotId", "Container"},
@@ -789,6 +1190,14 @@ std::vector<std::pair<std::string, std::string>> ContentMarket::Files() {
   files.push_back({"Particles/Prefabs/p151/P151_prizesix.prefab", Burst("P151_prizesix", Color32(170, 170, 180, 255), 12)});
   files.push_back({kDoorsSkeletonPath, DoorsSkeleton()});
   for (const Bomb& bomb : Bombs()) files.push_back({Prefab(bomb.name), BombTemplate(bomb)});
+  for (int n = 1; n <= 8; ++n) files.push_back({std::string(kPrefabs) + "Gift/Obj_P151_GiftBag00" + std::to_string(n) + ".prefab", GiftBagTemplate(n)});
+  files.push_back({Prefab("Obj_P151_Duck"), ToyTemplate("Obj_P151_Duck", "Duck", 0.42f, 0.36f)});
+  files.push_back({"Particles/Prefabs/p151/P151_packing.prefab", Burst("P151_packing", Color32(250, 200, 220, 255), 24)});
+  files.push_back({"Particles/Prefabs/p102/P102_PackagingBag.prefab", Burst("P102_PackagingBag", Color32(255, 230, 120, 255), 16)});
+  files.push_back({Prefab("Obj_P151_TrayPlate"), TrayTemplate("Obj_P151_TrayPlate", "151tray", "Object/Obj_P151_TrayPlate")});
+  files.push_back({Prefab("Obj_P151_TrayCake"), TrayTemplate("Obj_P151_TrayCake", "151caketray", "Object/Obj_P151_TrayCake")});
+  files.push_back({Prefab("Obj_P151_PlasticBag"), PlasticBagTemplate()});
+  files.push_back({kBagBoxSkeletonPath, BagBoxSkeleton()});
   files.push_back({kWaterMeshPath, EncodedQuad("wash basin water", 0.8f, 0.26f)});
   files.push_back({kWaterMaterialPath, Dump({{"shader", "ShaderToy/WashWater"}, {"vectors", {{"baseColor", {0.72, 0.88, 0.97, 1}}}}})});
   files.push_back({kWaterToyPath, WaterToy()});

@@ -18,6 +18,7 @@ class ContentMarket {
   static constexpr const char* kMarketDesignerSavePath = "ObjectSerializeDatas/P151.json";
   static constexpr const char* kClothDesignerSavePath = "ObjectSerializeDatas/P152.json";
   static constexpr const char* kDoorsSkeletonPath = "Spines/P151Elevator/P151Elevator_SkeletonData.asset";
+  static constexpr const char* kBagBoxSkeletonPath = "Spines/P151BagBox/P151BagBox_SkeletonData.asset";
   static constexpr const char* kWheelSkeletonPath = "Spines/P151PrizeWheel/P151PrizeWheel_SkeletonData.asset";
   static constexpr const char* kWaterMeshPath = "Contents/P151Market/Meshes/WashBasinWater.mesh";
   static constexpr const char* kWaterMaterialPath = "Contents/P151Market/ShaderToys/WashWater.mat";

@@ -229,18 +229,57 @@ void BarDesk(PictureCanvas& c) {
   c.RoundedRect(2, 6, 58, 16, 4, kWood);
 }
 
-// The bar desk balloon's three looks side by side, one cell each: red, blue and yellow.
+// A balloon's three looks side by side, one cell each: the bar desk's red, blue and yellow; the
+// cotton-candy machine's pink, mint and lilac, each with a white heart.
 constexpr int kBalloonCellW = 40, kBalloonCellH = 90;
-void BalloonPage(PictureCanvas& c) {
+struct BalloonLooks {
+  Color32 looks[3];
+  bool hearts = false;
+};
+const BalloonLooks kBarDeskLooks{{kRed, kBlue, kYellow}};
+const BalloonLooks kCandyLooks{{kPink, Color32(120, 214, 180, 255), Color32(180, 140, 230, 255)}, true};
+
+void BalloonPage(PictureCanvas& c, const BalloonLooks& balloons) {
   c.Fill(kClear);
-  const Color32 looks[] = {kRed, kBlue, kYellow};
   for (int i = 0; i < 3; ++i) {
     const float x = static_cast<float>(i * kBalloonCellW) + kBalloonCellW / 2.0f;
     c.Bar(x, 44, x, 90, 1.5f, kInk);
-    c.Ellipse(x, 24, 17, 22, looks[i]);
+    c.Ellipse(x, 24, 17, 22, balloons.looks[i]);
     c.Ellipse(x - 6, 16, 4, 6, Color32(255, 255, 255, 150));
-    c.Triangle(x, 44, x - 4, 50, x + 4, 50, looks[i]);
+    c.Triangle(x, 44, x - 4, 50, x + 4, 50, balloons.looks[i]);
+    if (!balloons.hearts) continue;
+    c.Ellipse(x - 3.5f, 24, 4, 4, kWhite);
+    c.Ellipse(x + 3.5f, 24, 4, 4, kWhite);
+    c.Triangle(x - 7.5f, 25, x + 7.5f, 25, x, 33, kWhite);
   }
+}
+
+// A wire stand with the travel magazine on it; the magazine's cover shows a barn and a horse.
+void MagazineStand(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(30, 88, 26, 3, kShadow);
+  c.Bar(14, 40, 8, 88, 3, kSteel);
+  c.Bar(46, 40, 52, 88, 3, kSteel);
+  c.Rect(8, 40, 52, 46, kSteelLight);
+}
+
+void Magazine(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 40, 50, 3, kWhite);
+  c.Rect(0, 0, 40, 11, kRed);
+  c.Rect(5, 3, 30, 7, kWhite);
+  c.Rect(4, 15, 36, 46, Color32(170, 215, 245, 255));
+  c.Rect(4, 38, 36, 46, kGreen);
+  // A little red barn and a horse looking out of the cover.
+  c.Rect(7, 29, 18, 38, kRed);
+  c.Triangle(5, 30, 12.5f, 23, 20, 30, Color32(170, 52, 44, 255));
+  c.Rect(11, 32, 14, 38, kWhite);
+  const Color32 horse(170, 110, 60, 255);
+  c.Bar(26, 40, 28, 27, 6, horse);
+  c.Ellipse(31, 25, 5, 3.5f, horse);
+  c.Triangle(25, 24, 26, 18, 29, 23, horse);
+  c.Bar(24, 37, 25, 25, 2, Color32(90, 56, 36, 255));
+  c.Ellipse(30, 24, 0.9f, 0.9f, kInk);
 }
 
 std::vector<ContentPictures::Picture> Pictures() {
@@ -262,7 +301,10 @@ std::vector<ContentPictures::Picture> Pictures() {
       {Texture("Buildings/DiningCar_Button"), 30, 30, Button, kScale},
       {Texture("Buildings/DiningCar_Pressed"), 30, 30, Pressed, kScale},
       {Texture("Buildings/BarDesk"), 60, 58, BarDesk, kScale},
-      {ContentParkMachines::kBalloonPage, 3 * kBalloonCellW, kBalloonCellH, BalloonPage},
+      {ContentParkMachines::kBalloonPage, 3 * kBalloonCellW, kBalloonCellH, [](PictureCanvas& c) { BalloonPage(c, kBarDeskLooks); }},
+      {ContentParkMachines::kCandyBalloonPage, 3 * kBalloonCellW, kBalloonCellH, [](PictureCanvas& c) { BalloonPage(c, kCandyLooks); }},
+      {Texture("Buildings/MagazineStand"), 60, 90, MagazineStand, kScale},
+      {Texture("Object/Obj_P105_Magazine"), 40, 50, Magazine, kScale},
   };
   for (int n = 1; n <= kCandyFoods; ++n) {
     const Color32 colour = kFlavours[(n - 1) % std::size(kFlavours)];
@@ -296,6 +338,45 @@ std::string StickAtlas(int n) {
 }
 
 // ---- the templates --------------------------------------------------------------------------------
+
+// A balloon's skeleton: one slot whose attachment each of the three skins `skinPrefix` + n draws
+// from its own cell of the page.
+std::string BalloonSkeletonAsset(const std::string& skinPrefix, const std::string& page) {
+  const std::string pageName = page.substr(page.rfind('/') + 1);
+  json skins = json::array({{{"name", "default"}, {"attachments", json::object()}}});
+  json regions = json::array();
+  for (int i = 1; i <= 3; ++i) {
+    const std::string look = "look" + std::to_string(i);
+    json attachment = {{"path", look}, {"width", kBalloonCellW}, {"height", kBalloonCellH}, {"y", kBalloonCellH / 2}};
+    json slotAttachments = json::object();
+    slotAttachments["balloon"] = attachment;
+    json attachments = json::object();
+    attachments["balloon"] = slotAttachments;
+    skins.push_back({{"name", skinPrefix + std::to_string(i)}, {"attachments", attachments}});
+    regions.push_back({{"name", look}, {"page", pageName}, {"x", (i - 1) * kBalloonCellW},
+                       {"y", 0}, {"width", kBalloonCellW}, {"height", kBalloonCellH}});
+  }
+  const json skeleton = {{"bones", json::array({{{"name", "root"}}})},
+                         {"slots", json::array({{{"name", "balloon"}, {"bone", "root"}, {"attachment", "balloon"}}})},
+                         {"skins", skins},
+                         {"animations", json::object()}};
+  const json atlas = {{"pages", json::array({{{"name", pageName},
+                                              {"texture", page},
+                                              {"width", 3 * kBalloonCellW},
+                                              {"height", kBalloonCellH}}})},
+                      {"regions", regions}};
+  return Dump({{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 0.01f}});
+}
+
+// A balloon's skeleton node showing the first skin `skinPrefix` + 1, tied at its origin.
+json BalloonNode(float x, float y, const std::string& skeleton, const std::string& skinPrefix, int order) {
+  return Node("Balloon", x, y,
+              json::array({{{"type", "MeshFilter"}, {"fields", json::object()}},
+                           {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", order}}}},
+                           {{"type", "SkeletonAnimation"},
+                            {"fields", {{"skeletonDataAsset", skeleton}, {"initialSkinName", skinPrefix + "1"}}}}}),
+              json::array(), true, -0.02f);
+}
 
 json Giver(const std::string& variety, const std::string& path) {
   json object = Object(variety, path);
@@ -384,6 +465,9 @@ std::string CandyMachineTemplate() {
                          {{"createSlot", "Create"},
                           {"placeSlots", placeNames},
                           {"particleTF", "Particles"},
+                          {"balloonSlot", "BalloonTap"},
+                          {"balloonSA", "Balloon"},
+                          {"parPos", "Balloon"},
                           {"marshmallInfo", info},
                           {"scaleTime", 0.8},
                           {"upOffset", 0.6},
@@ -394,7 +478,11 @@ std::string CandyMachineTemplate() {
                    json::array({body, Node("Sprite", 0.2f, 0.75f, json::array({Sprite(Texture("Buildings/CottonCandy"), 4)})),
                                 Node("Create", 0, 1.0f, json::array({Box(0.1f, 0.1f), Slot(0, 0)})),
                                 Node("Particles", 0, 1.05f, json::array()), Node("Shelf", 0.2f, 0, json::array(), places),
-                                Node("Sounds", 0, 0.5f, json::array())})));
+                                Node("Sounds", 0, 0.5f, json::array()),
+                                // Tied at the machine's upper left corner, behind its dome; a tap on the
+                                // balloon's head changes its look.
+                                BalloonNode(-0.3f, 0.75f, ContentParkMachines::kCandyBalloonSkeleton, "P105Balloon002_", 3),
+                                Node("BalloonTap", -0.3f, 1.41f, json::array({Box(0.4f, 0.5f), Slot(0, 0)}), json::array(), true, -0.05f)})));
 }
 
 std::string CandyTemplate(int n) {
@@ -510,47 +598,23 @@ std::string DinerTemplate(int n) {
   return Dump(Toy("Food_P105_Food" + Nnn(n), Giver("Food", DinerPath(n)), 0.28f, 0.24f, Texture("Food/Food_P105_Food" + Nnn(n))));
 }
 
-// The balloon's skeleton: one slot whose attachment each of the three skins "P105Balloon001_n"
-// draws from its own cell of the page.
-std::string BalloonSkeletonAsset() {
-  json skins = json::array({{{"name", "default"}, {"attachments", json::object()}}});
-  json regions = json::array();
-  for (int i = 1; i <= 3; ++i) {
-    const std::string look = "look" + std::to_string(i);
-    json attachment = {{"path", look}, {"width", kBalloonCellW}, {"height", kBalloonCellH}, {"y", kBalloonCellH / 2}};
-    json slotAttachments = json::object();
-    slotAttachments["balloon"] = attachment;
-    json attachments = json::object();
-    attachments["balloon"] = slotAttachments;
-    skins.push_back({{"name", "P105Balloon001_" + std::to_string(i)}, {"attachments", attachments}});
-    regions.push_back({{"name", look}, {"page", "BarDeskBalloon.png"}, {"x", (i - 1) * kBalloonCellW},
-                       {"y", 0}, {"width", kBalloonCellW}, {"height", kBalloonCellH}});
-  }
-  const json skeleton = {{"bones", json::array({{{"name", "root"}}})},
-                         {"slots", json::array({{{"name", "balloon"}, {"bone", "root"}, {"attachment", "balloon"}}})},
-                         {"skins", skins},
-                         {"animations", json::object()}};
-  const json atlas = {{"pages", json::array({{{"name", "BarDeskBalloon.png"},
-                                              {"texture", ContentParkMachines::kBalloonPage},
-                                              {"width", 3 * kBalloonCellW},
-                                              {"height", kBalloonCellH}}})},
-                      {"regions", regions}};
-  return Dump({{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 0.01f}});
-}
-
 std::string BarDeskTemplate() {
   const json balloon = {{"type", "ClickBarDeskBalloon"}, {"fields", {{"balloonSlot", "Tap"}, {"balloonSA", "Balloon"}, {"parPos", "Balloon"}}}};
   return Dump(Node("BarDesk_P105", 0, 0, json::array({Object("Building", ContentParkMachines::kBarDesk), balloon}),
                    json::array({Node("Body", 0, 0.29f, json::array({Box(0.6f, 0.5f), Slot(0, 0, true)})),
                                 Node("Sprite", 0, 0.29f, json::array({Sprite(Texture("Buildings/BarDesk"), 4)})),
-                                Node("Balloon", 0.05f, 0.52f,
-                                     json::array({{{"type", "MeshFilter"}, {"fields", json::object()}},
-                                                  {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", 5}}}},
-                                                  {{"type", "SkeletonAnimation"},
-                                                   {"fields", {{"skeletonDataAsset", ContentParkMachines::kBalloonSkeleton},
-                                                               {"initialSkinName", "P105Balloon001_1"}}}}}),
-                                     json::array(), true, -0.02f),
+                                BalloonNode(0.05f, 0.52f, ContentParkMachines::kBalloonSkeleton, "P105Balloon001_", 5),
                                 Node("Tap", 0.05f, 1.2f, json::array({Box(0.4f, 0.5f), Slot(0, 0)}), json::array(), true, -0.05f)})));
+}
+
+// The travel magazine on its stand: a tap opens the magazine on the horse stable's page.
+std::string MagazineStandTemplate() {
+  const json magazine = {{"type", "CustomActionSceneMagazine"}, {"fields", {{"mainSlot", "Body"}, {"pageNumber", 106}}}};
+  return Dump(Node("MagazineStand_P105", 0, 0, json::array({Object("Building", ContentParkMachines::kMagazineStand), magazine}),
+                   json::array({Node("Body", 0, 0.5f, json::array({Box(0.55f, 1.0f), Slot(0, 0, true)})),
+                                Node("Sprite", 0, 0.45f, json::array({Sprite(Texture("Buildings/MagazineStand"), 4)})),
+                                Node("Magazine", 0, 0.72f, json::array({Sprite(Texture("Object/Obj_P105_Magazine"), 5)}), json::array(),
+                                     true, -0.01f, -8.0f)})));
 }
 
 std::string Effect(const std::string& name, Color32 colour, int count, float speed, float gravity) {
@@ -580,7 +644,8 @@ std::vector<nlohmann::json> ContentParkMachines::Records() {
           record(kCard, "CashCard", 18.5f, -1.45f, true),
           record(kStickerShelf, "Building", kShelfX, kShelfY, true),
           record(kDiningCar, "Building", kCarX, kCarY, true),
-          record(kBarDesk, "Building", 15.68f, -1.0f, true)};
+          record(kBarDesk, "Building", 15.68f, -1.0f, true),
+          record(kMagazineStand, "Building", kMagazineX, kMagazineY, true)};
 }
 
 std::vector<std::pair<std::string, std::string>> ContentParkMachines::Files() {
@@ -618,8 +683,10 @@ std::vector<std::pair<std::string, std::string>> ContentParkMachines::Files() {
   for (int n = 1; n <= 3; ++n)
     files.push_back({"Particles/Prefabs/p105/P105_balloonFly" + Nnn(n) + ".prefab",
                      Effect("P105_balloonFly" + Nnn(n), balloonLooks[n - 1], 16, 0.5f, -0.4f)});
-  files.push_back({kBalloonSkeleton, BalloonSkeletonAsset()});
+  files.push_back({kBalloonSkeleton, BalloonSkeletonAsset("P105Balloon001_", kBalloonPage)});
+  files.push_back({kCandyBalloonSkeleton, BalloonSkeletonAsset("P105Balloon002_", kCandyBalloonPage)});
   files.push_back({kBarDesk, BarDeskTemplate()});
+  files.push_back({kMagazineStand, MagazineStandTemplate()});
   return files;
 }
 

@@ -4,7 +4,8 @@
 // a special snowball, the cotton-candy machine with its shelf, a sugar jar and an empty stick
 // (candies on six stick looks), the card reader with a cash card and its cash, the ski shop's
 // sticker shelf with its eleven stickers, the dining car with its food carousel and foods, and the
-// bar desk's balloon of three looks.
+// bar desk's balloon of three looks, the cotton-candy machine's own balloon of three more, and the
+// travel magazine on its stand.
 // Their records join the park's designer save.
 
 #include <filesystem>
@@ -30,6 +31,9 @@ class ContentParkMachines {
   static constexpr const char* kBarDesk = "Contents/P105SnowPark/Prefabs/Buildings/BarDesk_P105.prefab";
   static constexpr const char* kBalloonPage = "Spines/P105BarDeskBalloon/BarDeskBalloon.png";
   static constexpr const char* kBalloonSkeleton = "Spines/P105BarDeskBalloon/BarDeskBalloon_SkeletonData.asset";
+  static constexpr const char* kCandyBalloonPage = "Spines/P105MarshmallowBalloon/MarshmallowBalloon.png";
+  static constexpr const char* kCandyBalloonSkeleton = "Spines/P105MarshmallowBalloon/MarshmallowBalloon_SkeletonData.asset";
+  static constexpr const char* kMagazineStand = "Contents/P105SnowPark/Prefabs/Buildings/MagazineStand_P105.prefab";
 
   // Where the machines stand in the world (their designer-save places are 1.8 higher).
   static constexpr float kCameraX = 10.6f, kCameraY = -0.95f;
@@ -38,6 +42,7 @@ class ContentParkMachines {
   static constexpr float kReaderX = 17.8f, kReaderY = -0.85f;
   static constexpr float kShelfX = 20.0f, kShelfY = -0.2f;
   static constexpr float kCarX = 21.5f, kCarY = -0.75f;
+  static constexpr float kMagazineX = 16.85f, kMagazineY = -0.85f;
 
   // The machines' records for the park's designer save.
   static std::vector<nlohmann::json> Records();

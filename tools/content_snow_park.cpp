@@ -198,6 +198,20 @@ void Pressed(PictureCanvas& c) {
 }
 
 // The box the buttons stand on.
+// The signal beside a ride's buttons: a lamp on a post, and its green light.
+void RideSignal(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(10, 18, 14, 60, kGrey);
+  c.RoundedRect(0, 0, 24, 24, 8, kInk);
+  c.Ellipse(12, 12, 7, 7, Color32(40, 80, 60, 255));
+}
+void RideSignalLit(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(12, 12, 12, 12, Color32(150, 255, 170, 150));
+  c.Ellipse(12, 12, 7, 7, Color32(90, 230, 120, 255));
+  c.Ellipse(10, 10, 2.5f, 2.5f, kWhite);
+}
+
 void ButtonBox(PictureCanvas& c) {
   c.Fill(kClear);
   c.Ellipse(70, 44, 68, 5, kShadow);
@@ -454,6 +468,8 @@ std::vector<ContentPictures::Picture> Pictures() {
       {Texture("Buildings/Button_SpeedDown"), 36, 36, SpeedDown, kScale},
       {Texture("Buildings/Button_Pressed"), 36, 36, Pressed, kScale},
       {Texture("Buildings/ButtonBox"), 140, 50, ButtonBox, kScale},
+      {Texture("Buildings/RideSignal"), 24, 60, RideSignal, kScale},
+      {Texture("Buildings/RideSignal_Lit"), 24, 24, RideSignalLit, kScale},
       {Texture("Buildings/CableTower"), 40, 240, Tower, kScale},
       {Texture("Buildings/Cable"), static_cast<int>(std::lround((kCableRight - kCableLeft) * 100)),
        static_cast<int>(std::lround((kCableTop - kCableBottom) * 100)), Cable, kScale},
@@ -500,17 +516,23 @@ json SpeedButton(const std::string& name, float x, float y, const char* face) {
 }
 
 // The play button: its running look first (shown exactly while the ride runs), then its standing
-// look; the switch keeps the looks as the scene shows them until it is switched or restored.
+// look; the switch keeps the looks as the scene shows them until it is switched or restored. The
+// running look lights the ride's signal ("RunLight", a child of the ride's root) while it shows.
 json PlayButton(float x, float y) {
+  const json display = {{"type", "AssociatedDisplay"}, {"fields", {{"associatedGO", json::array({"RunLight"})}}}};
   return Node("Play", x, y, json::array({Box(0.36f, 0.36f), Slot(0, 0), Switch(1, false)}),
-              json::array({Node("On", 0, 0, json::array({Sprite(Texture("Buildings/Button_PlayOn"), 21)}), json::array(), false),
+              json::array({Node("On", 0, 0, json::array({Sprite(Texture("Buildings/Button_PlayOn"), 21), display}), json::array(), false),
                            Node("Off", 0, 0, json::array({Sprite(Texture("Buildings/Button_PlayOff"), 21)}))}));
 }
 
+// The box with the play and speed buttons, and the signal right of it, dark while the ride stands.
 json ButtonRow(float x, float y) {
   return json::array({Node("ButtonBox", x, y - 0.02f, json::array({Sprite(Texture("Buildings/ButtonBox"), 19)})),
                       PlayButton(x - 0.45f, y + 0.1f), SpeedButton("SpeedDown", x, y + 0.1f, "Button_SpeedDown"),
-                      SpeedButton("SpeedUp", x + 0.45f, y + 0.1f, "Button_SpeedUp")});
+                      SpeedButton("SpeedUp", x + 0.45f, y + 0.1f, "Button_SpeedUp"),
+                      Node("RideSignal", x + 0.85f, y + 0.03f, json::array({Sprite(Texture("Buildings/RideSignal"), 19)})),
+                      Node("RunLight", x + 0.85f, y + 0.21f, json::array({Sprite(Texture("Buildings/RideSignal_Lit"), 20)}), json::array(),
+                           false)});
 }
 
 std::string WheelTemplate() {

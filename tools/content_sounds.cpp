@@ -278,6 +278,37 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P151Market_BathBomb.wav", 1.2f, 0.2f, {2400.0f, 1600.0f, 1.0f, {0.1f}, 0.9f}},
       {"Resources/Sound/Clips/P151Market_Faucet.wav", 0.9f, 0.2f, {700.0f, 600.0f, 0.8f, {0.2f}, 0.85f}},
       {"Resources/Sound/Clips/P151Market_FallInto_Water.wav", 0.35f, 0.3f, {460.0f, 220.0f, 0.12f, {0.2f}, 0.6f}},
+      // The farm's fishing rod: the line whizzing out, the bite's nibbling, the pull up (a big catch
+      // lower and longer, an empty hook a dull plop), a happy or a dull note on landing the catch.
+      {"Resources/Sound/Clips/P103Planting_FishingThrow.wav", 0.45f, 0.25f, {1500.0f, 500.0f, 0.3f, {0.1f}, 0.7f}},
+      {"Resources/Sound/Clips/P103Planting_Hint.wav", 0.5f, 0.25f, {520.0f, 600.0f, 0.1f, {0.3f}, 0.3f}},
+      {"Resources/Sound/Clips/P103Planting_Hint_Stop.wav", 0.1f, 0.15f, {600.0f, 500.0f, 0.04f, {0.2f}, 0.2f}},
+      {"Resources/Sound/Clips/P103Planting_FishingUp_Big.wav", 0.7f, 0.3f, {300.0f, 700.0f, 0.4f, {0.3f, 0.1f}, 0.5f}},
+      {"Resources/Sound/Clips/P103Planting_FishingUp_Hooked.wav", 0.45f, 0.3f, {400.0f, 900.0f, 0.25f, {0.3f}, 0.45f}},
+      {"Resources/Sound/Clips/P103Planting_FishingUp_Empty.wav", 0.3f, 0.3f, {300.0f, 180.0f, 0.1f, {0.2f}, 0.5f}},
+      {"Resources/Sound/Clips/P103Planting_FishingNice.wav", 0.5f, 0.3f, {784.0f, 1175.0f, 0.25f, {0.0f, 0.3f}, 0.0f}},
+      {"Resources/Sound/Clips/P103Planting_FishingBad.wav", 0.4f, 0.3f, {330.0f, 220.0f, 0.2f, {0.3f}, 0.1f}},
+      // The fish tank's bubbles.
+      {"Resources/Sound/Clips/P103Planting_Bubble.wav", 0.4f, 0.25f, {600.0f, 1400.0f, 0.12f, {0.2f}, 0.3f}},
+      // The flower pot's soft thud of soil and the vase's glassy ring.
+      {"Resources/Sound/Clips/P103Planting_FlowerPot.wav", 0.3f, 0.3f, {220.0f, 160.0f, 0.1f, {0.2f}, 0.6f}},
+      {"Resources/Sound/Clips/P103Planting_FlowerVase.wav", 0.6f, 0.25f, {1320.0f, 1320.0f, 0.3f, {0.0f, 0.4f}, 0.0f}},
+      // The gophers: a pop out of the hole, a bonk on the head, a wobbly dizzy whistle and a slip
+      // back down.
+      {"Resources/Sound/Clips/P103Planting_MoleAppear.wav", 0.25f, 0.3f, {300.0f, 800.0f, 0.1f, {0.2f}, 0.2f}},
+      {"Resources/Sound/Clips/P103Planting_MoleHit.wav", 0.2f, 0.35f, {500.0f, 200.0f, 0.06f, {0.4f}, 0.5f}},
+      {"Resources/Sound/Clips/P103Planting_MoleDizzy.wav", 0.9f, 0.2f, {1200.0f, 900.0f, 0.5f, {0.0f, 0.2f}, 0.0f}},
+      {"Resources/Sound/Clips/P103Planting_MoleVanish.wav", 0.3f, 0.3f, {700.0f, 250.0f, 0.12f, {0.2f}, 0.2f}},
+      // The market's packing table: the paper's rustle as a gift is wrapped, a bright two-note finish,
+      // and the pop of a bag opened.
+      {"Resources/Sound/Clips/P151Market_Gift.wav", 0.5f, 0.2f, {3200.0f, 2600.0f, 0.4f, {0.1f, 0.3f}, 0.95f}},
+      {"Resources/Sound/Clips/P151Market_Finish.wav", 0.5f, 0.25f, kBell, {{84, 0, 1}, {88, 1, 2}}, 0.15f},
+      {"Resources/Sound/Clips/Common_Pop.wav", 0.15f, 0.3f, {500.0f, 900.0f, 0.06f, {0.0f}, 0.3f}},
+      // The checkout gate's warning: three quick high beeps.
+      {"Resources/Sound/Clips/P151Market_ScannerWarn.wav", 0.9f, 0.25f, {1400.0f, 1400.0f, 0.1f, {0.0f, 0.1f}, 0.0f},
+       {{88, 0, 0.5f}, {88, 1, 0.5f}, {88, 2, 0.5f}}, 0.3f},
+      // A plastic bag pulled out of its box: a short crinkle.
+      {"Resources/Sound/Clips/P151Market_PlasticBag.wav", 0.3f, 0.2f, {3600.0f, 3000.0f, 0.2f, {0.05f, 0.2f}, 0.95f}},
       // The garden: the instant camera's click, the seagull's call and the thud of its ball.
       {"Resources/Sound/Clips/P004Garden_Camera.wav", 0.2f, 0.35f, {2200.0f, 1100.0f, 0.04f, {0.2f}, 0.55f}},
       {"Resources/Sound/Clips/P004Garden_Seagull.wav", 0.45f, 0.3f, {1300.0f, 900.0f, 0.25f, {0.4f, 0.25f}, 0.15f}},

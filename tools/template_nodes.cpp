@@ -48,6 +48,14 @@ Json TextOf(const std::string& text, int size, engine::Color32 colour) {
             {"color", {{"r", colour.r / 255.0}, {"g", colour.g / 255.0}, {"b", colour.b / 255.0}, {"a", 1.0}}}}}};
 }
 
+Json ScreenCanvas(int sortingOrder) {
+  return Json::array({RectOf({0, 0, 1280, 720}),
+                      {{"type", "Canvas"}, {"fields", {{"renderMode", 0}, {"sortingOrder", sortingOrder}}}},
+                      {{"type", "CanvasScaler"},
+                       {"fields", {{"uiScaleMode", 1}, {"referenceResolution", Vec(1280, 720)}, {"matchWidthOrHeight", 1}}}},
+                      {{"type", "GraphicRaycaster"}}});
+}
+
 Json At(float x, float y, float z) { return {{"x", x}, {"y", y}, {"z", z}}; }
 
 Json Placed(const std::string& name, Json at, Json components, Json children) {

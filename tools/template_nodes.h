@@ -24,6 +24,9 @@ engine::Json Node(const std::string& name, engine::Json components, engine::Json
 engine::Json ImageOf(const std::string& sprite, bool raycast = true, bool sliced = false);
 // A centred text that takes no taps.
 engine::Json TextOf(const std::string& text, int size, engine::Color32 colour);
+// The components of the root of a screen canvas of its own, laid out on 1280 x 720 and scaled to
+// the screen's height, drawn and hit above the canvases of lower `sortingOrder`.
+engine::Json ScreenCanvas(int sortingOrder);
 
 // Pieces of scene templates: a node placed at a local point, a box collider, a sprite renderer of
 // a picture by content path, a sandbox slot and a sandbox object.

@@ -1,8 +1,8 @@
-// The rest of the farm as a child sees it: a swipe to the farm's second screen, an apple tapped
+// The rest of the farm as a child sees it: two swipes to the farm's second screen, an apple tapped
 // off the tree onto the soil, the raw fish dropped into the cooking pot and thrown back out
-// cooked, a line drawn on the display board, a fish pulled out of the lake and laid on the soil;
-// on the next start the apple has not grown again, the fish lies cooked where it fell, the
-// caught one where it was laid, and the board shows the drawing.
+// cooked, the scarecrow swaying when tapped, a line drawn on the display board, a fish pulled out
+// of the lake and laid on the soil; on the next start the apple has not grown again, the fish
+// lies cooked where it fell, the caught one where it was laid, and the board shows the drawing.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,16 @@ bool OnTree(const engine::PngCodec::Image& i) { return Anywhere(i, 3.9f, 0.65f, 
 bool OnSoil(const engine::PngCodec::Image& i) { return Anywhere(i, 3.9f, -0.35f, 4.1f, -0.1f, Apple); }
 bool FishRaw(const engine::PngCodec::Image& i) { return Anywhere(i, 5.8f, -1.6f, 6.6f, -1.1f, RawFish); }
 bool FishCooked(const engine::PngCodec::Image& i) { return Anywhere(i, 5.7f, -1.6f, 6.5f, -1.1f, CookedFish); }
+// The scarecrow's blue shirt: a tap sways it on its pole, so shirt blue shows where it did not
+// before (the straw burst it gives off is yellow and makes none).
+bool Shirt(engine::Color32 c) { return c.b > 170 && c.r < 100 && c.g > 110 && c.g < 150; }
+int Swayed(const engine::PngCodec::Image& before, const engine::PngCodec::Image& after) {
+  int n = 0;
+  for (float x = 8.3f; x <= 9.1f; x += 0.02f)
+    for (float y = -0.45f; y <= 0.2f; y += 0.02f)
+      n += Shirt(game_run::At(after, x - kViewX, y)) && !Shirt(game_run::At(before, x - kViewX, y));
+  return n;
+}
 // The rod's catch: a pink fish on the hook over the lake, then on the soil where the child laid it.
 bool PinkFish(engine::Color32 c) { return c.r > 200 && c.g < 140 && c.b > 170; }
 bool OnTheHook(const engine::PngCodec::Image& i) { return Anywhere(i, 8.4f, -1.55f, 8.7f, -1.35f, PinkFish); }
@@ -57,11 +67,12 @@ TEST(FarmMoreDemoTest, AnAppleIsPickedAFishCookedALineDrawnAFishCaughtAndAllStay
   std::optional<engine::PngCodec::Image> picked = Picture(home / "shots/picked.png");
   std::optional<engine::PngCodec::Image> inPot = Picture(home / "shots/in_pot.png");
   std::optional<engine::PngCodec::Image> cooked = Picture(home / "shots/cooked.png");
+  std::optional<engine::PngCodec::Image> scarecrow = Picture(home / "shots/scarecrow.png");
   std::optional<engine::PngCodec::Image> drawn = Picture(home / "shots/drawn.png");
   std::optional<engine::PngCodec::Image> cast = Picture(home / "shots/cast.png");
   std::optional<engine::PngCodec::Image> hooked = Picture(home / "shots/hooked.png");
   std::optional<engine::PngCodec::Image> caught = Picture(home / "shots/caught.png");
-  ASSERT_TRUE(orchard && picked && inPot && cooked && drawn && cast && hooked && caught);
+  ASSERT_TRUE(orchard && picked && inPot && cooked && scarecrow && drawn && cast && hooked && caught);
   EXPECT_FALSE(Drawing(*orchard)) << "the board starts from its printed picture";
   EXPECT_TRUE(Drawing(*drawn)) << "the pencil drew a line on the board";
   EXPECT_TRUE(fs::exists(home / "data/Mossfold/P103Planting/Display.png")) << "lifting it off the board saved the picture";
@@ -74,6 +85,8 @@ TEST(FarmMoreDemoTest, AnAppleIsPickedAFishCookedALineDrawnAFishCaughtAndAllStay
   EXPECT_FALSE(FishCooked(*inPot));
   EXPECT_TRUE(FishCooked(*cooked)) << "thrown out cooked";
   EXPECT_FALSE(FishRaw(*cooked));
+  EXPECT_GT(Swayed(*cooked, *scarecrow), 20) << "the tapped scarecrow sways on its pole";
+  EXPECT_EQ(Swayed(*orchard, *cooked), 0) << "and stands still until then";
   EXPECT_FALSE(OnTheHook(*cast)) << "nothing bites while the line is going in";
   EXPECT_TRUE(OnTheHook(*hooked)) << "the pulled line brings up a fish";
   EXPECT_FALSE(Landed(*hooked));

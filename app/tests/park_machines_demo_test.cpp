@@ -3,7 +3,10 @@
 // food into its hatch, the park camera takes two photos that land on the plate showing the park,
 // a sugar jar spins a cotton candy onto the machine's shelf and the bar desk's balloon changes look. The photos' pictures are two PNG
 // files of the park's photo folder; the next visit finds both photos on the plate with their
-// pictures and the candy on its shelf.
+// pictures and the candy on its shelf. The travel magazine opens on the horse stable's page and
+// closes again (and on the next visit its arrow leads to the horse stable), the cotton-candy
+// machine's own balloon changes look, and a tapped photo opens full size with its picture and
+// closes again.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using game_run::Changed;
 using game_run::Picture;
+using game_run::PixelsIn;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
 const fs::path kDemo = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/park_machines.script";
@@ -57,6 +61,27 @@ TEST(ParkMachinesDemoTest, TwoPhotosLandOnThePlateAndAreFoundWithTheirPicturesOn
   ASSERT_TRUE(balloon);
   EXPECT_GT(Changed(*candy, *balloon, 1190, 160, 1270, 300), 20) << "the balloon's next look";
 
+  // The magazine's page picture: the stable's red barn at (360 .. 560, 350 .. 490).
+  std::optional<engine::PngCodec::Image> magazine = Picture(home / "shots/magazine.png");
+  std::optional<engine::PngCodec::Image> magazineClosed = Picture(home / "shots/magazine_closed.png");
+  ASSERT_TRUE(magazine && magazineClosed);
+  const engine::Color32 barn(200, 60, 50, 255);
+  EXPECT_GT(PixelsIn(*magazine, {360, 350, 560, 490}, {barn}), 20000) << "the magazine on the stable's page";
+  EXPECT_EQ(PixelsIn(*magazineClosed, {360, 350, 560, 490}, {barn}), 0) << "closed by its close button";
+  // The cotton-candy machine's balloon at (880, 214 .. 302) in its second look.
+  std::optional<engine::PngCodec::Image> candyBalloon = Picture(home / "shots/candy_balloon.png");
+  ASSERT_TRUE(candyBalloon);
+  EXPECT_GT(Changed(*balloon, *candyBalloon, 864, 214, 896, 290), 20) << "the machine's balloon's next look";
+  // The photo full size: the park as the camera saw it, the cotton-candy machine's pink body at
+  // (800 .. 890, 390 .. 450), where the popup without a photo shows only sky.
+  std::optional<engine::PngCodec::Image> photoPopup = Picture(home / "shots/photo_popup.png");
+  ASSERT_TRUE(photoPopup);
+  const engine::Color32 candyPink(240, 130, 170, 255);
+  EXPECT_GT(PixelsIn(*photoPopup, {800, 390, 890, 450}, {candyPink}), 2000) << "the photo's picture";
+  std::optional<engine::PngCodec::Image> photoClosed = Picture(home / "shots/photo_closed.png");
+  ASSERT_TRUE(photoClosed);
+  EXPECT_LT(Changed(*photos, *photoClosed, 300, 300, 700, 440), 40) << "closed: the plate as it was";
+
   const game_run::GameRun second = Play(home, kAgain, "again");
   ASSERT_EQ(second.status, 0) << second.log;
   EXPECT_EQ(game_run::PhotoFiles(home, "P105").size(), 2u) << "the files stay";
@@ -65,6 +90,7 @@ TEST(ParkMachinesDemoTest, TwoPhotosLandOnThePlateAndAreFoundWithTheirPicturesOn
   EXPECT_GT(Changed(*machines, *again, 300, 300, 700, 440), 150) << "both photos with their pictures";
   EXPECT_LT(Changed(*photos, *again, 300, 300, 700, 440), 40) << "as they were left";
   EXPECT_LT(Changed(*candy, *again, 1080, 240, 1180, 340), 30) << "the candy keeps its place and stick";
+  EXPECT_NE(second.log.find("GotoPage:P106"), std::string::npos) << "the magazine's arrow leads to the horse stable";
 }
 
 }  // namespace

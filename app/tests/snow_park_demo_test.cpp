@@ -3,6 +3,7 @@
 // whose cars run once it is started, and to the flying chairs, raised through their gears; a
 // balloon on the chairs bursts into a gift. Both rides are saved running, and the next visit finds
 // them so, with the won figure and the gift where they were left and the chairs standing again.
+// The wheel's signal right of its buttons is lit exactly while the wheel runs.
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,12 @@ TEST(SnowParkDemoTest, TheWheelAndTheCableCarsRunAndAreFoundRunningOnTheNextVisi
   EXPECT_TRUE(Standing(AtScreen(*park, 812, 550))) << "the wheel stands on a first visit";
   EXPECT_TRUE(Running(AtScreen(*wheel, 812, 550)));
   EXPECT_GT(Changed(*wheel, *wheelLater, 340, 40, 740, 540), 200) << "the wheel turns";
+  // The wheel's signal at (1090, 527): dark while the wheel stands, green while it runs.
+  auto signalLit = [](const engine::PngCodec::Image& image) {
+    return game_run::PixelsIn(image, {1075, 512, 1105, 542}, {engine::Color32(90, 230, 120, 255)}) > 300;
+  };
+  EXPECT_FALSE(signalLit(*park)) << "the signal of a standing wheel";
+  EXPECT_TRUE(signalLit(*wheel)) << "the signal of the running wheel";
   // The claw machine's lamp at (-1.95, 0.76) is lit while it grabs; the won figure lies in the
   // chute at (-2.03, -0.2), where the park's picture shows the chute empty.
   EXPECT_TRUE(Running(AtScreen(*claw, 250, 208))) << "the claw's green lamp";
@@ -118,6 +125,7 @@ TEST(SnowParkDemoTest, TheWheelAndTheCableCarsRunAndAreFoundRunningOnTheNextVisi
   std::optional<engine::PngCodec::Image> cableAgain = Picture(home / "again/cable_found.png");
   ASSERT_TRUE(again && cableAgain);
   EXPECT_TRUE(Running(AtScreen(*again, 812, 550))) << "the wheel is found running";
+  EXPECT_TRUE(signalLit(*again)) << "and its signal lit";
   EXPECT_FALSE(game_run::Near(AtScreen(*park, 234, 400), AtScreen(*again, 234, 400)))
       << "the won figure is kept";
   EXPECT_TRUE(Running(AtScreen(*cableAgain, 182, 550))) << "the cable line is found running";

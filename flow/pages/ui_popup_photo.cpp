@@ -39,11 +39,18 @@ engine::Texture2D* LoadPhoto(const std::string& path) {
 UIPopupPhoto::UIPopupPhoto() { loader(CommonPopup::MakeLoader(kPrefabPath, false)); }
 
 void UIPopupPhoto::Initialize() {
+  _shown = CommonPopup::WeakOf(this).lock();
   CommonPopup::BindButton<UIPopupPhoto>(this, "Close", [](UIPopupPhoto& popup) {
     SoundManager::PlaySound(popup.closeSound);
     popup.Dismiss(Framework::Transtion::UIPopupScaleOut, false);
   });
   UpdateSceneIcon();
+}
+
+void UIPopupPhoto::Deinitialize() {
+  // Released last: the view's own routine still holds the controller while it unloads.
+  std::shared_ptr<UIPopupPhoto> shown = std::move(_shown);
+  UIPopupBase::Deinitialize();
 }
 
 void UIPopupPhoto::UpdateSceneIcon() {

@@ -1,6 +1,7 @@
 #pragma once
 // Shows one photo file full size, scaling in with its own gentler easing.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/routine.h"
@@ -22,5 +23,10 @@ class UIPopupPhoto : public Framework::UIPopupBase<UIPopupPhoto> {
  protected:
   // Skips the group set-up of its base: the popup is not parked while it loads.
   void Initialize() override;
-  void Deinitialize() override { UIPopupBase::Deinitialize(); }
+  void Deinitialize() override;
+
+ private:
+  // While it shows, the popup keeps its own controller: its buttons hold it only weakly, and the
+  // photo toys present it without keeping it, so that it would never close.
+  std::shared_ptr<UIPopupPhoto> _shown;
 };

@@ -118,9 +118,9 @@ void CustomActionSceneMagazine::Start() {
 }
 
 void CustomActionSceneMagazine::Open() {
-  auto popup = UIPopupMagazinePop::Create();
-  popup->gotoPage = pageNumber;
-  popup->Present();
+  if (!_popup) _popup = UIPopupMagazinePop::Create();
+  _popup->gotoPage = pageNumber;
+  _popup->Present();
   SoundManager::PlaySound(popupSound);
 }
 

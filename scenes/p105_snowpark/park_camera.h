@@ -4,6 +4,7 @@
 // magazine that opens the travel magazine on its page, and the special snowballs the snow shovel
 // counts.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
 #include "state/page_number.h"
+
+class UIPopupMagazinePop;
 
 class CustomActionP105Camera : public Sandbox::SandboxMonoBehaviour, public IPrefabRequiredAssets {
  public:
@@ -92,6 +95,10 @@ class CustomActionSceneMagazine : public Sandbox::SandboxMonoBehaviour {
 
   void Open();
   void Start() override;
+
+ private:
+  // The magazine keeps its popup's controller: the popup's buttons answer only while it lives.
+  std::shared_ptr<UIPopupMagazinePop> _popup;
 };
 
 class CustomActionSpecialSnowBall : public Sandbox::SandboxMonoBehaviour {

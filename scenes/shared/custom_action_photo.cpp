@@ -152,9 +152,11 @@ void CustomActionPhoto::Awake() {
 }
 
 void CustomActionPhoto::OpenPopup() {
-  // The picker is open while its view stands at its open place or above.
+  // The picker is open while its view is shown at its open place or above (a closed picker hides
+  // its view, which may still stand at the open place before its first closing).
   if (Sandbox::SandboxScrollListNpc* picker = Sandbox::SandboxScrollListNpc::instance())
-    if (picker->viewNode && picker->viewNode->LocalPosition().y >= 0.0f) return;
+    if (engine::Transform* view = picker->viewNode.Get(); view && view->gameObject()->ActiveInHierarchy() && view->LocalPosition().y >= 0.0f)
+      return;
   std::error_code ec;
   if (!IsPhotoKey(photoKey)) return;
   if (photoKey.empty() || !std::filesystem::exists(FilePath(), ec)) return;

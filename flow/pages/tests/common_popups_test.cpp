@@ -275,6 +275,22 @@ class PhotoTest : public PopupTest {
   }
 };
 
+TEST_F(PhotoTest, APopupWhosePresenterKeptNoControllerClosesAndLetsItGo) {
+  std::weak_ptr<UIPopupPhoto> controller;
+  {
+    auto popup = UIPopupPhoto::Create();
+    controller = popup;
+    popup->Present(UIPopupPhoto::FadeIn);
+  }
+  ASSERT_TRUE(StepUntil([&] { return Shown("UIPopupPhoto") && !ControlManager::isLocked(); }));
+  host.Step(5);
+  ASSERT_FALSE(controller.expired()) << "kept while it shows";
+  Click(Shown("UIPopupPhoto"), "Close");
+  ASSERT_TRUE(StepUntil([&] { return Shown("UIPopupPhoto") == nullptr && !ControlManager::isLocked(); }));
+  host.Step(5);
+  EXPECT_TRUE(controller.expired()) << "let go once closed";
+}
+
 TEST_F(PhotoTest, ShowsThePhotoFileOrKeepsTheTemplatesPicture) {
   engine::Texture2D source(6, 4, engine::TextureFormat::RGBA32, false);
   const std::string path = (std::filesystem::path(engine::Application::PersistentDataPath()) / "P004/photo1.png").string();

@@ -1,4 +1,5 @@
-// The park's magazine opens the travel magazine on its page, with its popup sound.
+// The park's magazine opens the travel magazine on its page, with its popup sound, and the
+// magazine it opened closes on its close button, also when opened again.
 
 #include "flow/pages/tests/popup_fixture.h"
 #include "flow/pages/ui_popup_magazine_pop.h"
@@ -32,6 +33,21 @@ TEST_F(MagazineToyTest, ATapOpensTheMagazineOnItsPage) {
       << "another page: its way there is shown";
   ASSERT_FALSE(sounds.played.empty());
   EXPECT_EQ(sounds.played.front(), "CommonUI_Popup");
+}
+
+TEST_F(MagazineToyTest, TheOpenedMagazineClosesOnItsCloseButtonEachTime) {
+  scenes->EnterScene(PageNumber::P105);
+  auto* magazine = engine::GameObject::Create("Magazine")->AddComponent<CustomActionSceneMagazine>();
+  magazine->pageNumber = PageNumber::P102;
+  for (int time = 1; time <= 2; ++time) {
+    SCOPED_TRACE(time);
+    magazine->Open();
+    ASSERT_TRUE(StepUntil([&] { return Shown("UIPopupMagazinePop") && !Framework::ControlManager::isLocked(); }));
+    // Nothing but the popup's own buttons holds on to it while the child looks at it.
+    host.Step(5);
+    Click(Shown("UIPopupMagazinePop"), "CloseBtn");
+    EXPECT_TRUE(StepUntil([&] { return Shown("UIPopupMagazinePop") == nullptr; })) << "closed";
+  }
 }
 
 }  // namespace

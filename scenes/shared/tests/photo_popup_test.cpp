@@ -57,7 +57,7 @@ TEST_F(PhotoPopupTest, WhileThePickerIsOpenATapOpensNothing) {
   for (int i = 0; i < 30; ++i) host.Step();
   EXPECT_EQ(Shown("UIPopupPhoto"), nullptr);
 
-  view->transform()->SetLocalPosition({0, -5, 0});  // closed: below the screen
+  view->SetActive(false);  // closed: hidden, though it still stands at the open place
   Photo()->OpenPopup();
   EXPECT_TRUE(StepUntil([&] { return Shown("UIPopupPhoto") != nullptr; }));
 }
