@@ -423,7 +423,7 @@ std::string CameraTemplate() {
 }
 
 std::string PhotoTemplate() {
-  const json photo = {{"type", "CustomActionPhoto"},
+  const json photo = {{"type", "P004.CustomActionPhoto"},
                       {"fields", {{"photoSp", "Main/Picture"}, {"FolderPath", "P105"}, {"pWidth", 44}, {"pHeight", 32}, {"mainSlot", "Main"}}}};
   json root = Toy("Obj_P105_Photo", Giver("Photo", ContentParkMachines::kPhoto), 0.54f, 0.44f, Texture("Object/Obj_P105_PhotoFrame"),
                   json::array({photo}));

@@ -22,8 +22,8 @@ constexpr Color32 kGreen(96, 186, 110, 255);
 // A background picture is one screen, 640 x 360 drawing units; screen n (0 is the first) starts
 // 640 n units right of the first one's left edge.
 constexpr float kScreen = 640.0f;
-// The village is seven screens wide; the first one's pictures are drawn with the rest of the page.
-constexpr int kScreens = 7;
+// The village is nine screens wide; the first one's pictures are drawn with the rest of the page.
+constexpr int kScreens = 9;
 constexpr float kHeight = 360.0f;
 // The far snow's flat part starts this far down, as on the first screen.
 constexpr float kFarSnowTop = 286.0f;
@@ -39,7 +39,8 @@ struct Hill {
 constexpr Hill kHills[] = {{512, 293.2f, 320, 100.8f}, {1010, 290, 300, 120}, {1420, 295, 340, 136},
                            {1820, 288, 260, 112},      {2230, 292, 320, 124}, {2660, 290, 300, 116},
                            {3080, 294, 340, 132},      {3520, 289, 280, 120}, {3940, 293, 320, 126},
-                           {4330, 290, 300, 110}};
+                           {4330, 290, 300, 110},      {4760, 292, 320, 122}, {5190, 289, 300, 118},
+                           {5600, 293, 320, 112}};
 
 struct FarHouse {
   float left;  // page units
@@ -51,7 +52,8 @@ struct FarHouse {
 constexpr FarHouse kHouses[] = {{900, 140, 64, 62, kWood},   {1190, 128, 80, 78, kBlue},
                                 {1640, 146, 58, 56, kGreen}, {2410, 136, 70, 66, kBlue},
                                 {2950, 144, 60, 58, kWood},  {3370, 130, 78, 74, kGreen},
-                                {4060, 142, 64, 60, kWood}};
+                                {4060, 142, 64, 60, kWood},  {4620, 134, 72, 70, kBlue},
+                                {5330, 140, 62, 60, kGreen}};
 
 // Screen `n` of the sky: the flakes, the far hills and houses, drawn at their page places.
 void Background(PictureCanvas& c, int n) {

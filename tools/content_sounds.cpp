@@ -339,6 +339,16 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P005Party_guitar_UnMute.wav", 1.0f, 0.3f, {196.0f, 196.0f, 0.2f, {0.3f, 0.1f}, 0.0f},
        {{55, 0, 1}, {59, 1, 1}, {62, 2, 1}, {67, 3, 2}}, 0.2f},
       {"Resources/Sound/Clips/P005Party_guitar_Mute.wav", 0.3f, 0.25f, {196.0f, 147.0f, 0.2f, {0.3f}, 0.0f}},
+      // The garden: the instant camera's click, the seagull's call and the thud of its ball.
+      {"Resources/Sound/Clips/P004Garden_Camera.wav", 0.2f, 0.35f, {2200.0f, 1100.0f, 0.04f, {0.2f}, 0.55f}},
+      {"Resources/Sound/Clips/P004Garden_Seagull.wav", 0.45f, 0.3f, {1300.0f, 900.0f, 0.25f, {0.4f, 0.25f}, 0.15f}},
+      {"Resources/Sound/Clips/P004Garden_Ball.wav", 0.25f, 0.35f, {240.0f, 140.0f, 0.1f, {0.2f}, 0.3f}},
+      // The garden's drink machine: its door shutting, its humming run, the chime of a drink and
+      // the low buzz of a failed mix.
+      {"Resources/Sound/Clips/P104Sweets_DrinkMachine_Close.wav", 0.2f, 0.35f, {320.0f, 200.0f, 0.08f, {0.2f}, 0.4f}},
+      {"Resources/Sound/Clips/P004Garden_DrinkRun.wav", 0.8f, 0.2f, {180.0f, 220.0f, 0.7f, {0.3f, 0.2f}, 0.3f}},
+      {"Resources/Sound/Clips/P004Garden_DrinkSuccess.wav", 0.5f, 0.3f, {1320.0f, 1760.0f, 0.3f, {0.0f, 0.3f}, 0.0f}},
+      {"Resources/Sound/Clips/P004Garden_DrinkFail.wav", 0.45f, 0.3f, {220.0f, 160.0f, 0.3f, {0.4f}, 0.2f}},
   };
   return sounds;
 }

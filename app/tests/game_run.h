@@ -95,6 +95,16 @@ bool Anywhere(const engine::PngCodec::Image& image, float x0, float y0, float x1
   return Count(image, x0, y0, x1, y1, pass, viewX) > 0;
 }
 
+// The PNG files a run wrote into the photo folder `folder`, wherever the data folder keeps it.
+inline std::vector<fs::path> PhotoFiles(const fs::path& home, const std::string& folder) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(home / "data", ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+    if (it->is_regular_file() && it->path().parent_path().filename() == folder && it->path().extension() == ".png")
+      files.push_back(it->path());
+  return files;
+}
+
 // The demo script of that name that the build puts beside the executable.
 inline fs::path DemoScript(const fs::path& executable, const std::string& name) {
   return executable.parent_path() / "data/Demo" / (name + ".script");

@@ -36,16 +36,6 @@ game_run::GameRun Play(const fs::path& home, const fs::path& script, const std::
   return run;
 }
 
-// The photo files the park's camera wrote, wherever the data folder keeps its "P105".
-std::vector<fs::path> Photos(const fs::path& home) {
-  std::vector<fs::path> files;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(home / "data", ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-    if (it->is_regular_file() && it->path().parent_path().filename() == "P105" && it->path().extension() == ".png")
-      files.push_back(it->path());
-  return files;
-}
-
 TEST(ParkMachinesDemoTest, TwoPhotosLandOnThePlateAndAreFoundWithTheirPicturesOnTheNextVisit) {
   const fs::path home = kScratch / "park_machines_demo";
   std::error_code ec;
@@ -57,7 +47,7 @@ TEST(ParkMachinesDemoTest, TwoPhotosLandOnThePlateAndAreFoundWithTheirPicturesOn
   EXPECT_NE(first.log.find("Obj_P105_Lost009.prefab_P105_0"), std::string::npos) << "the card paid out cash";
   EXPECT_NE(first.log.find("Food_P105_Food"), std::string::npos) << "the dining car gave a food";
   EXPECT_NE(first.log.find("Obj_P105_Sticker_"), std::string::npos) << "a sticker was taken and kept";
-  EXPECT_EQ(Photos(home).size(), 2u) << "two photo files";
+  EXPECT_EQ(game_run::PhotoFiles(home, "P105").size(), 2u) << "two photo files";
 
   std::optional<engine::PngCodec::Image> machines = Picture(home / "shots/machines.png");
   std::optional<engine::PngCodec::Image> photos = Picture(home / "shots/photos.png");
@@ -94,7 +84,7 @@ TEST(ParkMachinesDemoTest, TwoPhotosLandOnThePlateAndAreFoundWithTheirPicturesOn
 
   const game_run::GameRun second = Play(home, kAgain, "again");
   ASSERT_EQ(second.status, 0) << second.log;
-  EXPECT_EQ(Photos(home).size(), 2u) << "the files stay";
+  EXPECT_EQ(game_run::PhotoFiles(home, "P105").size(), 2u) << "the files stay";
   std::optional<engine::PngCodec::Image> again = Picture(home / "again/again.png");
   ASSERT_TRUE(again);
   EXPECT_GT(Changed(*machines, *again, 300, 300, 700, 440), 150) << "both photos with their pictures";

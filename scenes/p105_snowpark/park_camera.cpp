@@ -4,17 +4,13 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/texture_2d.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "flow/pages/ui_popup_magazine_pop.h"
 #include "foundation/function.h"
 #include "foundation/transform_utility.h"
-#include "painting/engine/texture2d_io.h"
 #include "sandbox/sandbox_object_extensions.h"
-#include "sandbox/sandbox_world.h"
-#include "scenes/shared/custom_action_photo.h"
+#include "scenes/shared/photo_capture.h"
 #include "scenes/shared/photo_files.h"
 #include "scenes/shared/snowball_counters.h"
 #include "scenes/shared/toy_kit.h"
@@ -23,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kTag = "CustomActionP105Camera";
 constexpr int kParticleSortGroup = 100;
 
 }  // namespace
@@ -56,48 +51,18 @@ void CustomActionP105Camera::TakePhoto() {
 
 void CustomActionP105Camera::Lock(bool on) {
   _locked = on;
-  if (Sandbox::SandboxObject* obj = _sandboxObject.Get()) {
-    if (on)
-      obj->interactiveLockers().Add(this);
-    else
-      obj->interactiveLockers().Remove(this);
-    ToyKit::SetTouchable(obj, !on);
-  }
+  PhotoCapture::Lock(*this, _sandboxObject.Get(), on);
 }
 
 engine::Routine CustomActionP105Camera::PhotoRoutine() {
-  Lock(true);
-  if (CameraSnapshot* shot = snapshot.Get()) shot->Snap();
-  co_await engine::NextFrame{};
-
-  CameraSnapshot* shot = snapshot.Get();
-  engine::Ref<engine::Texture2D> picture = SkeletonPainter::Texture2DIO::RenderTextureToTexture2D(
-      shot ? shot->renderTexture() : nullptr, engine::TextureFormat::RGB24);
-  co_await engine::NextFrame{};
-
-  auto key = std::make_shared<std::string>();
-  co_await PhotoFiles::Save(*this, picture.Get(), _basePath, key);
-  if (picture) engine::Object::Destroy(picture.Get());
-  if (key->empty()) {
-    // No file, no photo: a photo without its picture would stay blank for good.
-    engine::Log::Error(kTag, "the photo was not saved; no photo is made");
-    Lock(false);
-    co_return;
-  }
-  co_await engine::NextFrame{};
-
-  SandboxObjectSystem* system = GetSystem<SandboxObjectSystem>();
-  Sandbox::SandboxWorld* world = Sandbox::SandboxWorld::instance();
-  engine::Ref<Sandbox::SandboxObject> photo =
-      system && world ? system->CreateObject(kPhotoPath, world->transform()) : engine::Ref<Sandbox::SandboxObject>{};
+  _locked = true;
+  auto made = std::make_shared<engine::Ref<Sandbox::SandboxObject>>();
+  co_await PhotoCapture::Shoot(*this, _sandboxObject, snapshot, _basePath, kPhotoPath, made);
+  engine::Ref<Sandbox::SandboxObject> photo = *made;
   if (!photo) {
-    engine::Log::Error(kTag, std::string("the photo ") + kPhotoPath + " cannot be made");
-    Lock(false);
+    _locked = false;
     co_return;
   }
-  Sandbox::SandboxSlot* main = _sandboxObject ? _sandboxObject->mainSlot() : nullptr;
-  photo->transform()->SetPosition(main ? main->transform()->Position() : transform()->Position());
-  if (auto* component = photo->GetComponentInChildren<CustomActionPhoto>()) component->Init(*key);
   ToyKit::SetTouchable(photo.Get(), false);
   _photos.push_back(photo);
   co_await engine::NextFrame{};

@@ -2,15 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/game_object.h"
+#include "assets/dynamic_texture.h"
 #include "engine/core/log.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
 #include "flow/pages/ui_popup_photo.h"
 #include "painting/engine/texture2d_io.h"
+#include "foundation/utilities.h"
 #include "sandbox/sandbox_object.h"
+#include "scene/sandbox_scroll_list_npc.h"
 #include "scenes/shared/photo_files.h"
 #include "scenes/shared/toy_kit.h"
 #include "state/sandbox_extensions.h"
@@ -21,6 +26,29 @@ constexpr const char* kTag = "CustomActionPhoto";
 constexpr const char* kPopupFolder = "P105";
 
 }  // namespace
+
+namespace P004 {
+
+bool CustomActionPhoto::IsPhotoKey(const std::string& key) {
+  return !key.empty() && key.size() <= 19 && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+engine::Sprite* CustomActionPhoto::LoadPicture(const std::string& path, const std::function<float(float, float)>& scaleOf,
+                                               engine::Vector2* size) {
+  engine::Texture2D* loaded = SkeletonPainter::Texture2DIO::LoadTexture2DByIO(path);
+  if (loaded == nullptr || loaded->Height() <= 0 || loaded->Width() <= 0) {
+    engine::Log::Error(kTag, "the picture " + path + " does not load");
+    return nullptr;
+  }
+  const float w = static_cast<float>(loaded->Width());
+  const float h = static_cast<float>(loaded->Height());
+  if (size) *size = {w, h};
+  engine::Texture2D* zoomed = SkeletonPainter::Texture2DIO::ZoomTexture2D(loaded, scaleOf(w, h));
+  if (zoomed == nullptr) return nullptr;
+  return engine::Sprite::Create(
+      zoomed, engine::Rect(0, 0, static_cast<float>(zoomed->Width()), static_cast<float>(zoomed->Height())), {0.5f, 0.5f},
+      100.0f);
+}
 
 Sandbox::SandboxObject* CustomActionPhoto::Owner() {
   if (!_owner) _owner = GetComponentInParent<Sandbox::SandboxObject>(true);
@@ -40,28 +68,51 @@ bool CustomActionPhoto::HasPicture() const { return photoSp && photoSp->sprite()
 
 void CustomActionPhoto::Init(const std::string& key) {
   photoKey = key;
+  ShowPicture();
+  ShowFrameAndFilter();
+  if (Sandbox::SandboxObject* obj = Owner())
+    if (Sandbox::SandboxSlot* main = obj->mainSlot()) main->transform()->SetLocalScale({CurrentScale, CurrentScale, 1});
+}
+
+void CustomActionPhoto::ShowPicture() {
+  if (!IsPhotoKey(photoKey)) {
+    // A saved key steers a file path: only a number names a picture.
+    engine::Log::Error(kTag, "the photo key \"" + photoKey + "\" names no picture");
+    return;
+  }
   const std::string path = FilePath();
   std::error_code ec;
-  if (key.empty() || !std::filesystem::exists(path, ec)) {
+  if (!std::filesystem::exists(path, ec)) {
     engine::Log::Message(kTag, "no picture at " + path);
     return;
   }
-  engine::Texture2D* loaded = SkeletonPainter::Texture2DIO::LoadTexture2DByIO(path);
-  if (loaded == nullptr || loaded->Height() <= 0 || loaded->Width() <= 0) {
-    engine::Log::Error(kTag, "the picture " + path + " does not load");
-    return;
+  engine::Vector2 size;
+  engine::Sprite* picture = LoadPicture(path, [this](float, float h) { return pHeight / h; }, &size);
+  if (picture != nullptr && photoSp) {
+    photoSp->SetSprite(picture);
+    photoSp->transform()->SetLocalScale({(pWidth / size.x) / (pHeight / size.y), 1, 1});
   }
-  const float w = static_cast<float>(loaded->Width());
-  const float h = static_cast<float>(loaded->Height());
-  engine::Texture2D* zoomed = SkeletonPainter::Texture2DIO::ZoomTexture2D(loaded, pHeight / h);
-  if (zoomed != nullptr && photoSp) {
-    photoSp->SetSprite(engine::Sprite::Create(
-        zoomed, engine::Rect(0, 0, static_cast<float>(zoomed->Width()), static_cast<float>(zoomed->Height())),
-        {0.5f, 0.5f}, 100.0f));
-    photoSp->transform()->SetLocalScale({(pWidth / w) / (pHeight / h), 1, 1});
+}
+
+void CustomActionPhoto::ShowFrameAndFilter() {
+  if (FrameSp) {
+    const std::string path = fmt::format(fmt::runtime(kFramePicture), FrameIndex);
+    const auto* frame = Utilities::LoadByRelativePathIfExists<QVLibraryUnityDynamicTexture::DynamicTexture>(path);
+    engine::Texture2D* texture = frame ? frame->texture.Get() : nullptr;
+    if (texture != nullptr)
+      FrameSp->SetSprite(engine::Sprite::Create(
+          texture, engine::Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())), {0.5f, 0.5f},
+          frame->pixelsPerUnit > 0 ? frame->pixelsPerUnit : 100.0f));
+    else
+      engine::Log::Error(kTag, "no frame picture " + path);
   }
-  if (Sandbox::SandboxObject* obj = Owner())
-    if (Sandbox::SandboxSlot* main = obj->mainSlot()) main->transform()->SetLocalScale({CurrentScale, CurrentScale, 1});
+  if (FilterIndex != 0 && photoSp) {
+    const std::string path = fmt::format(fmt::runtime(kFilterMaterial), FilterIndex);
+    if (auto* filter = Utilities::LoadByRelativePathIfExists<engine::Material>(path))
+      photoSp->SetSharedMaterial(filter);
+    else
+      engine::Log::Error(kTag, "no colour filter " + path);
+  }
 }
 
 void CustomActionPhoto::Serialize() {
@@ -88,8 +139,8 @@ void CustomActionPhoto::Deserialize() {
 }
 
 void CustomActionPhoto::GetRequiredAssets(std::vector<std::string>& assets) {
-  for (int n = 1; n <= 12; ++n) assets.push_back(fmt::format("Contents/P154Hair/Texture/Build/Bu_P154_PhotoFrame_{:03d}.dyn", n));
-  for (int n = 1; n <= 8; ++n) assets.push_back(fmt::format("Contents/P154Hair/Materials/Filter{}.mat", n));
+  for (int n = 1; n <= kFrames; ++n) assets.push_back(fmt::format(fmt::runtime(kFramePicture), n));
+  for (int n = 1; n <= kFilters; ++n) assets.push_back(fmt::format(fmt::runtime(kFilterMaterial), n));
 }
 
 void CustomActionPhoto::Awake() {
@@ -101,9 +152,17 @@ void CustomActionPhoto::Awake() {
 }
 
 void CustomActionPhoto::OpenPopup() {
+  // The picker is open while its view is shown at its open place or above (a closed picker hides
+  // its view, which may still stand at the open place before its first closing).
+  if (Sandbox::SandboxScrollListNpc* picker = Sandbox::SandboxScrollListNpc::instance())
+    if (engine::Transform* view = picker->viewNode.Get(); view && view->gameObject()->ActiveInHierarchy() && view->LocalPosition().y >= 0.0f)
+      return;
   std::error_code ec;
+  if (!IsPhotoKey(photoKey)) return;
   if (photoKey.empty() || !std::filesystem::exists(FilePath(), ec)) return;
   auto popup = UIPopupPhoto::Create();
   popup->photoPath = FilePath();
   popup->Present();
 }
+
+}  // namespace P004

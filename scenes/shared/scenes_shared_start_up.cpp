@@ -26,7 +26,7 @@ void ScenesSharedStartUp::Run() {
   ToyKit::RegisterToy<WandMatController>("WandMatController");
   ToyKit::RegisterToy<CustomActionOfSuitDiy>("CustomActionOfSuitDiy");
   ToyKit::RegisterToy<CustomActionAfterDragMagicPen>("CustomActionAfterDragMagicPen");
-  ToyKit::RegisterToy<CustomActionPhoto>("CustomActionPhoto");
+  ToyKit::RegisterToy<P004::CustomActionPhoto>("P004.CustomActionPhoto");
   ToyKit::RegisterToy<ChangeFoodState>("ChangeFoodState");
   ToyKit::RegisterToy<CustomActionFoodFall>("CustomActionFoodFall");
   Sandbox::SandboxHooks::addFoodComponents = [](Sandbox::SandboxSlot& mainSlot) {

@@ -24,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Camera = CustomActionP105Camera;
+using P004::CustomActionPhoto;
 
 class ParkCameraTest : public MachinesFixture {
  protected:
