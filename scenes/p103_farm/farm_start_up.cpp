@@ -11,6 +11,7 @@
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_slot.h"
 #include "engine/render/shader.h"
+#include "scenes/p004_garden/seagull.h"
 #include "scenes/p103_farm/click_scarecrow.h"
 #include "scenes/p103_farm/cooked.h"
 #include "scenes/p103_farm/cooked_look.h"
@@ -50,6 +51,11 @@ void FarmStartUp::Run() {
   ToyKit::RegisterToy<TeapotCupAction>("TeapotCupAction");
   ToyKit::RegisterToy<Runtime::P103::ClickScarecrow>("Runtime.P103.ClickScarecrow");
   ToyKit::RegisterToy<CustomActionAfterPlaceFlower>("CustomActionAfterPlaceFlower");
+  // A gift box caught on the rod keeps its gift until it is landed: the rod reads the garden's box.
+  FishingController::giftPrefabOf = [](Sandbox::SandboxObject& obj) -> std::string* {
+    auto* box = obj.gameObject()->GetComponentInChildren<P004::ClickSlotGiftBox>();
+    return box != nullptr ? &box->giftPrefab : nullptr;
+  };
   // Off the GPU the cooked look is drawn by the same shift the GLSL program makes.
   if (engine::Shader::Find(Runtime::P103::Cooked::kCookedShaderName) == nullptr) {
     engine::Shader::Register(Runtime::P103::Cooked::kCookedShaderName, [](const engine::FragmentInput& in) {

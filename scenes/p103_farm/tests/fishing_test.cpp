@@ -4,6 +4,8 @@
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "pets/actions/custom_action_after_drag_item.h"
+#include "scenes/p004_garden/seagull.h"
+#include "scenes/p103_farm/farm_start_up.h"
 #include "scenes/p103_farm/fishing_controller.h"
 #include "scenes/p103_farm/tests/farm_fixture.h"
 
@@ -218,6 +220,18 @@ TEST_F(FishingTest, TheRequiredAssetsAreTheParticlesAndEveryEntry) {
   ASSERT_EQ(assets.size(), 6u);
   EXPECT_EQ(assets[0], FishingController::kGoodParticle);
   EXPECT_EQ(assets[4], "");
+}
+
+// In the game the rod takes a caught gift box's gift from the garden's gift box among its children.
+TEST_F(FishingTest, InTheGameTheRodReadsTheGardensGiftBoxAmongTheCatchsChildren) {
+  FarmStartUp::Run();
+  SandboxObject* box = NewObject("Box", {0, 0, 0}, world->transform(), {});
+  auto* gift = GameObject::Create("Ball", box->transform())->AddComponent<P004::ClickSlotGiftBox>();
+  gift->giftPrefab = "Contents/P004Garden/Prefabs/Gift.prefab";
+  SandboxObject* boot = NewObject("Boot", {0, 0, 0}, world->transform(), {});
+  ASSERT_TRUE(FishingController::giftPrefabOf);
+  EXPECT_EQ(FishingController::giftPrefabOf(*box), &gift->giftPrefab);
+  EXPECT_EQ(FishingController::giftPrefabOf(*boot), nullptr);
 }
 
 }  // namespace
