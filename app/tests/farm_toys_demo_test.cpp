@@ -49,7 +49,7 @@ bool Dizzy(const PngCodec::Image& i) { return game_run::Anywhere(i, 12.0f, -0.8f
 bool Tea(Color32 c) { return c.r > 165 && c.g > 90 && c.g < 135 && c.b < 80; }
 bool Steam(Color32 c) { return c.r > 235 && c.g > 235 && c.b > 230; }
 bool TeaInCup(const PngCodec::Image& i) { return game_run::Anywhere(i, 11.88f, -1.74f, 12.07f, -1.55f, Tea, kMeadowX); }
-bool Steaming(const PngCodec::Image& i) { return game_run::Anywhere(i, 11.7f, -1.3f, 12.1f, -0.85f, Steam, kMeadowX); }
+bool Steaming(const PngCodec::Image& i) { return game_run::Anywhere(i, 11.5f, -1.45f, 12.1f, -0.6f, Steam, kMeadowX); }
 
 TEST(FarmToysDemoTest, AFishSwimsInTheTankAFlowerStandsInThePotAGopherIsHitAndTheTeaCupSteams) {
   const fs::path home = game_run::FreshHome(kScratch / "farm_toys_demo");

@@ -312,6 +312,9 @@ TEST_F(PhotoTest, ShowsThePhotoFileOrKeepsTheTemplatesPicture) {
   EXPECT_EQ(sprite->rect().width, 6.0f);
   EXPECT_EQ(sprite->rect().height, 4.0f);
   EXPECT_EQ(sprite->texture()->GetWrapMode(), engine::TextureWrapMode::Clamp);
+  // A shown popup keeps its own controller until it is closed.
+  Click(Shown("UIPopupPhoto"), "Close");
+  ASSERT_TRUE(StepUntil([&] { return Shown("UIPopupPhoto") == nullptr && !ControlManager::isLocked(); }));
 }
 
 TEST_F(PhotoTest, FadeInScalesTheViewUpWithOutSineEasing) {
