@@ -33,6 +33,7 @@
 #include "scenes/p007_magic/custum_action_after_place_pot.h"
 #include "scenes/p007_magic/custum_action_skin_color_tube.h"
 #include "scenes/p007_magic/custum_action_spoon.h"
+#include "scenes/p007_magic/magic_skin.h"
 #include "scenes/p007_magic/magic_start_up.h"
 #include "sound/sound_gate.h"
 #include "state/sandbox_analytics.h"
@@ -151,8 +152,10 @@ class MagicFixture : public saving_test::SavingTest {
     MagicStartUp::Run();
     using T = Sandbox::BehaviourType;
     Sandbox::SandboxBehaviourTypes::RegisterClass<sandbox_test::ProbeKind<T::Ground>>("SandboxBehaviourGround");
+    Sandbox::SandboxBehaviourTypes::RegisterClass<sandbox_test::ProbeKind<T::Swimming>>("SandboxBehaviourSwimming");
     Sandbox::SandboxBehaviourTypes::RegisterClass<sandbox_test::ProbeKind<T::Contact>>("SandboxBehaviourContact");
     sandbox_test::Scripts()[T::Ground].filter = [](SandboxSlot*, SandboxObject*) { return false; };
+    sandbox_test::Scripts()[T::Swimming].filter = [](SandboxSlot*, SandboxObject*) { return false; };
     SoundGate::Install([this] { return &sounds; });
     Sandbox::SandboxAnalytics::SetTracker([this](const std::string& name, const std::vector<std::string>& values) {
       Lines event{name};
@@ -182,7 +185,7 @@ class MagicFixture : public saving_test::SavingTest {
     MossfoldDHE::Interface()->GetModel<SceneModel>()->EnterScene(PageNumber::P102);
   }
   ~MagicFixture() override {
-    for (const char* kind : {"Ground", "Contact"})
+    for (const char* kind : {"Ground", "Swimming", "Contact"})
       Sandbox::SandboxBehaviourTypes::UnregisterClass(std::string("Sandbox.SandboxBehaviour") + kind);
     sandbox_test::Scripts().clear();
     SceneServices::SetPlayParticle(nullptr);
