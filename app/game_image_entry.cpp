@@ -35,6 +35,7 @@
 #include "scenes/p004_garden/garden_start_up.h"
 #include "scenes/p005_party/party_start_up.h"
 #include "scenes/p006_pet_room/pet_room_start_up.h"
+#include "scenes/p007_magic/magic_start_up.h"
 #include "scenes/p151_market/market_start_up.h"
 #include "scenes/p152_cloth/cloth_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
@@ -92,6 +93,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   GardenStartUp::Run();
   PartyStartUp::Run();
   PetRoomStartUp::Run();
+  MagicStartUp::Run();
   MarketStartUp::Run();
   ClothStartUp::Run();
   BalloonStartUp::Run();

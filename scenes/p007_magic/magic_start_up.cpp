@@ -1,0 +1,24 @@
+#include "scenes/p007_magic/magic_start_up.h"
+
+// The toys' referenced types, complete for the content files' references.
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "sandbox/sandbox_object.h"
+#include "scenes/p005_party/drink.h"
+#include "scenes/p007_magic/custom_action_after_contact_magic_revert_skin.h"
+#include "scenes/p007_magic/custum_action_after_drag_magic_potions.h"
+#include "scenes/p007_magic/custum_action_after_place_pot.h"
+#include "scenes/p007_magic/custum_action_skin_color_tube.h"
+#include "scenes/p007_magic/custum_action_spoon.h"
+#include "scenes/shared/toy_kit.h"
+
+// One registration a line.
+void MagicStartUp::Run() {
+  ToyKit::RegisterToy<CustumActionAfterPlacePot>("CustumActionAfterPlacePot");
+  ToyKit::RegisterToy<CustumActionSkinColorTube>("CustumActionSkinColorTube");
+  ToyKit::RegisterToy<CustumActionSpoon>("CustumActionSpoon");
+  ToyKit::RegisterToy<CustumActionAfterDragMagicPotions>("CustumActionAfterDragMagicPotions");
+  ToyKit::RegisterToy<CustomActionAfterContactMagicRevertSkin>("CustomActionAfterContactMagicRevertSkin");
+}
