@@ -1,14 +1,21 @@
 #include "scenes/p007_magic/magic_start_up.h"
 
+#include "engine/anim/state_machine_behaviour.h"
 #include "scenes/p007_magic/custom_action_after_contact_magic_revert_skin.h"
 #include "scenes/p007_magic/custum_action_after_drag_magic_potions.h"
 #include "scenes/p007_magic/custum_action_after_place_pot.h"
 #include "scenes/p007_magic/custum_action_skin_color_tube.h"
 #include "scenes/p007_magic/custum_action_spoon.h"
+#include "scenes/p007_magic/magic_small_toys.h"
 #include "scenes/shared/toy_kit.h"
 
 // One registration a line.
 void MagicStartUp::Run() {
+  ToyKit::RegisterToy<MagicHatCustomAction>("MagicHatCustomAction");
+  ToyKit::RegisterToy<MagicLetterCustomAction>("MagicLetterCustomAction");
+  ToyKit::RegisterToy<P007MusicBox>("P007MusicBox");
+  ToyKit::RegisterToy<CustomActionPaperTxt>("CustomActionPaperTxt");
+  engine::StateMachineBehaviourRegistry::Register<PaperTxtAnimatorBehaviour>("PaperTxtAnimatorBehaviour");
   ToyKit::RegisterToy<CustumActionAfterPlacePot>("CustumActionAfterPlacePot");
   ToyKit::RegisterToy<CustumActionSkinColorTube>("CustumActionSkinColorTube");
   ToyKit::RegisterToy<CustumActionSpoon>("CustumActionSpoon");
