@@ -1,6 +1,7 @@
 #include "scenes/p007_magic/magic_start_up.h"
 
 #include "engine/anim/state_machine_behaviour.h"
+#include "scenes/p007_magic/beauty_box.h"
 #include "scenes/p007_magic/custom_action_after_contact_magic_revert_skin.h"
 #include "scenes/p007_magic/custum_action_after_drag_magic_potions.h"
 #include "scenes/p007_magic/custum_action_after_place_pot.h"
@@ -16,6 +17,9 @@ void MagicStartUp::Run() {
   ToyKit::RegisterToy<P007MusicBox>("P007MusicBox");
   ToyKit::RegisterToy<CustomActionPaperTxt>("CustomActionPaperTxt");
   engine::StateMachineBehaviourRegistry::Register<PaperTxtAnimatorBehaviour>("PaperTxtAnimatorBehaviour");
+  ToyKit::RegisterToy<BeautyBoxActionAfterClickSlot>("BeautyBoxActionAfterClickSlot");
+  ToyKit::RegisterToy<CustumActionAfterDragBeautyBoxKey>("CustumActionAfterDragBeautyBoxKey");
+  ToyKit::RegisterToy<CustumActionAfterDragSpecMagicPen>("CustumActionAfterDragSpecMagicPen");
   ToyKit::RegisterToy<CustumActionAfterPlacePot>("CustumActionAfterPlacePot");
   ToyKit::RegisterToy<CustumActionSkinColorTube>("CustumActionSkinColorTube");
   ToyKit::RegisterToy<CustumActionSpoon>("CustumActionSpoon");
