@@ -2,6 +2,7 @@
 
 #include "engine/anim/state_machine_behaviour.h"
 #include "scenes/p007_magic/beauty_box.h"
+#include "scenes/p007_magic/broom.h"
 #include "scenes/p007_magic/custom_action_after_contact_magic_revert_skin.h"
 #include "scenes/p007_magic/custum_action_after_drag_magic_potions.h"
 #include "scenes/p007_magic/custum_action_after_place_pot.h"
@@ -20,6 +21,8 @@ void MagicStartUp::Run() {
   ToyKit::RegisterToy<BeautyBoxActionAfterClickSlot>("BeautyBoxActionAfterClickSlot");
   ToyKit::RegisterToy<CustumActionAfterDragBeautyBoxKey>("CustumActionAfterDragBeautyBoxKey");
   ToyKit::RegisterToy<CustumActionAfterDragSpecMagicPen>("CustumActionAfterDragSpecMagicPen");
+  ToyKit::RegisterToy<BroomCustomAction>("BroomCustomAction");
+  ToyKit::RegisterToy<CustomActionAfterPlaceBroomContainer>("CustomActionAfterPlaceBroomContainer");
   ToyKit::RegisterToy<CustumActionAfterPlacePot>("CustumActionAfterPlacePot");
   ToyKit::RegisterToy<CustumActionSkinColorTube>("CustumActionSkinColorTube");
   ToyKit::RegisterToy<CustumActionSpoon>("CustumActionSpoon");
