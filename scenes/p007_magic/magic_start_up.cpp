@@ -1,5 +1,12 @@
 #include "scenes/p007_magic/magic_start_up.h"
 
+// The toys' referenced types, complete for the content files' references.
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "sandbox/sandbox_object.h"
+#include "scenes/p005_party/drink.h"
 #include "engine/anim/state_machine_behaviour.h"
 #include "scenes/p007_magic/beauty_box.h"
 #include "scenes/p007_magic/broom.h"
