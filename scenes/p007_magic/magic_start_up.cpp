@@ -15,7 +15,10 @@
 #include "scenes/p007_magic/custum_action_after_place_pot.h"
 #include "scenes/p007_magic/custum_action_skin_color_tube.h"
 #include "scenes/p007_magic/custum_action_spoon.h"
+#include "scenes/p007_magic/elf_custom_action.h"
+#include "scenes/p007_magic/magic_carpet.h"
 #include "scenes/p007_magic/magic_small_toys.h"
+#include "sandbox/behaviours/objects/object_behaviour_hooks.h"
 #include "scenes/shared/toy_kit.h"
 
 // One registration a line.
@@ -30,6 +33,13 @@ void MagicStartUp::Run() {
   ToyKit::RegisterToy<CustumActionAfterDragSpecMagicPen>("CustumActionAfterDragSpecMagicPen");
   ToyKit::RegisterToy<BroomCustomAction>("BroomCustomAction");
   ToyKit::RegisterToy<CustomActionAfterPlaceBroomContainer>("CustomActionAfterPlaceBroomContainer");
+  ToyKit::RegisterToy<MagicCarpetActionAfterClickSlot>("MagicCarpetActionAfterClickSlot");
+  ToyKit::RegisterToy<CustomActionAfterPlaceMagicCarpet>("CustomActionAfterPlaceMagicCarpet");
+  ToyKit::RegisterToy<ElfCustomAction>("ElfCustomAction");
+  ToyKit::RegisterToy<CustomActionElfPlants>("CustomActionElfPlants");
+  Sandbox::SandboxObjectBehaviourHooks::elfFly = [](Sandbox::SandboxObject& elf, float worldY) {
+    if (auto* flier = elf.GetComponentInChildren<ElfCustomAction>()) flier->Fly(worldY);
+  };
   ToyKit::RegisterToy<CustumActionAfterPlacePot>("CustumActionAfterPlacePot");
   ToyKit::RegisterToy<CustumActionSkinColorTube>("CustumActionSkinColorTube");
   ToyKit::RegisterToy<CustumActionSpoon>("CustumActionSpoon");
