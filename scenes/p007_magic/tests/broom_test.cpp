@@ -58,15 +58,8 @@ class BroomTest : public MagicToysFixture {
   static bool Sitting(SandboxObject* doll) { return doll->mainSlot()->gameObject()->GetComponent<engine::Animator>()->GetBool("isSitting"); }
   static FakeGenerator* Deployers(SandboxObject* doll) { return doll->mainSlot()->gameObject()->GetComponent<FakeGenerator>(); }
 
-  void Ride(SandboxSlot* seat, SandboxObject* rider) {
-    Hold(seat, rider);
-    broom->StartCustomActionAfterPlace(seat, rider, nullptr);
-  }
-  // The rider's end hook runs while its slot still lists it; then the slot lets it go.
-  void Leave(SandboxSlot* seat, SandboxObject* rider) {
-    broom->EndCustomActionAfterPlace(seat, rider, nullptr);
-    seat->RemoveObject(rider, world->transform());
-  }
+  void Ride(SandboxSlot* seat, SandboxObject* rider) { PlaceOn(*broom, seat, rider); }
+  void Leave(SandboxSlot* seat, SandboxObject* rider) { LeaveFrom(*broom, seat, rider); }
 
   SandboxObject* ground = nullptr;
   SandboxObject* broomObj = nullptr;

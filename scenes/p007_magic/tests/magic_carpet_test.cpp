@@ -38,14 +38,8 @@ class CarpetTest : public MagicToysFixture {
     return index;
   }
   SandboxObject* Adult(const std::string& name) { return MakeObject(name, {0, 1}, {0.5f, 1}, {{"_variety", "Adult"}}); }
-  void Sit(SandboxObject* doll) {
-    Hold(seat, doll);
-    onSeat->StartCustomActionAfterPlace(seat, doll, nullptr);
-  }
-  void Leave(SandboxObject* doll) {
-    onSeat->EndCustomActionAfterPlace(seat, doll, nullptr);
-    seat->RemoveObject(doll, world->transform());
-  }
+  void Sit(SandboxObject* doll) { PlaceOn(*onSeat, seat, doll); }
+  void Leave(SandboxObject* doll) { LeaveFrom(*onSeat, seat, doll); }
 
   SandboxObject* carpetObj = nullptr;
   MagicCarpetActionAfterClickSlot* carpet = nullptr;

@@ -46,6 +46,16 @@ class MagicToysFixture : public shared_test::ContentRootFixture<BehaviourFixture
 
   // A tap on the slot, as its click receiver raises it.
   static void Tap(SandboxSlot* slot) { slot->onClick().Invoke(); }
+  // Puts `rider` into `seat` and tells the toy, as a finished place does.
+  static void PlaceOn(Sandbox::ICustomActionAfterPlace& toy, SandboxSlot* seat, SandboxObject* rider) {
+    Hold(seat, rider);
+    toy.StartCustomActionAfterPlace(seat, rider, nullptr);
+  }
+  // Tells the toy while `seat` still lists the leaving rider, then lets it go, as a place's end does.
+  void LeaveFrom(Sandbox::ICustomActionAfterPlace& toy, SandboxSlot* seat, SandboxObject* rider) {
+    toy.EndCustomActionAfterPlace(seat, rider, nullptr);
+    seat->RemoveObject(rider, world->transform());
+  }
   // The local height of a transform.
   static float LocalY(const engine::Transform* t) { return t->LocalPosition().y; }
 
