@@ -18,6 +18,7 @@
 #include "scenes/p007_magic/elf_custom_action.h"
 #include "scenes/p007_magic/magic_carpet.h"
 #include "scenes/p007_magic/magic_small_toys.h"
+#include "scenes/p007_magic/telescope_action_after_click_slot.h"
 #include "sandbox/behaviours/objects/object_behaviour_hooks.h"
 #include "scenes/shared/toy_kit.h"
 
@@ -36,6 +37,7 @@ void MagicStartUp::Run() {
   ToyKit::RegisterToy<MagicCarpetActionAfterClickSlot>("MagicCarpetActionAfterClickSlot");
   ToyKit::RegisterToy<CustomActionAfterPlaceMagicCarpet>("CustomActionAfterPlaceMagicCarpet");
   ToyKit::RegisterToy<ElfCustomAction>("ElfCustomAction");
+  ToyKit::RegisterToy<TelescopeActionAfterClickSlot>("TelescopeActionAfterClickSlot");
   ToyKit::RegisterToy<CustomActionElfPlants>("CustomActionElfPlants");
   Sandbox::SandboxObjectBehaviourHooks::elfFly = [](Sandbox::SandboxObject& elf, float worldY) {
     if (auto* flier = elf.GetComponentInChildren<ElfCustomAction>()) flier->Fly(worldY);
