@@ -92,47 +92,53 @@ void TelescopeActionAfterClickSlot::ShowStars() {
   }
 }
 
-engine::Routine TelescopeActionAfterClickSlot::Focus() {
+engine::Routine TelescopeActionAfterClickSlot::Move(std::function<void(ITelescopeCamera&, float)> step,
+                                                    std::function<void()> arrive) {
+  // The first step only counts time; each later one moves a share k of what is left.
   float t = engine::Time::DeltaTime() / dur;
   co_await engine::NextFrame{};
   for (;;) {
-    ITelescopeCamera* camera = Camera();
-    const float k = std::clamp(t, 0.0f, 1.0f);
-    const engine::Vector2 from = camera->normalizedPosition();
-    camera->SetNormalizedPosition({from.x + (kSkyX - from.x) * k, from.y + (kSkyY - from.y) * k});
-    const float size = camera->orthographicSize();
-    camera->SetOrthographicSize(size + (kSkySize - size) * k);
+    step(*Camera(), std::clamp(t, 0.0f, 1.0f));
     if (t > 1.0f) break;
     t += engine::Time::DeltaTime() / dur;
     co_await engine::NextFrame{};
   }
-  ITelescopeCamera* camera = Camera();
-  camera->SetOrthographicSize(kSkySize);
-  camera->SetNormalizedPosition({kSkyX, kSkyY});
-  SoundManager::PlaySound("P007Magic_meteor", soundsTF);
-  isCameraMoving = false;
-  isPointing = true;
+  arrive();
+}
+
+engine::Routine TelescopeActionAfterClickSlot::Focus() {
+  return Move(
+      [](ITelescopeCamera& camera, float k) {
+        const engine::Vector2 from = camera.normalizedPosition();
+        camera.SetNormalizedPosition({from.x + (kSkyX - from.x) * k, from.y + (kSkyY - from.y) * k});
+        const float size = camera.orthographicSize();
+        camera.SetOrthographicSize(size + (kSkySize - size) * k);
+      },
+      [this] {
+        ITelescopeCamera* camera = Camera();
+        camera->SetOrthographicSize(kSkySize);
+        camera->SetNormalizedPosition({kSkyX, kSkyY});
+        SoundManager::PlaySound("P007Magic_meteor", soundsTF);
+        isCameraMoving = false;
+        isPointing = true;
+      });
 }
 
 engine::Routine TelescopeActionAfterClickSlot::Return() {
-  float t = engine::Time::DeltaTime() / dur;
-  co_await engine::NextFrame{};
-  for (;;) {
-    ITelescopeCamera* camera = Camera();
-    const float k = std::clamp(t, 0.0f, 1.0f);
-    const float size = camera->orthographicSize();
-    camera->SetOrthographicSize(size + (kSceneSize - size) * k);
-    camera->SetNormalizedPosition({camera->normalizedPosition().x, kSkyY});
-    if (t > 1.0f) break;
-    t += engine::Time::DeltaTime() / dur;
-    co_await engine::NextFrame{};
-  }
-  Camera()->SetOrthographicSize(kSceneSize);
-  if (eventSystem) eventSystem->SetEnabled(true);
-  isCameraMoving = false;
-  isPointing = false;
-  SoundManager::PlaySound("P007Magic_meteor_Stop", soundsTF);
-  isReverting = false;
+  return Move(
+      [](ITelescopeCamera& camera, float k) {
+        const float size = camera.orthographicSize();
+        camera.SetOrthographicSize(size + (kSceneSize - size) * k);
+        camera.SetNormalizedPosition({camera.normalizedPosition().x, kSkyY});
+      },
+      [this] {
+        Camera()->SetOrthographicSize(kSceneSize);
+        if (eventSystem) eventSystem->SetEnabled(true);
+        isCameraMoving = false;
+        isPointing = false;
+        SoundManager::PlaySound("P007Magic_meteor_Stop", soundsTF);
+        isReverting = false;
+      });
 }
 
 void TelescopeActionAfterClickSlot::Update() {

@@ -67,6 +67,8 @@ class TelescopeActionAfterClickSlot : public Sandbox::SandboxMonoBehaviour, publ
  private:
   static ITelescopeCamera* Camera();
   void ShowStars();
+  // Steps the camera each frame for `dur` seconds, then arrives.
+  engine::Routine Move(std::function<void(ITelescopeCamera&, float)> step, std::function<void()> arrive);
   engine::Routine Focus();
   engine::Routine Return();
   // Gives the input back when a view is cut short.
