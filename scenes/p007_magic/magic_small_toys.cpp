@@ -83,6 +83,10 @@ bool MagicLetterCustomAction::ReceiveMessage(std::string_view methodName, const 
   return true;
 }
 
+void MagicLetterCustomAction::OnAnimationEvent(const engine::AnimationEvent& event) {
+  if (event.functionName == "ChangeLetterSprite") ChangeLetterSprite(event.intParameter != 0);
+}
+
 // ---- The music box --------------------------------------------------------------------------------
 
 void P007MusicBox::Play(const char* path) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/animation_event_receiver.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/state_machine_behaviour.h"
 #include "engine/core/game_object.h"
@@ -40,10 +41,11 @@ class MagicHatCustomAction : public Sandbox::SandboxMonoBehaviour {
 };
 
 // The letter: its template's bindings open and close it (the message "ChangeLetterSprite" with a
-// bool).
+// bool, or the animation event of that name, opening for an int parameter other than 0).
 class MagicLetterCustomAction : public Sandbox::SandboxMonoBehaviour,
                                 public IPrefabRequiredAssets,
-                                public engine::IMessageReceiver {
+                                public engine::IMessageReceiver,
+                                public engine::AnimationEventReceiver {
  public:
   static constexpr int kPageCount = 10;
   static constexpr const char* kAtlasFolder = "Contents/P007Magic/Texture/Object/";
@@ -86,14 +88,19 @@ class MagicLetterCustomAction : public Sandbox::SandboxMonoBehaviour,
   void ChangeLetterSprite(bool isOpen);
   void GetRequiredAssets(std::vector<std::string>& assets) override;
   bool ReceiveMessage(std::string_view methodName, const std::any& value) override;
+  void OnAnimationEvent(const engine::AnimationEvent& event) override;
 
  private:
   void SetLightAlpha(float alpha);
 };
 
 // The music box's effects, one for each tune, made under `particleTF`; its template's bindings call
-// them (the messages "PlayParticleOfBgm01", "PlayParticleOfBgm02" and "StopParticleOfBgm").
-class P007MusicBox : public Sandbox::SandboxMonoBehaviour, public IPrefabRequiredAssets, public engine::IMessageReceiver {
+// them (the messages or animation events "PlayParticleOfBgm01", "PlayParticleOfBgm02" and
+// "StopParticleOfBgm").
+class P007MusicBox : public Sandbox::SandboxMonoBehaviour,
+                     public IPrefabRequiredAssets,
+                     public engine::IMessageReceiver,
+                     public engine::AnimationEventReceiver {
  public:
   static constexpr const char* kBgm01Particle = "Particles/Prefabs/P007Magic/P007_MusicBox001.prefab";
   static constexpr const char* kBgm02Particle = "Particles/Prefabs/P007Magic/P007_MusicBox002.prefab";
@@ -112,6 +119,7 @@ class P007MusicBox : public Sandbox::SandboxMonoBehaviour, public IPrefabRequire
   void StopParticleOfBgm();
   void GetRequiredAssets(std::vector<std::string>& assets) override;
   bool ReceiveMessage(std::string_view methodName, const std::any& value) override;
+  void OnAnimationEvent(const engine::AnimationEvent& event) override { ReceiveMessage(event.functionName, {}); }
 
  private:
   void Play(const char* path);

@@ -105,6 +105,17 @@ TEST_F(LetterTest, ElevenOpeningsShowPagesOneToTenThenOneAgain) {
   EXPECT_EQ(assets.back(), "Contents/P007Magic/Texture/Object/Obj_P007_LetterOpen010.dyn");
 }
 
+TEST_F(LetterTest, ItsAnimationsOpenAndCloseItThroughTheirEvents) {
+  ServePage(1);
+  letter->OnAnimationEvent({"ChangeLetterSprite", 0.0f, "", 1, 0.0f});
+  EXPECT_EQ(letter->letterPage, 1);
+  EXPECT_EQ(letter->mainCol.Get(), letter->openCol.Get());
+  letter->OnAnimationEvent({"ChangeLetterSprite", 0.0f, "", 0, 0.0f});
+  EXPECT_EQ(letter->mainCol.Get(), letter->closeCol.Get());
+  letter->OnAnimationEvent({"Other", 0.0f, "", 1, 0.0f});
+  EXPECT_EQ(letter->letterPage, 1);
+}
+
 TEST_F(LetterTest, AMissingPageSendsTheLetterBackToItsFirstPage) {
   for (int page : {1, 2, 3, 5}) ServePage(page);
   std::vector<int> pages;
@@ -163,7 +174,7 @@ TEST_F(MusicBoxTest, StoppingWithNoEffectsDoesNothing) {
 TEST_F(MusicBoxTest, EachTuneMakesItsEffectAndStoppingRemovesThemAllLastFirst) {
   EXPECT_TRUE(engine::SendMessage(box->gameObject(), "PlayParticleOfBgm01"));
   EXPECT_TRUE(engine::SendMessage(box->gameObject(), "PlayParticleOfBgm02"));
-  box->PlayParticleOfBgm01();
+  box->OnAnimationEvent({"PlayParticleOfBgm01", 0.0f, "", 0, 0.0f});
   EXPECT_EQ(particles, (std::vector<std::string>{P007MusicBox::kBgm01Particle, P007MusicBox::kBgm02Particle,
                                                  P007MusicBox::kBgm01Particle}));
   EXPECT_EQ(sortGroups, (std::vector<int>{999, 999, 999}));
