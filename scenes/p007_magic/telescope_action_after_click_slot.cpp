@@ -31,7 +31,7 @@ class SceneTelescopeCamera : public ITelescopeCamera {
   }
   float orthographicSize() const override {
     const engine::Camera* camera = Lens();
-    return camera ? camera->OrthographicSize() : TelescopeActionAfterClickSlot::kSceneSize;
+    return camera ? camera->OrthographicSize() : 0.0f;
   }
   void SetOrthographicSize(float size) override {
     if (engine::Camera* camera = Lens()) camera->SetOrthographicSize(size);
@@ -108,15 +108,15 @@ engine::Routine TelescopeActionAfterClickSlot::Move(std::function<void(ITelescop
 
 engine::Routine TelescopeActionAfterClickSlot::Focus() {
   return Move(
-      [](ITelescopeCamera& camera, float k) {
+      [this](ITelescopeCamera& camera, float k) {
         const engine::Vector2 from = camera.normalizedPosition();
         camera.SetNormalizedPosition({from.x + (kSkyX - from.x) * k, from.y + (kSkyY - from.y) * k});
         const float size = camera.orthographicSize();
-        camera.SetOrthographicSize(size + (kSkySize - size) * k);
+        camera.SetOrthographicSize(size + (skySize - size) * k);
       },
       [this] {
         ITelescopeCamera* camera = Camera();
-        camera->SetOrthographicSize(kSkySize);
+        camera->SetOrthographicSize(skySize);
         camera->SetNormalizedPosition({kSkyX, kSkyY});
         SoundManager::PlaySound("P007Magic_meteor", soundsTF);
         isCameraMoving = false;
@@ -126,13 +126,13 @@ engine::Routine TelescopeActionAfterClickSlot::Focus() {
 
 engine::Routine TelescopeActionAfterClickSlot::Return() {
   return Move(
-      [](ITelescopeCamera& camera, float k) {
+      [this](ITelescopeCamera& camera, float k) {
         const float size = camera.orthographicSize();
-        camera.SetOrthographicSize(size + (kSceneSize - size) * k);
+        camera.SetOrthographicSize(size + (sceneSize - size) * k);
         camera.SetNormalizedPosition({camera.normalizedPosition().x, kSkyY});
       },
       [this] {
-        Camera()->SetOrthographicSize(kSceneSize);
+        Camera()->SetOrthographicSize(sceneSize);
         if (eventSystem) eventSystem->SetEnabled(true);
         isCameraMoving = false;
         isPointing = false;

@@ -33,9 +33,6 @@ class TelescopeActionAfterClickSlot : public Sandbox::SandboxMonoBehaviour, publ
   static constexpr int kStarSortGroup = -14999;
   static constexpr float kSkyX = 0.74f;
   static constexpr float kSkyY = 0.99f;
-  static constexpr float kSkySize = 3.0f;
-  // The scene's own zoom, which the return ends on.
-  static constexpr float kSceneSize = 5.4f;
 
   // The camera the telescope moves; unset, the page's scene camera.
   static inline std::function<ITelescopeCamera*()> cameraSource;
@@ -45,6 +42,10 @@ class TelescopeActionAfterClickSlot : public Sandbox::SandboxMonoBehaviour, publ
   engine::Ref<engine::Transform> soundsTF;
   engine::Ref<engine::EventSystem> eventSystem;
   float dur = 1.5f;
+  // The zoom on the sky and the scene's own zoom, which the return ends on: the design's camera
+  // sizes, set on the template for a scene drawn at another scale.
+  float skySize = 3.0f;
+  float sceneSize = 5.4f;
   bool isCameraMoving = false;
   bool isPointing = false;
   bool isReverting = false;
@@ -55,6 +56,8 @@ class TelescopeActionAfterClickSlot : public Sandbox::SandboxMonoBehaviour, publ
     v("slot", slot);
     v("soundsTF", soundsTF);
     v("dur", dur);
+    v("skySize", skySize);
+    v("sceneSize", sceneSize);
   }
 
   void Start() override;
