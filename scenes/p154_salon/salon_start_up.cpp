@@ -1,8 +1,20 @@
 #include "scenes/p154_salon/salon_start_up.h"
 
+#include "pets/pet_services.h"
+#include "sandbox/sandbox_object.h"
+#include "scenes/p154_salon/custom_action_after_operate_dog.h"
 #include "scenes/p154_salon/custom_action_photo_booth.h"
 #include "scenes/shared/toy_kit.h"
 
 void SalonStartUp::Run() {
   ToyKit::RegisterToy<CustomActionPhotoBooth>("CustomActionPhotoBooth");
+  ToyKit::RegisterToy<CustomActionAfterOperateDog>("CustomActionAfterOperateDog");
+  // The animals' feeding asks the dog whether it is pooping and counts its meals.
+  PetServices::dogShitting = [](Sandbox::SandboxObject& dog) {
+    auto* grooming = dog.GetComponent<CustomActionAfterOperateDog>();
+    return grooming != nullptr && grooming->Shitting();
+  };
+  PetServices::dogTryToCreateShit = [](Sandbox::SandboxObject& dog) {
+    if (auto* grooming = dog.GetComponent<CustomActionAfterOperateDog>()) grooming->TryToCreateShit();
+  };
 }
