@@ -2,6 +2,8 @@
 
 #include "pets/pet_services.h"
 #include "sandbox/sandbox_object.h"
+#include "sandbox/sandbox_drag_trigger.h"
+#include "scenes/p154_salon/custom_action_after_drag_telescopic_shower1.h"
 #include "scenes/p154_salon/custom_action_after_operate_dog.h"
 #include "scenes/p154_salon/custom_action_photo_booth.h"
 #include "scenes/shared/toy_kit.h"
@@ -9,6 +11,9 @@
 void SalonStartUp::Run() {
   ToyKit::RegisterToy<CustomActionPhotoBooth>("CustomActionPhotoBooth");
   ToyKit::RegisterToy<CustomActionAfterOperateDog>("CustomActionAfterOperateDog");
+  ToyKit::RegisterToy<CustomActionAfterDragTelescopicShower1>("CustomActionAfterDragTelescopicShower1");
+  // The shower's head takes its pointer events itself.
+  ToyKit::RegisterToy<Sandbox::SandboxDragTrigger>("SandboxDragTrigger");
   // The animals' feeding asks the dog whether it is pooping and counts its meals.
   PetServices::dogShitting = [](Sandbox::SandboxObject& dog) {
     auto* grooming = dog.GetComponent<CustomActionAfterOperateDog>();
