@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "assets/dynamic_texture.h"
+#include "config/hairstyle_template.h"
+#include "dolls/cloth_deployer.h"
+#include "dolls/deployers_generator.h"
+#include "dolls/npc_tf_mgr.h"
 #include "engine/core/asset_store.h"
 #include "engine/core/random.h"
 #include "engine/render/texture_2d.h"
@@ -43,9 +47,12 @@ class SalonFixture : public shared_test::ContentRootFixture<BehaviourFixture> {
     Scripts()[BehaviourType::Place].onStart = [](Sandbox::SandboxBehaviour& b) {
       if (b.receiver() && b.giver()) b.receiver()->AddObject(b.giver(), true);
     };
+    Sandbox::SandboxBehaviourTypes::RegisterClass<ProbeKind<BehaviourType::Wear>>("SandboxBehaviourWear");
+    DeployersGenerator::RegisterDollKinds();
     MossfoldDHE::Interface()->GetModel<SceneModel>()->EnterScene(PageNumber::P102);
   }
   ~SalonFixture() override {
+    Sandbox::SandboxBehaviourTypes::UnregisterClass("Sandbox.SandboxBehaviourWear");
     SceneServices::SetPlayParticle(nullptr);
     SoundGate::Install({});
   }
@@ -61,6 +68,54 @@ class SalonFixture : public shared_test::ContentRootFixture<BehaviourFixture> {
     content[path] = sheet;
     return sheet;
   }
+  // The hair style table: these numbers short hair, those long.
+  static void HairTable(const std::vector<int>& shortHair, const std::vector<int>& longHair) {
+    std::vector<HairstyleTemplate> rows;
+    for (const auto& [numbers, kind] : {std::pair{&shortHair, "Shair"}, std::pair{&longHair, "Lhair"}})
+      for (int n : *numbers) {
+        HairstyleTemplate row;
+        row.key = HairstyleTemplate::Key(n);
+        row.variaty = kind;
+        rows.push_back(row);
+      }
+    HairstyleTemplateByte::ReloadByBytes(HairstyleTemplateByte::ToBytes(rows), "");
+  }
+  // A doll (variety "Adult") at `at` with hands, a hair-roller and a head-wear slot, its hair
+  // ("ParticleHair", a contact slot) and a child "Hair", wearing hair style `hair`.
+  SandboxObject* MakeDoll(Vector2 at = {0, 0}, int hair = 12, int colour = 0) {
+    SandboxObject* doll = NewObject("Npc001", {at.x, at.y, 0}, world->transform(), {{"_variety", "Adult"}, {"_path", "Objects/Npc001.prefab"}});
+    SandboxSlot* main = NewSlot(doll, "Main", {0, 0, 0}, {1, 2}, {{"_isMain", true}});
+    NewSlot(doll, "HandL", {-0.5f, 0, 0}, {0.2f, 0.2f}, {{"_slotTag", static_cast<int>(Tag::Hand)}});
+    NewSlot(doll, "ParticleHair", {0, 1, 0}, {0.6f, 0.4f}, {{"_slotTag", static_cast<int>(Tag::Contact)}});
+    SandboxSlot* roll = NewSlot(doll, "HairRoll", {0, 1.1f, 0}, {0.3f, 0.3f}, {{"_slotTag", static_cast<int>(Tag::Wearable)}});
+    SandboxSlot* headWear = NewSlot(doll, "HeadWear", {0, 1.2f, 0}, {0.3f, 0.3f}, {{"_slotTag", static_cast<int>(Tag::Wearable)}});
+    NewSlot(doll, "Wings", {0, 0.5f, 0}, {0.3f, 0.3f}, {{"_slotTag", static_cast<int>(Tag::Wearable)}});
+    GameObject::Create("Hair", doll->transform())->transform()->SetLocalPosition({0, 1, 0});
+    GameObject::Create("Sounds", doll->transform());
+    auto* parts = main->gameObject()->AddComponent<NpcTFMgr>();
+    parts->hairroll = roll->transform();
+    parts->headWearTf = headWear->transform();
+    main->gameObject()->AddComponent<DeployersGenerator>()->npcIndex = 1;
+    Activate(doll);
+    host.Step();
+    ClothDeployer* cloth = Cloth(doll);
+    EXPECT_NE(cloth, nullptr);
+    if (cloth) {
+      cloth->SetHairIndex(hair);
+      cloth->SetHairMatIndex(colour);
+    }
+    return doll;
+  }
+  static ClothDeployer* Cloth(SandboxObject* doll) {
+    auto* generator = doll->mainSlot()->gameObject()->GetComponent<DeployersGenerator>();
+    return generator ? dynamic_cast<ClothDeployer*>(generator->ClothDeployer()) : nullptr;
+  }
+  // A worn object of that variety in the doll's slot.
+  SandboxObject* Wear(SandboxObject* doll, const char* slot, const std::string& variety) {
+    SandboxObject* worn = MakeObject(variety + std::to_string(++made), {0, 0}, {0.2f, 0.2f}, {{"_variety", variety}});
+    Hold(doll->FindSlot(slot), worn);
+    return worn;
+  }
   // The analytics lines of that event.
   std::vector<Lines> Events(const std::string& name) const {
     std::vector<Lines> out;
@@ -71,6 +126,7 @@ class SalonFixture : public shared_test::ContentRootFixture<BehaviourFixture> {
 
   actions_test::RecordingSounds sounds;
   std::vector<std::string> particles;
+  int made = 0;
 };
 
 }  // namespace salon_test
