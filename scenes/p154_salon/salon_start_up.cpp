@@ -7,12 +7,14 @@
 #include "scenes/p154_salon/custom_action_after_operate_dog.h"
 #include "scenes/p154_salon/custom_action_photo_booth.h"
 #include "scenes/p154_salon/custom_action_shampoo_chair.h"
+#include "scenes/p154_salon/custum_action_after_drag_p154_hair_tool.h"
 #include "scenes/shared/toy_kit.h"
 
 void SalonStartUp::Run() {
   ToyKit::RegisterToy<CustomActionPhotoBooth>("CustomActionPhotoBooth");
   ToyKit::RegisterToy<CustomActionAfterOperateDog>("CustomActionAfterOperateDog");
   ToyKit::RegisterToy<CustomActionShampooChair>("CustomActionShampooChair");
+  ToyKit::RegisterToy<CustumActionAfterDragP154HairTool>("CustumActionAfterDragP154HairTool");
   ToyKit::RegisterToy<CustomActionAfterDragTelescopicShower1>("CustomActionAfterDragTelescopicShower1");
   // The shower's head takes its pointer events itself.
   ToyKit::RegisterToy<Sandbox::SandboxDragTrigger>("SandboxDragTrigger");
