@@ -8,6 +8,7 @@
 #include "scenes/p154_salon/custom_action_photo_booth.h"
 #include "scenes/p154_salon/custom_action_shampoo_chair.h"
 #include "scenes/p154_salon/custum_action_after_drag_p154_hair_tool.h"
+#include "scenes/p154_salon/salon_small_toys.h"
 #include "scenes/shared/toy_kit.h"
 
 void SalonStartUp::Run() {
@@ -15,6 +16,10 @@ void SalonStartUp::Run() {
   ToyKit::RegisterToy<CustomActionAfterOperateDog>("CustomActionAfterOperateDog");
   ToyKit::RegisterToy<CustomActionShampooChair>("CustomActionShampooChair");
   ToyKit::RegisterToy<CustumActionAfterDragP154HairTool>("CustumActionAfterDragP154HairTool");
+  ToyKit::RegisterToy<CustomActionAfterDragP154Towel>("CustomActionAfterDragP154Towel");
+  ToyKit::RegisterToy<CustomActionAfterPlaceCard>("CustomActionAfterPlaceCard");
+  ToyKit::RegisterToy<CustomActionAfterPlacePhotoFrame>("CustomActionAfterPlacePhotoFrame");
+  ToyKit::RegisterToy<CustomActionAfterClickAdvertising>("CustomActionAfterClickAdvertising");
   ToyKit::RegisterToy<CustomActionAfterDragTelescopicShower1>("CustomActionAfterDragTelescopicShower1");
   // The shower's head takes its pointer events itself.
   ToyKit::RegisterToy<Sandbox::SandboxDragTrigger>("SandboxDragTrigger");

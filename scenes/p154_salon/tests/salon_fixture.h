@@ -31,6 +31,16 @@ namespace salon_test {
 
 using namespace sandbox_test;
 
+// A place that puts its object into the slot, when it starts and when it is restored.
+class SalonPlace : public ProbeKind<BehaviourType::Place>, public Sandbox::IBehaviourSerializable {
+ public:
+  using ProbeKind::ProbeKind;
+  void Serialize() override {}
+  void Deserialize() override {
+    if (receiver() && giver()) receiver()->AddObject(giver(), true);
+  }
+};
+
 class SalonFixture : public shared_test::ContentRootFixture<BehaviourFixture> {
  protected:
   SalonFixture() : ContentRootFixture("salon_") {
@@ -48,6 +58,8 @@ class SalonFixture : public shared_test::ContentRootFixture<BehaviourFixture> {
       if (b.receiver() && b.giver()) b.receiver()->AddObject(b.giver(), true);
     };
     Sandbox::SandboxBehaviourTypes::RegisterClass<ProbeKind<BehaviourType::Wear>>("SandboxBehaviourWear");
+    Sandbox::SandboxBehaviourTypes::UnregisterClass("Sandbox.SandboxBehaviourPlace");
+    Sandbox::SandboxBehaviourTypes::RegisterClass<SalonPlace>("SandboxBehaviourPlace");
     DeployersGenerator::RegisterDollKinds();
     MossfoldDHE::Interface()->GetModel<SceneModel>()->EnterScene(PageNumber::P102);
   }
