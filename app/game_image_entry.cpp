@@ -39,6 +39,7 @@
 #include "scenes/p151_market/market_start_up.h"
 #include "scenes/p152_cloth/cloth_start_up.h"
 #include "scenes/hair_machines/hair_machines_start_up.h"
+#include "scenes/p154_salon/salon_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
@@ -98,6 +99,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   MarketStartUp::Run();
   ClothStartUp::Run();
   HairMachinesStartUp::Run();
+  SalonStartUp::Run();
   BalloonStartUp::Run();
   PetRoomPlayStartUp::Run();
   RegisterPendingBehaviourKinds();
