@@ -37,6 +37,7 @@
 #include "scenes/p006_pet_room/pet_room_start_up.h"
 #include "scenes/p151_market/market_start_up.h"
 #include "scenes/p152_cloth/cloth_start_up.h"
+#include "scenes/p153_gift/gift_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
@@ -94,6 +95,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   PetRoomStartUp::Run();
   MarketStartUp::Run();
   ClothStartUp::Run();
+  GiftStartUp::Run();
   BalloonStartUp::Run();
   PetRoomPlayStartUp::Run();
   RegisterPendingBehaviourKinds();
