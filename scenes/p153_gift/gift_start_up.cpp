@@ -1,5 +1,6 @@
 #include "scenes/p153_gift/gift_start_up.h"
 
+#include "scenes/p153_gift/gift_balloon.h"
 #include "scenes/p153_gift/gift_wrapping.h"
 #include "scenes/p153_gift/post_box.h"
 #include "scenes/shared/toy_kit.h"
@@ -10,4 +11,6 @@ void GiftStartUp::Run() {
   ToyKit::RegisterToy<WrappedBox>("WrappedBox");
   ToyKit::RegisterToy<CustomActionAfterDragRibbon>("CustomActionAfterDragRibbon");
   ToyKit::RegisterToy<CustomActionAfterPlacePostBox>("CustomActionAfterPlacePostBox");
+  ToyKit::RegisterToy<CustomActionBlowUpBalloon>("CustomActionBlowUpBalloon");
+  ToyKit::RegisterToy<GiftBalloon>("GiftBalloon");
 }
