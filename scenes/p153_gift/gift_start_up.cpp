@@ -3,6 +3,7 @@
 #include "engine/physics3d/box_collider.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/physics3d/sphere_collider.h"
+#include "scenes/p153_gift/barbie_dress.h"
 #include "scenes/p153_gift/gift_balloon.h"
 #include "scenes/p153_gift/gift_wrapping.h"
 #include "scenes/p153_gift/post_box.h"
@@ -19,6 +20,9 @@ void GiftStartUp::Run() {
   ToyKit::RegisterToy<GiftBalloon>("GiftBalloon");
   ToyKit::RegisterToy<SeaBallPoolController>("SeaBallPoolController");
   ToyKit::RegisterToy<SeaBall>("SeaBall");
+  ToyKit::RegisterToy<BarbieDress>("BarbieDress");
+  ToyKit::RegisterToy<CustomActionAfterPlaceBarbieDressForm>("CustomActionAfterPlaceBarbieDressForm");
+  ToyKit::RegisterToy<CustomActionAfterPlaceBarbieDressNpc>("CustomActionAfterPlaceBarbieDressNpc");
   // The pool's balls, walls and push-aside sphere are bodies and colliders of the 3D physics.
   ToyKit::RegisterToy<engine::SphereCollider>("SphereCollider");
   ToyKit::RegisterToy<engine::BoxCollider>("BoxCollider");
