@@ -40,7 +40,8 @@ void SeaBall::Update() {
   if (engine::Time::FrameCount() % kCheckEvery != 0) return;
   engine::Transform* pool = origin.Get();
   if (pool == nullptr) return;
-  const engine::Vector3 d = transform()->Position() - pool->Position();
+  // Measured in the pool's own space: a pool drawn smaller keeps its bounds.
+  const engine::Vector3 d = pool->InverseTransformPoint(transform()->Position());
   const float b = SlopeDepth(d.z, d.y);
   if (engine::SortingGroup* order = group.Get()) order->SetSortingOrder(DrawingOrder(b, pool->Position().z));
   if (!OutOfBounds(d.x, d.z, b)) return;
@@ -59,7 +60,8 @@ void SeaBall::Fade() {
     ball->returnTimer = kReturnTimer;
     if (engine::SpriteRenderer* shown = ball->sprite.Get()) shown->SetColor(engine::Color(1, 1, 1, 1));
     const engine::Vector3 above = ball->reset ? ball->reset->Position() : ball->transform()->Position();
-    ball->transform()->SetPosition(above + engine::Vector3(engine::Random::Range(-1.0f, 1.0f), -kReturnBelowReset, 0));
+    const engine::Vector3 shift(engine::Random::Range(-1.0f, 1.0f), -kReturnBelowReset, 0);
+    ball->transform()->SetPosition(above + (ball->origin ? ball->origin->TransformVector(shift) : shift));
   };
   if (!picture) {
     back();
@@ -122,7 +124,7 @@ void SeaBallPoolController::MakeBall(int i, int templateIndex) {
   engine::Transform* block = creatPos.Get();
   if (ballTemplate == nullptr || pool == nullptr || block == nullptr) return;
   engine::GameObject* made =
-      engine::Object::Instantiate(ballTemplate, block->Position() + BlockOffset(i), engine::Quaternion::Identity(), pool);
+      engine::Object::Instantiate(ballTemplate, block->Position() + pool->TransformVector(BlockOffset(i)), engine::Quaternion::Identity(), pool);
   for (engine::Collider* shape : made->GetComponentsInChildren<engine::Collider>(true)) shape->sharedMaterial = physicMaterial;
   SeaBall* ball = made->GetComponent<SeaBall>();
   if (ball == nullptr) ball = made->AddComponent<SeaBall>();

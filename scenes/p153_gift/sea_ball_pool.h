@@ -2,7 +2,8 @@
 // The ball pool: at start it fills itself with balls of the 3D physics, drawn as sprites, created in
 // a block above the pool from which they fall in (dead at first, bouncy a second later). What is put
 // into the pool pushes the balls aside with a sphere that shrinks away. A ball that stays out of
-// the pool's bounds too long fades and comes back above the pool. The balls are never saved.
+// the pool's bounds too long fades and comes back above the pool. The balls are never saved. The
+// pool's sizes are in its origin's own space: a pool drawn smaller (a scaled origin) keeps them.
 
 #include <string>
 #include <vector>

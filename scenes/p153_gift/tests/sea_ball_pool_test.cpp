@@ -42,10 +42,11 @@ class SeaBallPoolTest : public GiftToyTest {
   }
   // The pool at the origin: a floor falling at 45 degrees toward the back, four walls, the block
   // of new balls above it.
-  Pool* MakePool(int templates, bool rand = true, std::vector<int> counts = {}, bool walls = true) {
+  Pool* MakePool(int templates, bool rand = true, std::vector<int> counts = {}, bool walls = true, float scale = 1.0f) {
     SandboxObject* obj = MakeObject("Pool", {0, 0}, {9, 3}, {{"_variety", "SeaBallPool"}});
     obj->gameObject()->SetActive(false);
     GameObject* origin = GameObject::Create("Origin", obj->transform());
+    origin->transform()->SetLocalScale({scale, scale, scale});
     GameObject* block = GameObject::Create("Create", origin->transform());
     block->transform()->SetLocalPosition({0, 1.2f, 1.2f});
     if (walls) {
@@ -90,10 +91,9 @@ class SeaBallPoolTest : public GiftToyTest {
   }
   static int InBounds(const Pool* pool) {
     int in = 0;
-    const Vector3 origin = pool->originPos->Position();
     for (const engine::Ref<SeaBall>& ball : pool->balls) {
       if (!ball) continue;
-      const Vector3 d = ball->transform()->Position() - origin;
+      const Vector3 d = pool->originPos->InverseTransformPoint(ball->transform()->Position());
       in += !SeaBall::OutOfBounds(d.x, d.z, SeaBall::SlopeDepth(d.z, d.y));
     }
     return in;
@@ -240,12 +240,17 @@ TEST_F(SeaBallPoolTest, ADollPutInCarriesAShrinkingSphereAndOneTakenOutEarlyLose
   EXPECT_TRUE(log.Entries().empty() || Count("Error") == 0);
 }
 
-TEST_F(SeaBallPoolTest, TwoHundredBallsSettleWithinThePool) {
-  Pool* pool = MakePool(4);
-  host.StepSeconds(0.25f);
-  ASSERT_EQ(pool->balls.size(), 200u);
-  host.StepSeconds(5.0f);
-  EXPECT_GE(InBounds(pool), 190) << "at least 95 % lie within bounds";
+TEST_F(SeaBallPoolTest, TwoHundredBallsSettleWithinThePoolAlsoWhenItIsDrawnSmaller) {
+  for (float scale : {1.0f, 1.0f / 3.0f}) {
+    SCOPED_TRACE(scale);
+    Pool* pool = MakePool(4, true, {}, true, scale);
+    host.StepSeconds(0.25f);
+    ASSERT_EQ(pool->balls.size(), 200u);
+    host.StepSeconds(5.0f);
+    EXPECT_GE(InBounds(pool), 190) << "at least 95 % lie within bounds";
+    engine::Object::DestroyImmediate(pool->gameObject());
+    host.Step();
+  }
 }
 
 TEST_F(SeaBallPoolTest, ThePoolAsksForItsSphere) {
