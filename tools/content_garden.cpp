@@ -816,7 +816,8 @@ json SwingTemplate() {
 // falls off.
 json FloatingRackTemplate() {
   const json object = Object("Building", ObjectPath("Obj_P004_FloatingRack"));
-  json container = Node("Container", 0, 0.06f, json::array({Box(0.56f, 0.12f, 0, 0.06f), Slot(kPlaceTag, 2)}), json::array(), true, kPartZ);
+  // One thing at a time: what the thing put on it sheds falls past it onto the snow.
+  json container = Node("Container", 0, 0.06f, json::array({Box(0.56f, 0.12f, 0, 0.06f), Slot(kPlaceTag, 1)}), json::array(), true, kPartZ);
   container["components"][1]["fields"]["_slotType"] = 1;
   return Node("Obj_P004_FloatingRack", 0, 0, json::array({object, Comp("P004.CustomActionAfterPlaceFloatingRack", json::object())}),
               json::array({Node("Body", 0, 0.4f, json::array({Box(0.6f, 0.8f), Slot(0, 0, true), Sprite(Texture("Obj_P004_FloatingRack"), 2)})),
@@ -906,7 +907,7 @@ std::vector<json> ContentGarden::Records() {
                                Record(ObjectPath("Obj_P004_Stove"), "Building", 39.86f, 0.1f, true),
                                Record(ObjectPath("Obj_P004_Grass"), "Building", 40.9f, 0.1f, true),
                                Record(ObjectPath("Obj_P004_Swing"), "Building", 42.05f, 1.25f, true),
-                               Record(ObjectPath("Obj_P004_FloatingRack"), "Building", 38.45f, 1.5f, true)};
+                               Record(ObjectPath("Obj_P004_FloatingRack"), "Building", 38.45f, 2.1f, true)};
   // The corn cob lies on the grill.
   json corn = {{"Path", FoodPath("Food", "Food_P004_Corn")}, {"Number", -1}, {"Variety", "Food"}, {"CreatedType", "Preset"}};
   corn["BelongSlot"] = {{"ObjId", ObjectPath("Obj_P004_Stove") + "_P102_-1"}, {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}, {"SlotId", "Container"}};

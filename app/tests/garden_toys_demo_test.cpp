@@ -32,6 +32,9 @@ constexpr int kFlames[4] = {455, 620, 574, 645};       // under the grill's top
 constexpr int kKnob[4] = {553, 661, 574, 684};         // the grill's knob
 constexpr int kSteam[4] = {470, 560, 560, 600};        // above the corn cob
 constexpr int kSwingSeat[4] = {910, 350, 1030, 425};   // the swing's seat
+constexpr int kSeatOut[4] = {994, 390, 1024, 424};     // where the seat swings out to
+constexpr int kRack[4] = {175, 205, 280, 295};         // on the floating rack
+constexpr int kBelowRack[4] = {185, 325, 270, 415};    // the snow below it
 
 const Color32 kLemon(255, 210, 80, 255);
 const Color32 kMint(88, 196, 110, 255);
@@ -40,6 +43,8 @@ const Color32 kLid(250, 226, 236, 255);
 const Color32 kFlame(245, 150, 60, 255);
 const Color32 kKnobOn(255, 80, 60, 255);
 const Color32 kGiftBall(160, 110, 220, 255);
+const Color32 kGift(240, 130, 170, 255);
+const Color32 kSeat(222, 72, 78, 255);
 
 engine::PngCodec::Image Shot(const fs::path& home, const std::string& name) {
   std::optional<engine::PngCodec::Image> image = game_run::Picture(home / "shots" / (name + ".png"));
@@ -47,7 +52,7 @@ engine::PngCodec::Image Shot(const fs::path& home, const std::string& name) {
   return image ? *image : engine::PngCodec::Image{};
 }
 
-TEST(GardenToysDemoTest, TheLockerTheGrassTheMusicBoxTheGrillAndTheSwingAnswerTheChild) {
+TEST(GardenToysDemoTest, TheLockerTheGrassTheMusicBoxTheGrillTheRackAndTheSwingAnswerTheChild) {
   const fs::path home = game_run::FreshHome(kScratch / "garden_toys_demo");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
   ASSERT_EQ(run.status, 0) << run.log;
@@ -57,8 +62,8 @@ TEST(GardenToysDemoTest, TheLockerTheGrassTheMusicBoxTheGrillAndTheSwingAnswerTh
 
   const auto garden = Shot(home, "garden"), sliding = Shot(home, "locker_sliding"), screen = Shot(home, "locker_screen"),
              page = Shot(home, "locker_page"), gliding = Shot(home, "grass_gliding"), open = Shot(home, "grass_open"),
-             music = Shot(home, "music_box"), steam = Shot(home, "stove_steam"), ball = Shot(home, "gift_ball"),
-             swing = Shot(home, "swing");
+             music = Shot(home, "music_box"), steam = Shot(home, "stove_steam"), gift = Shot(home, "gift"),
+             rack = Shot(home, "rack"), beach = Shot(home, "beach_ball"), swing = Shot(home, "swing");
   ASSERT_FALSE(HasFailure());
   // The locker: a mix on its screen (every mix here has a lemon), the next one sliding in, and the
   // booklet's second page (mint tea) in place of its first.
@@ -86,12 +91,22 @@ TEST(GardenToysDemoTest, TheLockerTheGrassTheMusicBoxTheGrillAndTheSwingAnswerTh
   EXPECT_GT(PixelsIn(steam, kFlames, {kFlame}), 400) << "the fire burns";
   EXPECT_GT(ChangedIn(music, steam, kSteam), 500) << "steam over the corn cob";
 
-  // The swing: the gift ball on its seat, which has swung out.
-  EXPECT_EQ(PixelsIn(ball, kSwingSeat, {kGiftBall}), 0);
-  EXPECT_GT(PixelsIn(swing, kSwingSeat, {kGiftBall}), 1000) << "the ball on the seat";
-  EXPECT_GT(ChangedIn(ball, swing, kSwingSeat), 4000) << "the seat swung out";
+  // The floating rack: the gift on it, the gift ball it carried fallen out onto the snow below.
   const std::string kObjects = "Contents/P004Garden/Prefabs/Object/";
-  EXPECT_NE(run.log.find(kObjects + "Obj_P004_GiftBall.prefab_P102_-1 in " + kObjects + "Obj_P004_Swing.prefab_P102_-1 / Container"),
+  EXPECT_LT(PixelsIn(gift, kRack, {kGift}), 100);
+  EXPECT_GT(PixelsIn(rack, kRack, {kGift}), 2000) << "the gift on the rack";
+  EXPECT_EQ(PixelsIn(gift, kBelowRack, {kGiftBall}), 0);
+  EXPECT_GT(PixelsIn(rack, kBelowRack, {kGiftBall}), 800) << "the gift ball fell out";
+  EXPECT_NE(run.log.find("Obj_P004_Gift.prefab_P102_0 in " + kObjects + "Obj_P004_FloatingRack.prefab_P102_-1 / Container"),
+            std::string::npos);
+  EXPECT_NE(run.log.find(kObjects + "Obj_P004_GiftBall.prefab_P102_-1 in Contents/P102Snow/Scenes/P102Snow.scene/Ground_P102_001"),
+            std::string::npos);
+
+  // The swing: the beach ball on its seat, which has swung out.
+  EXPECT_EQ(PixelsIn(beach, kSeatOut, {kSeat}), 0);
+  EXPECT_GT(PixelsIn(swing, kSeatOut, {kSeat}), 150) << "the seat swung out";
+  EXPECT_GT(ChangedIn(beach, swing, kSwingSeat), 4000) << "the ball on the seat";
+  EXPECT_NE(run.log.find(kObjects + "Obj_P004_BeachBall.prefab_P102_-1 in " + kObjects + "Obj_P004_Swing.prefab_P102_-1 / Container"),
             std::string::npos);
 }
 
