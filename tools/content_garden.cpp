@@ -724,14 +724,19 @@ json DrinkLockerTemplate() {
 
 // ---- The small toys -----------------------------------------------------------------------------
 
-// A look of a switch that is itself a slot: a tap on it steps the switch at `switchAt` and sends
-// the object's own components `message` (with `argument` when set).
-json TappableLook(const std::string& name, float x, float y, float w, float h, const std::string& switchAt, json pictures,
-                  const std::string& message, std::optional<bool> argument, bool shown) {
-  json slot = Slot(0, 0);
+// A message to the toy's own components from one of its events, with a bool when set.
+json Call(const std::string& message, std::optional<bool> argument = std::nullopt) {
   json call = {{"target", ""}, {"methodName", message}};
   if (argument) call["boolArgument"] = *argument;
-  slot["fields"]["_onClick"] = {{"persistentCalls", json::array({call})}};
+  return call;
+}
+
+// A look of a switch that is itself a slot: a tap on it steps the switch at `switchAt` and makes
+// the calls.
+json TappableLook(const std::string& name, float x, float y, float w, float h, const std::string& switchAt, json pictures,
+                  json calls, bool shown) {
+  json slot = Slot(0, 0);
+  slot["fields"]["_onClick"] = {{"persistentCalls", std::move(calls)}};
   return Node(name, x, y, json::array({Box(w, h), slot, Comp("ClickSlotToSwitchActiveChild", {{"switchActiveChild", switchAt}, {"clickDelay", 0.3}})}),
               std::move(pictures), shown);
 }
@@ -741,15 +746,15 @@ json TappableLook(const std::string& name, float x, float y, float w, float h, c
 json MusicBoxTemplate() {
   const json object = Object("Building", ObjectPath("Obj_P004_MusicBox"));
   json key = Node("Key", 0.2f, 0.1f, json::array({Box(0.14f, 0.14f), Slot(0, 0), Sprite(Texture("Obj_P004_MusicBoxKey"), 11)}), json::array(), true, kPartZ);
-  key["components"][1]["fields"]["_onClick"] = {{"persistentCalls", json::array({{{"target", ""}, {"methodName", "PlayParticle2"}}})}};
+  key["components"][1]["fields"]["_onClick"] = {{"persistentCalls", json::array({Call("PlayParticle2")})}};
   const json tune = Comp("PlaySoundOnEnable", {{"soundEventNamePlayOnEnable", "P102_MusicBox"}, {"soundsTF", "Sounds"}, {"stopSelf", true}});
   json lid = Node("Lid", 0, 0, json::array({Comp("SwitchActiveChild", {{"currentIndex", 0}})}),
                   json::array({TappableLook("Close", 0, 0.2f, 0.36f, 0.4f, "Lid",
                                             json::array({Node("Sprite", 0, 0, json::array({Sprite(Texture("Obj_P004_MusicBoxClose"), 10)}))}),
-                                            "PlayParticle1", std::nullopt, true),
+                                            json::array({Call("PlayParticle1")}), true),
                                TappableLook("Open", 0, 0.2f, 0.36f, 0.4f, "Lid",
                                             json::array({Node("Sprite", 0, 0, json::array({Sprite(Texture("Obj_P004_MusicBoxOpen"), 10), tune})), key}),
-                                            "StopParticle", std::nullopt, false)}),
+                                            json::array({Call("StopParticle")}), false)}),
                   true, kPartZ);
   return Node("Obj_P004_MusicBox", 0, 0, json::array({object, Comp("P004.CustomActionMusicBox", json::object())}),
               json::array({Node("Body", 0, 0.2f, json::array({Box(0.36f, 0.4f), Slot(0, 0, true)})), lid,
@@ -757,7 +762,7 @@ json MusicBoxTemplate() {
 }
 
 // The grill in front of the drink locker: its knob switches its fire on and off; with food on it
-// while the fire burns it steams and sizzles.
+// while the fire burns it steams and sizzles (the fire lit under food sizzles at once).
 json StoveTemplate() {
   const json object = Object("Building", ObjectPath("Obj_P004_Stove"));
   const json stove = Comp("P004.CustomActionStove", {{"steamParTF", "Steam"}, {"soundsTF", "Sounds"}, {"soundEventName", "P004Garden_Sizzle"}});
@@ -767,8 +772,9 @@ json StoveTemplate() {
   const json on = json::array({Node("Sprite", 0, 0, json::array({Sprite(Texture("Obj_P004_StoveKnobOn"), 18)})),
                                Node("Flame", -0.27f, 0.2f, json::array({Sprite(Texture("Obj_P004_StoveFlame"), 17)}))});
   json light = Node("Light", 0.27f, 0.14f, json::array({Slot(0, 0), Comp("SwitchActiveChild", {{"currentIndex", 0}})}),
-                    json::array({TappableLook("Off", 0, 0, 0.2f, 0.2f, "Light", off, "ChangeSteamParticle", true, true),
-                                 TappableLook("On", 0, 0, 0.2f, 0.2f, "Light", on, "ChangeSteamParticle", false, false)}),
+                    json::array({TappableLook("Off", 0, 0, 0.2f, 0.2f, "Light", off,
+                                              json::array({Call("ChangeSteamParticle", true), Call("PlayBarbecueSound")}), true),
+                                 TappableLook("On", 0, 0, 0.2f, 0.2f, "Light", on, json::array({Call("ChangeSteamParticle", false)}), false)}),
                     true, kPartZ);
   const TemplateNodes::Dots steam = Stream(Color32(250, 250, 250, 235), 20, 0.12f, 0.25f, -0.35f, 40);
   return Node("Obj_P004_Stove", 0, 0, json::array({object, stove}),
@@ -817,7 +823,7 @@ json SwingTemplate() {
 json FloatingRackTemplate() {
   const json object = Object("Building", ObjectPath("Obj_P004_FloatingRack"));
   // One thing at a time: what the thing put on it sheds falls past it onto the snow.
-  json container = Node("Container", 0, 0.06f, json::array({Box(0.56f, 0.12f, 0, 0.06f), Slot(kPlaceTag, 1)}), json::array(), true, kPartZ);
+  json container = Node("Container", 0, 0.06f, json::array({Box(0.56f, 0.2f, 0, 0.1f), Slot(kPlaceTag, 1)}), json::array(), true, kPartZ);
   container["components"][1]["fields"]["_slotType"] = 1;
   return Node("Obj_P004_FloatingRack", 0, 0, json::array({object, Comp("P004.CustomActionAfterPlaceFloatingRack", json::object())}),
               json::array({Node("Body", 0, 0.4f, json::array({Box(0.6f, 0.8f), Slot(0, 0, true), Sprite(Texture("Obj_P004_FloatingRack"), 2)})),
