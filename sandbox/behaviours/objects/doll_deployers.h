@@ -56,6 +56,11 @@ class IClothDeployer {
   virtual int HairMatIndex() const = 0;
   // Applies hair colour material `index` and stores it; with canSerialize saves the doll.
   virtual void ChangeMultiHairColor(int index, bool canSerialize) = 0;
+  // The hair style; 0 for a doll that never had one set.
+  virtual int HairIndex() const { return 0; }
+  // Puts on hair style `hairIndex` (a negative style is the same without its top layer); with
+  // canSerialize saves the doll.
+  virtual void ChangeHair(int /*hairIndex*/, bool /*canSerialize*/) {}
 };
 
 // A doll's body: its animator, lipstick, sleep and skin colour.
@@ -83,6 +88,9 @@ class IAnimatorDeployer {
   // A random dance, as on a podium, and back to idle; a body without those clips does nothing.
   virtual void DoRandomDance() {}
   virtual void DoIdle() {}
+  // Lies the doll down under a bed's quilt, asleep (close), or lifts the quilt off her (open).
+  virtual void OpenQuilt() {}
+  virtual void CloseQuilt() {}
 };
 
 class IDeployersGenerator {
