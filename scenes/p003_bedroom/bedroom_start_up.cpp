@@ -6,6 +6,7 @@
 #include "scenes/p003_bedroom/custum_action_after_drag_hair_tool.h"
 #include "scenes/p003_bedroom/custum_action_after_place_ashbin.h"
 #include "scenes/p003_bedroom/makeup_remover.h"
+#include "scenes/p003_bedroom/star_manager.h"
 #include "scenes/shared/toy_kit.h"
 
 void BedroomStartUp::Run() {
@@ -20,4 +21,5 @@ void BedroomStartUp::Run() {
   ToyKit::RegisterToy<CustomActionDragAndChangeSprite>("CustomActionDragAndChangeSprite");
   ToyKit::RegisterToy<CustumActionCandle>("CustumActionCandle");
   ToyKit::RegisterToy<OpenedQuilt>("OpenedQuilt");
+  ToyKit::RegisterToy<StarManager>("StarManager");
 }
