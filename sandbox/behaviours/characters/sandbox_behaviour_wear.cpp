@@ -30,6 +30,7 @@
 #include "sandbox/behaviours/objects/object_behaviour_hooks.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "state/sandbox_analytics.h"
+#include "sandbox/first_use_hook.h"
 #include "sandbox/sandbox_behaviour_manager.h"
 #include "sandbox/sandbox_layer.h"
 #include "sandbox/sandbox_object.h"
@@ -277,6 +278,7 @@ engine::Tween SandboxBehaviourWear::DoWear(bool playParticle, bool playSound, bo
     // A face painting on a doll is taken off by the make-up remover, not by hand.
     if (Doll() != nullptr && obj->mainSlot() != nullptr)
       if (engine::Collider2D* c = obj->mainSlot()->eventCollider()) c->SetEnabled(false);
+    if (Doll() != nullptr) FirstUseHook::Raise(obj, slot);
   } else if (eyesMask) {
     if (slot->isFull()) StartReplacement(Replacement::EyesMask);
   } else if (variety == "Wings") {
@@ -603,7 +605,11 @@ void SandboxBehaviourWear::Replace(Replacement kind, SandboxObject* old) {
 
 void SandboxBehaviourWear::CheckBehaviourWhenReplace(SandboxObject* oldGiver, Vector3 scale, Vector2 offset,
                                                      bool isOldGiverBehind) {
-  SandboxSlot* slot = receiver();
+  CheckBehaviourWhenReplace(receiver(), oldGiver, scale, offset, isOldGiverBehind);
+}
+
+void SandboxBehaviourWear::CheckBehaviourWhenReplace(SandboxSlot* slot, SandboxObject* oldGiver, Vector3 scale,
+                                                     Vector2 offset, bool isOldGiverBehind) {
   if (slot == nullptr || oldGiver == nullptr) return;
   slot->RemoveObject(oldGiver, nullptr);
   SandboxWorld* world = SandboxWorld::instance();

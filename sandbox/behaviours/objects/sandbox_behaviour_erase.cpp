@@ -15,6 +15,7 @@
 #include "sandbox/behaviours/objects/erase_mark.h"
 #include "sandbox/behaviours/objects/object_behaviour_support.h"
 #include "state/sandbox_analytics.h"
+#include "sandbox/first_use_hook.h"
 #include "sandbox/sandbox_behaviour_manager.h"
 #include "sandbox/sandbox_object.h"
 #include "sandbox/sandbox_object_extensions.h"
@@ -254,6 +255,7 @@ void SandboxBehaviourErase::EnterLipstick(Hover& hover) {
   }
   DressupYQTrack();
   animator->ChangeLipsColor(n, true);
+  FirstUseHook::Raise(giver(), receiver());
   hover.playSound = true;
   hover.playPartical = true;
 }
@@ -424,6 +426,7 @@ engine::Routine SandboxBehaviourErase::Dye(std::weak_ptr<SandboxBehaviour> self,
   }
   me->DressupYQTrack();
   cloth->ChangeMultiHairColor(n, true);
+  FirstUseHook::Raise(me->giver(), me->receiver());
   PlayParticleAt(kDyeParticle, me->Owner()->transform(), me->receiver()->transform(), kDyeParticleSeconds);
   hover->playSound = true;
 }

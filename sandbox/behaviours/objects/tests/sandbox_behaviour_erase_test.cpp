@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "sandbox/behaviours/objects/erase_mark.h"
 #include "sandbox/behaviours/objects/tests/make_up_fixture.h"
+#include "sandbox/first_use_hook.h"
 
 namespace objects_test {
 namespace {
@@ -203,6 +204,21 @@ TEST_F(MakeUpTest, AFaceLiquidOfTheWornColourOrAnUnreadableRowStaysSilent) {
   EXPECT_TRUE(log.Contains("a colour needs four numbers"));
   ExpectColor(deployers->skin, {1.0f, 200 / 255.0f, 180 / 255.0f, 1.0f});
   EXPECT_EQ(Played(SandboxBehaviourErase::kMakeUpSound), 0);
+}
+
+TEST_F(MakeUpTest, ALipstickThatColoursADollTellsTheFirstUseHookOnce) {
+  SandboxObject* doll = MakeDoll("Mum", {0, 0});
+  SandboxSlot* lips = SlotOf(doll, "Lips");
+  SandboxObject* lipstick = MakeTool("Lipstick_P102_3", "Lipstick", {0, 0});
+  Lines told;
+  Sandbox::FirstUseHook::Set([&told](SandboxObject* tool, SandboxSlot* slot) {
+    told.push_back(tool->Name() + " on " + slot->gameObject()->Name());
+  });
+  SandboxBehaviour* erase = Hover(lips, lipstick);
+  Leave(erase);
+  Hover(lips, lipstick);  // the same colour again: nothing coloured, nothing told
+  Sandbox::FirstUseHook::Set(nullptr);
+  EXPECT_EQ(told, Lines{"Lipstick_P102_3 on Lips"});
 }
 
 TEST_F(MakeUpTest, TheRemoverClearsAForeignLipstickFirstThenTheSkinColour) {
