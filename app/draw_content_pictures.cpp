@@ -18,6 +18,7 @@
 #include "tools/content_salon.h"
 #include "tools/content_market.h"
 #include "tools/content_magic_mat.h"
+#include "tools/content_magic_skin.h"
 #include "tools/content_park_machines.h"
 #include "tools/content_panels.h"
 #include "tools/content_party.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         ContentPets::DrawAll,
         ContentDoors::DrawAll,
         ContentMagicMat::DrawAll,
+        ContentMagicSkin::DrawAll,
         ContentScarfToy::DrawAll,
         ContentSuitStation::DrawAll,
         ContentReactions::DrawAll,

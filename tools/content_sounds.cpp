@@ -351,6 +351,11 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P004Garden_DrinkFail.wav", 0.45f, 0.3f, {220.0f, 160.0f, 0.3f, {0.4f}, 0.2f}},
       // The garden's grill: food sizzling on it, a hiss of noise.
       {"Resources/Sound/Clips/P004Garden_Sizzle.wav", 0.6f, 0.2f, {500.0f, 420.0f, 0.4f, {0.2f}, 0.9f}},
+      // The magic room's skin-colour pot: a rising shimmer when a mix makes a tube, a fizzle when
+      // something else jumps in, and the flutter of an ugly potion.
+      {"Resources/Sound/Clips/P007Magic_ColorSuccess.wav", 0.6f, 0.3f, {660.0f, 1980.0f, 0.3f, {0.0f, 0.3f, 0.0f, 0.1f}, 0.05f}},
+      {"Resources/Sound/Clips/P007Magic_ColorFail.wav", 0.4f, 0.3f, {300.0f, 150.0f, 0.2f, {0.3f}, 0.6f}},
+      {"Resources/Sound/Clips/P007Magic_fly.wav", 0.35f, 0.25f, {900.0f, 500.0f, 0.15f, {0.3f, 0.2f}, 0.3f}},
   };
   return sounds;
 }
