@@ -69,7 +69,7 @@ class ClothDeployer : public Deployer, public Sandbox::IClothDeployer {
   void ChangeCloth(int suitIndex);
   void ChangeClothDiy(int suitIndex);
   void ChangeClothInList(int suitIndex);
-  void SitStandChange(bool changedBySitting);
+  void SitStandChange(bool changedBySitting) override;
   void SuitInit(int suitIndex);
   void ShoesInit(int shoesIndex);
   void ChangePart(std::string_view part, const std::vector<std::string>& slots, int index);
@@ -99,7 +99,7 @@ class ClothDeployer : public Deployer, public Sandbox::IClothDeployer {
   int HairMatIndex() const override { return hairMatIndex; }
   void ChangeMultiHairColor(int index, bool canSerialize) override;
 
-  int SuitIndex() const { return suitIndex; }
+  int SuitIndex() const override { return suitIndex; }
   void SetSuitIndex(int value) { suitIndex = value; }
   int ShoesIndex() const { return shoesIndex; }
   void SetShoesIndex(int value) { shoesIndex = value; }

@@ -285,7 +285,7 @@ json SeagullTemplate() {
   const json gull = Comp("P004.CustomActionSeagull", {{"skeletonAnimation", "Bird"},
                                                       {"ballObjPoint", "BallPoint"},
                                                       {"soundEventName", "P004Garden_Seagull"},
-                                                      {"RandmX", {{"x", -300}, {"y", 300}}},
+                                                      {"RandmX", {{"x", -120}, {"y", 120}}},
                                                       {"RandmY", {{"x", 0}, {"y", 100}}},
                                                       {"GetsoundEventName", "P004Garden_Ball"},
                                                       {"SortList", json::array({"Obj_P004_GiftBall", "Obj_P004_BeachBall"})},
