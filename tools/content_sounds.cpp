@@ -356,6 +356,16 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P007Magic_ColorSuccess.wav", 0.6f, 0.3f, {660.0f, 1980.0f, 0.3f, {0.0f, 0.3f, 0.0f, 0.1f}, 0.05f}},
       {"Resources/Sound/Clips/P007Magic_ColorFail.wav", 0.4f, 0.3f, {300.0f, 150.0f, 0.2f, {0.3f}, 0.6f}},
       {"Resources/Sound/Clips/P007Magic_fly.wav", 0.35f, 0.25f, {900.0f, 500.0f, 0.15f, {0.3f, 0.2f}, 0.3f}},
+      // The hair machine: a soft whirr as it comes down over a doll, a shorter one over an empty seat.
+      {"Resources/Sound/Clips/P102Ice_Hair.wav", 1.2f, 0.25f, {330.0f, 440.0f, 0.6f, {0.3f, 0.15f}, 0.3f}},
+      {"Resources/Sound/Clips/P102Ice_Hair_02.wav", 0.6f, 0.22f, {300.0f, 360.0f, 0.3f, {0.3f}, 0.3f}},
+      // The machine's arrow buttons: a small click.
+      {"Resources/Sound/Clips/Common_Button.wav", 0.12f, 0.3f, {1200.0f, 900.0f, 0.04f, {0.2f}, 0.1f}},
+      // The hair cart and the salon's trolley rolling, and stopping with a bump; the trolley's
+      // knock at the end of its rail.
+      {"Resources/Sound/Clips/P003BedRoom_move_cart.wav", 0.8f, 0.2f, {110.0f, 120.0f, 0.8f, {0.2f}, 0.7f}},
+      {"Resources/Sound/Clips/P003BedRoom_move_cart_Stop.wav", 0.15f, 0.25f, {160.0f, 90.0f, 0.05f, {0.2f}, 0.3f}},
+      {"Resources/Sound/Clips/P154Hair_Trolley_Limit.wav", 0.2f, 0.3f, {240.0f, 180.0f, 0.06f, {0.3f, 0.1f}, 0.2f}},
   };
   return sounds;
 }
