@@ -1,6 +1,7 @@
 #include "tools/content_salon.h"
 
 #include "tools/content_pictures.h"
+#include "tools/content_salon_toys.h"
 #include "tools/template_nodes.h"
 #include "tools/tool_output.h"
 
@@ -118,6 +119,7 @@ std::string DesignerSave() {
 // The salon's toy sets, one a line.
 const std::vector<ContentSalon::ToySet>& ContentSalon::ToySets() {
   static const std::vector<ToySet> sets = {
+      {ContentSalonToys::SceneToys, ContentSalonToys::DesignerObjects, ContentSalonToys::Files},
   };
   return sets;
 }
