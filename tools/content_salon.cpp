@@ -2,6 +2,7 @@
 
 #include "tools/content_hair_machines.h"
 #include "tools/content_pictures.h"
+#include "tools/content_salon_toys.h"
 #include "tools/template_nodes.h"
 #include "tools/tool_output.h"
 
@@ -120,6 +121,7 @@ std::string DesignerSave() {
 const std::vector<ContentSalon::ToySet>& ContentSalon::ToySets() {
   static const std::vector<ToySet> sets = {
       {ContentHairMachines::SceneToys, ContentHairMachines::DesignerObjects, ContentHairMachines::Files},
+      {ContentSalonToys::SceneToys, ContentSalonToys::DesignerObjects, ContentSalonToys::Files},
   };
   return sets;
 }

@@ -15,7 +15,6 @@
 #include "pets/animal_state.h"
 #include "sandbox/sandbox_behaviour.h"
 #include "sandbox/sandbox_object_extensions.h"
-#include "sandbox/sandbox_object_maskable.h"
 #include "sandbox/sandbox_world.h"
 #include "scenes/p154_salon/salon_kit.h"
 #include "scenes/shared/toy_kit.h"
@@ -137,7 +136,7 @@ engine::Routine CustomActionAfterOperateDog::ChangeState(int look, std::string t
 }
 
 void CustomActionAfterOperateDog::ApplyLook(int look) {
-  engine::SkeletonAnimator* shown = skeleton.Get();
+  engine::SkeletonRenderer* shown = skeleton.Get();
   if (shown == nullptr) return;
   const std::string path = LookPath(look);
   auto* data = Utilities::LoadByRelativePathIfExists<engine::SkeletonDataAsset>(path);
@@ -147,9 +146,8 @@ void CustomActionAfterOperateDog::ApplyLook(int look) {
   }
   shown->skeletonDataAsset = data;
   shown->Initialize(true);
-  if (SandboxObject* dog = Dog())
-    if (auto* maskable = Sandbox::SandboxObjectMaskable::GetMaskable(dog))
-      maskable->SetMask(maskable->maskInteraction(), true, true);
+  // The mask interaction is not forced again here: the maskable component would put back the
+  // renderers' materials of the old look, and the new coat would not show.
 }
 
 // ---- Accessories --------------------------------------------------------------------------------

@@ -13,7 +13,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
-#include "engine/skeleton/skeleton_animator.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "sandbox/i_behaviour_hooks.h"
 #include "sandbox/i_object_serializable.h"
 #include "sandbox/i_prefab_required_assets.h"
@@ -36,7 +36,7 @@ class CustomActionAfterOperateDog : public Sandbox::SandboxMonoBehaviour,
 
   engine::Ref<Sandbox::SandboxObject> sandboxObject;
   engine::Ref<Sandbox::SandboxSlot> mainSlot;
-  engine::Ref<engine::SkeletonAnimator> skeleton;
+  engine::Ref<engine::SkeletonRenderer> skeleton;
   int foodCount = 2;
   float delayShit = 0.5f;
   std::string shitPath;

@@ -312,7 +312,7 @@ void CustomActionPhotoBooth::Update() {
 engine::Routine CustomActionPhotoBooth::ChangePhotoFramenShake() {
   CanShake = false;
   if (engine::Transform* cord = Cord()) {
-    engine::Sequence wiggle;
+    engine::Sequence wiggle = engine::Tweens::Sequence();
     wiggle.Append(engine::DOLocalRotate(cord, {0, 0, -5}, 0.2f))
         .Append(engine::DOLocalRotate(cord, {0, 0, 5}, 0.4f))
         .Append(engine::DOLocalRotate(cord, {0, 0, 0}, 0.2f));

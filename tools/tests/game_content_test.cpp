@@ -91,6 +91,7 @@
 #include "scenes/p152_cloth/cloth_start_up.h"
 #include "scenes/hair_machines/hair_machines_start_up.h"
 #include "scenes/p153_gift/gift_start_up.h"
+#include "scenes/p154_salon/salon_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
 #include "scenes/p005_party/balloon_start_up.h"
 #include "scenes/p006_pet_room/pet_room_play_start_up.h"
@@ -145,6 +146,7 @@ void RegisterGameComponents() {
   ClothStartUp::Run();
   HairMachinesStartUp::Run();
   GiftStartUp::Run();
+  SalonStartUp::Run();
   SnowShovelStartUp::Run();
   BalloonStartUp::Run();
   PetRoomPlayStartUp::Run();

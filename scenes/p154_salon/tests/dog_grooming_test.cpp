@@ -2,6 +2,7 @@
 // accessories on a two-place slot, and the meals that end in droppings.
 
 #include "engine/skeleton/skeleton_data_asset.h"
+#include "engine/skeleton/skeleton_animator.h"
 #include "pets/pet_services.h"
 #include "scenes/p154_salon/custom_action_after_operate_dog.h"
 #include "scenes/p154_salon/tests/salon_fixture.h"

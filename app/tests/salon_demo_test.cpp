@@ -1,0 +1,72 @@
+// The hair salon's toys as a child sees them: two stickers on the booth's stage, a photo taken
+// with its picture file written, the photo framed on the wall and the dog combed; the next run
+// finds the framed photo and the combed dog again.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "app/tests/game_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game_run::Count;
+using game_run::Picture;
+using Image = engine::PngCodec::Image;
+
+const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
+const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
+
+// The booth's first background, its sky, and the combed dog's coat.
+bool Sky(engine::Color32 c) { return c.r > 135 && c.r < 165 && c.g > 195 && c.g < 218 && c.b > 228; }
+bool CombedCoat(engine::Color32 c) { return c.r > 210 && c.g > 160 && c.g < 192 && c.b > 105 && c.b < 135; }
+bool WhiteCoat(engine::Color32 c) { return c.r > 244 && c.g > 244 && c.b > 240; }
+// The stickers' strong colours, apart from the stage's pale sky, hills and sun.
+bool Vivid(engine::Color32 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 100; }
+
+int InFrame(const Image& image) { return Count(image, -0.95f, 0.25f, -0.25f, 0.75f, Sky); }
+int CoatOf(const Image& image, bool (*coat)(engine::Color32)) { return Count(image, 0.25f, -1.45f, 1.1f, -0.85f, coat); }
+
+size_t Photos(const fs::path& folder) {
+  size_t n = 0;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.path().extension() == ".png") ++n;
+  return n;
+}
+
+TEST(SalonDemoTest, ABoothPhotoIsTakenAndFramedAndTheDogIsCombedAndBothAreKept) {
+  const fs::path home = game_run::FreshHome(kScratch / "salon_demo");
+  const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "salon"));
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P154"), std::string::npos) << run.log;
+  for (const char* unwanted : {"unknown component type", "[Json] reference", "CreateObject failed", "could not be made",
+                               "names no content path", "cannot add to a sequence"})
+    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+
+  std::optional<Image> before = Picture(home / "shots/salon_toys.png");
+  std::optional<Image> stickers = Picture(home / "shots/booth_stickers.png");
+  std::optional<Image> framed = Picture(home / "shots/photo_framed.png");
+  std::optional<Image> combed = Picture(home / "shots/dog_combed.png");
+  ASSERT_TRUE(before && stickers && framed && combed);
+  const auto onStage = [](const Image& image) { return Count(image, -2.85f, -0.45f, -1.75f, 0.25f, Vivid); };
+  EXPECT_GT(onStage(*stickers), onStage(*before) + 20) << "two stickers on the stage";
+  EXPECT_EQ(Photos(home / "data/Mossfold/P154"), 1u) << "the photo's picture file";
+  EXPECT_LT(InFrame(*before), 100) << "the frame is empty at first";
+  EXPECT_GT(InFrame(*framed), 200) << "the photo shows in the frame";
+  EXPECT_GT(CoatOf(*before, WhiteCoat), 600) << "the dog's clean white coat";
+  EXPECT_LT(CoatOf(*before, CombedCoat), 100);
+  EXPECT_GT(CoatOf(*combed, CombedCoat), 600) << "the combed coat";
+
+  const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "again", game_run::DemoScript(kMossfold, "salon_again"));
+  ASSERT_EQ(again.status, 0) << again.log;
+  std::optional<Image> kept = Picture(home / "again/salon_again.png");
+  ASSERT_TRUE(kept);
+  EXPECT_GT(InFrame(*kept), 200) << "the photo is still framed";
+  EXPECT_GT(CoatOf(*kept, CombedCoat), 600) << "the dog keeps its coat";
+}
+
+}  // namespace
