@@ -14,7 +14,9 @@ constexpr std::string_view kTag = "P150Building";
 
 }  // namespace
 
-bool P150Building::HasScene(PageNumber page) { return page == PageNumber::P151 || page == PageNumber::P152; }
+bool P150Building::HasScene(PageNumber page) {
+  return page == PageNumber::P151 || page == PageNumber::P152 || page == PageNumber::P153;
+}
 
 std::array<std::pair<Sandbox::SandboxSlot*, PageNumber>, 4> P150Building::Doors() const {
   return {{{p151.Get(), PageNumber::P151}, {p152.Get(), PageNumber::P152}, {p153.Get(), PageNumber::P153},
