@@ -166,6 +166,26 @@ void PoolFront(PictureCanvas& c) {
   for (int i = 0; i < 10; ++i) c.Rect(8.0f + i * 32, 6, 24.0f + i * 32, 16, kPapers[i % 3].colour);
 }
 
+void Pump(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(14, 20, 46, 78, 6, Color32(90, 150, 220, 255));
+  c.RoundedRect(4, 72, 56, 80, 3, kWoodDark);
+  c.Rect(27, 4, 33, 22, Color32(60, 60, 70, 255));
+  c.RoundedRect(18, 30, 42, 40, 3, kWhite);
+}
+void FlatBalloon(PictureCanvas& c, Color32 colour) {
+  c.Fill(kClear);
+  c.Ellipse(15, 20, 10, 6, colour);
+  c.Triangle(13, 26, 17, 26, 15, 30, colour);
+}
+void BigBalloon(PictureCanvas& c, Color32 colour, bool rope) {
+  c.Fill(kClear);
+  c.Ellipse(30, 26, 22, 25, colour);
+  c.Ellipse(22, 16, 5, 7, Color32(255, 255, 255, 150));
+  c.Triangle(27, 50, 33, 50, 30, 55, colour);
+  if (rope) c.Bar(30, 55, 30, 100, 1.5f, kInk);
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -191,6 +211,12 @@ const std::vector<Drawn>& Pictures() {
       list.push_back({Tex("Object/" + BallName(n)), 20, 20, [n](PictureCanvas& c) { Ball(c, kBallColourValues[n - 1]); }, 1.0f});
     list.push_back({Tex("Object/Obj_P153_PoolBack"), 320, 100, PoolBack, 1.0f});
     list.push_back({Tex("Object/Obj_P153_PoolFront"), 320, 22, PoolFront, 1.0f});
+    list.push_back({Tex("Object/Obj_P153_BalloonPump"), 60, 80, Pump, 3.0f});
+    for (int b = 1; b <= 2; ++b) {
+      const Color32 colour = b == 1 ? Color32(236, 84, 120, 255) : Color32(90, 180, 240, 255);
+      list.push_back({Tex(Numbered("Object/Obj_P153_Balloon%03d_Flat", b)), 30, 32, [colour](PictureCanvas& c) { FlatBalloon(c, colour); }, 3.0f});
+      list.push_back({Tex(Numbered("Object/Obj_P153_Balloon%03d_Big", b)), 60, 100, [colour, b](PictureCanvas& c) { BigBalloon(c, colour, b == 1); }, 3.0f});
+    }
     return list;
   }();
   return all;
@@ -281,7 +307,37 @@ std::string SphereTemplate() {
                      json::array({{{"type", "SphereCollider"}, {"fields", {{"radius", 2.0f}}}}, {{"type", "Rigidbody"}, {"fields", {{"isKinematic", true}}}}})));
 }
 
+// A gift balloon, flat at first: balloon 1 has a string (it floats on the pump), balloon 2 has none.
+std::string BalloonTemplate(int b) {
+  const std::string name = Numbered("Obj_P153_Balloon%03d", b);
+  json flat = Placed("Flat", At(0, 0), json::array({SpriteOf(Tex("Object/" + name + "_Flat"), 11)}));
+  json big = Placed("Big", At(0, 0.3f), json::array({SpriteOf(Tex("Object/" + name + "_Big"), 11)}));
+  big["active"] = false;
+  json looks = Placed("Looks", At(0, 0), json::array({{{"type", "SwitchActiveChild"}}}), json::array({flat, big}));
+  json body = Placed("Body", At(0, 0.12f), json::array({SlotOf({{"_isMain", true}, {"_eventCollider", "Body/Area"}})}),
+                     json::array({looks, Placed("Area", At(0, 0, -0.005f), json::array({BoxCollider(0.3f, 0.25f)}))}));
+  const json fields = {{"HasRope", b == 1}, {"BlowOffset", V3(0, 0.3f, 0)}, {"Slot", "Body"}, {"obj", ""}, {"SW", "Body/Looks"},
+                       {"SlotClick", "Body"}};
+  return Dump(Placed(name, At(0, 0),
+                     json::array({Object("GiftBalloon", Prefab(name), {{"drag", {{"isGiver", true}}}, {"hold", {{"isGiver", true}}}}),
+                                  {{"type", "GiftBalloon"}, {"fields", fields}}}),
+                     json::array({body})));
+}
+
 std::string ScenePath(const std::string& scene, const char* name) { return scene + "/" + name; }
+
+// The balloon pump on the floor: its nozzle takes gift balloons only.
+json PumpNode(const std::string& scene) {
+  json nozzle = Placed("Nozzle", At(0, 0.75f, -0.01f),
+                       json::array({BoxCollider(0.3f, 0.2f), SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 1},
+                                                                     {"_configs", {{"list", {{"whiteList", json::array({"GiftBalloon"})}}},
+                                                                                   {"place", {{"isLimitWidth", false}}}}}})}));
+  return Placed(ContentGift::kPumpName, At(-1.15f, 0.2f, 0.2f),
+                json::array({Object("BalloonPump", ScenePath(scene, ContentGift::kPumpName), Fixed()), {{"type", "CustomActionBlowUpBalloon"}}}),
+                json::array({Placed("Body", At(0, 0.4f), json::array({BoxCollider(0.5f, 0.7f), SlotOf({{"_isMain", true}}),
+                                                                      SpriteOf(Tex("Object/Obj_P153_BalloonPump"), 3)})),
+                             nozzle, Placed("Sounds", At(0, 0.5f), json::array())}));
+}
 
 // The rack on the left wall: a sheet of each paper in its three compartments.
 json RackNode(const std::string& scene) {
@@ -336,12 +392,17 @@ int ContentGift::RibbonDecoration(int r) { return kRibbonDecorations[r - 1]; }
 
 std::string ContentGift::RibbonPrefab(int r) { return Prefab(Numbered("Obj_P153_Ribbon%03d", r)); }
 
-std::vector<json> ContentGift::SceneToys(const std::string& scenePath) { return {RackNode(scenePath), PoolNode(scenePath)}; }
+std::vector<json> ContentGift::SceneToys(const std::string& scenePath) {
+  return {RackNode(scenePath), PoolNode(scenePath), PumpNode(scenePath)};
+}
+
+std::string ContentGift::BalloonPrefab(int b) { return Prefab(Numbered("Obj_P153_Balloon%03d", b)); }
 
 std::vector<json> ContentGift::DesignerObjects(const std::string& scenePath, const std::string& groundId) {
   std::vector<json> objects = {
       {{"Path", ScenePath(scenePath, kRackName)}, {"Number", -1}, {"Variety", "WrappingRack"}, {"LocalPosition", {{"X", -2.45}, {"Y", 2.2}}}},
       {{"Path", ScenePath(scenePath, kPoolName)}, {"Number", -1}, {"Variety", "SeaBallPool"}, {"LocalPosition", {{"X", 1.5}, {"Y", 0.25}}}},
+      {{"Path", ScenePath(scenePath, kPumpName)}, {"Number", -1}, {"Variety", "BalloonPump"}, {"LocalPosition", {{"X", -1.15}, {"Y", 0.2}}}},
   };
   auto onGround = [&](const std::string& path, const char* variety, float x, float y) {
     objects.push_back({{"Path", path}, {"Number", -1}, {"Variety", variety}, {"CreatedType", "Preset"},
@@ -351,6 +412,8 @@ std::vector<json> ContentGift::DesignerObjects(const std::string& scenePath, con
   onGround(kDuckPrefab, "Toy", -1.7f, 0.35f);
   for (int r = 1; r <= kRibbons; ++r) onGround(RibbonPrefab(r), "Ribbon", -2.9f + 0.4f * static_cast<float>(r - 1), 0.15f);
   onGround(kDollPrefab, "Adult", -0.7f, 0.3f);
+  onGround(BalloonPrefab(1), "GiftBalloon", -2.75f, 0.75f);
+  onGround(BalloonPrefab(2), "GiftBalloon", -2.4f, 0.75f);
   return objects;
 }
 
@@ -366,6 +429,7 @@ std::vector<std::pair<std::string, std::string>> ContentGift::Files() {
   files.push_back({Prefab("WrappedBox/Obj_P153_WrappedBox"), BoxTemplate()});
   for (int r = 1; r <= kRibbons; ++r) files.push_back({RibbonPrefab(r), RibbonTemplate(r)});
   files.push_back({kDuckPrefab, DuckTemplate()});
+  for (int b = 1; b <= 2; ++b) files.push_back({BalloonPrefab(b), BalloonTemplate(b)});
   for (int n = 1; n <= kBallColours; ++n) files.push_back({Prefab("SeaBall/" + BallName(n)), BallTemplate(n)});
   files.push_back({Prefab("SeaBall/Collider"), SphereTemplate()});
   return files;
