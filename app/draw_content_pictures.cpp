@@ -16,6 +16,7 @@
 #include "tools/content_horse_stable.h"
 #include "tools/content_cloth.h"
 #include "tools/content_salon.h"
+#include "tools/content_gift.h"
 #include "tools/content_market.h"
 #include "tools/content_magic_mat.h"
 #include "tools/content_magic_skin.h"
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
         ContentSwing::DrawAll,
         ContentCommonPopups::DrawAll,
         ContentCloth::DrawAll,
-        ContentSalon::DrawAll})
+        ContentSalon::DrawAll,
+        ContentGift::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

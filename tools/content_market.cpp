@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/content_cloth.h"
+#include "tools/content_gift.h"
 #include "tools/content_pictures.h"
 #include "tools/quad_mesh.h"
 #include "tools/template_nodes.h"
@@ -608,6 +609,7 @@ struct Floor {
 };
 constexpr Floor kMarket{ContentMarket::kMarketScenePath, "P151", 151};
 constexpr Floor kCloth{ContentMarket::kClothScenePath, "P152", 152};
+constexpr Floor kGift{ContentMarket::kGiftScenePath, "P153", 153};
 
 std::string ScenePath(const Floor& f, const char* name) { return std::string(f.scenePath) + "/" + name; }
 std::string SceneId(const Floor& f, const char* name) { return ScenePath(f, name) + "_" + f.page + "_-1"; }
@@ -1104,6 +1106,10 @@ std::string Scene(const Floor& f, const std::string& wall, const std::string& fl
   }
   if (f.number == kCloth.number)
     for (const json& toy : ContentCloth::SceneToys(f.scenePath)) world["children"].push_back(toy);
+  // The elevator does not serve the gift shop.
+  if (f.number == kGift.number) world["children"].erase(1);
+  if (f.number == kGift.number)
+    for (const json& toy : ContentGift::SceneToys(f.scenePath)) world["children"].push_back(toy);
   const std::string bg = std::string("Bg_") + f.page + "_001";
   json game = Placed("Game", At(0, 0), json::array(), json::array({Placed(bg, At(0, 0), json::array({SpriteOf(wall, -10000)})), world}));
   return Dump({{"roots", json::array({camera, events, page, game})}});
@@ -1171,6 +1177,9 @@ std::string DesignerSave(const Floor& f, bool withTeddy) {
   }
   if (f.number == kCloth.number)
     for (const json& toy : ContentCloth::DesignerObjects(f.scenePath, SceneId(f, ground.c_str()))) objects.push_back(toy);
+  if (f.number == kGift.number) objects.erase(1);
+  if (f.number == kGift.number)
+    for (const json& toy : ContentGift::DesignerObjects(f.scenePath, SceneId(f, ground.c_str()))) objects.push_back(toy);
   if (withTeddy)
     objects.push_back({{"Path", Prefab("Obj_P151_Teddy")}, {"Number", -1}, {"Variety", "Toy"}, {"CreatedType", "Preset"},
                        {"LocalPosition", {{"X", -1.2}, {"Y", 0.3}}},
@@ -1212,6 +1221,8 @@ std::vector<std::pair<std::string, std::string>> ContentMarket::Files() {
                                           {{"r", 0.91}, {"g", 0.86}, {"b", 0.96}, {"a", 1}})});
   files.push_back({kMarketDesignerSavePath, DesignerSave(kMarket, true)});
   files.push_back({kClothDesignerSavePath, DesignerSave(kCloth, false)});
+  files.push_back({kGiftScenePath, Scene(kGift, ContentGift::kWallPath, ContentGift::kFloorPath, {{"r", 0.86}, {"g", 0.95}, {"b", 0.91}, {"a", 1}})});
+  files.push_back({kGiftDesignerSavePath, DesignerSave(kGift, false)});
   return files;
 }
 

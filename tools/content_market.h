@@ -17,6 +17,8 @@ class ContentMarket {
   static constexpr const char* kClothScenePath = "Contents/P152Cloth/Scenes/P152Cloth.scene";
   static constexpr const char* kMarketDesignerSavePath = "ObjectSerializeDatas/P151.json";
   static constexpr const char* kClothDesignerSavePath = "ObjectSerializeDatas/P152.json";
+  static constexpr const char* kGiftScenePath = "Contents/P153Gift/Scenes/P153Gift.scene";
+  static constexpr const char* kGiftDesignerSavePath = "ObjectSerializeDatas/P153.json";
   static constexpr const char* kDoorsSkeletonPath = "Spines/P151Elevator/P151Elevator_SkeletonData.asset";
   static constexpr const char* kBagBoxSkeletonPath = "Spines/P151BagBox/P151BagBox_SkeletonData.asset";
   static constexpr const char* kWheelSkeletonPath = "Spines/P151PrizeWheel/P151PrizeWheel_SkeletonData.asset";

@@ -366,6 +366,19 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P003BedRoom_move_cart.wav", 0.8f, 0.2f, {110.0f, 120.0f, 0.8f, {0.2f}, 0.7f}},
       {"Resources/Sound/Clips/P003BedRoom_move_cart_Stop.wav", 0.15f, 0.25f, {160.0f, 90.0f, 0.05f, {0.2f}, 0.3f}},
       {"Resources/Sound/Clips/P154Hair_Trolley_Limit.wav", 0.2f, 0.3f, {240.0f, 180.0f, 0.06f, {0.3f, 0.1f}, 0.2f}},
+      // The gift shop: a sheet taken from the rack, a present packed, the sparkle of its paper, the
+      // ball pool's rustle, the post box's door and its pigeon, the balloon pump and the cup's lid.
+      {"Resources/Sound/Clips/P151Market_GetPlastic.wav", 0.2f, 0.3f, {900.0f, 600.0f, 0.1f, {0.2f}, 0.6f}},
+      {"Resources/Sound/Clips/P153Gift_PackBox.wav", 0.35f, 0.35f, {300.0f, 180.0f, 0.15f, {0.3f}, 0.5f}},
+      {"Resources/Sound/Clips/Particle_MakeUp.wav", 0.6f, 0.3f, {1046.0f, 2093.0f, 0.3f, {0.0f, 0.3f}, 0.0f}},
+      {"Resources/Sound/Clips/P153Gift_SeaBall.wav", 0.6f, 0.3f, {500.0f, 300.0f, 0.5f, {0.2f}, 0.7f}},
+      {"Resources/Sound/Clips/P153Gift_LetterBox_Open.wav", 0.25f, 0.3f, {400.0f, 600.0f, 0.1f, {0.3f}, 0.3f}},
+      {"Resources/Sound/Clips/P153Gift_LetterBox_Close.wav", 0.25f, 0.3f, {500.0f, 300.0f, 0.1f, {0.3f}, 0.3f}},
+      {"Resources/Sound/Clips/P102Ice_Mew.wav", 0.3f, 0.3f, {700.0f, 1100.0f, 0.2f, {0.3f, 0.1f}, 0.1f}},
+      {"Resources/Sound/Clips/P153Gift_PigeonRace.wav", 0.5f, 0.3f, {1200.0f, 800.0f, 0.3f, {0.3f, 0.2f}, 0.3f}},
+      {"Resources/Sound/Clips/P153Gift_InflateBalloon.wav", 0.5f, 0.25f, {200.0f, 500.0f, 0.4f, {0.2f}, 0.6f}},
+      {"Resources/Sound/Clips/P153Gift_Finish.wav", 0.5f, 0.3f, {784.0f, 1568.0f, 0.3f, {0.0f, 0.35f}, 0.0f}},
+      {"Resources/Sound/Clips/P153Gift_CupClose.wav", 0.15f, 0.35f, {600.0f, 400.0f, 0.05f, {0.2f}, 0.4f}},
   };
   return sounds;
 }

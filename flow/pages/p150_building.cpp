@@ -14,11 +14,6 @@ constexpr std::string_view kTag = "P150Building";
 
 }  // namespace
 
-bool P150Building::HasScene(PageNumber page) {
-  return page == PageNumber::P151 || page == PageNumber::P152 ||
-         page == PageNumber::P154;
-}
-
 std::array<std::pair<Sandbox::SandboxSlot*, PageNumber>, 4> P150Building::Doors() const {
   return {{{p151.Get(), PageNumber::P151}, {p152.Get(), PageNumber::P152}, {p153.Get(), PageNumber::P153},
            {p154.Get(), PageNumber::P154}}};
@@ -60,11 +55,6 @@ void P150Building::OnDoor(PageNumber page) {
   engine::Transform* bounced = building ? building->transform() : transform();
   const AnimationCurveAsset* curve = building ? building->configs().click.CustomCurve.Get() : nullptr;
   Function::PlayQAction(bounced, engine::Vector3(1, 1, 1), curve, kBouncePower, kBounceTime, true, nullptr, true);
-  if (!HasScene(page)) {
-    // Until the gift shop has its scene, its door only bounces.
-    engine::Log::Message(kTag, "the door of " + PageNumberName(page) + " leads nowhere yet");
-    return;
-  }
   P101Main* map = P101Main::Instance.Get();
   ENGINE_FAIL_COND_MSG(map == nullptr, kTag, "no map page to leave from " + gameObject()->Name());
   StartCoroutine(map->GotoPage(page));

@@ -36,9 +36,6 @@ class P150Building : public Sandbox::SandboxMonoBehaviour {
   engine::Vector3 particlePos;
   engine::Ref<engine::Transform> cart;
 
-  // Whether a door's page can be entered yet: the gift shop has no scene.
-  static bool HasScene(PageNumber page);
-
   void Start() override;
   void OnDestroy() override;
 

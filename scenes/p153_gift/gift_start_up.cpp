@@ -31,4 +31,7 @@ void GiftStartUp::Run() {
   ToyKit::RegisterToy<engine::SphereCollider>("SphereCollider");
   ToyKit::RegisterToy<engine::BoxCollider>("BoxCollider");
   ToyKit::RegisterToy<engine::Rigidbody>("Rigidbody");
+  // The wrapping paper takes its own drag and tap.
+  ToyKit::RegisterToy<Sandbox::SandboxDragTrigger>("SandboxDragTrigger");
+  ToyKit::RegisterToy<Sandbox::SandboxClickTrigger>("SandboxClickTrigger");
 }

@@ -96,6 +96,7 @@ void SeaBallPoolController::Awake() {
   SeaBall::c = 0.70710677f;
   SeaBall::t = 1.0f;
   collider = Utilities::LoadByRelativePath<engine::GameObject>(kColliderPath, "");
+  for (const std::string& path : prefabs) _templates.push_back(Utilities::LoadByRelativePath<engine::GameObject>(path, ""));
 }
 
 void SeaBallPoolController::Start() { StartCoroutine(Fill()); }
@@ -106,7 +107,7 @@ void SeaBallPoolController::OnDestroy() {
 }
 
 int SeaBallPoolController::NextTemplate(size_t& cursor) {
-  if (rand) return engine::Random::Range(0, static_cast<int>(prefabs.size()));
+  if (rand) return engine::Random::Range(0, static_cast<int>(_templates.size()));
   if (counts.empty()) return 0;
   int index = 0;
   if (counts[cursor] >= 1) {
@@ -119,7 +120,7 @@ int SeaBallPoolController::NextTemplate(size_t& cursor) {
 
 void SeaBallPoolController::MakeBall(int i, int templateIndex) {
   const engine::GameObject* ballTemplate =
-      templateIndex < static_cast<int>(prefabs.size()) ? prefabs[static_cast<size_t>(templateIndex)].Get() : nullptr;
+      templateIndex < static_cast<int>(_templates.size()) ? _templates[static_cast<size_t>(templateIndex)].Get() : nullptr;
   engine::Transform* pool = originPos.Get();
   engine::Transform* block = creatPos.Get();
   if (ballTemplate == nullptr || pool == nullptr || block == nullptr) return;
@@ -134,7 +135,7 @@ void SeaBallPoolController::MakeBall(int i, int templateIndex) {
 }
 
 engine::Routine SeaBallPoolController::Fill() {
-  if (prefabs.empty()) co_return;
+  if (_templates.empty()) co_return;
   co_await engine::WaitForSeconds{kFillDelay};
   if (!rand) maxCount = std::accumulate(counts.begin(), counts.end(), 0);
   size_t cursor = 0;

@@ -80,7 +80,8 @@ class SeaBallPoolController : public Sandbox::SandboxMonoBehaviour,
   engine::Ref<engine::Transform> originPos;
   engine::Ref<engine::Transform> creatPos;
   float radius = 2.0f;
-  std::vector<engine::Ref<engine::GameObject>> prefabs;
+  // The ball templates by content path, loaded at creation.
+  std::vector<std::string> prefabs;
   std::string seaBallSound = "P153Gift_SeaBall";
   std::vector<engine::Ref<SeaBall>> balls;
   engine::Ref<engine::GameObject> collider;
@@ -118,4 +119,6 @@ class SeaBallPoolController : public Sandbox::SandboxMonoBehaviour,
   int NextTemplate(size_t& cursor);
   void MakeBall(int i, int templateIndex);
   static std::string ShrinkId(const engine::GameObject* sphere);
+
+  std::vector<engine::Ref<engine::GameObject>> _templates;
 };

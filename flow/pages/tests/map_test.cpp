@@ -378,7 +378,7 @@ TEST_F(MapTest, TheHorseStablesHouseLeadsToTheStable) {
 }
 
 // The market street: four door slots on one building and a cart in front of it.
-TEST_F(MapTest, TheMarketStreetsDoorsBounceTheBuildingAndLeadToTheirFloorsOrStayLogged) {
+TEST_F(MapTest, TheMarketStreetsDoorsBounceTheBuildingAndLeadToTheirFloors) {
   auto* curve = engine::AssetStore::Create<AnimationCurveAsset>();
   curve->curve = AnimationCurve({{0, 0, 0, 2}, {1, 0, -2, 0}});
   templates[Function::kBounceCurvePath] = curve;
@@ -397,25 +397,16 @@ TEST_F(MapTest, TheMarketStreetsDoorsBounceTheBuildingAndLeadToTheirFloorsOrStay
   StartMap([](P101Main&) {});
   host.Step();
 
-  struct Case {
-    int door;
-    const char* leads;  // the page change logged, or none
-  };
-  for (const Case& c : {Case{2, nullptr}, Case{0, "GotoPage:P151"}, Case{1, "GotoPage:P152"}, Case{3, "GotoPage:P154"}}) {
-    SCOPED_TRACE(c.door);
+  const char* const leads[] = {"GotoPage:P151", "GotoPage:P152", "GotoPage:P153", "GotoPage:P154"};
+  for (size_t door = 0; door < doors.size(); ++door) {
+    SCOPED_TRACE(door);
     log.Clear();
-    doors[c.door]->onClick().Invoke();
+    doors[door]->onClick().Invoke();
     host.StepSeconds(0.1f);
     EXPECT_GT(street->transform()->LocalScale().y, 1.01f) << "every door bounces the whole building";
     host.StepSeconds(1.6f);
     EXPECT_EQ(street->transform()->LocalScale(), engine::Vector3(1, 1, 1));
-    if (c.leads) {
-      EXPECT_TRUE(log.Contains(c.leads));
-    } else {
-      EXPECT_FALSE(log.Contains("GotoPage:")) << "the gift shop has no scene yet";
-      EXPECT_TRUE(log.Contains("leads nowhere yet"));
-      EXPECT_FALSE(ControlManager::isLocked());
-    }
+    EXPECT_TRUE(log.Contains(leads[door]));
   }
 }
 

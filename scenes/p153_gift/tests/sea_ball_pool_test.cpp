@@ -22,12 +22,13 @@ using engine::Vector3;
 class SeaBallPoolTest : public GiftToyTest {
  protected:
   SeaBallPoolTest() {
-    for (int n = 0; n < 4; ++n) ballTemplates.push_back(BallTemplate(n));
+    for (int n = 0; n < 4; ++n) content[BallPath(n)] = BallTemplate(n);
     GameObject* sphere = engine::ObjectTemplate::Create("Collider");
     sphere->AddComponent<engine::SphereCollider>();
     sphere->AddComponent<engine::Rigidbody>()->isKinematic = true;
     content[Pool::kColliderPath] = sphere;
   }
+  static std::string BallPath(int n) { return "Contents/P153Gift/Prefabs/Object/SeaBall/Ball" + std::to_string(n) + ".prefab"; }
   static GameObject* BallTemplate(int n) {
     GameObject* ball = engine::ObjectTemplate::Create("Ball" + std::to_string(n));
     ball->AddComponent<engine::SphereCollider>()->SetRadius(0.28f);
@@ -61,7 +62,7 @@ class SeaBallPoolTest : public GiftToyTest {
     pool->creatPos = block->transform();
     pool->rand = rand;
     pool->counts = std::move(counts);
-    for (int n = 0; n < templates; ++n) pool->prefabs.push_back(ballTemplates[static_cast<size_t>(n)]);
+    for (int n = 0; n < templates; ++n) pool->prefabs.push_back(BallPath(n));
     obj->gameObject()->SetActive(true);
     return pool;
   }
@@ -99,7 +100,6 @@ class SeaBallPoolTest : public GiftToyTest {
     return in;
   }
 
-  std::vector<GameObject*> ballTemplates;
   GameObject* lonePool = nullptr;
 };
 

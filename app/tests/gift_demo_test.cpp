@@ -1,0 +1,68 @@
+// The gift shop's demo as a child sees it: in from the map through the market street's third door,
+// a sheet of red paper from the rack wraps the duck into a box where it stood, the pink ribbon
+// gives the box its bow, and the doll goes into the ball pool, whose balls have fallen in. On the
+// next run the ribboned box is still there and the doll in the pool, and a tap unwraps the duck.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/tests/game_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game_run::Count;
+using game_run::Picture;
+using Image = engine::PngCodec::Image;
+
+const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
+const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
+
+bool DuckYellow(engine::Color32 c) { return c.r > 235 && c.g > 195 && c.g < 225 && c.b < 90; }
+bool BoxTan(engine::Color32 c) { return c.r > 220 && c.r < 242 && c.g > 195 && c.g < 215 && c.b > 135 && c.b < 165; }
+bool BowPurple(engine::Color32 c) { return c.r > 105 && c.r < 135 && c.g > 75 && c.g < 105 && c.b > 195; }
+bool BallRed(engine::Color32 c) { return c.r > 220 && c.g > 70 && c.g < 100 && c.b > 70 && c.b < 100; }
+
+// Where the duck stood, in world units; the ball pool's tub.
+int AtDuck(const Image& image, bool (*pass)(engine::Color32)) { return Count(image, -1.95f, -1.5f, -1.45f, -0.9f, pass); }
+int InPool(const Image& image) { return Count(image, 0.0f, -0.95f, 3.1f, -0.3f, BallRed); }
+
+TEST(GiftDemoTest, TheDuckIsWrappedAndRibbonedTheDollGoesIntoThePoolAndTheNextRunUnwrapsTheDuck) {
+  const fs::path home = game_run::FreshHome(kScratch / "gift_demo");
+  const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "gift"));
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P153"), std::string::npos) << run.log;
+  for (const char* unwanted : {"unknown component type", "names no object of the template", "CreateObject failed", "no wrapped box"})
+    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+
+  std::optional<Image> shop = Picture(home / "shots/gift_shop.png");
+  std::optional<Image> wrapped = Picture(home / "shots/gift_wrapped.png");
+  std::optional<Image> ribboned = Picture(home / "shots/gift_ribboned.png");
+  std::optional<Image> pool = Picture(home / "shots/gift_pool.png");
+  ASSERT_TRUE(shop && wrapped && ribboned && pool && Picture(home / "shots/gift_doll_in_pool.png"));
+  EXPECT_GT(AtDuck(*shop, DuckYellow), 80) << "the duck stands on the floor";
+  EXPECT_LT(AtDuck(*shop, BoxTan), 10);
+  EXPECT_EQ(AtDuck(*wrapped, DuckYellow), 0) << "the duck is wrapped";
+  EXPECT_GT(AtDuck(*wrapped, BoxTan), 80) << "into a box where it stood";
+  EXPECT_LT(AtDuck(*wrapped, BowPurple), 10);
+  EXPECT_GT(AtDuck(*ribboned, BowPurple), 40) << "the ribbon gives the box its bow";
+  EXPECT_GT(InPool(*pool), 40) << "the balls have fallen into the pool";
+
+  const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots_again", game_run::DemoScript(kMossfold, "gift_again"));
+  ASSERT_EQ(again.status, 0) << again.log;
+  EXPECT_NE(again.log.find("Npc012.prefab_P153_-1 in Contents/P153Gift/Scenes/P153Gift.scene/Obj_P153_SeaBallPool_P153_-1 / Inside"),
+            std::string::npos)
+      << "the doll is still in the pool\n" << again.log;
+  std::optional<Image> found = Picture(home / "shots_again/gift_again.png");
+  std::optional<Image> unwrapped = Picture(home / "shots_again/gift_unwrapped.png");
+  ASSERT_TRUE(found && unwrapped);
+  EXPECT_GT(AtDuck(*found, BoxTan), 80) << "the box is still there";
+  EXPECT_GT(AtDuck(*found, BowPurple), 40) << "with its bow";
+  EXPECT_EQ(AtDuck(*found, DuckYellow), 0);
+  EXPECT_GT(AtDuck(*unwrapped, DuckYellow), 80) << "a tap unwraps the duck";
+  EXPECT_LT(AtDuck(*unwrapped, BowPurple), 10) << "and the box is gone";
+}
+
+}  // namespace
