@@ -56,8 +56,10 @@ json Hidden(json node) {
   return node;
 }
 // A slot things can be put on, such as a doll on the carpet.
-json SeatSlot() {
-  return SlotOf({{"_slotTag", 65}, {"_slotType", 2}, {"_maxObjectCount", 2}, {"_configs", {{"place", {{"isLimitWidth", false}}}}}});
+json SeatSlot(json more = json::object()) {
+  json fields = {{"_slotTag", 65}, {"_slotType", 2}, {"_maxObjectCount", 2}, {"_configs", {{"place", {{"isLimitWidth", false}}}}}};
+  fields.update(more);
+  return SlotOf(fields);
 }
 
 // ---- pictures, in layout pixels
@@ -155,6 +157,56 @@ void Carpet(PictureCanvas& c, Color32 body, Color32 border) {
   }
 }
 
+// The magic paper, 120 x 90: a parchment with rolled ends.
+void Paper(PictureCanvas& c) {
+  c.Fill(kNone);
+  c.RoundedRect(8, 6, 112, 84, 4, kPaper);
+  c.Ellipse(8, 45, 7, 40, Color32(225, 210, 180, 255));
+  c.Ellipse(112, 45, 7, 40, Color32(225, 210, 180, 255));
+}
+
+// A text of the paper, 90 x 40: `lines` rows of writing and a little mark.
+void PaperText(PictureCanvas& c, int lines, Color32 ink) {
+  c.Fill(kNone);
+  for (int i = 0; i < lines; ++i) c.Bar(6, 8.0f + i * 12, 84.0f - i * 14, 8.0f + i * 12, 3, ink);
+  c.Ellipse(80, 32, 5, 5, ink);
+}
+
+// A pen, 80 x 14: its body, a cap and a nib.
+void Pen(PictureCanvas& c, Color32 body, Color32 cap) {
+  c.Fill(kNone);
+  c.RoundedRect(10, 3, 70, 11, 3, body);
+  c.RoundedRect(56, 2, 72, 12, 3, cap);
+  c.Triangle(10, 3, 10, 11, 1, 7, kInk);
+}
+
+// The broom, 140 x 30: a long handle and a bristly head.
+void Broom(PictureCanvas& c) {
+  c.Fill(kNone);
+  c.Bar(4, 15, 100, 15, 6, kBrass);
+  c.Triangle(96, 15, 138, 2, 138, 28, kGoldDark);
+  c.Triangle(100, 15, 134, 6, 134, 24, kGold);
+  c.Rect(94, 10, 100, 20, kPurple);
+}
+
+// The broom's stand, 60 x 30: a little wall rack with two hooks.
+void Stand(PictureCanvas& c) {
+  c.Fill(kNone);
+  c.RoundedRect(2, 16, 58, 28, 3, kPurpleDark);
+  c.Bar(12, 18, 12, 4, 4, kBrass);
+  c.Bar(48, 18, 48, 4, 4, kBrass);
+}
+
+// The elf, 40 x 60: a green hat and coat and a round face.
+void Elf(PictureCanvas& c) {
+  c.Fill(kNone);
+  c.RoundedRect(10, 30, 30, 58, 5, kTeal);
+  c.Ellipse(20, 24, 9, 9, Color32(250, 215, 190, 255));
+  c.Triangle(20, 0, 10, 18, 30, 18, Color32(60, 150, 90, 255));
+  c.Ellipse(17, 24, 1.5f, 1.5f, kInk);
+  c.Ellipse(23, 24, 1.5f, 1.5f, kInk);
+}
+
 struct Look {
   const char* name;
   int width, height;
@@ -172,7 +224,13 @@ std::vector<Look> Looks() {
           {"Obj_P007_BeautyBoxKey", 50, 20, Key},
           {"Obj_P007_Carpet001", 150, 30, [](PictureCanvas& c) { Carpet(c, kRed, kGold); }},
           {"Obj_P007_Carpet002", 150, 30, [](PictureCanvas& c) { Carpet(c, kBlue, kWhite); }},
-          {"Obj_P007_Carpet003", 150, 30, [](PictureCanvas& c) { Carpet(c, kPurple, kPink); }}};
+          {"Obj_P007_Carpet003", 150, 30, [](PictureCanvas& c) { Carpet(c, kPurple, kPink); }},
+          {"Obj_P007_Paper", 120, 90, Paper},
+          {"Obj_P007_SpecMagicPen", 80, 14, [](PictureCanvas& c) { Pen(c, kGold, kPurple); }},
+          {"Obj_P007_Pen", 80, 14, [](PictureCanvas& c) { Pen(c, kBlue, kBlueDark); }},
+          {"Obj_P007_Broom", 140, 30, Broom},
+          {"Obj_P007_BroomStand", 60, 30, Stand},
+          {"Obj_P007_Elf", 40, 60, Elf}};
 }
 
 // A page's packed picture: the one picture named after the page.
@@ -183,6 +241,43 @@ std::string PageAtlas(int page) {
                {"spriteInfos", json::array({{{"name", PageName(page)},
                                              {"pixelsPerUnit", kPixelsPerUnit},
                                              {"rect", {{"x", 0}, {"y", 0}, {"width", w}, {"height", h}}}}})}});
+}
+
+// ---- the paper's texts: one skeleton whose skins "01" to "03" show the three texts
+
+constexpr const char* kPaperSkeleton = "Spines/P007Paper/Paper_SkeletonData.asset";
+constexpr const char* kPaperAnimator = "Contents/P102Snow/Animations/P007_Paper_Animator.asset";
+const Color32 kTextInks[] = {kInk, kPurpleDark, kBlueDark};
+std::string TextPage(int n) { return fmt::format("Spines/P007Paper/Text0{}.png", n); }
+
+std::string PaperSkeleton() {
+  constexpr int w = 270, h = 120;  // the 90 x 40 text at 3 pixels a layout pixel
+  json pages = json::array(), regions = json::array(), skins = json::array({{{"name", "default"}, {"attachments", json::object()}}});
+  for (int n = 1; n <= 3; ++n) {
+    const std::string page = fmt::format("Text0{}.png", n), region = fmt::format("text0{}", n);
+    pages.push_back({{"name", page}, {"texture", TextPage(n)}, {"width", w}, {"height", h}});
+    regions.push_back({{"name", region}, {"page", page}, {"x", 0}, {"y", 0}, {"width", w}, {"height", h}});
+    skins.push_back({{"name", fmt::format("0{}", n)},
+                     {"attachments", {{"text", {{"text", {{"name", region}, {"width", w}, {"height", h}}}}}}}});
+  }
+  const json skeleton = {{"bones", json::array({{{"name", "root"}}})},
+                         {"slots", json::array({{{"name", "text"}, {"bone", "root"}, {"attachment", "text"}}})},
+                         {"skins", skins}};
+  json atlases = json::array();
+  for (size_t i = 0; i < pages.size(); ++i) atlases.push_back({{"pages", json::array({pages[i]})}, {"regions", json::array({regions[i]})}});
+  return Text({{"skeletonJson", skeleton}, {"atlases", atlases}, {"scale", 1.0f / kPixelsPerUnit}, {"initialSkinName", "01"}});
+}
+
+// In while "isIn" is set; each entry into "In" shows the next text.
+json PaperMachine() {
+  const json in = {{"mode", 1}, {"parameter", "isIn"}}, out = {{"mode", 2}, {"parameter", "isIn"}};
+  return {{"parameters", json::array({{{"name", "isIn"}, {"type", 4}}})},
+          {"layers", json::array({{{"name", "Base Layer"},
+                                   {"defaultState", "Out"},
+                                   {"states", json::array({{{"name", "Out"}, {"transitions", json::array({{{"destinationState", "In"}, {"conditions", json::array({in})}}})}},
+                                                           {{"name", "In"},
+                                                            {"behaviours", json::array({{{"type", "PaperTxtAnimatorBehaviour"}}})},
+                                                            {"transitions", json::array({{{"destinationState", "Out"}, {"conditions", json::array({out})}}})}}})}}})}};
 }
 
 // ---- effects
@@ -308,6 +403,57 @@ json CarpetTemplate() {
                              ani}));
 }
 
+json PaperTemplate() {
+  const json spine = Placed("SpinePart", At(0, 0.05f),
+                            json::array({Comp("MeshFilter"), Comp("MeshRenderer", {{"sortingOrder", 8}}),
+                                         Comp("SkeletonAnimation", {{"skeletonDataAsset", kPaperSkeleton}, {"initialSkinName", "01"}}),
+                                         Comp("Animator", {{"runtimeAnimatorController", kPaperAnimator}})}));
+  return Placed("Obj_P007_Paper", At(0, 0),
+                json::array({SandboxObjectOf(ContentMagicToys::kPaperPath, "PaperTxt"),
+                             Comp("CustomActionPaperTxt", {{"slot", "Body"}, {"animator", "Body/SpinePart"}}),
+                             Comp("CustumActionAfterDragSpecMagicPen", {{"soundsTF", "Sounds"}})}),
+                json::array({Placed("Body", At(0, 0), json::array({Box(1.2f, 0.9f, 0, 0), SlotOf({{"_isMain", true}}), SpriteOf(Texture("Obj_P007_Paper"), 7)}),
+                                    json::array({spine})),
+                             // The pens are touched to the book area; they rest on the tray below it.
+                             Placed("bookArea", At(0, 0.05f), json::array({Box(0.9f, 0.5f, 0, 0), SlotOf({{"_slotTag", 110}})})),
+                             Placed("Tray", At(0, -0.5f), json::array({Box(1.0f, 0.15f, 0, 0.05f), SeatSlot()})),
+                             Placed("Sounds", At(0, 0), json::array())}));
+}
+
+json PenTemplate(const char* name, const char* path, const char* variety) {
+  return Placed(name, At(0, 0),
+                // The paper's own component answers whatever touches its book area.
+                json::array({SandboxObjectOf(path, variety, {{"drag", {{"isGiver", true}}}, {"contact", {{"isContact", true}, {"contactCollider", "Body"}}}})}),
+                json::array({Placed("Body", At(0, 0.07f), json::array({Box(0.8f, 0.14f, 0, 0), SlotOf({{"_isMain", true}}), SpriteOf(Texture(name), 14)}))}));
+}
+
+json BroomTemplate() {
+  return Placed("Obj_P007_Broom", At(0, 0),
+                json::array({SandboxObjectOf(ContentMagicToys::kBroomPath, "Broom", Draggable()),
+                             Comp("BroomCustomAction", {{"dragParticleRoot", "Ani/Trail"}, {"endPosY", 0.3}, {"dur", 1.0}, {"aniTrans", "Ani"},
+                                                        {"containers", json::array({"Ani/Seat"})}, {"slot", "Body"}})}),
+                json::array({Placed("Body", At(0, 0.15f), json::array({Box(1.4f, 0.3f, 0, 0), SlotOf({{"_isMain", true}})})),
+                             Placed("Ani", At(0, 0), json::array(),
+                                    json::array({Placed("Picture", At(0, 0.15f), json::array({SpriteOf(Texture("Obj_P007_Broom"), 12)})),
+                                                 Placed("Seat", At(-0.2f, 0.3f), json::array({Box(0.8f, 0.4f, 0, 0.1f), SeatSlot()})),
+                                                 Hidden(Effect("Trail", kGold, 25, 0.05f, 0.3f, 0.2f, true, 30))}))}));
+}
+
+json StandTemplate() {
+  return Placed("Obj_P007_BroomStand", At(0, 0),
+                json::array({SandboxObjectOf(ContentMagicToys::kStandPath, "Building"), Comp("CustomActionAfterPlaceBroomContainer")}),
+                json::array({Placed("Body", At(0, 0.15f), json::array({Box(0.6f, 0.3f, 0, 0), SlotOf({{"_isMain", true}}), SpriteOf(Texture("Obj_P007_BroomStand"), 6)})),
+                             Placed("Rack", At(0, 0.25f), json::array({Box(0.6f, 0.3f, 0, 0.1f), SeatSlot({{"_maxObjectCount", 1}})}))}));
+}
+
+json ElfTemplate() {
+  return Placed("Obj_P007_Elf", At(0, 0),
+                json::array({SandboxObjectOf(ContentMagicToys::kElfPath, "Animal", Draggable()),
+                             Comp("ElfCustomAction", {{"flySoundEventName", "P007Magic_ElfFly"}, {"endPosY", 2.8}, {"dur", 2.0}})}),
+                json::array({Placed("Body", At(0, 0.3f), json::array({Box(0.4f, 0.6f, 0, 0), SlotOf({{"_isMain", true}}), SpriteOf(Texture("Obj_P007_Elf"), 13)})),
+                             Placed("Sounds", At(0, 0.3f), json::array())}));
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> ContentMagicToys::Files() {
@@ -338,6 +484,18 @@ std::vector<std::pair<std::string, std::string>> ContentMagicToys::Files() {
   files.push_back({kBoxPath, Text(BoxTemplate())});
   files.push_back({kKeyPath, Text(KeyTemplate())});
   files.push_back({kCarpetPath, Text(CarpetTemplate())});
+  for (int n = 1; n <= 3; ++n) {
+    const Color32 ink = kTextInks[n - 1];
+    files.push_back({TextPage(n), ContentPictures::Draw({TextPage(n), 90, 40, [n, ink](PictureCanvas& c) { PaperText(c, n + 1, ink); }, kWorld})});
+  }
+  files.push_back({kPaperSkeleton, PaperSkeleton()});
+  files.push_back({kPaperAnimator, Text(PaperMachine())});
+  files.push_back({kPaperPath, Text(PaperTemplate())});
+  files.push_back({kSpecPenPath, Text(PenTemplate("Obj_P007_SpecMagicPen", kSpecPenPath, "SpecMagicPen"))});
+  files.push_back({kPenPath, Text(PenTemplate("Obj_P007_Pen", kPenPath, "Pen"))});
+  files.push_back({kBroomPath, Text(BroomTemplate())});
+  files.push_back({kStandPath, Text(StandTemplate())});
+  files.push_back({kElfPath, Text(ElfTemplate())});
   return files;
 }
 

@@ -2,7 +2,8 @@
 // The content of the magic room's toys on the snow village's magic-room right screen, drawn and
 // built from plain shapes: the telescope and its starry sky, the hat with its sparkle, the letter
 // with its ten pages, the music box with its two tunes' effects, the beauty box with its looks and
-// its key, and the magic carpet with its looks and sparkles. DrawAll writes them below "content/".
+// its key, the magic carpet with its looks and sparkles, the magic paper with its three texts and
+// the two pens, the broom on its stand and an elf. DrawAll writes them below "content/".
 
 #include <filesystem>
 #include <string>
@@ -19,6 +20,12 @@ class ContentMagicToys {
   static constexpr const char* kBoxPath = "Contents/P102Snow/Prefabs/P007Magic/Obj_P007_BeautyBox.prefab";
   static constexpr const char* kKeyPath = "Contents/P102Snow/Prefabs/P007Magic/Obj_P007_BeautyBoxKey.prefab";
   static constexpr const char* kCarpetPath = "Contents/P102Snow/Prefabs/P007Magic/Obj_P007_MagicCarpet.prefab";
+  static constexpr const char* kPaperPath = "Contents/P102Snow/Prefabs/P007Magic/Obj_P007_Paper.prefab";
+  static constexpr const char* kSpecPenPath = "Contents/P102Snow/Prefabs/P007Magic/Obj_P007_SpecMagicPen.prefab";
+  static constexpr const char* kPenPath = "Contents/P102Snow/Prefabs/P007Magic/Obj_P007_Pen.prefab";
+  static constexpr const char* kBroomPath = "Contents/P102Snow/Prefabs/P007Magic/Obj_P007_Broom.prefab";
+  static constexpr const char* kStandPath = "Contents/P102Snow/Prefabs/P007Magic/Obj_P007_BroomStand.prefab";
+  static constexpr const char* kElfPath = "Contents/P102Snow/Prefabs/P007Magic/Obj_P007_Elf.prefab";
 
   // Every file by its path below "content/", with its bytes.
   static std::vector<std::pair<std::string, std::string>> Files();
