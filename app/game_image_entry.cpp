@@ -38,6 +38,9 @@
 #include "scenes/p007_magic/magic_start_up.h"
 #include "scenes/p151_market/market_start_up.h"
 #include "scenes/p152_cloth/cloth_start_up.h"
+#include "scenes/hair_machines/hair_machines_start_up.h"
+#include "scenes/p154_salon/salon_start_up.h"
+#include "scenes/p153_gift/gift_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
@@ -96,6 +99,9 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   MagicStartUp::Run();
   MarketStartUp::Run();
   ClothStartUp::Run();
+  HairMachinesStartUp::Run();
+  SalonStartUp::Run();
+  GiftStartUp::Run();
   BalloonStartUp::Run();
   PetRoomPlayStartUp::Run();
   RegisterPendingBehaviourKinds();

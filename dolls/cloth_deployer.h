@@ -77,9 +77,9 @@ class ClothDeployer : public Deployer, public Sandbox::IClothDeployer {
 
   // Head.
   engine::Routine Init();
-  void ChangeHair(int hairIndex, bool canSerialize);
+  virtual void ChangeHair(int hairIndex, bool canSerialize);
   void ChangeHairWithDyn(std::string_view part, const std::vector<std::string>& slots, int hairIndex);
-  void ChangeSpHair(int hairIndex, int spIndex, bool canSerialize);
+  virtual void ChangeSpHair(int hairIndex, int spIndex, bool canSerialize);
   void ChangeFace(int faceIndex);
   void ChangeHead(bool is2Male);
   void ChangeBeard(int beardIndex);

@@ -256,7 +256,10 @@ void CustumActionSkinColorTube::CreateTube(bool isFirstMixedColor, CustumActionA
     ToyKit::SetTouchable(obj, true);
     const engine::Vector3 at = obj->transform()->Position();
     Sandbox::SandboxObjectExtensions::CastBehaviourAndStart(obj, {at.x, at.y});
-    if (SandboxObjectSystem* objects = me->GetSystem<SandboxObjectSystem>())
+    if (SandboxObjectSystem* objects = me->GetSystem<SandboxObjectSystem>()) {
       objects->MarkObjectCreatedType(*obj, Sandbox::CreatedType::New);
+      // The saves before were refused, the tube being nobody's yet: its colour is written now.
+      ToyKit::SaveNow(*me, obj);
+    }
   });
 }
