@@ -22,6 +22,7 @@
 #include "tools/content_panels.h"
 #include "tools/content_party.h"
 #include "tools/content_party_stage.h"
+#include "tools/content_bedroom.h"
 #include "tools/content_garden.h"
 #include "tools/content_pet_care.h"
 #include "tools/content_pets.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
         ContentParty::DrawAll,
         ContentPartyStage::DrawAll,
         ContentPetCare::DrawAll,
+        ContentBedroom::DrawAll,
         ContentGarden::DrawAll,
         ContentMarket::DrawAll,
         ContentSwing::DrawAll,

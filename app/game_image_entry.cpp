@@ -32,6 +32,7 @@
 #include "scenes/p103_farm/farm_start_up.h"
 #include "scenes/p105_snowpark/p105_snowpark_start_up.h"
 #include "scenes/p106_horse/horse_stable_start_up.h"
+#include "scenes/p003_bedroom/bedroom_start_up.h"
 #include "scenes/p004_garden/garden_start_up.h"
 #include "scenes/p005_party/party_start_up.h"
 #include "scenes/p006_pet_room/pet_room_start_up.h"
@@ -93,6 +94,7 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   FarmStartUp::Run();
   P105SnowParkStartUp::Run();
   HorseStableStartUp::Run();
+  BedroomStartUp::Run();
   GardenStartUp::Run();
   PartyStartUp::Run();
   PetRoomStartUp::Run();

@@ -91,8 +91,8 @@ class AnimatorDeployer : public Deployer, public Sandbox::IAnimatorDeployer {
   void EnterDrink();
   void EndDrink();
   void StartSleeping();
-  void OpenQuilt();
-  void CloseQuilt();
+  void OpenQuilt() override;
+  void CloseQuilt() override;
   // Run by the surprise box on the doll's sandbox object.
   static engine::Routine DoSurpriseBoxThing(AnimatorDeployer* aniDeployer);
   void DoRandomDance() override;

@@ -77,7 +77,7 @@ class ClothDeployer : public Deployer, public Sandbox::IClothDeployer {
 
   // Head.
   engine::Routine Init();
-  virtual void ChangeHair(int hairIndex, bool canSerialize);
+  void ChangeHair(int hairIndex, bool canSerialize) override;
   void ChangeHairWithDyn(std::string_view part, const std::vector<std::string>& slots, int hairIndex);
   virtual void ChangeSpHair(int hairIndex, int spIndex, bool canSerialize);
   void ChangeFace(int faceIndex);
@@ -103,7 +103,7 @@ class ClothDeployer : public Deployer, public Sandbox::IClothDeployer {
   void SetSuitIndex(int value) { suitIndex = value; }
   int ShoesIndex() const { return shoesIndex; }
   void SetShoesIndex(int value) { shoesIndex = value; }
-  int HairIndex() const { return hairIndex; }
+  int HairIndex() const override { return hairIndex; }
   void SetHairIndex(int value) { hairIndex = value; }
   int HairSpIndex() const { return hairSpIndex; }
   void SetHairSpIndex(int value) { hairSpIndex = value; }

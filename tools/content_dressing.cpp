@@ -42,6 +42,9 @@ constexpr HairStyle kHairs[] = {
     {7, Color32(236, 180, 70, 255), Color32(252, 216, 130, 255)},
     {85, Color32(196, 84, 52, 255), Color32(232, 136, 96, 255)},
     {96, Color32(40, 40, 56, 255), Color32(92, 96, 128, 255)},
+    {46, Color32(236, 180, 70, 255), Color32(255, 236, 160, 255)},
+    {47, Color32(200, 90, 170, 255), Color32(246, 170, 220, 255)},
+    {61, Color32(70, 130, 220, 255), Color32(160, 200, 250, 255)},
 };
 // Variant 2 of the special style 85: a bun on top tied with a ribbon, over the style's bob.
 constexpr HairStyle kSpecialHair = {85, Color32(196, 84, 52, 255), Color32(250, 232, 90, 255)};

@@ -603,7 +603,11 @@ void SandboxBehaviourWear::Replace(Replacement kind, SandboxObject* old) {
 
 void SandboxBehaviourWear::CheckBehaviourWhenReplace(SandboxObject* oldGiver, Vector3 scale, Vector2 offset,
                                                      bool isOldGiverBehind) {
-  SandboxSlot* slot = receiver();
+  CheckBehaviourWhenReplace(receiver(), oldGiver, scale, offset, isOldGiverBehind);
+}
+
+void SandboxBehaviourWear::CheckBehaviourWhenReplace(SandboxSlot* slot, SandboxObject* oldGiver, Vector3 scale,
+                                                     Vector2 offset, bool isOldGiverBehind) {
   if (slot == nullptr || oldGiver == nullptr) return;
   slot->RemoveObject(oldGiver, nullptr);
   SandboxWorld* world = SandboxWorld::instance();

@@ -54,6 +54,10 @@ class SandboxBehaviourWear : public SandboxBehaviour, public IBehaviourSerializa
   // raised by 0.01, with `isOldGiverBehind`).
   void CheckBehaviourWhenReplace(SandboxObject* oldGiver, engine::Vector3 scale, engine::Vector2 offset,
                                  bool isOldGiverBehind);
+  // The same for the item worn in `slot`, for the toys that take worn things off (the hair tools
+  // take off curlers).
+  static void CheckBehaviourWhenReplace(SandboxSlot* slot, SandboxObject* oldGiver, engine::Vector3 scale,
+                                        engine::Vector2 offset, bool isOldGiverBehind);
   // The wearer lies somewhere inside an in-scene scroll list.
   bool IsParentInMask() const;
 

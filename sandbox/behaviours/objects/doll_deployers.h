@@ -60,6 +60,11 @@ class IClothDeployer {
   virtual int SuitIndex() const { return 0; }
   // Swaps the suit's pictures for the sitting ones (true) or back to the standing ones.
   virtual void SitStandChange(bool changedBySitting) { (void)changedBySitting; }
+  // The hair style; 0 for a doll that never had one set.
+  virtual int HairIndex() const { return 0; }
+  // Puts on hair style `hairIndex` (a negative style is the same without its top layer); with
+  // canSerialize saves the doll.
+  virtual void ChangeHair(int /*hairIndex*/, bool /*canSerialize*/) {}
 };
 
 // A doll's body: its animator, lipstick, sleep and skin colour.
@@ -87,6 +92,9 @@ class IAnimatorDeployer {
   // A random dance, as on a podium, and back to idle; a body without those clips does nothing.
   virtual void DoRandomDance() {}
   virtual void DoIdle() {}
+  // Lies the doll down under a bed's quilt, asleep (close), or lifts the quilt off her (open).
+  virtual void OpenQuilt() {}
+  virtual void CloseQuilt() {}
 };
 
 class IDeployersGenerator {
