@@ -40,6 +40,7 @@
 #include "tools/content_suit_station.h"
 #include "tools/content_sweets.h"
 #include "tools/content_swing.h"
+#include "tools/content_magic_toys.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
         ContentGarden::DrawAll,
         ContentMarket::DrawAll,
         ContentSwing::DrawAll,
+        ContentMagicToys::DrawAll,
         ContentCommonPopups::DrawAll,
         ContentCloth::DrawAll,
         ContentSalon::DrawAll,

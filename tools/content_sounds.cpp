@@ -379,6 +379,15 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P153Gift_InflateBalloon.wav", 0.5f, 0.25f, {200.0f, 500.0f, 0.4f, {0.2f}, 0.6f}},
       {"Resources/Sound/Clips/P153Gift_Finish.wav", 0.5f, 0.3f, {784.0f, 1568.0f, 0.3f, {0.0f, 0.35f}, 0.0f}},
       {"Resources/Sound/Clips/P153Gift_CupClose.wav", 0.15f, 0.35f, {600.0f, 400.0f, 0.05f, {0.2f}, 0.4f}},
+      // The magic room: the telescope's meteor swishing down the sky and its fading, the special
+      // pen's scribble and the wiping, and an elf's flight up.
+      {"Resources/Sound/Clips/P007Magic_meteor.wav", 1.2f, 0.2f, {2600.0f, 900.0f, 0.9f, {0.0f, 0.3f}, 0.5f}},
+      {"Resources/Sound/Clips/P007Magic_meteor_Stop.wav", 0.4f, 0.15f, {1200.0f, 1500.0f, 0.3f, {0.0f}, 0.2f}},
+      {"Resources/Sound/Clips/P007Magic_write.wav", 0.5f, 0.2f, {3200.0f, 2800.0f, 0.4f, {0.1f}, 0.9f}},
+      {"Resources/Sound/Clips/P007Magic_erase.wav", 0.5f, 0.2f, {1800.0f, 1500.0f, 0.4f, {0.1f}, 0.95f}},
+      {"Resources/Sound/Clips/P007Magic_write_Stop.wav", 0.15f, 0.15f, {2400.0f, 2000.0f, 0.05f, {0.1f}, 0.5f}},
+      {"Resources/Sound/Clips/P007Magic_ElfFly.wav", 0.8f, 0.2f, {700.0f, 1600.0f, 0.6f, {0.0f, 0.2f}, 0.1f}},
+      {"Resources/Sound/Clips/P007Magic_ElfFly_Stop.wav", 0.2f, 0.2f, {1600.0f, 1800.0f, 0.1f, {0.0f}, 0.0f}},
   };
   return sounds;
 }
