@@ -203,11 +203,11 @@ void ClothPiece(PictureCanvas& c, Color32 colour) {
   c.RoundedRect(1, 1, 39, 26, 4, colour);
   for (float x = 6; x < 38; x += 8) c.Bar(x, 3, x, 24, 1.5f, Lighter(colour, 0.4f));
 }
-void Spool(PictureCanvas& c, Color32 colour) {
-  c.Rect(2, 0, 22, 5, kWood);
-  c.Rect(2, 27, 22, 32, kWood);
-  c.Rect(5, 5, 19, 27, colour);
-  for (float y = 9; y < 27; y += 5) c.Bar(5, y, 19, y - 2, 1.0f, Lighter(colour, 0.35f));
+void Spool(PictureCanvas& c, Color32 colour, float dx = 0) {
+  c.Rect(dx + 2, 0, dx + 22, 5, kWood);
+  c.Rect(dx + 2, 27, dx + 22, 32, kWood);
+  c.Rect(dx + 5, 5, dx + 19, 27, colour);
+  for (float y = 9; y < 27; y += 5) c.Bar(dx + 5, y, dx + 19, y - 2, 1.0f, Lighter(colour, 0.35f));
 }
 // A cloth under the needle: its colour with a seam of stitches and a row of dots.
 void ClothPattern(PictureCanvas& c, Color32 colour) {
@@ -218,7 +218,12 @@ void ClothPattern(PictureCanvas& c, Color32 colour) {
 // The threads: from the spool along the arm, and down to the needle's eye.
 void ThreadAlong(PictureCanvas& c) { c.Rect(0, 1, 24, 2, kWhite); }
 void ThreadDown(PictureCanvas& c) { c.Rect(1, 0, 2, 14, kWhite); }
-void Nothing(PictureCanvas&) {}
+// The machine skeleton's own page: the needle, the first spool and an empty corner. The attachment
+// switcher draws every slot it has not changed from one page, the first.
+void SewingParts(PictureCanvas& c) {
+  Needle(c);
+  Spool(c, kSpools[0], 10);
+}
 // Gift g of a cloth: a cushion, a bag or a bow in the cloth's colour.
 void GiftOf(PictureCanvas& c, Color32 colour, int g) {
   if (g == 0) {
@@ -325,8 +330,8 @@ const std::vector<Drawn>& Pictures() {
     list.push_back({Tex("Object/Obj_P152_Winder"), 400, 60, WinderPage, kSkeletonScale});
     list.push_back({Tex("Object/Obj_P152_SewingMachine"), 70, 64, Machine, 2.0f});
     list.push_back({Tex("Object/Obj_P152_Needle"), 10, 22, Needle, kSkeletonScale});
+    list.push_back({Tex("Object/Obj_P152_SewingParts"), 36, 32, SewingParts, kSkeletonScale});
     // The pictures the machine's attachment switcher puts on its slots, at its 150 pixels a unit.
-    list.push_back({Tex("Object/Obj_P152_SewNone"), 4, 4, Nothing, kSwitchedScale});
     list.push_back({Tex("Object/Obj_P152_Xian001"), 24, 3, ThreadAlong, kSwitchedScale});
     list.push_back({Tex("Object/Obj_P152_Xian002"), 3, 14, ThreadDown, kSwitchedScale});
     for (int n = 1; n <= 3; ++n)
@@ -434,32 +439,28 @@ std::string WinderSkeleton() {
 // cloth is sewn), the spool on the arm and the two threads from it to the needle. The attachment
 // switcher puts the cloth's pattern and the spool's picture on their slots.
 std::string MachineSkeleton() {
-  // Each part: its picture (its size in pixels), its size on the skeleton and its bone's place.
+  // Each part: its region of the page (in pixels), its size on the skeleton and its bone's place.
   struct Part {
     const char* name;
-    std::string texture;
-    int pw, ph, w, h;
+    int rx, ry, rw, rh, w, h;
     float x, y;
   };
-  const auto px = [](float size, float scale) { return static_cast<int>(std::lround(size * scale)); };
-  const float spool = kSwitchedScale * 0.7f;
-  const Part parts[] = {{"Cloth", Tex("Object/Obj_P152_SewNone"), px(4, kSwitchedScale), px(4, kSwitchedScale), 12, 12, 0, -60},
-                        {"xian1", Tex("Object/Obj_P152_Xian001"), px(24, kSwitchedScale), px(3, kSwitchedScale), 72, 9, -36, 36},
-                        {"xian2", Tex("Object/Obj_P152_Xian002"), px(3, kSwitchedScale), px(14, kSwitchedScale), 9, 42, 3, 12},
-                        {"Obj_P152_Thread", Tex("Object/Obj_P152_ThreadOnMachine001"), px(24, spool), px(32, spool), 51, 66, -72, 60},
-                        {"needle", Tex("Object/Obj_P152_Needle"), 10 * 3, 22 * 3, 30, 66, 0, 0}};
+  constexpr int kEmpty = 34 * 3;  // the page's empty corner, right of the spool
+  const Part parts[] = {{"Cloth", kEmpty, 0, 6, 6, 12, 12, 0, -60},
+                        {"xian1", kEmpty, 0, 6, 6, 72, 9, -36, 36},
+                        {"xian2", kEmpty, 0, 6, 6, 9, 42, 3, 12},
+                        {"Obj_P152_Thread", 10 * 3, 0, 24 * 3, 32 * 3, 51, 66, -72, 60},
+                        {"needle", 0, 0, 10 * 3, 22 * 3, 30, 66, 0, 0}};
+  const std::string page = "P152SewingMachine.png";
   json bones = json::array({{{"name", "root"}}});
   json slots = json::array();
   json attachments = json::object();
-  json pages = json::array();
   json regions = json::array();
   for (const Part& part : parts) {
-    const std::string page = std::string(part.name) + ".png";
     bones.push_back({{"name", part.name}, {"parent", "root"}, {"x", part.x}, {"y", part.y}});
     slots.push_back({{"name", part.name}, {"bone", part.name}, {"attachment", part.name}});
     attachments[part.name][part.name] = {{"width", part.w}, {"height", part.h}};
-    pages.push_back({{"name", page}, {"texture", part.texture}, {"width", part.pw}, {"height", part.ph}});
-    regions.push_back(Region(part.name, page, 0, 0, part.pw, part.ph));
+    regions.push_back(Region(part.name, page, part.rx, part.ry, part.rw, part.rh));
   }
   json skeleton;
   skeleton["bones"] = bones;
@@ -470,7 +471,9 @@ std::string MachineSkeleton() {
   skeleton["animations"]["aniPlay"]["bones"]["needle"]["translate"] = needle;
   skeleton["animations"]["aniPlay"]["bones"]["Cloth"]["translate"] =
       json::array({{{"time", 0.0f}, {"x", 18}, {"y", 0}}, {{"time", 1.2f}, {"x", -18}, {"y", 0}}});
-  return Dump({{"skeletonJson", skeleton}, {"atlases", json::array({{{"pages", pages}, {"regions", regions}}})}, {"scale", 1.0f / 300.0f}});
+  return Dump({{"skeletonJson", skeleton},
+               {"atlases", json::array({Atlas(page, Tex("Object/Obj_P152_SewingParts"), 36 * 3, 32 * 3, regions)})},
+               {"scale", 1.0f / 300.0f}});
 }
 
 // The gum bubble: one picture on a bone; a tap swells it and it bursts ("aniClick", 0.3 s).
