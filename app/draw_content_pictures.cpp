@@ -15,6 +15,7 @@
 #include "tools/content_hop_toy.h"
 #include "tools/content_horse_stable.h"
 #include "tools/content_cloth.h"
+#include "tools/content_salon.h"
 #include "tools/content_market.h"
 #include "tools/content_magic_mat.h"
 #include "tools/content_park_machines.h"
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
         ContentMarket::DrawAll,
         ContentSwing::DrawAll,
         ContentCommonPopups::DrawAll,
-        ContentCloth::DrawAll})
+        ContentCloth::DrawAll,
+        ContentSalon::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/physics3d/rigidbody.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ Collider::~Collider() {
 void Collider::OnEnable() {
   Sync();
   if (!body_->getCollisionShape()) return;
+  // A body's collider moves with the body: it is no static obstacle of its own.
+  if (gameObject()->GetComponent<Rigidbody>() != nullptr) return;
   Physics::Add(this);
 }
 
@@ -41,6 +44,14 @@ void Collider::Sync() {
   const Quaternion rotation = transform->Rotation();
   body_->setWorldTransform(btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
                                        btVector3(position.x, position.y, position.z)));
+  const PhysicMaterial* material = sharedMaterial.Get();
+  body_->setRestitution(material ? material->bounciness : 0.0f);
+  body_->setFriction(material ? material->dynamicFriction : PhysicMaterial::kDefaultFriction);
+}
+
+Vector3 Collider::WorldCenter() const {
+  const btVector3& at = body_->getWorldTransform().getOrigin();
+  return {at.x(), at.y(), at.z()};
 }
 
 }  // namespace engine

@@ -1,14 +1,19 @@
 #include "engine/physics3d/physics3d.h"
 
 #include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/physics3d/collider.h"
+#include "engine/physics3d/dynamics_world.h"
 #include "engine/physics3d/mesh_collider.h"
+#include "engine/physics3d/rigidbody.h"
 
 namespace engine {
 
@@ -17,19 +22,36 @@ namespace {
 // Bullet casts segments: an unbounded ray is cast this far.
 constexpr float kLongestRay = 1.0e6f;
 
+// Where two bodies meet they bounce and rub by the average of their materials.
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+  return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
+}
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  return (a->getFriction() + b->getFriction()) * btScalar(0.5);
+}
+
 struct World {
+  World() {
+    world.setGravity(btVector3(0, -9.81f, 0));
+    gCalculateCombinedRestitutionCallback = &AverageRestitution;
+    gCalculateCombinedFrictionCallback = &AverageFriction;
+  }
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
-  btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   // In the order of enabling: the order of hits at equal distances.
   std::vector<Collider*> colliders;
+  std::vector<Rigidbody*> bodies;
 };
 
 World& TheWorld() {
   static World world;
   return world;
 }
+
+void FixedStepHook() { Physics::Simulate(Time::DeltaTime()); }
 
 bool OnLayer(const Collider* collider, int layerMask) {
   const GameObject* object = collider->gameObject();
@@ -104,6 +126,43 @@ void Physics::Remove(Collider* collider) {
 }
 
 int Physics::ColliderCount() { return static_cast<int>(TheWorld().colliders.size()); }
+
+Vector3 Physics::gravity() { return ToVector(TheWorld().world.getGravity()); }
+
+void Physics::SetGravity(const Vector3& g) { TheWorld().world.setGravity(btVector3(g.x, g.y, g.z)); }
+
+void Physics::AddBody(Rigidbody* body) {
+  static const bool hooked = [] {
+    Engine::AddPhaseHook(Engine::Phase::FixedStep, &FixedStepHook);
+    return true;
+  }();
+  (void)hooked;
+  World& world = TheWorld();
+  if (std::find(world.bodies.begin(), world.bodies.end(), body) == world.bodies.end()) world.bodies.push_back(body);
+}
+
+void Physics::RemoveBody(Rigidbody* body) {
+  World& world = TheWorld();
+  auto it = std::find(world.bodies.begin(), world.bodies.end(), body);
+  if (it != world.bodies.end()) world.bodies.erase(it);
+}
+
+int Physics::BodyCount() { return static_cast<int>(TheWorld().bodies.size()); }
+
+btDiscreteDynamicsWorld& PhysicsDynamicsWorld() { return TheWorld().world; }
+
+void Physics::Simulate(float deltaTime) {
+  World& world = TheWorld();
+  // Without bodies nothing moves: the static colliders are brought up to date by the queries.
+  if (world.bodies.empty() || !(deltaTime > 0.0f)) return;
+  for (Collider* collider : world.colliders) collider->Sync();
+  // A body may go during the step's callbacks: work on a copy of the list.
+  const std::vector<Rigidbody*> bodies = world.bodies;
+  for (Rigidbody* body : bodies) body->BeforeStep();
+  world.world.stepSimulation(deltaTime, 0);
+  for (Rigidbody* body : bodies)
+    if (std::find(world.bodies.begin(), world.bodies.end(), body) != world.bodies.end()) body->AfterStep();
+}
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
   std::vector<RaycastHit> hits;

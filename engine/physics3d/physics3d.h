@@ -1,7 +1,8 @@
 #pragma once
-// Ray casts through the enabled 3D colliders: the nearest hit, or every hit sorted by distance
-// (equal distances keep the colliders' order of enabling). Only colliders whose object's layer is
-// in `layerMask` are met, up to `maxDistance` along the ray.
+// The 3D physics: ray casts through the enabled static colliders (the nearest hit, or every hit
+// sorted by distance, equal distances in the colliders' order of enabling; only colliders whose
+// object's layer is in `layerMask` are met, up to `maxDistance` along the ray), and the bodies
+// (Rigidbody) stepped on the engine's fixed step under gravity against the static colliders.
 //
 //   std::optional<engine::RaycastHit> hit = engine::Physics::Raycast(camera->ScreenPointToRay(p));
 
@@ -9,12 +10,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/vector3.h"
 #include "engine/physics3d/raycast_hit.h"
 #include "engine/render/ray.h"
 
 namespace engine {
 
 class Collider;
+class Rigidbody;
 
 class Physics {
  public:
@@ -28,6 +31,17 @@ class Physics {
   static void Add(Collider* collider);
   static void Remove(Collider* collider);
   static int ColliderCount();
+
+  // Metres per second squared; (0, -9.81, 0) unless set.
+  static Vector3 gravity();
+  static void SetGravity(const Vector3& gravity);
+  // One step of the bodies: moved objects and changed shapes taken, the world stepped by `deltaTime`,
+  // the dynamic bodies written back to their objects. The engine runs it on every fixed step.
+  static void Simulate(float deltaTime);
+  // The bodies' registry (the bodies call these), in the order of enabling.
+  static void AddBody(Rigidbody* body);
+  static void RemoveBody(Rigidbody* body);
+  static int BodyCount();
 };
 
 }  // namespace engine

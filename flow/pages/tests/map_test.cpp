@@ -401,7 +401,7 @@ TEST_F(MapTest, TheMarketStreetsDoorsBounceTheBuildingAndLeadToTheirFloorsOrStay
     int door;
     const char* leads;  // the page change logged, or none
   };
-  for (const Case& c : {Case{2, nullptr}, Case{3, nullptr}, Case{0, "GotoPage:P151"}, Case{1, "GotoPage:P152"}}) {
+  for (const Case& c : {Case{2, nullptr}, Case{0, "GotoPage:P151"}, Case{1, "GotoPage:P152"}, Case{3, "GotoPage:P154"}}) {
     SCOPED_TRACE(c.door);
     log.Clear();
     doors[c.door]->onClick().Invoke();
@@ -412,7 +412,7 @@ TEST_F(MapTest, TheMarketStreetsDoorsBounceTheBuildingAndLeadToTheirFloorsOrStay
     if (c.leads) {
       EXPECT_TRUE(log.Contains(c.leads));
     } else {
-      EXPECT_FALSE(log.Contains("GotoPage:")) << "the gift shop and the hair salon have no scene yet";
+      EXPECT_FALSE(log.Contains("GotoPage:")) << "the gift shop has no scene yet";
       EXPECT_TRUE(log.Contains("leads nowhere yet"));
       EXPECT_FALSE(ControlManager::isLocked());
     }
