@@ -27,6 +27,7 @@ constexpr int kPictures = 16;
 constexpr int kRugs = 18;
 constexpr int kCanvasPixels = 128;  // the board's canvas: 1.28 units at 100 pixels a unit
 constexpr float kSkeletonScale = 3.0f;
+constexpr float kSwitchedScale = 1.5f;
 // The clothes rail high on the wall left of the board.
 constexpr float kHangerX = -2.72f;
 constexpr float kHangerY = 2.7f;
@@ -202,11 +203,26 @@ void ClothPiece(PictureCanvas& c, Color32 colour) {
   c.RoundedRect(1, 1, 39, 26, 4, colour);
   for (float x = 6; x < 38; x += 8) c.Bar(x, 3, x, 24, 1.5f, Lighter(colour, 0.4f));
 }
-void Spool(PictureCanvas& c, Color32 colour) {
-  c.Rect(2, 0, 22, 5, kWood);
-  c.Rect(2, 27, 22, 32, kWood);
-  c.Rect(5, 5, 19, 27, colour);
-  for (float y = 9; y < 27; y += 5) c.Bar(5, y, 19, y - 2, 1.0f, Lighter(colour, 0.35f));
+void Spool(PictureCanvas& c, Color32 colour, float dx = 0) {
+  c.Rect(dx + 2, 0, dx + 22, 5, kWood);
+  c.Rect(dx + 2, 27, dx + 22, 32, kWood);
+  c.Rect(dx + 5, 5, dx + 19, 27, colour);
+  for (float y = 9; y < 27; y += 5) c.Bar(dx + 5, y, dx + 19, y - 2, 1.0f, Lighter(colour, 0.35f));
+}
+// A cloth under the needle: its colour with a seam of stitches and a row of dots.
+void ClothPattern(PictureCanvas& c, Color32 colour) {
+  c.RoundedRect(0, 0, 40, 24, 3, colour);
+  for (float x = 3; x < 38; x += 6) c.Rect(x, 11, x + 3, 13, kWhite);
+  for (float x = 6; x < 38; x += 8) c.Ellipse(x, 5, 1.5f, 1.5f, Lighter(colour, 0.5f));
+}
+// The threads: from the spool along the arm, and down to the needle's eye.
+void ThreadAlong(PictureCanvas& c) { c.Rect(0, 1, 24, 2, kWhite); }
+void ThreadDown(PictureCanvas& c) { c.Rect(1, 0, 2, 14, kWhite); }
+// The machine skeleton's own page: the needle, the first spool and an empty corner. The attachment
+// switcher draws every slot it has not changed from one page, the first.
+void SewingParts(PictureCanvas& c) {
+  Needle(c);
+  Spool(c, kSpools[0], 10);
 }
 // Gift g of a cloth: a cushion, a bag or a bow in the cloth's colour.
 void GiftOf(PictureCanvas& c, Color32 colour, int g) {
@@ -314,6 +330,16 @@ const std::vector<Drawn>& Pictures() {
     list.push_back({Tex("Object/Obj_P152_Winder"), 400, 60, WinderPage, kSkeletonScale});
     list.push_back({Tex("Object/Obj_P152_SewingMachine"), 70, 64, Machine, 2.0f});
     list.push_back({Tex("Object/Obj_P152_Needle"), 10, 22, Needle, kSkeletonScale});
+    list.push_back({Tex("Object/Obj_P152_SewingParts"), 36, 32, SewingParts, kSkeletonScale});
+    // The pictures the machine's attachment switcher puts on its slots, at its 150 pixels a unit.
+    list.push_back({Tex("Object/Obj_P152_Xian001"), 24, 3, ThreadAlong, kSwitchedScale});
+    list.push_back({Tex("Object/Obj_P152_Xian002"), 3, 14, ThreadDown, kSwitchedScale});
+    for (int n = 1; n <= 3; ++n)
+      list.push_back({Tex(Numbered("Object/Obj_P152_Cloth%03d_002", n)), 40, 24, [n](PictureCanvas& c) { ClothPattern(c, kCloths[n - 1]); },
+                      kSwitchedScale});
+    for (int n = 1; n <= 2; ++n)
+      list.push_back({Tex(Numbered("Object/Obj_P152_ThreadOnMachine%03d", n)), 24, 32, [n](PictureCanvas& c) { Spool(c, kSpools[n - 1]); },
+                      kSwitchedScale * 0.7f});
     for (int n = 1; n <= 3; ++n) {
       list.push_back({Tex(Numbered("Object/Obj_P152_Cloth%03d", n)), 40, 30, [n](PictureCanvas& c) { ClothPiece(c, kCloths[n - 1]); }, 3.0f});
       for (int g = 0; g < 3; ++g)
@@ -408,11 +434,46 @@ std::string WinderSkeleton() {
                {"scale", 1.0f / 300.0f}});
 }
 
-// The machine's needle: it goes up and down six times while the machine sews ("aniPlay", 1.2 s).
-std::string NeedleSkeleton() {
-  return OnePictureSkeleton("needle", Tex("Object/Obj_P152_Needle"), 10 * 3, 22 * 3, "aniPlay", "translate",
-                            {{0.0f, 0, 0}, {0.1f, 0, -18}, {0.2f, 0, 0}, {0.3f, 0, -18}, {0.4f, 0, 0}, {0.5f, 0, -18}, {0.6f, 0, 0},
-                             {0.7f, 0, -18}, {0.8f, 0, 0}, {0.9f, 0, -18}, {1.0f, 0, 0}, {1.1f, 0, -18}, {1.2f, 0, 0}});
+// The machine's skeleton: the needle, which goes up and down six times while the machine sews
+// ("aniPlay", 1.2 s, the cloth under it sliding along), the cloth under the needle (none until a
+// cloth is sewn), the spool on the arm and the two threads from it to the needle. The attachment
+// switcher puts the cloth's pattern and the spool's picture on their slots.
+std::string MachineSkeleton() {
+  // Each part: its region of the page (in pixels), its size on the skeleton and its bone's place.
+  struct Part {
+    const char* name;
+    int rx, ry, rw, rh, w, h;
+    float x, y;
+  };
+  constexpr int kEmpty = 34 * 3;  // the page's empty corner, right of the spool
+  const Part parts[] = {{"Cloth", kEmpty, 0, 6, 6, 12, 12, 0, -60},
+                        {"xian1", kEmpty, 0, 6, 6, 72, 9, -36, 36},
+                        {"xian2", kEmpty, 0, 6, 6, 9, 42, 3, 12},
+                        {"Obj_P152_Thread", 10 * 3, 0, 24 * 3, 32 * 3, 51, 66, -72, 60},
+                        {"needle", 0, 0, 10 * 3, 22 * 3, 30, 66, 0, 0}};
+  const std::string page = "P152SewingMachine.png";
+  json bones = json::array({{{"name", "root"}}});
+  json slots = json::array();
+  json attachments = json::object();
+  json regions = json::array();
+  for (const Part& part : parts) {
+    bones.push_back({{"name", part.name}, {"parent", "root"}, {"x", part.x}, {"y", part.y}});
+    slots.push_back({{"name", part.name}, {"bone", part.name}, {"attachment", part.name}});
+    attachments[part.name][part.name] = {{"width", part.w}, {"height", part.h}};
+    regions.push_back(Region(part.name, page, part.rx, part.ry, part.rw, part.rh));
+  }
+  json skeleton;
+  skeleton["bones"] = bones;
+  skeleton["slots"] = slots;
+  skeleton["skins"] = json::array({{{"name", "default"}, {"attachments", attachments}}});
+  json needle = json::array();
+  for (int k = 0; k <= 12; ++k) needle.push_back({{"time", 0.1f * static_cast<float>(k)}, {"x", 0}, {"y", k % 2 == 1 ? -18 : 0}});
+  skeleton["animations"]["aniPlay"]["bones"]["needle"]["translate"] = needle;
+  skeleton["animations"]["aniPlay"]["bones"]["Cloth"]["translate"] =
+      json::array({{{"time", 0.0f}, {"x", 18}, {"y", 0}}, {{"time", 1.2f}, {"x", -18}, {"y", 0}}});
+  return Dump({{"skeletonJson", skeleton},
+               {"atlases", json::array({Atlas(page, Tex("Object/Obj_P152_SewingParts"), 36 * 3, 32 * 3, regions)})},
+               {"scale", 1.0f / 300.0f}});
 }
 
 // The gum bubble: one picture on a bone; a tap swells it and it bursts ("aniClick", 0.3 s).
@@ -622,13 +683,22 @@ json SewingMachine(const std::string& scene) {
     cloths.push_back({{"clothIndex", std::to_string(n)}, {"giftPathList", gifts}});
   }
   const json fields = {{"skeletonAnimation", root + "/Needle"}, {"container2", root + "/Container2"}, {"sewSlot", root + "/Sew"},
-                       {"clothGO", root + "/Main/Picture"}, {"clothInfoList", cloths}, {"offset", {{"x", 0}, {"y", 0}}}};
+                       {"clothGO", root + "/Main/Picture"}, {"attachmentSwitchEx", root + "/Needle"},
+                       {"xianMRs", json::array({root + "/Thread"})}, {"xian1", std::string(kSheets) + "Obj_P152_Xian001.dyn"},
+                       {"xian2", std::string(kSheets) + "Obj_P152_Xian002.dyn"}, {"clothInfoList", cloths},
+                       {"offset", {{"x", 0}, {"y", 0}}}};
+  json needle = SkeletonNode("Needle", At(0.18f, 0.62f, -0.01f), ContentCloth::kNeedleSkeletonPath, 4);
+  needle["components"].push_back({{"type", "SpineAttachmentSwitchEx"}});
+  // The thread running down the machine's side from the spool, tinted in the spool's colour.
+  json thread = Placed("Thread", At(-0.03f, 0.8f, -0.012f),
+                       json::array({{{"type", "MeshFilter"}, {"fields", {{"sharedMesh", ContentCloth::kThreadMeshPath}}}},
+                                    {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", 5}, {"sharedMaterials", json::array({ContentCloth::kThreadMaterialPath})}}}}}));
   return Placed(ContentCloth::kMachineName, At(0.28f, 1.0f, 0.6f),
                 json::array({Object("PackingTable", ScenePath(scene, ContentCloth::kMachineName), Fixed()),
                              {{"type", "CustomActionSew"}, {"fields", fields}}}),
                 json::array({Placed("Main", At(0, 0.45f), json::array({BoxCollider(0.7f, 0.64f), SlotOf({{"_isMain", true}})}),
                                     json::array({Placed("Picture", At(0, 0), json::array({SpriteOf(Tex("Object/Obj_P152_SewingMachine"), 3)}))})),
-                             SkeletonNode("Needle", At(0.18f, 0.62f, -0.01f), ContentCloth::kNeedleSkeletonPath, 4),
+                             needle, thread,
                              Placed("Sew", At(0.18f, 0.4f, -0.01f), json::array({BoxCollider(0.4f, 0.34f), SlotOf({{"_slotTag", 110}})})),
                              Placed("Container2", At(0, 0.0f, -0.01f),
                                     json::array({{{"type", "BoxCollider2D"}, {"fields", {{"size", {{"x", 0.7f}, {"y", 0.2f}}}, {"offset", {{"x", 0}, {"y", 0.1f}}}}}},
@@ -764,7 +834,20 @@ std::vector<std::pair<std::string, std::string>> ContentCloth::Files() {
   for (int n = 1; n <= 3; ++n) files.push_back({Prefab(ClothName(n)), ClothTemplate(n)});
   for (int n = 1; n <= 2; ++n) files.push_back({Prefab(SpoolName(n)), SpoolTemplate(n)});
   for (int g = 1; g <= 9; ++g) files.push_back({Prefab(GiftName(g)), GiftTemplate(g)});
-  files.push_back({kNeedleSkeletonPath, NeedleSkeleton()});
+  files.push_back({kNeedleSkeletonPath, MachineSkeleton()});
+  // The picture sheets the machine's attachment switcher loads: the cloths' patterns, the spools
+  // and the two threads.
+  auto sheet = [&](const std::string& name, const std::string& picture, float w, float h, float scale) {
+    files.push_back({std::string(kSheets) + name + ".dyn",
+                     Dyn(Tex("Object/" + picture), static_cast<int>(std::lround(w * scale)), static_cast<int>(std::lround(h * scale)))});
+  };
+  for (int n = 1; n <= 3; ++n)
+    sheet(Numbered("Obj_P152_Cloth%03d_002", n), Numbered("Obj_P152_Cloth%03d_002", n), 40, 24, kSwitchedScale);
+  for (int n = 1; n <= 2; ++n) sheet(Numbered("Obj_P152_Thread%03d", n), Numbered("Obj_P152_ThreadOnMachine%03d", n), 24, 32, kSwitchedScale * 0.7f);
+  sheet("Obj_P152_Xian001", "Obj_P152_Xian001", 24, 3, kSwitchedScale);
+  sheet("Obj_P152_Xian002", "Obj_P152_Xian002", 3, 14, kSwitchedScale);
+  files.push_back({kThreadMeshPath, EncodedQuad("sewing thread", 0.02f, 0.14f)});
+  files.push_back({kThreadMaterialPath, Dump({{"shader", "OSTREL/URP/Lit/2D/Sprite-Lit-HSLpure"}})});
   for (int n = 1; n <= 3; ++n) files.push_back({Prefab(Numbered("Chalk/Obj_P152_Chalk%03d", n)), ChalkTemplate(n)});
   files.push_back({Prefab("Obj_P152_Scissors"), WorkTool("Obj_P152_Scissors")});
   files.push_back({Prefab("Obj_P152_Tape"), WorkTool("Obj_P152_Tape")});

@@ -29,6 +29,8 @@ class ContentCloth {
   static constexpr const char* kChalkBoxName = "Obj_P152_ChalkBox";
   static constexpr const char* kTrayName = "Obj_P152_Tray";
   static constexpr const char* kNeedleSkeletonPath = "Spines/P152Needle/P152Needle_SkeletonData.asset";
+  static constexpr const char* kThreadMeshPath = "Contents/P152Cloth/Meshes/SewingThread.mesh";
+  static constexpr const char* kThreadMaterialPath = "Contents/P152Cloth/Materials/SewingThread.mat";
   // The clothes rail with its two hangers, and the suits that hang on them (the snow village's
   // suit 2, smaller).
   static constexpr const char* kHangerName = "Obj_P152_ClothHanger";
