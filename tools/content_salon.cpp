@@ -66,6 +66,9 @@ json Fixed(const std::string& variety, const std::string& path) {
   return {{"type", "SandboxObject"}, {"fields", {{"_variety", variety}, {"_subvariety", ""}, {"_path", path}, {"_isSortByLocalY", false}}}};
 }
 std::string Dump(const json& j) { return j.dump(1) + "\n"; }
+// The room's width and the middle of its two screens.
+constexpr float kWidth = -2 * ContentSalon::kToysScreen;
+constexpr float kCentre = ContentSalon::kToysScreen / 2;
 std::string ScenePath(const char* name) { return std::string(ContentSalon::kScenePath) + "/" + name; }
 
 // The floor the room stands on: it takes what is let go over it.
@@ -73,15 +76,16 @@ json Ground() {
   return Placed(ContentSalon::kGroundName, At(0, 0.55f, 1.7f),
                 json::array({Fixed("Ground", ScenePath(ContentSalon::kGroundName))}),
                 json::array({Placed("Picture", At(0, 0), json::array({SpriteOf(kFloor, 1)})),
-                             Placed("Body", At(0, 0), json::array({BoxCollider(6.4f, 1.1f),
+                             Placed("Picture2", At(ContentSalon::kToysScreen, 0), json::array({SpriteOf(kFloor, 1)})),
+                             Placed("Body", At(kCentre, 0), json::array({BoxCollider(kWidth, 1.1f),
                                                                    SlotOf({{"_slotTag", 90}, {"_slotType", 2}, {"_maxObjectCount", 99}, {"_isMain", true}})}))}));
 }
 
 json CameraView() {
-  return Placed("SandboxCameraView", At(0, 1.8f),
+  return Placed("SandboxCameraView", At(kCentre, 1.8f),
                 json::array({{{"type", "RectTransform"},
                               {"fields", {{"anchorMin", V2(0.5f, 0.5f)}, {"anchorMax", V2(0.5f, 0.5f)}, {"anchoredPosition", V2(0, 0)},
-                                          {"sizeDelta", V2(6.4f, 3.6f)}, {"pivot", V2(0.5f, 0.5f)}}}},
+                                          {"sizeDelta", V2(kWidth, 3.6f)}, {"pivot", V2(0.5f, 0.5f)}}}},
                              Fixed("Building", ScenePath("SandboxCameraView")),
                              {{"type", "SandboxCameraController"}, {"fields", {{"npcListDownOffset", 0}}}}}));
 }
@@ -97,12 +101,13 @@ std::string Scene() {
   json world = Placed("AnchorWorld", At(0, -1.8f),
                       json::array({{{"type", "RectTransform"},
                                     {"fields", {{"anchorMin", V2(0.5f, 0.5f)}, {"anchorMax", V2(0.5f, 0.5f)}, {"anchoredPosition", V2(0, -1.8f)},
-                                                {"sizeDelta", V2(6.4f, 3.6f)}, {"pivot", V2(0.5f, 0)}}}},
+                                                {"sizeDelta", V2(kWidth, 3.6f)}, {"pivot", V2((kWidth - 3.2f) / kWidth, 0)}}}},
                                    {{"type", "SandboxWorld"}}}),
                       json::array({Ground(), CameraView()}));
   for (const ContentSalon::ToySet& set : ContentSalon::ToySets())
     for (const json& toy : set.sceneToys(ContentSalon::kScenePath)) world["children"].push_back(toy);
-  json game = Placed("Game", At(0, 0), json::array(), json::array({Placed("Bg_P154_001", At(0, 0), json::array({SpriteOf(kWall, -10000)})), world}));
+  json game = Placed("Game", At(0, 0), json::array(), json::array({Placed("Bg_P154_001", At(0, 0), json::array({SpriteOf(kWall, -10000)})),
+                                                           Placed("Bg_P154_002", At(ContentSalon::kToysScreen, 0), json::array({SpriteOf(kWall, -10000)})), world}));
   return Dump({{"roots", json::array({camera, events, page, game})}});
 }
 

@@ -18,6 +18,9 @@ class ContentSalon {
   static constexpr const char* kTextures = "Contents/P154Hair/Textures/";
   static constexpr const char* kPrefabs = "Contents/P154Hair/Prefabs/";
   static constexpr const char* kGroundName = "Ground_P154_001";
+  // The room is two screens wide. The door opens on the hair machines' screen (x -3.2 to 3.2); the
+  // photo booth, the wall frame and the dog stand on the screen left of it, this far from it.
+  static constexpr float kToysScreen = -6.4f;
 
   using Files = std::vector<std::pair<std::string, std::string>>;
   // One set of the salon's toys.

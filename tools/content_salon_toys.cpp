@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "tools/content_salon.h"
 #include "tools/content_pictures.h"
 #include "tools/skeleton_pages.h"
 #include "tools/template_nodes.h"
@@ -12,6 +13,9 @@ namespace {
 using engine::Color32;
 using nlohmann::json;
 using TemplateNodes::At;
+
+// The salon toys stand on the room's screen left of the door's.
+constexpr float kScreen = ContentSalon::kToysScreen;
 using TemplateNodes::BoxCollider;
 using TemplateNodes::Placed;
 using TemplateNodes::SlotOf;
@@ -308,7 +312,7 @@ json Booth(const std::string& scene) {
   const json fields = {{"Container", root + "/Stage"}, {"PhotoContainer", root + "/Output"}, {"DecoContainer", root + "/Stage/Deco"},
                        {"Buttons", buttons}, {"DecoCollider", root + "/DecoArea"}, {"_sandobj", root}, {"BG", root + "/BG"},
                        {"Frame", root + "/Frame"}, {"SnapshotCamera", root + "/BoothCamera"}};
-  return Placed(ContentSalonToys::kBoothName, At(-2.3f, 0.45f, 0.8f),
+  return Placed(ContentSalonToys::kBoothName, At(kScreen - 2.3f, 0.45f, 0.8f),
                 json::array({Object("PhotoBooth", "", ScenePath(scene, ContentSalonToys::kBoothName), Fixed()),
                              {{"type", "CustomActionPhotoBooth"}, {"fields", fields}}}),
                 children);
@@ -316,7 +320,7 @@ json Booth(const std::string& scene) {
 
 // The frame on the wall above the middle: a photo put into it shows larger.
 json WallPhotoFrame(const std::string& scene) {
-  return Placed(ContentSalonToys::kFrameName, At(-0.6f, 2.55f, 0.8f),
+  return Placed(ContentSalonToys::kFrameName, At(kScreen - 0.6f, 2.55f, 0.8f),
                 json::array({Object("PhotoFrame", "", ScenePath(scene, ContentSalonToys::kFrameName), Fixed()),
                              {{"type", "CustomActionAfterPlacePhotoFrame"}, {"fields", {{"Scale", V3(1.25f, 1.25f, 1)}}}}}),
                 json::array({Placed("Body", At(0, 0), json::array({BoxCollider(1.0f, 0.8f), SlotOf({{"_isMain", true}}),
@@ -334,7 +338,7 @@ json Dog(const std::string& scene) {
   json body = Placed("Body", At(0, 0.4f), json::array({BoxCollider(1.2f, 0.8f), SlotOf({{"_isMain", true}, {"_slotTag", 110}})}),
                      json::array({spine}));
   const json fields = {{"sandboxObject", root}, {"mainSlot", root + "/Body"}, {"skeleton", root + "/Body/Spine"}, {"dogName", "Dog"}};
-  return Placed(ContentSalonToys::kDogName, At(0.7f, 0.3f, 0.5f),
+  return Placed(ContentSalonToys::kDogName, At(kScreen + 0.7f, 0.3f, 0.5f),
                 json::array({Object("Animal", "Dog", ScenePath(scene, ContentSalonToys::kDogName), Fixed()),
                              {{"type", "CustomActionAfterOperateDog"}, {"fields", fields}}}),
                 json::array({body, Placed("Sounds", At(0, 0.4f), json::array())}));
@@ -348,10 +352,10 @@ std::vector<json> ContentSalonToys::SceneToys(const std::string& scenePath) {
 
 std::vector<json> ContentSalonToys::DesignerObjects(const std::string& scenePath, const std::string& groundId) {
   return {
-      {{"Path", ScenePath(scenePath, kBoothName)}, {"Number", -1}, {"Variety", "PhotoBooth"}, {"LocalPosition", {{"X", -2.3}, {"Y", 0.45}}}},
-      {{"Path", ScenePath(scenePath, kFrameName)}, {"Number", -1}, {"Variety", "PhotoFrame"}, {"LocalPosition", {{"X", -0.6}, {"Y", 2.55}}}},
-      {{"Path", ScenePath(scenePath, kDogName)}, {"Number", -1}, {"Variety", "Animal"}, {"LocalPosition", {{"X", 0.7}, {"Y", 0.3}}}},
-      {{"Path", kCombPath}, {"Number", -1}, {"Variety", "DogTool"}, {"CreatedType", "Preset"}, {"LocalPosition", {{"X", 2.0}, {"Y", 0.3}}},
+      {{"Path", ScenePath(scenePath, kBoothName)}, {"Number", -1}, {"Variety", "PhotoBooth"}, {"LocalPosition", {{"X", kScreen - 2.3f}, {"Y", 0.45}}}},
+      {{"Path", ScenePath(scenePath, kFrameName)}, {"Number", -1}, {"Variety", "PhotoFrame"}, {"LocalPosition", {{"X", kScreen - 0.6f}, {"Y", 2.55}}}},
+      {{"Path", ScenePath(scenePath, kDogName)}, {"Number", -1}, {"Variety", "Animal"}, {"LocalPosition", {{"X", kScreen + 0.7f}, {"Y", 0.3}}}},
+      {{"Path", kCombPath}, {"Number", -1}, {"Variety", "DogTool"}, {"CreatedType", "Preset"}, {"LocalPosition", {{"X", kScreen + 2.0f}, {"Y", 0.3}}},
        {"BelongSlot", {{"ObjId", groundId}, {"SlotId", "Body"}, {"BehaviourType", "Sandbox.SandboxBehaviourGround"}}}},
   };
 }

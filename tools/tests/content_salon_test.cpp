@@ -1,4 +1,4 @@
-// The committed hair salon is what the drawing program makes: a one-screen page of its own whose
+// The committed hair salon is what the drawing program makes: a two-screen page of its own whose
 // scene runs as page P154 and whose designer save lists the room's ground.
 
 #include "tools/content_salon.h"
@@ -19,7 +19,7 @@ nlohmann::json FileOf(const std::string& wanted) {
 
 TEST(ContentSalonTest, TheCommittedFilesAreWhatTheDrawingProgramMakes) { ExpectCommittedFiles(kContent, ContentSalon::AllFiles()); }
 
-TEST(ContentSalonTest, TheSceneRunsAsTheSalonPageOnOneScreenWithItsGround) {
+TEST(ContentSalonTest, TheSceneRunsAsTheSalonPageWithItsGround) {
   const nlohmann::json scene = FileOf(ContentSalon::kScenePath);
   ASSERT_FALSE(scene.is_null());
   bool page = false, ground = false;
