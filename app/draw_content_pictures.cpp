@@ -16,6 +16,7 @@
 #include "tools/content_horse_stable.h"
 #include "tools/content_cloth.h"
 #include "tools/content_gift.h"
+#include "tools/content_salon.h"
 #include "tools/content_market.h"
 #include "tools/content_magic_mat.h"
 #include "tools/content_park_machines.h"
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
         ContentSwing::DrawAll,
         ContentCommonPopups::DrawAll,
         ContentCloth::DrawAll,
-        ContentGift::DrawAll})
+        ContentGift::DrawAll,
+        ContentSalon::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

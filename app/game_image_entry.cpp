@@ -35,8 +35,11 @@
 #include "scenes/p004_garden/garden_start_up.h"
 #include "scenes/p005_party/party_start_up.h"
 #include "scenes/p006_pet_room/pet_room_start_up.h"
+#include "scenes/p007_magic/magic_start_up.h"
 #include "scenes/p151_market/market_start_up.h"
 #include "scenes/p152_cloth/cloth_start_up.h"
+#include "scenes/hair_machines/hair_machines_start_up.h"
+#include "scenes/p154_salon/salon_start_up.h"
 #include "scenes/p153_gift/gift_start_up.h"
 #include "scenes/shared/scenes_shared_start_up.h"
 #include "scenes/p102_snow/snowballs_start_up.h"
@@ -93,8 +96,11 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   GardenStartUp::Run();
   PartyStartUp::Run();
   PetRoomStartUp::Run();
+  MagicStartUp::Run();
   MarketStartUp::Run();
   ClothStartUp::Run();
+  HairMachinesStartUp::Run();
+  SalonStartUp::Run();
   GiftStartUp::Run();
   BalloonStartUp::Run();
   PetRoomPlayStartUp::Run();

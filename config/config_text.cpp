@@ -169,12 +169,21 @@ std::string ConfigText::TubeId(std::string_view objectName) {
 }
 
 ConfigColor ConfigText::TubeColor(std::string_view text) {
+  ConfigColor color = kFallbackConfigColor;
+  ReadTubeColor(text, color);
+  return color;
+}
+
+bool ConfigText::ReadTubeColor(std::string_view text, ConfigColor& color) {
   std::string_view inner = text;
   for (std::string_view bracket : {"（", "(", ")", "）"}) {
     inner = FirstNonEmptyPiece(inner, bracket);
   }
-  std::optional<ConfigColor> color = ColorOf(Split(inner, ",", true), 4, WholeNumber);
-  if (color) return *color;
-  ContentError("a tube colour needs four whole numbers", text);
-  return kFallbackConfigColor;
+  std::optional<ConfigColor> read = ColorOf(Split(inner, ",", true), 4, WholeNumber);
+  if (!read) {
+    ContentError("a tube colour needs four whole numbers", text);
+    return false;
+  }
+  color = *read;
+  return true;
 }

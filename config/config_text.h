@@ -61,4 +61,7 @@ class ConfigText {
   // Tube colour "r,g,b,a" with or without ASCII or full-width brackets, whole numbers.
   // Fewer than four: the fallback colour.
   static ConfigColor TubeColor(std::string_view text);
+  // The same into `color`; a text without four whole numbers is logged, leaves `color` as it was
+  // and answers false.
+  static bool ReadTubeColor(std::string_view text, ConfigColor& color);
 };

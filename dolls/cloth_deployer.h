@@ -69,7 +69,7 @@ class ClothDeployer : public Deployer, public Sandbox::IClothDeployer {
   void ChangeCloth(int suitIndex);
   void ChangeClothDiy(int suitIndex);
   void ChangeClothInList(int suitIndex);
-  void SitStandChange(bool changedBySitting);
+  void SitStandChange(bool changedBySitting) override;
   void SuitInit(int suitIndex);
   void ShoesInit(int shoesIndex);
   void ChangePart(std::string_view part, const std::vector<std::string>& slots, int index);
@@ -77,9 +77,9 @@ class ClothDeployer : public Deployer, public Sandbox::IClothDeployer {
 
   // Head.
   engine::Routine Init();
-  void ChangeHair(int hairIndex, bool canSerialize);
+  virtual void ChangeHair(int hairIndex, bool canSerialize);
   void ChangeHairWithDyn(std::string_view part, const std::vector<std::string>& slots, int hairIndex);
-  void ChangeSpHair(int hairIndex, int spIndex, bool canSerialize);
+  virtual void ChangeSpHair(int hairIndex, int spIndex, bool canSerialize);
   void ChangeFace(int faceIndex);
   void ChangeHead(bool is2Male);
   void ChangeBeard(int beardIndex);
@@ -99,7 +99,7 @@ class ClothDeployer : public Deployer, public Sandbox::IClothDeployer {
   int HairMatIndex() const override { return hairMatIndex; }
   void ChangeMultiHairColor(int index, bool canSerialize) override;
 
-  int SuitIndex() const { return suitIndex; }
+  int SuitIndex() const override { return suitIndex; }
   void SetSuitIndex(int value) { suitIndex = value; }
   int ShoesIndex() const { return shoesIndex; }
   void SetShoesIndex(int value) { shoesIndex = value; }

@@ -45,6 +45,7 @@ class SandboxSlot;
 class NpcManager : public engine::Behaviour,
                    public Sandbox::IObjectSerializable,
                    public Sandbox::INpcManager,
+                   public Sandbox::ISkeletonChanger,
                    public engine::IMessageReceiver {
  public:
   using AnimParam = engine::AnimatorParameterKeeper::AnimParam;
@@ -143,6 +144,9 @@ class NpcManager : public engine::Behaviour,
   // INpcManager.
   void SetIsDiyDress(bool value) override { isDiyDress = value; }
   void SetDiyIndex(int value) override { diyIndex = value; }
+  // ISkeletonChanger: the form changer's.
+  void ChangeAdult(bool isChild2Adult, bool serialize) override { sc.ChangeAdult(isChild2Adult, serialize); }
+  void ChangeMermaid(bool isMermaid2Human, bool serialize) override { sc.ChangeMermaid(isMermaid2Human, serialize); }
 
   // The sprite-mask setting of the doll's sandbox object ("NpcMaskSet" carries both values).
   void NpcMaskSet(bool firstSetMask, engine::SpriteMaskInteraction interaction);

@@ -31,6 +31,7 @@ class NpcTFMgr : public engine::Behaviour, public Sandbox::INpcTFMgr {
 
   engine::Transform* facePaintingTf() const override { return facePaintingTf_.Get(); }
   engine::Transform* faceLiquidTf() const override { return faceLiquidTf_.Get(); }
+  engine::Transform* beChildParTf() const override { return beChildPar.Get(); }
 
   template <class V>
   void VisitFields(V& v) {

@@ -9,9 +9,12 @@
 #include "flow/clickable.h"
 #include "flow/drag_scroll_rect.h"
 #include "flow/drag_trigger.h"
+#include "flow/end_drag_trigger.h"
 #include "flow/forward_event.h"
 #include "flow/game_ipad_scaler.h"
 #include "flow/lifecycle.h"
+#include "flow/pointer_click_trigger.h"
+#include "flow/pointer_up_trigger.h"
 #include "flow/touch_event_trigger.h"
 #include "flow/ugui_anchor.h"
 
@@ -20,6 +23,9 @@ void RegisterInputComponents() {
   engine::ComponentRegistry::Register<TouchEventTrigger>("TouchEventTrigger");
   engine::ComponentRegistry::Register<ForwardEvent>("ForwardEvent");
   engine::ComponentRegistry::Register<DragTrigger>("DragTrigger");
+  engine::ComponentRegistry::Register<EndDragTrigger>("EndDragTrigger");
+  engine::ComponentRegistry::Register<PointerUpTrigger>("PointerUpTrigger");
+  engine::ComponentRegistry::Register<PointerClickTrigger>("PointerClickTrigger");
   engine::ComponentRegistry::Register<Clickable>("Clickable");
   engine::ComponentRegistry::Register<ButtonBase>("ButtonBase");
   engine::ComponentRegistry::Register<DragScrollRect>("DragScrollRect");

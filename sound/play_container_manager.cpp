@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sound/audio_object.h"
 #include "sound/blend_container_player.h"
 #include "sound/container_base.h"
 #include "sound/container_tree_element.h"
@@ -447,6 +448,25 @@ void PlayContainerManager::OnPlayerOver(const std::shared_ptr<ContainerPlayerBas
 
 void PlayContainerManager::RemovePlayCache(int playId) {
   for (const auto& set : m_PlayContainerCacheList) set->Remove(playId);
+}
+
+std::vector<engine::AudioSource*> PlayContainerManager::GetAudioSourcesOfEvent(const SoundEvent& event) const {
+  std::vector<engine::AudioSource*> sources;
+  std::function<void(const ContainerPlayerBase&)> collect = [&](const ContainerPlayerBase& player) {
+    if (auto* object = dynamic_cast<QVLibraryUnitySound::AudioObject*>(player.AudioObject().get()))
+      if (engine::AudioSource* source = object->GetAudioSource())
+        if (std::find(sources.begin(), sources.end(), source) == sources.end()) sources.push_back(source);
+    for (const std::shared_ptr<ContainerPlayerBase>& child : player.Children())
+      if (child) collect(*child);
+  };
+  for (const SerializedShared<SubSoundEvent>& sub : event.elementList) {
+    if (!sub || !sub->EnableSelf() || sub->executeSoundType != ExecuteSoundType::Play) continue;
+    std::shared_ptr<PlayContainerCache> set = FindPlayContainerCache(sub->GetContainerName());
+    if (!set) continue;
+    for (const std::shared_ptr<PlayContainerCacheData>& data : set->GetContainerListCacheData())
+      if (data && data->containerPlayerBase && !data->containerPlayerBase->IsPlayOver()) collect(*data->containerPlayerBase);
+  }
+  return sources;
 }
 
 std::shared_ptr<PlayContainerCache> PlayContainerManager::FindPlayContainerCache(

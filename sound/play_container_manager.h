@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/transform.h"
 #include "sound/execute_sound_event_return_data.h"
 #include "sound/game_save_cache.h"
@@ -57,6 +58,10 @@ class PlayContainerManager {
   void OnPlayerOver(const std::shared_ptr<ContainerPlayerBase>& player);
   void RemovePlayCache(int playId);
   std::shared_ptr<PlayContainerCache> FindPlayContainerCache(const std::string& containerName) const;
+  // The audio sources of the live instances the event's play sub-events started: their containers'
+  // players and those players' children, oldest instance first, each source once. Empty before the
+  // first frame step after the event ran, and once its sounds have ended.
+  std::vector<engine::AudioSource*> GetAudioSourcesOfEvent(const SoundEvent& event) const;
   std::shared_ptr<PlayContainerCache> FindOrCreatePlayContainerCache(const std::string& containerName);
   engine::Ref<engine::Transform> FindParentByContainerNameAndTempID(const std::string& containerName,
                                                                     int playId) const;

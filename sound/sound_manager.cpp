@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "sound/container_base.h"
 #include "sound/game_save_cache.h"
+#include "sound/play_container_manager.h"
 #include "sound/qv_sound_resources.h"
 #include "sound/qv_sound_script.h"
 #include "sound/sound_event.h"
@@ -53,10 +54,7 @@ std::map<std::string, std::weak_ptr<SoundEvent>>& SoundManager::m_SoundEvenDic()
   return events;
 }
 
-std::optional<ExecuteSoundEventReturnData> SoundManager::ExecuteEvent(
-    const std::string& eventName, const engine::Ref<engine::Transform>& parent,
-    const ExecuteSoundEventReturnData* returnData) {
-  if (eventName.empty()) return std::nullopt;
+std::shared_ptr<SoundEvent> SoundManager::FindEvent(const std::string& eventName) {
   std::map<std::string, std::weak_ptr<SoundEvent>>& cache = m_SoundEvenDic();
   std::shared_ptr<SoundEvent> event;
   auto it = cache.find(eventName);
@@ -69,6 +67,14 @@ std::optional<ExecuteSoundEventReturnData> SoundManager::ExecuteEvent(
     else if (it != cache.end())
       cache.erase(it);
   }
+  return event;
+}
+
+std::optional<ExecuteSoundEventReturnData> SoundManager::ExecuteEvent(
+    const std::string& eventName, const engine::Ref<engine::Transform>& parent,
+    const ExecuteSoundEventReturnData* returnData) {
+  if (eventName.empty()) return std::nullopt;
+  std::shared_ptr<SoundEvent> event = FindEvent(eventName);
   if (!event) {
     SoundLog::LogError("不存在 " + eventName + " 这个事件,请检查是否写错了事件名", LogTag::EventLog);
     return std::nullopt;
@@ -93,6 +99,16 @@ void SoundManager::ReleaseAllInActiveAudioClips() {
 std::vector<engine::AudioSource*> SoundManager::GetAudioSourceByContainerCacheID(int id) {
   QVSoundScript* host = QVSoundScript::Instance();
   return host ? host->GetAudioSourceByContainerCacheID(id) : std::vector<engine::AudioSource*>{};
+}
+
+engine::AudioSource* SoundManager::GetAudioSourceByEventName(const std::string& eventName) {
+  if (eventName.empty()) return nullptr;
+  QVSoundScript* host = QVSoundScript::Instance();
+  PlayContainerManager* players = host ? host->ContainerManager() : nullptr;
+  std::shared_ptr<SoundEvent> event = players ? FindEvent(eventName) : nullptr;
+  if (!event) return nullptr;
+  const std::vector<engine::AudioSource*> sources = players->GetAudioSourcesOfEvent(*event);
+  return sources.empty() ? nullptr : sources.front();
 }
 
 bool SoundManager::IsBGMMute() {

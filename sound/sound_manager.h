@@ -79,14 +79,19 @@ class SoundManager {
   static std::vector<engine::AudioSource*> GetAudioSourceByContainerCacheID(int id);
   static bool IsBGMMute();
   static bool IsOtherMute();
-  // Always none: a caller goes without the sources of an event.
-  static engine::AudioSource* GetAudioSourceByEventName(const std::string&) { return nullptr; }
+  // The audio source of the oldest live instance the named event started on the library host
+  // (its play sub-events' containers and their children), so that a caller can listen to what it
+  // plays; none for an unknown event, without a host, before the first frame after the event ran
+  // and once its sounds have ended.
+  static engine::AudioSource* GetAudioSourceByEventName(const std::string& eventName);
 
  private:
   static std::optional<engine::Json> LoadDocument(const std::string& path);
   static void ReportUnknownKind(const std::string& path);
   // Events found by name; an entry whose event no longer exists is looked up again.
   static std::map<std::string, std::weak_ptr<SoundEvent>>& m_SoundEvenDic();
+  // The named event, from the cache while it exists; none for an unknown name.
+  static std::shared_ptr<SoundEvent> FindEvent(const std::string& eventName);
 };
 
 }  // namespace QVLibraryUnitySound

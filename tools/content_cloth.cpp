@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "tools/content_pictures.h"
 #include "tools/quad_mesh.h"
@@ -26,6 +27,11 @@ constexpr int kPictures = 16;
 constexpr int kRugs = 18;
 constexpr int kCanvasPixels = 128;  // the board's canvas: 1.28 units at 100 pixels a unit
 constexpr float kSkeletonScale = 3.0f;
+// The clothes rail high on the wall left of the board.
+constexpr float kHangerX = -2.72f;
+constexpr float kHangerY = 2.7f;
+// The suit deployer reads the suit number from the name.
+constexpr const char* kSuitName = "Suit002";
 
 constexpr Color32 kClear(0, 0, 0, 0);
 constexpr Color32 kInk(70, 56, 52, 255);
@@ -257,6 +263,33 @@ void Tape(PictureCanvas& c, bool pulled) {
 void TapeRolled(PictureCanvas& c) { Tape(c, false); }
 void TapePulled(PictureCanvas& c) { Tape(c, true); }
 
+// The clothes rail on the wall: a wooden bar on two brackets with a hook for each hanger.
+void HangerRail(PictureCanvas& c) {
+  c.Rect(4, 0, 10, 10, kWoodDark);
+  c.Rect(90, 0, 96, 10, kWoodDark);
+  c.RoundedRect(0, 8, 100, 16, 4, kWood);
+  for (float x : {30.0f, 70.0f}) {
+    c.Bar(x, 14, x, 24, 2.0f, kMetalDark);
+    c.Bar(x - 12, 28, x, 22, 2.0f, kMetalDark);
+    c.Bar(x + 12, 28, x, 22, 2.0f, kMetalDark);
+    c.Bar(x - 12, 28, x + 12, 28, 2.0f, kMetalDark);
+  }
+}
+
+// The chewing gum and the bubble a doll blows from it.
+constexpr Color32 kGumPink(244, 120, 176, 255);
+void Gum(PictureCanvas& c) {
+  c.RoundedRect(6, 3, 28, 15, 3, kGumPink);
+  c.Rect(12, 3, 22, 15, Lighter(kGumPink, 0.35f));
+  c.Ellipse(4, 9, 4, 5, Darker(kGumPink, 0.1f));
+  c.Ellipse(30, 9, 4, 5, Darker(kGumPink, 0.1f));
+}
+void GumBubble(PictureCanvas& c) {
+  c.Ellipse(20, 20, 19, 19, Darker(kGumPink, 0.08f));
+  c.Ellipse(20, 20, 17, 17, Lighter(kGumPink, 0.2f));
+  c.Ellipse(13, 13, 5, 4, Lighter(kGumPink, 0.75f));
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -297,6 +330,9 @@ const std::vector<Drawn>& Pictures() {
     list.push_back({Tex("Object/Obj_P152_Tape_002"), 40, 40, TapePulled, 3.0f});
     for (int n = 1; n <= 3; ++n)
       list.push_back({Tex(Numbered("Object/Obj_P152_Chalk%03d", n)), 12, 38, [n](PictureCanvas& c) { ChalkStick(c, kChalks[n - 1]); }, 3.0f});
+    list.push_back({Tex("Object/Obj_P152_ClothHanger"), 100, 30, HangerRail, 2.0f});
+    list.push_back({Tex("Object/" + std::string(ContentCloth::kGumName)), 34, 18, Gum, 3.0f});
+    list.push_back({ContentCloth::kBubblePicture, 40, 40, GumBubble, kSkeletonScale});
     for (int shape = 0; shape < 3; ++shape)
       list.push_back({Tex(Numbered("Object/Obj_P152_RugBacking%03d", shape + 1)), shape == 2 ? 96 : 80, shape == 2 ? 64 : 80,
                       [shape](PictureCanvas& c) { RugBacking(c, shape); }, 2.0f});
@@ -323,23 +359,32 @@ json Region(const std::string& name, const std::string& page, int x, int y, int 
   return {{"name", name}, {"page", page}, {"x", x}, {"y", y}, {"width", w}, {"height", h}};
 }
 
+// A skeleton of one picture (`w` x `h` pixels of the texture) on one bone, moved by one timeline of
+// one animation: the bone's "translate" or "scale" keys (time, x, y).
+struct Key {
+  float time, x, y;
+};
+std::string OnePictureSkeleton(const std::string& bone, const std::string& texture, int w, int h, const std::string& animation,
+                               const char* property, std::initializer_list<Key> keys) {
+  const std::string page = bone + ".png";
+  json skeleton;
+  skeleton["bones"] = json::array({{{"name", "root"}}, {{"name", bone}, {"parent", "root"}}});
+  skeleton["slots"] = json::array({{{"name", bone}, {"bone", bone}, {"attachment", bone}}});
+  json attachments = json::object();
+  attachments[bone][bone] = {{"width", w}, {"height", h}};
+  skeleton["skins"] = json::array({{{"name", "default"}, {"attachments", attachments}}});
+  json timeline = json::array();
+  for (const Key& k : keys) timeline.push_back({{"time", k.time}, {"x", k.x}, {"y", k.y}});
+  skeleton["animations"][animation]["bones"][bone][property] = timeline;
+  return Dump({{"skeletonJson", skeleton},
+               {"atlases", json::array({Atlas(page, texture, w, h, json::array({Region(bone, page, 0, 0, w, h)}))})},
+               {"scale", 1.0f / 300.0f}});
+}
+
 // The gun: one picture on a bone that shakes quickly while it tufts ("aniPlay", looped).
 std::string GunSkeleton() {
-  const int w = 60 * 3, h = 40 * 3;
-  const std::string page = "P152TuftingGun.png";
-  json skeleton;
-  skeleton["bones"] = json::array({{{"name", "root"}}, {{"name", "gun"}, {"parent", "root"}}});
-  skeleton["slots"] = json::array({{{"name", "gun"}, {"bone", "gun"}, {"attachment", "gun"}}});
-  json attachments = json::object();
-  attachments["gun"]["gun"] = {{"width", w}, {"height", h}};
-  skeleton["skins"] = json::array({{{"name", "default"}, {"attachments", attachments}}});
-  json keys = json::array();
-  for (const auto& [time, dx] : {std::pair{0.0f, 0.0f}, std::pair{0.04f, 6.0f}, std::pair{0.08f, -4.0f}, std::pair{0.12f, 0.0f}})
-    keys.push_back({{"time", time}, {"x", dx}, {"y", 0}});
-  skeleton["animations"]["aniPlay"]["bones"]["gun"]["translate"] = keys;
-  return Dump({{"skeletonJson", skeleton},
-               {"atlases", json::array({Atlas(page, Tex("Object/Obj_P152_TuftingGun"), w, h, json::array({Region("gun", page, 0, 0, w, h)}))})},
-               {"scale", 1.0f / 300.0f}});
+  return OnePictureSkeleton("gun", Tex("Object/Obj_P152_TuftingGun"), 60 * 3, 40 * 3, "aniPlay", "translate",
+                            {{0.0f, 0, 0}, {0.04f, 6, 0}, {0.08f, -4, 0}, {0.12f, 0, 0}});
 }
 
 // The winder: its stand and spool, one skin a colour ("Winder01" .. "Winder08").
@@ -365,20 +410,15 @@ std::string WinderSkeleton() {
 
 // The machine's needle: it goes up and down six times while the machine sews ("aniPlay", 1.2 s).
 std::string NeedleSkeleton() {
-  const int w = 10 * 3, h = 22 * 3;
-  const std::string page = "P152Needle.png";
-  json skeleton;
-  skeleton["bones"] = json::array({{{"name", "root"}}, {{"name", "needle"}, {"parent", "root"}}});
-  skeleton["slots"] = json::array({{{"name", "needle"}, {"bone", "needle"}, {"attachment", "needle"}}});
-  json attachments = json::object();
-  attachments["needle"]["needle"] = {{"width", w}, {"height", h}};
-  skeleton["skins"] = json::array({{{"name", "default"}, {"attachments", attachments}}});
-  json keys = json::array();
-  for (int k = 0; k <= 12; ++k) keys.push_back({{"time", 0.1f * static_cast<float>(k)}, {"x", 0}, {"y", k % 2 == 1 ? -18 : 0}});
-  skeleton["animations"]["aniPlay"]["bones"]["needle"]["translate"] = keys;
-  return Dump({{"skeletonJson", skeleton},
-               {"atlases", json::array({Atlas(page, Tex("Object/Obj_P152_Needle"), w, h, json::array({Region("needle", page, 0, 0, w, h)}))})},
-               {"scale", 1.0f / 300.0f}});
+  return OnePictureSkeleton("needle", Tex("Object/Obj_P152_Needle"), 10 * 3, 22 * 3, "aniPlay", "translate",
+                            {{0.0f, 0, 0}, {0.1f, 0, -18}, {0.2f, 0, 0}, {0.3f, 0, -18}, {0.4f, 0, 0}, {0.5f, 0, -18}, {0.6f, 0, 0},
+                             {0.7f, 0, -18}, {0.8f, 0, 0}, {0.9f, 0, -18}, {1.0f, 0, 0}, {1.1f, 0, -18}, {1.2f, 0, 0}});
+}
+
+// The gum bubble: one picture on a bone; a tap swells it and it bursts ("aniClick", 0.3 s).
+std::string BubbleSkeleton() {
+  return OnePictureSkeleton("bubble", ContentCloth::kBubblePicture, 40 * 3, 40 * 3, "aniClick", "scale",
+                            {{0.0f, 1, 1}, {0.18f, 1.35f, 1.35f}, {0.3f, 0, 0}});
 }
 
 json SkeletonNode(const std::string& name, json at, const std::string& data, int order, const std::string& skin = "") {
@@ -466,6 +506,49 @@ std::string GlueTemplate() {
   return Dump(ToolNode("Obj_P152_Glue", "Glue", 0, Tex("Object/Obj_P152_Glue"), 0.24f, 0.44f,
                        json::array({{{"type", "CustomActionAfterContactGlue"},
                                      {"fields", {{"soundsEventName", "P152Cloth_Glue"}, {"soundsTf", "Body"}, {"duration", 1.5f}}}}})));
+}
+
+// The workshop's suit, sewn from the snow village's suit 2: dragged and hung it shows the suit at a
+// third of a doll's size, lying on the floor it is folded.
+std::string SuitTemplate() {
+  auto part = [](const char* name, float y, int order) {
+    return Placed(name, At(0, y), json::array({{{"type", "SpriteRenderer"}, {"fields", {{"sortingOrder", order}}}}}));
+  };
+  json drag = Placed("drag", At(0, 0), json::array(),
+                     json::array({part("Sprite", 0.3f, 11), part("SpriteS", -0.55f, 10), part("ArmL", 0, 9), part("ArmR", 0, 9)}));
+  drag["transform"]["localScale"] = {{"x", 0.34f}, {"y", 0.34f}, {"z", 1}};
+  json fold = Placed("fold", At(0, 0), json::array(),
+                     json::array({Placed("FoldPicture", At(0, 0), json::array({SpriteOf("Contents/P102Snow/Textures/Objects/Suit002_fold.png", 10)}))}));
+  fold["transform"]["localScale"] = {{"x", 0.7f}, {"y", 0.7f}, {"z", 1}};
+  json main = Placed("Main", At(0, 0),
+                     json::array({BoxCollider(0.6f, 0.4f), {{"type", "PolygonCollider2D"}}, SlotOf({{"_isMain", true}}),
+                                  {{"type", "DeployersGenerator"}}}),
+                     json::array({drag, fold}));
+  json suit = Placed(kSuitName, At(0, 0), json::array({Object("Suit", ContentCloth::kSuitPrefab, {{"drag", {{"isGiver", true}}}})}),
+                     json::array({main}));
+  suit["components"][0]["fields"].erase("_isSortByLocalY");
+  return Dump(suit);
+}
+
+// The chewing gum on the floor: food a doll chews into a bubble.
+std::string GumTemplate() {
+  json gum = ToolNode(ContentCloth::kGumName, "Food", 0, Tex("Object/" + std::string(ContentCloth::kGumName)), 0.34f, 0.2f, json::array());
+  json& fields = gum["components"][0]["fields"];
+  fields["_configs"] = {{"drag", {{"isGiver", true}}}, {"feed", {{"isGiver", true}, {"manEat", true}}}};
+  fields["_subvariety"] = "BubbleGum";
+  fields["_varietyNumber"] = 151;
+  return Dump(gum);
+}
+
+// The bubble on a doll's bubble place: a tap pops it.
+std::string BubbleTemplate() {
+  const json body = Placed("Body", At(0, 0), json::array({BoxCollider(0.36f, 0.36f), SlotOf({{"_isMain", true}})}),
+                           json::array({SkeletonNode("Skeleton", At(0, 0, -0.001f), ContentCloth::kBubbleSkeletonPath, 30)}));
+  return Dump(Placed("Bubble_P151_001", At(0, 0),
+                     json::array({Object("Bubble", ContentCloth::kBubblePrefab, {{"drag", {{"isGiver", true}}}}),
+                                  {{"type", "CustomActionAfterClickBubble"},
+                                   {"fields", {{"sandboxObject", ""}, {"mainSlot", "Body"}, {"skeAni", "Body/Skeleton"}}}}}),
+                     json::array({body})));
 }
 
 // A finished rug: its fringed backing and, above it, the tufted picture the board gives it.
@@ -574,6 +657,23 @@ json TrayNode(const std::string& scene) {
                 children);
 }
 
+// The clothes rail on the wall left of the board: two hangers, each with room for two suits; a
+// suit hung on a full hanger pushes the earlier one off, folded.
+json HangerRailNode(const std::string& scene) {
+  json children = json::array({Placed("Body", At(0, 0), json::array({BoxCollider(1.0f, 0.2f), SlotOf({{"_isMain", true}}),
+                                                                   SpriteOf(Tex("Object/Obj_P152_ClothHanger"), 3)}))});
+  for (int k = 1; k <= 2; ++k)
+    children.push_back(Placed(Numbered("ClothHanger%03d", k), At(k == 1 ? -0.2f : 0.2f, -0.3f, -0.01f),
+                              json::array({{{"type", "BoxCollider2D"}, {"fields", {{"size", {{"x", 0.44f}, {"y", 0.6f}}}}}},
+                                           SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 2},
+                                                   {"_configs", {{"place", {{"isLimitWidth", false}}}, {"list", {{"whiteList", {"Suit"}}}}}}})})));
+  children.push_back(Placed("Sounds", At(0, 0), json::array()));
+  return Placed(ContentCloth::kHangerName, At(kHangerX, kHangerY, 0.75f),
+                json::array({Object("ClothHanger", ScenePath(scene, ContentCloth::kHangerName), Fixed()),
+                             {{"type", "CustomActionAfterPlaceHanger"}}}),
+                children);
+}
+
 // The chalk box on the floor right of the elevator: it always offers one chalk.
 json ChalkBoxNode(const std::string& scene) {
   const std::string root = std::string("AnchorWorld/") + ContentCloth::kChalkBoxName;
@@ -603,7 +703,8 @@ json Winder(const std::string& scene) {
 }  // namespace
 
 std::vector<json> ContentCloth::SceneToys(const std::string& scenePath) {
-  return {Board(scenePath), Winder(scenePath), SewingMachine(scenePath), ChalkBoxNode(scenePath), TrayNode(scenePath)};
+  return {Board(scenePath), Winder(scenePath), SewingMachine(scenePath), ChalkBoxNode(scenePath), TrayNode(scenePath),
+          HangerRailNode(scenePath)};
 }
 
 std::vector<json> ContentCloth::DesignerObjects(const std::string& scenePath, const std::string& groundId) {
@@ -625,11 +726,26 @@ std::vector<json> ContentCloth::DesignerObjects(const std::string& scenePath, co
                        {"BelongSlot", {{"ObjId", groundId}, {"SlotId", "Body"}, {"BehaviourType", "Sandbox.SandboxBehaviourGround"}}}});
   };
   for (int c = 1; c <= 8; ++c) onGround(Prefab(YarnName(c)), "Yarn", -3.05f + 0.27f * static_cast<float>(c - 1));
-  for (int n = 1; n <= 3; ++n) onGround(Prefab(ClothName(n)), "Cloth", -0.95f + 0.42f * static_cast<float>(n - 1));
-  onGround(Prefab(SpoolName(1)), "Thread", 0.4f);
-  onGround(Prefab(SpoolName(2)), "Thread", 0.58f);
+  // The girl stands between the first cloth and the other two.
+  for (int n = 1; n <= 3; ++n) onGround(Prefab(ClothName(n)), "Cloth", n == 1 ? -0.95f : 0.4f * static_cast<float>(n - 2));
+  onGround(Prefab(SpoolName(1)), "Thread", 0.72f);
+  onGround(Prefab(SpoolName(2)), "Thread", 0.9f);
   onGround(kGunPrefab, "TuftingGun", 2.9f);
   onGround(kGluePrefab, "Glue", 2.7f);
+  onGround(kGumPrefab, "Food", -1.35f);
+  // In front of the balls of yarn.
+  objects.back()["LocalPosition"]["Y"] = 0.12;
+  // The girl stands in front of the cloths; the suits hang on the rail.
+  objects.push_back({{"Path", kDollPrefab}, {"Number", -1}, {"Variety", "Adult"}, {"CreatedType", "Preset"},
+                     {"LocalPosition", {{"X", -0.5}, {"Y", 0.05}}},
+                     {"BelongSlot", {{"ObjId", groundId}, {"SlotId", "Body"}, {"BehaviourType", "Sandbox.SandboxBehaviourGround"}}}});
+  const std::string railId = ScenePath(scenePath, kHangerName) + "_P152_-1";
+  objects.push_back({{"Path", ScenePath(scenePath, kHangerName)}, {"Number", -1}, {"Variety", "ClothHanger"},
+                     {"LocalPosition", {{"X", kHangerX}, {"Y", kHangerY}}}});
+  for (int k = 1; k <= 2; ++k)
+    objects.push_back({{"Path", kSuitPrefab}, {"Number", k}, {"Variety", "Suit"}, {"CreatedType", "Preset"},
+                       {"LocalPosition", {{"X", 0}, {"Y", 0}}},
+                       {"BelongSlot", {{"ObjId", railId}, {"SlotId", Numbered("ClothHanger%03d", k)}, {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}});
   return objects;
 }
 
@@ -653,6 +769,10 @@ std::vector<std::pair<std::string, std::string>> ContentCloth::Files() {
   files.push_back({Prefab("Obj_P152_Scissors"), WorkTool("Obj_P152_Scissors")});
   files.push_back({Prefab("Obj_P152_Tape"), WorkTool("Obj_P152_Tape")});
   files.push_back({kGluePrefab, GlueTemplate()});
+  files.push_back({kGumPrefab, GumTemplate()});
+  files.push_back({kSuitPrefab, SuitTemplate()});
+  files.push_back({kBubblePrefab, BubbleTemplate()});
+  files.push_back({kBubbleSkeletonPath, BubbleSkeleton()});
   for (int r = 1; r <= kRugs; ++r) files.push_back({Prefab("TuftingProduct/" + RugName(r)), RugTemplate(r)});
   files.push_back({"Particles/Prefabs/p152/P152_TuftingProduct.prefab", Burst()});
   files.push_back({kGunSkeletonPath, GunSkeleton()});

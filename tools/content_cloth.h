@@ -3,8 +3,8 @@
 // and built from plain shapes: the tufting board with its sixteen outline and tufted rug pictures,
 // eight balls of yarn, the tufting gun and the yarn winder (skeletons), the glue bottle, the
 // eighteen rug templates and the finish burst; the sewing machine with three cloths of three gifts
-// each and two thread spools. The floor's scene and designer save take the toys
-// from here.
+// each and two thread spools; the clothes rail with its hangers and suits, and the girl with her
+// chewing gum. The floor's scene and designer save take the toys from here.
 
 #include <filesystem>
 #include <string>
@@ -29,6 +29,18 @@ class ContentCloth {
   static constexpr const char* kChalkBoxName = "Obj_P152_ChalkBox";
   static constexpr const char* kTrayName = "Obj_P152_Tray";
   static constexpr const char* kNeedleSkeletonPath = "Spines/P152Needle/P152Needle_SkeletonData.asset";
+  // The clothes rail with its two hangers, and the suits that hang on them (the snow village's
+  // suit 2, smaller).
+  static constexpr const char* kHangerName = "Obj_P152_ClothHanger";
+  static constexpr const char* kSuitPrefab = "Contents/P152Cloth/Prefabs/Object/Suit002.prefab";
+  // The girl in the workshop, her chewing gum and the bubble she blows from it (a gum of the market
+  // makes the market's bubble).
+  static constexpr const char* kDollPrefab = "Contents/P102Snow/Prefabs/Npc/Npc012.prefab";
+  static constexpr const char* kGumName = "Obj_P152_BubbleGum1";
+  static constexpr const char* kGumPrefab = "Contents/P152Cloth/Prefabs/Object/Obj_P152_BubbleGum1.prefab";
+  static constexpr const char* kBubblePrefab = "Contents/P151Market/Prefabs/Object/Bubble_P151_001.prefab";
+  static constexpr const char* kBubblePicture = "Contents/P151Market/Textures/Object/Bubble_P151_001.png";
+  static constexpr const char* kBubbleSkeletonPath = "Spines/P151Bubble/P151Bubble_SkeletonData.asset";
 
   // The toys placed in the floor's world (children of its anchor), given the scene's path.
   static std::vector<nlohmann::json> SceneToys(const std::string& scenePath);

@@ -3,8 +3,11 @@
 // instant camera on its stump, the photo it drops, the photo frame on its easel, the seagull on its
 // post (a skeleton that flaps on a tap) with its store of two balls, the twenty kinds of ball it
 // brings later, the gift a gift ball turns into (its packing effect is the market's), two weather
-// balls on their stands with the garden's weather and its two effects, and their effects; and the
-// garden's records of the village's designer save. DrawAll writes them below "content/".
+// balls on their stands with the garden's weather and its two effects, and their effects; the drink
+// locker with its screen of drink mixes (its two layouts and the mixes' packed pictures) and its
+// booklet of recipe pages, the music box, the grill with its corn cob, the grass over its hollow,
+// the swing and the floating rack; and the garden's records of the village's designer save.
+// DrawAll writes them below "content/".
 
 #include <filesystem>
 #include <string>

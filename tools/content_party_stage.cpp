@@ -299,7 +299,8 @@ json StageTemplate() {
                                   {"MaskScale", scales}, {"soundparscalerate", 1.0}, {"shakerange", 4},
                                   {"ChangeArrowTime", 0.4}, {"ChangeCenterTime", 1.0}}}};
   return Placed("Stage_P005", At(0, 0),
-                json::array({SandboxObjectOf(ContentPartyStage::kStagePath, "Building"), stage}), children);
+                json::array({SandboxObjectOf(ContentPartyStage::kStagePath, "Building"), stage, {{"type", "AudioMapDataGenerator"}}}),
+                children);
 }
 
 // The light ball hangs high above its object's place, which lies in front of the stage's.

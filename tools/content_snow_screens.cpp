@@ -22,8 +22,8 @@ constexpr Color32 kGreen(96, 186, 110, 255);
 // A background picture is one screen, 640 x 360 drawing units; screen n (0 is the first) starts
 // 640 n units right of the first one's left edge.
 constexpr float kScreen = 640.0f;
-// The village is nine screens wide; the first one's pictures are drawn with the rest of the page.
-constexpr int kScreens = 9;
+// The village is thirteen screens wide; the first one's pictures are drawn with the rest of the page.
+constexpr int kScreens = 13;
 constexpr float kHeight = 360.0f;
 // The far snow's flat part starts this far down, as on the first screen.
 constexpr float kFarSnowTop = 286.0f;
@@ -40,7 +40,9 @@ constexpr Hill kHills[] = {{512, 293.2f, 320, 100.8f}, {1010, 290, 300, 120}, {1
                            {1820, 288, 260, 112},      {2230, 292, 320, 124}, {2660, 290, 300, 116},
                            {3080, 294, 340, 132},      {3520, 289, 280, 120}, {3940, 293, 320, 126},
                            {4330, 290, 300, 110},      {4760, 292, 320, 122}, {5190, 289, 300, 118},
-                           {5600, 293, 320, 112}};
+                           {5600, 293, 320, 112},      {6020, 290, 300, 120}, {6450, 294, 330, 128},
+                           {6870, 289, 290, 116},      {7300, 292, 320, 124}, {7720, 290, 300, 114},
+                           {8150, 293, 330, 122}};
 
 struct FarHouse {
   float left;  // page units
@@ -53,7 +55,8 @@ constexpr FarHouse kHouses[] = {{900, 140, 64, 62, kWood},   {1190, 128, 80, 78,
                                 {1640, 146, 58, 56, kGreen}, {2410, 136, 70, 66, kBlue},
                                 {2950, 144, 60, 58, kWood},  {3370, 130, 78, 74, kGreen},
                                 {4060, 142, 64, 60, kWood},  {4620, 134, 72, 70, kBlue},
-                                {5330, 140, 62, 60, kGreen}};
+                                {5330, 140, 62, 60, kGreen}, {5920, 138, 66, 64, kWood},
+                                {6650, 130, 76, 72, kBlue},  {7480, 144, 60, 58, kGreen}};
 
 // Screen `n` of the sky: the flakes, the far hills and houses, drawn at their page places.
 void Background(PictureCanvas& c, int n) {
@@ -98,7 +101,7 @@ void FarClouds(PictureCanvas& c) {
 std::vector<ContentPictures::Picture> Pictures() {
   std::vector<ContentPictures::Picture> pictures;
   for (int n = 1; n < kScreens; ++n) {
-    const std::string number = "00" + std::to_string(n + 1);
+    const std::string number = (n + 1 < 10 ? "00" : "0") + std::to_string(n + 1);
     pictures.push_back({"Contents/P102Snow/Textures/Bg_P102_" + number + ".png", 640, 360,
                         [n](PictureCanvas& c) { Background(c, n); }, kWorld});
     pictures.push_back({"Contents/P102Snow/Textures/Buildings/Ground_P102_" + number + ".png", 660, 160,

@@ -349,6 +349,8 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P004Garden_DrinkRun.wav", 0.8f, 0.2f, {180.0f, 220.0f, 0.7f, {0.3f, 0.2f}, 0.3f}},
       {"Resources/Sound/Clips/P004Garden_DrinkSuccess.wav", 0.5f, 0.3f, {1320.0f, 1760.0f, 0.3f, {0.0f, 0.3f}, 0.0f}},
       {"Resources/Sound/Clips/P004Garden_DrinkFail.wav", 0.45f, 0.3f, {220.0f, 160.0f, 0.3f, {0.4f}, 0.2f}},
+      // The garden's grill: food sizzling on it, a hiss of noise.
+      {"Resources/Sound/Clips/P004Garden_Sizzle.wav", 0.6f, 0.2f, {500.0f, 420.0f, 0.4f, {0.2f}, 0.9f}},
       // The gift shop: a sheet taken from the rack, a present packed, the sparkle of its paper, the
       // ball pool's rustle, the post box's door and its pigeon, the balloon pump and the cup's lid.
       {"Resources/Sound/Clips/P151Market_GetPlastic.wav", 0.2f, 0.3f, {900.0f, 600.0f, 0.1f, {0.2f}, 0.6f}},

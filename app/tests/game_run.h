@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -71,12 +72,12 @@ inline std::optional<engine::PngCodec::Image> Picture(const fs::path& file) {
 }
 
 // The colour at a world point of the snow village as drawn (the camera shows 3.6 units high); the
-// decoded rows run from the bottom up.
+// decoded rows run from the bottom up. A point on or past the picture's edge reads the edge's pixel.
 inline engine::Color32 At(const engine::PngCodec::Image& image, float x, float y) {
   const float pixelsPerUnit = static_cast<float>(image.height) / 3.6f;
-  const int px = static_cast<int>(image.width / 2.0f + x * pixelsPerUnit);
-  const int row = static_cast<int>(image.height / 2.0f + y * pixelsPerUnit);
-  return image.pixels[static_cast<size_t>(row) * image.width + px];
+  const int px = std::clamp(static_cast<int>(image.width / 2.0f + x * pixelsPerUnit), 0, image.width - 1);
+  const int row = std::clamp(static_cast<int>(image.height / 2.0f + y * pixelsPerUnit), 0, image.height - 1);
+  return image.pixels[static_cast<size_t>(row) * image.width + static_cast<size_t>(px)];
 }
 
 // How many sample points of a box of world points, 0.02 units apart from its lower left corner,

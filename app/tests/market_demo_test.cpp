@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -44,6 +45,8 @@ bool BagBand(engine::Color32 c) { return c.r > 245 && c.g > 238 && c.g < 250 && 
 // The coffee in a cup, and the checkout gate's green alarm lamps.
 bool Coffee(engine::Color32 c) { return c.r > 70 && c.r < 160 && c.g > 35 && c.g < 110 && c.b < 80 && c.r > c.g + 25; }
 bool AlarmGreen(engine::Color32 c) { return c.g > 190 && c.r < 130 && c.b < 150; }
+// The warm bun's grey smoke, apart from the cream wall above the oven.
+bool Smoke(engine::Color32 c) { return c.r > 200 && std::abs(c.r - c.b) < 16 && std::abs(c.r - c.g) < 16; }
 // The pink of the cake trays.
 bool CakeTrayPink(engine::Color32 c) { return c.r > 225 && c.g > 135 && c.g < 165 && c.b > 175 && c.b < 205; }
 
@@ -134,6 +137,9 @@ TEST(MarketDemoTest, TheTeddyRidesTheElevatorUpAndBackTheWheelGivesAPrizeAndBoth
   EXPECT_GT(Count(*opened, -0.75f, -1.8f, -0.05f, -1.0f, DuckYellow), 50) << "the duck came out of the bag";
   EXPECT_LT(Count(*opened, -0.75f, -1.8f, -0.05f, -1.0f, BagBand), 20) << "and the bag is gone";
   EXPECT_EQ(TeddyOnFloor(*shot), 0);
+  // The bun warmed in the last run still steams, through the oven's window only.
+  EXPECT_GT(Count(*shot, -2.95f, -0.75f, -2.25f, -0.4f, Smoke), 5) << "steam in the window";
+  EXPECT_EQ(Count(*shot, -2.9f, -0.33f, -1.85f, -0.15f, Smoke), 0) << "no steam on the wall above the oven";
   EXPECT_NE(again.log.find("Contents/P151Market/Prefabs/Object/Obj_P151_Prize00"), std::string::npos)
       << "the wheel's prize was kept with the scene\n" << again.log;
 }

@@ -45,6 +45,9 @@ TEST(PartyStageDemoTest, ADollDancesOnTheStageInItsSecondLookWithTheCelloAndAllI
   for (const char* unwanted : {"no component type", "no particle template", "CreateObject failed", "is null", "was not found",
                                "the stage has no complete look"})
     EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted;
+  // The sound library names the player of the stage's music, and the stage's sound particles swell
+  // with its spectrum.
+  EXPECT_NE(run.log.find("the spectrum listens to P005Party_music0"), std::string::npos) << run.log;
 
   std::optional<engine::PngCodec::Image> party = Picture(home / "shots/party.png");
   std::optional<engine::PngCodec::Image> dancer = Picture(home / "shots/dancer.png");

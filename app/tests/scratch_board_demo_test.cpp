@@ -5,66 +5,41 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
 
-#include "engine/core/file_io.h"
-#include "engine/render/png_codec.h"
-
-namespace fs = std::filesystem;
+#include "app/tests/game_run.h"
 
 namespace {
 
-const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
-const fs::path kScript = fs::path(MOSSFOLD_EXECUTABLE).parent_path() / "data/Demo/scratch_board.script";
-const fs::path kScratch = fs::path(MOSSFOLD_TEST_SCRATCH) / "scratch_board";
+namespace fs = std::filesystem;
+using game_run::At;
 
-// The colour at a world point of the snow village's picture (the camera shows 3.6 units high).
-engine::Color32 At(const engine::PngCodec::Image& image, float x, float y) {
-  const float pixelsPerUnit = static_cast<float>(image.height) / 3.6f;
-  const int px = static_cast<int>(image.width / 2.0f + x * pixelsPerUnit);
-  const int row = static_cast<int>(image.height / 2.0f + y * pixelsPerUnit);
-  return image.pixels[static_cast<size_t>(row) * image.width + px];
-}
+const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
+const fs::path kScript = game_run::DemoScript(kMossfold, "scratch_board");
+const fs::path kScratch = fs::path(MOSSFOLD_TEST_SCRATCH) / "scratch_board";
 
 std::string Text(engine::Color32 c) {
   return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
 }
 
 TEST(ScratchBoardDemoTest, TheShotShowsTheScratchedStrokeTheSnowWindowAndTheFoldedSuit) {
-  std::error_code ec;
-  fs::remove_all(kScratch, ec);
-  fs::create_directories(kScratch / "cache");
-  const fs::path shots = kScratch / "shots";
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  const std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_odr_violation=0' " +
-                              "XDG_DATA_HOME='" + (kScratch / "data").string() + "' XDG_CACHE_HOME='" +
-                              (kScratch / "cache").string() + "' '" + kMossfold.string() +
-                              "' --headless --fast-clock --frames 20000 --script '" + kScript.string() +
-                              "' --screenshot-dir '" + shots.string() + "' 2>&1";
-  std::string log;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::array<char, 4096> buffer;
-  for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) log.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  engine::WriteFileAtomic(kScratch / "run.log", log);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
+  const fs::path home = game_run::FreshHome(kScratch);
+  const fs::path shots = home / "shots";
+  const game_run::GameRun run = game_run::RunScript(kMossfold, home, shots, kScript);
+  const std::string& log = run.log;
+  ASSERT_EQ(run.status, 0) << log;
   for (const char* unwanted : {"[Json]", "no GLSL program stands for", "no loader for the asset type", "MeshFile",
                                "MaterialFile", "AnimatedMeshAnimator", "FoldClothToy", "[Paint]", "does not compile"})
     EXPECT_EQ(log.find(unwanted), std::string::npos) << unwanted << "\n" << log;
 
   std::optional<fs::path> shot;
+  std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(shots, ec))
     if (e.path().filename().string().ends_with("_P102.png")) shot = e.path();
   ASSERT_TRUE(shot) << log;
-  std::optional<std::string> bytes = engine::ReadFile(*shot);
-  ASSERT_TRUE(bytes);
-  std::optional<engine::PngCodec::Image> image = engine::PngCodec::Decode(*bytes);
+  std::optional<engine::PngCodec::Image> image = game_run::Picture(*shot);
   ASSERT_TRUE(image);
 
   // The stroke shows the picture under the cover; the rest of the board stays dark.
@@ -87,8 +62,8 @@ TEST(ScratchBoardDemoTest, TheShotShowsTheScratchedStrokeTheSnowWindowAndTheFold
 
   // Taken out of the toy box the suit hangs flat from the finger, its skirt down across the
   // shelf's middle board; dropped onto the upper board it lies folded there, the board bare below.
-  std::optional<engine::PngCodec::Image> held = engine::PngCodec::Decode(engine::ReadFile(shots / "held.png").value_or(""));
-  std::optional<engine::PngCodec::Image> shelf = engine::PngCodec::Decode(engine::ReadFile(shots / "shelf.png").value_or(""));
+  std::optional<engine::PngCodec::Image> held = game_run::Picture(shots / "held.png");
+  std::optional<engine::PngCodec::Image> shelf = game_run::Picture(shots / "shelf.png");
   ASSERT_TRUE(held && shelf) << log;
   auto blue = [](engine::Color32 c) { return c.b > 180 && c.r < 130; };
   const engine::Color32 skirt = At(*held, -2.18f, -0.1f), board = At(*shelf, -2.18f, -0.1f);

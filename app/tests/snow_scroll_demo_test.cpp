@@ -36,14 +36,15 @@ TEST(SnowScrollDemoTest, ASwipeSlidesTheViewToTheSecondScreenWhichTheVillageShow
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kScrollDemo);
   ASSERT_EQ(run.status, 0) << run.log;
 
-  // Saved once, after the glide, at about a sixth of the page's reach: its second screen.
+  // Saved once, after the glide, at about a twelfth of the page's reach (thirteen screens): its
+  // second screen.
   const std::string saved = "SaveCameraPosition:(";
   const size_t at = run.log.find(saved);
   ASSERT_NE(at, std::string::npos) << run.log;
   EXPECT_EQ(run.log.find(saved, at + 1), std::string::npos) << "saved once";
   const float x = std::strtof(run.log.c_str() + at + saved.size(), nullptr);
-  EXPECT_GT(x, 0.12f);
-  EXPECT_LT(x, 0.22f);
+  EXPECT_GT(x, 0.07f);
+  EXPECT_LT(x, 0.15f);
 
   std::optional<engine::PngCodec::Image> first = Picture(home / "shots/first.png");
   std::optional<engine::PngCodec::Image> second = Picture(home / "shots/second.png");

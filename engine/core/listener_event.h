@@ -1,11 +1,14 @@
 #pragma once
 // An event with two kinds of listeners: persistent ones, authored on a template (a target object
 // and the name of a message it receives, see message.h), and runtime ones added by code. Invoking
-// calls the persistent listeners in their order, then the runtime ones in the order added.
+// calls the persistent listeners in their order, then the runtime ones in the order added. A
+// persistent listener may carry a bool for its message.
 //
-//   "onClick": {"persistentCalls": [{"target": "Lid", "methodName": "Open"}]}
+//   "onClick": {"persistentCalls": [{"target": "Lid", "methodName": "Open"},
+//                                   {"target": "Lamp", "methodName": "Light", "boolArgument": true}]}
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,11 +21,14 @@ namespace engine {
 struct PersistentListener {
   Ref<GameObject> target;
   std::string methodName;
+  // Sent with the message when set; the message goes without a value otherwise.
+  std::optional<bool> boolArgument;
 
   template <class V>
   void VisitFields(V& v) {
     v("target", target);
     v("methodName", methodName);
+    v("boolArgument", boolArgument);
   }
 };
 

@@ -10,6 +10,11 @@
 
 namespace engine {
 
+Color ParticleSystem::MainModule::SampleStartColor() const {
+  if (startColorMode != ParticleSystemGradientMode::TwoColors) return startColor;
+  return Color::Lerp(startColorMin, startColorMax, Random::Value());
+}
+
 std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) const {
   if (!withChildren) return {const_cast<ParticleSystem*>(this)};
   return GetComponentsInChildren<ParticleSystem>(true);
@@ -176,7 +181,7 @@ void ParticleSystem::EmitOne() {
   p.startLifetime = std::max(0.0f, main_.startLifetime.Sample());
   p.remainingLifetime = p.startLifetime;
   p.size = main_.startSize.Sample();
-  p.startColor = main_.startColor;
+  p.startColor = main_.SampleStartColor();
   if (p.remainingLifetime <= 0.0f) return;
   if (main_.simulationSpace == ParticleSystemSimulationSpace::World) {
     p.position = transform()->TransformPoint(p.position);

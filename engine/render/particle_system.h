@@ -33,6 +33,9 @@ enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting =
 enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2, Callback = 3 };
 enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
 enum class ParticleSystemShapeType { Box = 0, Circle = 1 };
+// How a particle's start colour is drawn: one colour, or a random blend between two colours.
+// Numbered so that gradient modes can join between the two without renumbering content.
+enum class ParticleSystemGradientMode { Color = 0, TwoColors = 2 };
 
 // One particle that is out. Position and velocity are in the effect's space in local simulation
 // space, in world space otherwise.
@@ -64,7 +67,12 @@ class ParticleSystem final : public Behaviour {
     float simulationSpeed = 1.0f;
     bool playOnAwake = true;
     ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
+    ParticleSystemGradientMode startColorMode = ParticleSystemGradientMode::Color;
+    // The colour of the one-colour mode.
     Color startColor = Color::White();
+    // The two ends of the two-colour mode; each particle takes a random blend of them.
+    Color startColorMin = Color::White();
+    Color startColorMax = Color::White();
     MinMaxCurve startSpeed{5.0f};
     MinMaxCurve startSize{1.0f};
     // Times 9.81 units per second squared, downwards in the world.
@@ -77,6 +85,19 @@ class ParticleSystem final : public Behaviour {
     void SetStartDelayMultiplier(float value) { startDelay.SetMultiplier(value); }
     float StartLifetimeMultiplier() const { return startLifetime.Multiplier(); }
     void SetStartLifetimeMultiplier(float value) { startLifetime.SetMultiplier(value); }
+    // One start colour for every particle born from now on.
+    void SetStartColor(const Color& color) {
+      startColorMode = ParticleSystemGradientMode::Color;
+      startColor = color;
+    }
+    // A random blend of the two for every particle born from now on.
+    void SetStartColors(const Color& min, const Color& max) {
+      startColorMode = ParticleSystemGradientMode::TwoColors;
+      startColorMin = min;
+      startColorMax = max;
+    }
+    // One pick from the engine's random source (the colour itself in the one-colour mode).
+    Color SampleStartColor() const;
 
     template <class V>
     void VisitFields(V& v) {
@@ -87,7 +108,10 @@ class ParticleSystem final : public Behaviour {
       v("simulationSpeed", simulationSpeed);
       v("playOnAwake", playOnAwake);
       v("stopAction", stopAction);
+      v("startColorMode", startColorMode);
       v("startColor", startColor);
+      v("startColorMin", startColorMin);
+      v("startColorMax", startColorMax);
       v("startSpeed", startSpeed);
       v("startSize", startSize);
       v("gravityModifier", gravityModifier);

@@ -223,6 +223,15 @@ bool Input::AnyKeyHeld() {
   return false;
 }
 
+bool Input::AnyKeyDown() {
+  const InputState& s = Shown();
+  for (const ButtonState& b : s.buttons)
+    if (b.down) return true;
+  for (const auto& [key, state] : s.keys)
+    if (state.down) return true;
+  return false;
+}
+
 float Input::GetAxisRaw(std::string_view axisName) {
   const Axis* axis = FindAxis(axisName);
   if (!axis) {

@@ -75,6 +75,8 @@ class Input {
   static bool GetKeyUp(KeyCode key);
   // Any key or mouse button is held this frame.
   static bool AnyKeyHeld();
+  // Any key or mouse button went down in this frame.
+  static bool AnyKeyDown();
   // The virtual axes and buttons of the navigation input: "Horizontal" (left and right arrows, A
   // and D) and "Vertical" (down and up arrows, S and W) read -1, 0 or 1; "Submit" is Return or
   // the keypad's Enter, "Cancel" is Escape; an axis name as a button goes down with any of its

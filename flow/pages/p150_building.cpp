@@ -15,7 +15,8 @@ constexpr std::string_view kTag = "P150Building";
 }  // namespace
 
 bool P150Building::HasScene(PageNumber page) {
-  return page == PageNumber::P151 || page == PageNumber::P152 || page == PageNumber::P153;
+  return page == PageNumber::P151 || page == PageNumber::P152 || page == PageNumber::P153 ||
+         page == PageNumber::P154;
 }
 
 std::array<std::pair<Sandbox::SandboxSlot*, PageNumber>, 4> P150Building::Doors() const {
@@ -60,7 +61,7 @@ void P150Building::OnDoor(PageNumber page) {
   const AnimationCurveAsset* curve = building ? building->configs().click.CustomCurve.Get() : nullptr;
   Function::PlayQAction(bounced, engine::Vector3(1, 1, 1), curve, kBouncePower, kBounceTime, true, nullptr, true);
   if (!HasScene(page)) {
-    // Until the gift shop and the hair salon have their scenes, their doors only bounce.
+    // Until the gift shop has its scene, its door only bounces.
     engine::Log::Message(kTag, "the door of " + PageNumberName(page) + " leads nowhere yet");
     return;
   }

@@ -36,7 +36,7 @@ class P150Building : public Sandbox::SandboxMonoBehaviour {
   engine::Vector3 particlePos;
   engine::Ref<engine::Transform> cart;
 
-  // Whether a door's page can be entered yet: the gift shop and the hair salon have no scene.
+  // Whether a door's page can be entered yet: the gift shop has no scene.
   static bool HasScene(PageNumber page);
 
   void Start() override;

@@ -8,8 +8,7 @@
 #include "foundation/function.h"
 #include "foundation/transform_utility.h"
 #include "sandbox/sandbox_behaviour.h"
-#include "sandbox/sandbox_object_extensions.h"
-#include "sandbox/sandbox_world.h"
+#include "scenes/shared/carried_objects.h"
 #include "scenes/shared/toy_kit.h"
 #include "sound/game_sound_manager.h"
 
@@ -39,23 +38,7 @@ std::string ShownChild(const Sandbox::SwitchActiveChild* sw) {
 void CustomActionAfterPlaceFloatingRack::StartCustomActionAfterPlace(Sandbox::SandboxSlot*, Sandbox::SandboxObject* giver,
                                                                      Sandbox::SandboxBehaviour*) {
   if (giver == nullptr) return;
-  Sandbox::SandboxWorld* world = Sandbox::SandboxWorld::instance();
-  const engine::Vector3 from = giver->transform()->Position();
-  for (const auto& slotRef : giver->slots()) {
-    Sandbox::SandboxSlot* slot = slotRef.Get();
-    if (slot == nullptr || slot->objects().empty()) continue;
-    const std::vector<engine::Ref<Sandbox::SandboxObject>> carried = slot->objects();
-    for (const auto& ref : carried) {
-      Sandbox::SandboxObject* obj = ref.Get();
-      if (obj == nullptr || !obj->currentBehaviour()) continue;
-      slot->RemoveObject(obj, world ? world->transform() : nullptr);
-      obj->SetLocalEulerAngles(obj->initialLocalEulerAngles());
-      obj->SetLocalScale(obj->initialLocalScale());
-      if (const auto& current = obj->currentBehaviour(); current && current->status() != Sandbox::BehaviourStatus::Ended)
-        current->End();
-      Sandbox::SandboxObjectExtensions::CastBehaviourAndStart(obj, {from.x, from.y});
-    }
-  }
+  CarriedObjects::CastOff(*giver);
   giver->interactiveLockers().Add(this);
 }
 

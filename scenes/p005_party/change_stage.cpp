@@ -277,10 +277,16 @@ engine::Routine ChangeStage::DoMusic() {
   while (!IsSceneLoadedNCanPlaySound()) co_await engine::NextFrame{};
   const std::string music = fmt::format("P005Party_music0{}", BGMindex);
   SoundManager::PlaySound(music, soundsTF);
-  // The sound library names no player of an event, so in the game the analyser stays without a
-  // source and the sound particles keep their scale.
-  if (engine::AudioSource* player = QVLibraryUnitySound::SoundManager::GetAudioSourceByEventName(music))
-    AudioMapDataGenerator::audioSource = player;
+  // The sound library starts an event's sounds on its next frame step: its player is looked for
+  // from then on, for a few frames.
+  for (int frame = 0; frame < kMusicPlayerFrames; ++frame) {
+    if (engine::AudioSource* player = QVLibraryUnitySound::SoundManager::GetAudioSourceByEventName(music)) {
+      AudioMapDataGenerator::audioSource = player;
+      engine::Log::Message(kTag, "the spectrum listens to " + music);
+      co_return;
+    }
+    co_await engine::NextFrame{};
+  }
 }
 
 void ChangeStage::StopEffect(const ClickAcousticsEvent&) {

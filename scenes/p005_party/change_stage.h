@@ -53,6 +53,8 @@ class ChangeStage : public Sandbox::SandboxMonoBehaviour,
   static constexpr int kCenterPictures = 16;
   static constexpr int kBands = 64;
   static constexpr int kStageLightCount = 12;
+  // Frames the music routine looks for the player of the music it started.
+  static constexpr int kMusicPlayerFrames = 10;
 
   // The colours of one look, one per StageLights entry.
   struct StageLightColorsData {

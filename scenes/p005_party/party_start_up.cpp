@@ -19,6 +19,7 @@
 #include "scenes/p005_party/drink.h"
 #include "scenes/p005_party/party_cannon.h"
 #include "scenes/shared/toy_kit.h"
+#include "sound/audio_map_data_generator.h"
 #include "sound/audio_map_data_handler.h"
 
 void PartyStartUp::Run() {
@@ -33,6 +34,8 @@ void PartyStartUp::Run() {
   ToyKit::RegisterToy<DolphinMove>("DolphinMove");
   ToyKit::RegisterToy<ClickToPlayRoll>("ClickToPlayRoll");
   ToyKit::RegisterToy<ChangeStage>(ChangeStage::kTypeName);
+  // The spectrum analyser on the stage, listening to the stage's music.
+  ToyKit::RegisterToy<AudioMapDataGenerator>("AudioMapDataGenerator");
   ToyKit::RegisterToy<ClickMixer>(ClickMixer::kTypeName);
   ToyKit::RegisterToy<CustomActionClickAcoustics>(CustomActionClickAcoustics::kTypeName);
 }

@@ -53,7 +53,7 @@ void FarmStartUp::Run() {
   ToyKit::RegisterToy<CustomActionAfterPlaceFlower>("CustomActionAfterPlaceFlower");
   // A gift box caught on the rod keeps its gift until it is landed: the rod reads the garden's box.
   FishingController::giftPrefabOf = [](Sandbox::SandboxObject& obj) -> std::string* {
-    auto* box = obj.gameObject()->GetComponentInChildren<P004::ClickSlotGiftBox>();
+    auto* box = obj.gameObject()->GetComponentInChildren<P004::ClickSlotGiftBox>(true);
     return box != nullptr ? &box->giftPrefab : nullptr;
   };
   // Off the GPU the cooked look is drawn by the same shift the GLSL program makes.

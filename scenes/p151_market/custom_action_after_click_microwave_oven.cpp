@@ -87,9 +87,20 @@ void CustomActionAfterClickMicrowaveOven::Cook(Sandbox::SandboxObject* obj) {
   }
 }
 
-void CustomActionAfterClickMicrowaveOven::StartCustomActionAfterPlace(Sandbox::SandboxSlot*, Sandbox::SandboxObject* giver,
+void CustomActionAfterClickMicrowaveOven::StartCustomActionAfterPlace(Sandbox::SandboxSlot* receiver, Sandbox::SandboxObject* giver,
                                                                       Sandbox::SandboxBehaviour*) {
   MaskParticles(giver, engine::SpriteMaskInteraction::VisibleInsideMask);
+  // Food put back in while the page is rebuilt has not started yet: its start gives every renderer
+  // of its hierarchy its own mask again, the smoke of cooked food made on reading its record too.
+  if (giver != nullptr && !giver->isLoaded()) StartCoroutine(MaskOnceStarted(receiver, giver));
+}
+
+engine::Routine CustomActionAfterClickMicrowaveOven::MaskOnceStarted(Sandbox::SandboxSlot* receiver, Sandbox::SandboxObject* giver) {
+  engine::Ref<Sandbox::SandboxSlot> slot = receiver;
+  engine::Ref<Sandbox::SandboxObject> food = giver;
+  co_await engine::WaitUntil{[food] { return !food || food->isLoaded(); }};
+  if (food && slot && food->belongSlot() == slot.Get())
+    MaskParticles(food.Get(), engine::SpriteMaskInteraction::VisibleInsideMask);
 }
 
 void CustomActionAfterClickMicrowaveOven::EndCustomActionAfterPlace(Sandbox::SandboxSlot*, Sandbox::SandboxObject* giver,

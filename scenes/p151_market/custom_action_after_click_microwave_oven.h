@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "pets/actions/switch_active_child.h"
 #include "sandbox/i_behaviour_hooks.h"
 #include "sandbox/sandbox_mono_behaviour.h"
@@ -52,6 +53,8 @@ class CustomActionAfterClickMicrowaveOven : public Sandbox::SandboxMonoBehaviour
 
  private:
   void Cook(Sandbox::SandboxObject* obj);
+  // The food's particles masked again once the food has started, while it is still inside.
+  engine::Routine MaskOnceStarted(Sandbox::SandboxSlot* receiver, Sandbox::SandboxObject* giver);
 
   engine::Ref<Sandbox::SandboxObject> _sandobj;
   int _listener = 0;

@@ -166,11 +166,11 @@ engine::Routine ToyKit::DollDance(engine::Ref<Sandbox::SandboxObject> doll, bool
 }
 
 void ToyKit::SwallowIntoDispenser(SandboxObjectSystem& system, Sandbox::SandboxSlot& slot, Sandbox::SandboxObject& item,
-                                  Sandbox::SandboxObject& dispenser, engine::Tween& jolt, float delay) {
+                                  Sandbox::SandboxObject& dispenser, engine::Tween& jolt, float delay, float destroyAfter) {
   SilenceFallSound(&item);
   slot.RemoveObject(&item, nullptr);
   system.ResetObjectData(item, true, true);
-  engine::Object::Destroy(item.gameObject());
+  engine::Object::Destroy(item.gameObject(), destroyAfter);
   engine::Resources::UnloadUnusedAssets();
   SetTouchable(&dispenser, false);
   jolt.Kill();

@@ -100,9 +100,11 @@ class ToyKit {
   // A dispenser (a chalk box, a card holder) swallows an item put back while it is full: the item
   // lands silently, leaves the slot, goes back to its designer's data and is destroyed; the
   // dispenser's main slot takes no taps while the dispenser jolts upward (punch (0, 0.2), 0.25 s,
-  // vibrato 5, elasticity 1), which starts after `delay` seconds and replaces `jolt`.
+  // vibrato 5, elasticity 1), which starts after `delay` seconds and replaces `jolt`. The item's
+  // scene object goes `destroyAfter` seconds later (at the end of the frame by default).
   static void SwallowIntoDispenser(SandboxObjectSystem& system, Sandbox::SandboxSlot& slot, Sandbox::SandboxObject& item,
-                                   Sandbox::SandboxObject& dispenser, engine::Tween& jolt, float delay = 0.0f);
+                                   Sandbox::SandboxObject& dispenser, engine::Tween& jolt, float delay = 0.0f,
+                                   float destroyAfter = 0.0f);
 
   // Writes the object's record now: belong data kept, not placed at its birth, time stamp renewed.
   static void SaveNow(engine::arch::IController& controller, Sandbox::SandboxObject* obj);

@@ -62,6 +62,28 @@ TEST_F(SoundEntryTest, AnEmptyNameAnswersNoneAndAnUnknownNameIsReported) {
   EXPECT_EQ(SoundManager::GetAudioSourceByEventName("Boing"), nullptr);
 }
 
+TEST_F(SoundEntryTest, AnEventNamesTheSourceOfTheSoundItStartedWhileItPlays) {
+  Playable("Music", 0.5f);
+  Playable("Other", 0.25f);
+  world->Publish();
+  StartHost();
+  EXPECT_EQ(SoundManager::GetAudioSourceByEventName("Music"), nullptr) << "not started";
+  ASSERT_TRUE(Execute("Music"));
+  EXPECT_EQ(SoundManager::GetAudioSourceByEventName("Music"), nullptr) << "nothing plays before the next frame";
+  Frames(3);
+  engine::AudioSource* source = SoundManager::GetAudioSourceByEventName("Music");
+  ASSERT_NE(source, nullptr);
+  std::shared_ptr<AudioObject> object = AudioObjectOf("Music");
+  ASSERT_TRUE(object);
+  EXPECT_EQ(source, object->GetAudioSource());
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_EQ(SoundManager::GetAudioSourceByEventName("Other"), nullptr) << "an event that plays nothing now";
+  EXPECT_EQ(SoundManager::GetAudioSourceByEventName(""), nullptr);
+  EXPECT_EQ(SoundManager::GetAudioSourceByEventName("Boing"), nullptr) << "unknown";
+  RunFor(2.5);
+  EXPECT_EQ(SoundManager::GetAudioSourceByEventName("Music"), nullptr) << "its sound has ended";
+}
+
 TEST_F(SoundEntryTest, AnEventFoundOnceIsTakenFromTheCacheWhileItExists) {
   Playable("Boing", 0.5f);
   world->Publish();

@@ -85,8 +85,10 @@
 #include "scenes/p004_garden/garden_start_up.h"
 #include "scenes/p005_party/party_start_up.h"
 #include "scenes/p006_pet_room/pet_room_start_up.h"
+#include "scenes/p007_magic/magic_start_up.h"
 #include "scenes/p151_market/market_start_up.h"
 #include "scenes/p152_cloth/cloth_start_up.h"
+#include "scenes/hair_machines/hair_machines_start_up.h"
 #include "scenes/p153_gift/gift_start_up.h"
 #include "scenes/p106_horse/snow_shovel_start_up.h"
 #include "scenes/p005_party/balloon_start_up.h"
@@ -136,8 +138,10 @@ void RegisterGameComponents() {
   GardenStartUp::Run();
   PartyStartUp::Run();
   PetRoomStartUp::Run();
+  MagicStartUp::Run();
   MarketStartUp::Run();
   ClothStartUp::Run();
+  HairMachinesStartUp::Run();
   GiftStartUp::Run();
   SnowShovelStartUp::Run();
   BalloonStartUp::Run();

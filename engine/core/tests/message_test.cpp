@@ -22,13 +22,18 @@ namespace {
 std::vector<std::string> journal;
 std::vector<const void*> openedBy;
 
-// Knows "Open" (no value) and "Count" (an int).
+// Knows "Open" (no value), "Light" (a bool, when given) and "Count" (an int).
 class Lid : public engine::Behaviour, public engine::IMessageReceiver {
  public:
   bool ReceiveMessage(std::string_view name, const std::any& value) override {
     if (name == "Open") {
       journal.push_back(Name() + ":Open");
       openedBy.push_back(this);
+      return true;
+    }
+    if (name == "Light") {
+      const bool* on = std::any_cast<bool>(&value);
+      journal.push_back(Name() + (on == nullptr ? ":Light ?" : *on ? ":Light on" : ":Light off"));
       return true;
     }
     if (name == "Count") {
@@ -95,6 +100,24 @@ TEST(ListenerEvent, PersistentListenersFromTemplatesRunBeforeRuntimeOnes) {
   box->onClick.RemoveAllListeners();
   EXPECT_EQ(box->onClick.GetPersistentEventCount(), 2);
   EXPECT_EQ(box->onClick.RuntimeListenerCount(), 0u);
+}
+
+TEST(ListenerEvent, APersistentListenerSendsItsBoolWhenItHasOne) {
+  TestHost host;
+  journal.clear();
+  engine::ComponentRegistry::Register<Lid>("Lid");
+  engine::ComponentRegistry::Register<Box>("Box");
+  GameObject* prefab = engine::ObjectTemplate::FromJsonText(R"({
+    "name": "Lamp",
+    "components": [{"type": "Lid"}, {"type": "Box", "fields": {"onClick": {"persistentCalls": [
+      {"target": "", "methodName": "Light", "boolArgument": true},
+      {"target": "", "methodName": "Light", "boolArgument": false},
+      {"target": "", "methodName": "Light"}]}}}]
+  })");
+  ASSERT_NE(prefab, nullptr);
+  GameObject* lamp = engine::Object::Instantiate(prefab);
+  lamp->GetComponent<Box>()->onClick.Invoke();
+  EXPECT_EQ(journal, (std::vector<std::string>{"Lamp(Clone):Light on", "Lamp(Clone):Light off", "Lamp(Clone):Light ?"}));
 }
 
 }  // namespace

@@ -162,6 +162,25 @@ TEST_F(ParticleSimulationTest, StartColourColoursNewParticlesAndTheLifetimeBlend
   EXPECT_NEAR(half.a, 0.5f, 1e-4f);
 }
 
+TEST_F(ParticleSimulationTest, TwoStartColoursGiveEachParticleABlendBetweenThem) {
+  engine::Random::InitState(5);
+  ParticleSystem* ps = MakeSystem();
+  ps->main().SetStartColors(Color(1, 0, 0, 0.25f), Color(0, 0, 1, 1));
+  host.Step(16);
+  bool differed = false;
+  for (const Particle& p : ps->particles()) {
+    EXPECT_NEAR(p.startColor.r + p.startColor.b, 1.0f, 1e-5f) << "a blend of the two ends";
+    EXPECT_EQ(p.startColor.g, 0.0f);
+    EXPECT_GE(p.startColor.a, 0.25f);
+    differed = differed || p.startColor != ps->particles()[0].startColor;
+  }
+  EXPECT_TRUE(differed);
+
+  ps->main().SetStartColor(Color(0, 1, 0, 1));
+  host.Step();
+  EXPECT_EQ(ps->particles().back().startColor, Color(0, 1, 0, 1)) << "back to one colour";
+}
+
 TEST_F(ParticleSimulationTest, ARangeOfLifetimesGivesEachParticleItsOwn) {
   engine::Random::InitState(3);
   ParticleSystem* ps = MakeSystem();

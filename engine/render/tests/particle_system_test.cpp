@@ -412,7 +412,8 @@ TEST_F(ParticleSystemTest, TemplatesCarryTheSettingsAndTheirCopiesPlayOnAwake) {
         "startColor": {"r": 1, "g": 1, "b": 1, "a": 0}}}},
       {"type": "ParticleSystemRenderer", "fields": {"maskInteraction": 1, "sortingOrder": 3}}
     ],
-    "children": [{"name": "Glow", "components": [{"type": "ParticleSystem", "fields": {"main": {"playOnAwake": false}}}]}]
+    "children": [{"name": "Glow", "components": [{"type": "ParticleSystem", "fields": {"main": {"playOnAwake": false,
+        "startColorMode": 2, "startColorMin": {"r": 0, "g": 0, "b": 1, "a": 0.5}}}}]}]
   })");
   ASSERT_NE(prefab, nullptr);
   auto* original = prefab->GetComponent<ParticleSystem>();
@@ -426,6 +427,9 @@ TEST_F(ParticleSystemTest, TemplatesCarryTheSettingsAndTheirCopiesPlayOnAwake) {
   EXPECT_FLOAT_EQ(m.startLifetime.constantMax, 0.75f);
   EXPECT_FLOAT_EQ(m.startColor.a, 0.0f);
   EXPECT_TRUE(original->isStopped()) << "a template's effect never runs";
+  const auto* glow = prefab->transform()->GetChild(0)->GetComponent<ParticleSystem>();
+  EXPECT_EQ(glow->main().startColorMode, engine::ParticleSystemGradientMode::TwoColors);
+  EXPECT_EQ(glow->main().startColorMin, engine::Color(0, 0, 1, 0.5f));
   auto* renderer = prefab->GetComponent<engine::ParticleSystemRenderer>();
   ASSERT_NE(renderer, nullptr);
   EXPECT_EQ(renderer->MaskInteraction(), engine::SpriteMaskInteraction::VisibleInsideMask);

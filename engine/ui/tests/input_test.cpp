@@ -121,6 +121,22 @@ TEST_F(InputTest, AnyKeyHeldCountsKeysAndMouseButtons) {
   EXPECT_TRUE(Input::AnyKeyHeld());
 }
 
+TEST_F(InputTest, AnyKeyDownHoldsForTheFrameAKeyOrButtonWentDownOnly) {
+  EXPECT_FALSE(Input::AnyKeyDown());
+  Input::SetKey(KeyCode::Space, true);
+  host.Step();
+  EXPECT_TRUE(Input::AnyKeyDown());
+  host.Step();
+  EXPECT_FALSE(Input::AnyKeyDown()) << "still held, but not new";
+  EXPECT_TRUE(Input::AnyKeyHeld());
+  Input::SetKey(KeyCode::Space, false);
+  host.Step();
+  EXPECT_FALSE(Input::AnyKeyDown());
+  Input::SetMouseButton(0, true);
+  host.Step();
+  EXPECT_TRUE(Input::AnyKeyDown());
+}
+
 TEST_F(InputTest, MisfedTouchesAreLoggedAndOutOfRangeReadsNeutral) {
   engine::LogCapture capture;
   Input::TouchMove(3, {1, 1});

@@ -399,9 +399,9 @@ TEST_F(MapTest, TheMarketStreetsDoorsBounceTheBuildingAndLeadToTheirFloorsOrStay
 
   struct Case {
     int door;
-    const char* leads;  // the page change logged, or none
+    const char* leads;  // the page change logged
   };
-  for (const Case& c : {Case{3, nullptr}, Case{0, "GotoPage:P151"}, Case{1, "GotoPage:P152"}, Case{2, "GotoPage:P153"}}) {
+  for (const Case& c : {Case{0, "GotoPage:P151"}, Case{1, "GotoPage:P152"}, Case{2, "GotoPage:P153"}, Case{3, "GotoPage:P154"}}) {
     SCOPED_TRACE(c.door);
     log.Clear();
     doors[c.door]->onClick().Invoke();
@@ -409,13 +409,7 @@ TEST_F(MapTest, TheMarketStreetsDoorsBounceTheBuildingAndLeadToTheirFloorsOrStay
     EXPECT_GT(street->transform()->LocalScale().y, 1.01f) << "every door bounces the whole building";
     host.StepSeconds(1.6f);
     EXPECT_EQ(street->transform()->LocalScale(), engine::Vector3(1, 1, 1));
-    if (c.leads) {
-      EXPECT_TRUE(log.Contains(c.leads));
-    } else {
-      EXPECT_FALSE(log.Contains("GotoPage:")) << "the hair salon has no scene yet";
-      EXPECT_TRUE(log.Contains("leads nowhere yet"));
-      EXPECT_FALSE(ControlManager::isLocked());
-    }
+    EXPECT_TRUE(log.Contains(c.leads));
   }
 }
 

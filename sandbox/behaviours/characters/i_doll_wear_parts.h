@@ -22,12 +22,24 @@ class INpcManager {
   virtual void SetDiyIndex(int diyIndex) = 0;
 };
 
+// On the doll's main node: its form changes, each saving the doll when asked to.
+class ISkeletonChanger {
+ public:
+  virtual ~ISkeletonChanger() = default;
+  // Child to adult proportions (or back).
+  virtual void ChangeAdult(bool isChild2Adult, bool serialize) = 0;
+  // Mermaid to human skeleton (or back).
+  virtual void ChangeMermaid(bool isMermaid2Human, bool serialize) = 0;
+};
+
 // On the doll's main slot: anchor nodes on its face.
 class INpcTFMgr {
  public:
   virtual ~INpcTFMgr() = default;
   virtual engine::Transform* facePaintingTf() const = 0;
   virtual engine::Transform* faceLiquidTf() const = 0;
+  // Where effects that play on the whole doll go.
+  virtual engine::Transform* beChildParTf() const = 0;
 };
 
 // The fold animation of a folded suit.

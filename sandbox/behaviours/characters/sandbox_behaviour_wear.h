@@ -63,6 +63,9 @@ class SandboxBehaviourWear : public SandboxBehaviour, public IBehaviourSerializa
   // The wear sequence of the last start or restore.
   const engine::Tween& tween() const { return _tween; }
 
+  // What "dressup" reports for an object: its id's last path piece before ".prefab".
+  static std::string TemplateName(SandboxObject* obj);
+
  protected:
   void OnStart(const BehaviourArgs* args) override;
   void OnEnd() override;
@@ -95,8 +98,6 @@ class SandboxBehaviourWear : public SandboxBehaviour, public IBehaviourSerializa
   SandboxObject* Doll() const;
   // The wearer's face anchor of the doll's face-node component, or the named descendant.
   engine::Transform* FaceAnchor(bool facePainting) const;
-  // What "dressup" reports for an object: its id's last path piece before ".prefab".
-  static std::string TemplateName(SandboxObject* obj);
   void TrackDressUp();
 
   engine::Tween _tween;

@@ -56,6 +56,10 @@ class IClothDeployer {
   virtual int HairMatIndex() const = 0;
   // Applies hair colour material `index` and stores it; with canSerialize saves the doll.
   virtual void ChangeMultiHairColor(int index, bool canSerialize) = 0;
+  // The suit the doll wears; 0 while it wears none.
+  virtual int SuitIndex() const { return 0; }
+  // Swaps the suit's pictures for the sitting ones (true) or back to the standing ones.
+  virtual void SitStandChange(bool changedBySitting) { (void)changedBySitting; }
 };
 
 // A doll's body: its animator, lipstick, sleep and skin colour.

@@ -155,6 +155,33 @@ TEST_F(MicrowaveTest, FoodPutInShowsItsParticlesOnlyThroughTheWindowAndEverywher
   EXPECT_EQ(particles->MaskInteraction(), engine::SpriteMaskInteraction::None);
 }
 
+TEST_F(MicrowaveTest, CookedFoodPutBackWhileThePageIsRebuiltKeepsItsSmokeInsideTheWindowAfterItStarts) {
+  Oven* oven = PlaceOven();
+  // Food rebuilt from its record: cooked (its smoke made while its record was read), put back into
+  // the oven, and started only on the next frame.
+  SandboxObject* food = Food();
+  food->configs().drag.isGiver = true;
+  ASSERT_FALSE(food->isLoaded());
+  engine::GameObject* smoke = engine::GameObject::Create("Smoke", food->transform());
+  auto* particles = smoke->AddComponent<engine::ParticleSystemRenderer>();
+  oven->StartCustomActionAfterPlace(oven->Container.Get(), food, nullptr);
+  food->SetBelongSlot(oven->Container.Get());
+  host.Step();
+  host.Step();
+  ASSERT_TRUE(food->isLoaded());
+  EXPECT_EQ(particles->MaskInteraction(), engine::SpriteMaskInteraction::VisibleInsideMask)
+      << "the food's own start does not undo the window's mask";
+
+  SandboxObject* gone = Food();
+  gone->configs().drag.isGiver = true;
+  auto* outside = engine::GameObject::Create("Smoke", gone->transform())->AddComponent<engine::ParticleSystemRenderer>();
+  oven->StartCustomActionAfterPlace(oven->Container.Get(), gone, nullptr);
+  oven->EndCustomActionAfterPlace(oven->Container.Get(), gone, nullptr);
+  host.Step();
+  host.Step();
+  EXPECT_EQ(outside->MaskInteraction(), engine::SpriteMaskInteraction::None) << "taken out before it started: not masked again";
+}
+
 TEST_F(MicrowaveTest, TwoOvensKeepTheirOwnRuns) {
   Oven* first = PlaceOven(false, [&](SandboxObject* obj) { PutInto(Food(), obj, "Container"); });
   EXPECT_NE(first->TweenId(), Oven::kTweenId);

@@ -47,6 +47,11 @@ class FakeCloth : public Sandbox::IClothDeployer {
   const DressOutfitTemplate* NpcConfig() const override { return nullptr; }
   int HairMatIndex() const override { return 0; }
   void ChangeMultiHairColor(int, bool) override {}
+  int SuitIndex() const override { return suitIndex; }
+  void SitStandChange(bool sitting) override {
+    sandbox_test::Journal().push_back(std::string("cloth:") + (sitting ? "sit" : "stand"));
+  }
+  int suitIndex = 0;
 };
 
 class FakeAnimator : public Sandbox::IAnimatorDeployer {

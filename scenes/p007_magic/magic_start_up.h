@@ -1,0 +1,7 @@
+#pragma once
+// Names the magic room's toys for the content files.
+
+class MagicStartUp {
+ public:
+  static void Run();
+};
