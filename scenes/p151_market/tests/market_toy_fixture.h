@@ -3,104 +3,16 @@
 // empty designer file, templates served from a map, the sounds and particles recorded, and a floor
 // below that catches whatever falls.
 
-#include <gtest/gtest.h>
-
-#include <map>
-#include <string>
-#include <vector>
-
-#include "engine/core/asset_store.h"
-#include "engine/core/object_template.h"
-#include "engine/core/text_asset.h"
-#include "foundation/scene_services.h"
-#include "foundation/utilities.h"
-#include "pets/actions/tests/recording_sounds.h"
-#include "sandbox/behaviours/objects/tests/object_behaviour_fixture.h"
-#include "sandbox/sandbox_object_extensions.h"
-#include "sandbox/sandbox_start_up.h"
 #include "scenes/p151_market/market_start_up.h"
-#include "sound/sound_gate.h"
-#include "state/sandbox_save_format.h"
-#include "state/scene_model.h"
+#include "scenes/shared/tests/page_toy_fixture.h"
 
 namespace market_test {
 
-using namespace objects_test;
+using namespace page_toy_test;
 
-class MarketToyTest : public ObjectBehaviourTest {
+class MarketToyTest : public PageToyTest {
  protected:
-  MarketToyTest() {
-    Sandbox::SandboxStartUp::Run();
-    MarketStartUp::Run();
-    SoundGate::Install([this] { return &sounds; });
-    SceneServices::SetPlayParticle([this](const ParticleInfo& info) -> GameObject* {
-      particles.push_back(info.path);
-      engine::Transform* parent = info.parent.Get();
-      return parent ? GameObject::Create(info.path, parent) : GameObject::Create(info.path);
-    });
-    Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index) -> engine::Object* {
-                                 auto it = content.find(std::string(path));
-                                 return it == content.end() ? nullptr : it->second;
-                               },
-                               [this](std::string_view path) { return content.contains(std::string(path)); }});
-    MossfoldDHE::Interface()->GetModel<SceneModel>()->EnterScene(PageNumber::P151);
-    System()->SetCurrentScene(PageNumber::P151);
-    Sandbox::RootDataT root;
-    auto list = std::make_shared<Sandbox::SandboxObjectDataListT>();
-    list->SandboxObjects = Sandbox::MakeList<Sandbox::SandboxObjectDataPtr>({});
-    root.SandboxObjectDataList = Sandbox::MakeList<Sandbox::SandboxObjectDataListPtr>({list});
-    content[System()->RootDataModel()->GetDesignerContentPath("P151")] =
-        engine::AssetStore::Create<engine::TextAsset>("P151", *Sandbox::RootDataT::SerializeToBinary(root));
-    floor = MakeObject("Floor", {0, -1}, {40, 1}, {}, nullptr, Tag::Ground);
-  }
-  ~MarketToyTest() override {
-    Utilities::SetAssetAccess({});
-    SceneServices::SetPlayParticle(nullptr);
-    SoundGate::Install({});
-  }
-
-  static Json FreePlace() { return {{"place", {{"isFreePosition", true}, {"canQBounce", false}}}}; }
-  // A slot of a template: a box collider of `size` at `at`.
-  static SandboxSlot* TemplateSlot(GameObject* root, const std::string& name, Vector2 at, Vector2 size, bool isMain,
-                                   Tag tag = Tag::None, int capacity = -1) {
-    GameObject* go = GameObject::Create(name, root->transform());
-    go->transform()->SetLocalPosition({at.x, at.y, 0});
-    go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
-    auto* slot = go->AddComponent<SandboxSlot>();
-    Configure(slot, root,
-              {{"_isMain", isMain}, {"_slotTag", static_cast<int>(tag)}, {"_maxObjectCount", capacity},
-               {"_slotType", 2}, {"_configs", FreePlace()}});
-    return slot;
-  }
-  // A platform slot on a live object that takes anything let go over it.
-  SandboxSlot* Platform(SandboxObject* obj, const std::string& name, Vector2 at, Vector2 size) {
-    return MakeSlot(obj, name, Tag::Platform, at, size, {{"_slotType", 2}, {"_configs", FreePlace()}});
-  }
-  // Starts the place behaviour of the slot and the object, as a drop would, and lets it land.
-  bool Place(SandboxSlot* slot, SandboxObject* obj) {
-    Sandbox::SandboxBehaviour* place = SandboxBehaviourManager::GetBehaviour(BehaviourType::Place, slot, obj);
-    if (place == nullptr) return false;
-    place->Enter(nullptr);
-    place->Start(nullptr, nullptr);
-    host.Step();
-    host.Step();
-    return true;
-  }
-  // Lets the object fall from `at` onto what lies below.
-  void Drop(SandboxObject* obj, Vector2 at) {
-    obj->transform()->SetPosition({at.x, at.y, obj->transform()->Position().z});
-    Sandbox::SandboxObjectExtensions::CastBehaviourAndStart(obj, at);
-    host.Step();
-    host.Step();
-  }
-  static SandboxObject* HolderOf(const SandboxObject* obj) {
-    return obj->belongSlot() ? obj->belongSlot()->sandboxObject() : nullptr;
-  }
-
-  actions_test::RecordingSounds sounds;
-  std::vector<std::string> particles;
-  std::map<std::string, engine::Object*> content;
-  SandboxObject* floor = nullptr;
+  MarketToyTest() : PageToyTest(PageNumber::P151) { MarketStartUp::Run(); }
 };
 
 }  // namespace market_test
