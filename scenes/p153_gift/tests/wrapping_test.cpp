@@ -133,6 +133,20 @@ TEST_F(WrappingTest, APlateWithFoodIsWrappedWithItsFoodIntoABoxWhereThePlateStoo
   EXPECT_FALSE(engine::Ref<Wrapper>(sheet)) << "the sheet goes 3 s after it was let go";
 }
 
+TEST_F(WrappingTest, WithoutABoxTemplateTheObjectIsNotLostHiddenButComesBackWhereItStood) {
+  content.erase(Wrapper::BoxPath(""));
+  SandboxObject* plate = Plate({1, 0});
+  Wrapper* sheet = Sheet({-3, 2});
+  engine::LogCapture log;
+  DragSheet(sheet, {1, 0});
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(plate->gameObject()->ActiveSelf()) << "the plate shows again";
+  EXPECT_NEAR(plate->transform()->Position().x, 1.0f, 1e-4f);
+  EXPECT_EQ(HolderOf(plate), floor) << "and lies on the floor where it stood";
+  EXPECT_TRUE(log.Contains("no wrapped box"));
+  EXPECT_TRUE(Played("P153Gift_PackBox").empty());
+}
+
 TEST_F(WrappingTest, BlackListedFoodIsThrownOffHalfAboveThePlateAndOnlyThePlateIsWrapped) {
   SandboxObject* plate = Plate({1, 0});
   SandboxObject* food = Food(plate);

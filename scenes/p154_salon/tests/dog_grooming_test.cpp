@@ -229,5 +229,19 @@ TEST_F(DogGroomingTest, ASecondAccessoryOnATwoPlaceSlotDropsTheFirstAtItsXOnTheD
   EXPECT_NE(std::find(particles.begin(), particles.end(), Dog::kAccessoryParticle), particles.end());
 }
 
+TEST_F(DogGroomingTest, AnAccessoryTakenOffBeforeItSatDownIsTouchableAgain) {
+  Dog* dog = MakeDog();
+  SandboxSlot* neck = dog->sandboxObject->FindSlot("ContainerNeck");
+  SandboxObject* bow = MakeObject("Bow", {0.4f, 1}, {0.2f, 0.2f}, {{"_variety", "DogAccessory"}});
+  Hold(neck, bow);
+  dog->StartCustomActionAfterPlace(neck, bow, nullptr);
+  host.StepSeconds(0.02f);
+  ASSERT_FALSE(bow->mainSlot()->eventCollider()->Enabled()) << "untouchable while it sits down";
+  dog->EndCustomActionAfterPlace(neck, bow, nullptr);
+  EXPECT_TRUE(bow->mainSlot()->eventCollider()->Enabled());
+  host.StepSeconds(0.3f);
+  EXPECT_TRUE(bow->mainSlot()->eventCollider()->Enabled()) << "and no sitting down finishes later";
+}
+
 }  // namespace
 }  // namespace salon_test
