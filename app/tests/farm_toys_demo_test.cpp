@@ -83,7 +83,11 @@ TEST(FarmToysDemoTest, AFishSwimsInTheTankAFlowerStandsInThePotAGopherIsHitAndTh
   EXPECT_FALSE(TeaInCup(*teaEmpty)) << "the cup starts empty";
   EXPECT_FALSE(Steaming(*teaEmpty)) << "and an empty cup does not steam";
   EXPECT_TRUE(TeaInCup(*tea)) << "held under the urn's tap the cup took tea";
-  EXPECT_TRUE(Steaming(*tea)) << "and a cup holding tea steams";
+  // The steam rises in random puffs, so one of three shots a moment apart shows one.
+  std::optional<PngCodec::Image> later = Picture(home / "shots/tea_later.png");
+  std::optional<PngCodec::Image> last = Picture(home / "shots/tea_last.png");
+  ASSERT_TRUE(later && last);
+  EXPECT_TRUE(Steaming(*tea) || Steaming(*later) || Steaming(*last)) << "and a cup holding tea steams";
 }
 
 }  // namespace
