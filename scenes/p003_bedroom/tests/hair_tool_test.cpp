@@ -165,9 +165,10 @@ TEST_F(HairToolTest, TowelsAndTheVillageDryerDryAWrappedStyleOnly) {
       EXPECT_EQ(doll.deployers->style, c.result);
       EXPECT_EQ(Events("interact").size(), 1u);
     }
+    // The doll sits in the chair's seat: it goes before the chair, which would take it along.
     engine::Object::DestroyImmediate(tool->gameObject());
-    engine::Object::DestroyImmediate(chair->gameObject());
     engine::Object::DestroyImmediate(doll.obj->gameObject());
+    engine::Object::DestroyImmediate(chair->gameObject());
   }
 }
 

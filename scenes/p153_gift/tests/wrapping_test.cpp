@@ -129,8 +129,9 @@ TEST_F(WrappingTest, APlateWithFoodIsWrappedWithItsFoodIntoABoxWhereThePlateStoo
   ASSERT_FALSE(analytics.empty());
   EXPECT_EQ(analytics.back(), (Lines{"interact", "P153", "2", "Contents/P153Gift/Prefabs/Object/DragPaper/Obj_P153_DragPaperRed.prefab",
                                      "Objects/Plate.prefab"}));
+  const engine::Ref<Wrapper> kept(sheet);
   host.StepSeconds(3.1f);
-  EXPECT_FALSE(engine::Ref<Wrapper>(sheet)) << "the sheet goes 3 s after it was let go";
+  EXPECT_FALSE(kept) << "the sheet goes 3 s after it was let go";
 }
 
 TEST_F(WrappingTest, WithoutABoxTemplateTheObjectIsNotLostHiddenButComesBackWhereItStood) {

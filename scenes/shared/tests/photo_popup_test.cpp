@@ -42,6 +42,9 @@ class PhotoPopupTest : public PopupTest {
 TEST_F(PhotoPopupTest, ATapOpensThePopupWithThePhotosFile) {
   Photo()->OpenPopup();
   ASSERT_TRUE(StepUntil([&] { return Shown("UIPopupPhoto") != nullptr; }));
+  // A shown popup keeps its own controller until it is closed.
+  Click(Shown("UIPopupPhoto"), "Close");
+  ASSERT_TRUE(StepUntil([&] { return Shown("UIPopupPhoto") == nullptr && !Framework::ControlManager::isLocked(); }));
 }
 
 TEST_F(PhotoPopupTest, WhileThePickerIsOpenATapOpensNothing) {
@@ -59,7 +62,10 @@ TEST_F(PhotoPopupTest, WhileThePickerIsOpenATapOpensNothing) {
 
   view->SetActive(false);  // closed: hidden, though it still stands at the open place
   Photo()->OpenPopup();
-  EXPECT_TRUE(StepUntil([&] { return Shown("UIPopupPhoto") != nullptr; }));
+  ASSERT_TRUE(StepUntil([&] { return Shown("UIPopupPhoto") != nullptr; }));
+  // A shown popup keeps its own controller until it is closed.
+  Click(Shown("UIPopupPhoto"), "Close");
+  ASSERT_TRUE(StepUntil([&] { return Shown("UIPopupPhoto") == nullptr && !Framework::ControlManager::isLocked(); }));
 }
 
 }  // namespace
