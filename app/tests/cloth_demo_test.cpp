@@ -52,8 +52,8 @@ TEST(ClothDemoTest, AYarnTuftsARugOnTheBoardAndTheRugAndTheCanvasStayForTheNextR
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "cloth"));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P152 -> P101"), std::string::npos) << run.log;
-  for (const char* unwanted : {"unknown component type", "[Json] reference", "CreateObject failed", "could not be made"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"unknown component type", "[Json] reference", "CreateObject failed",
+                                       "could not be made"}));
 
   std::optional<Image> workshop = Picture(home / "shots/workshop.png");
   std::optional<Image> tufting = Picture(home / "shots/tufting.png");
@@ -120,8 +120,8 @@ TEST(ClothToysDemoTest, ASuitHungOnAFullHangerPushesTheOtherOffTheGirlBlowsABubb
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "cloth_toys"));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P152 -> P101"), std::string::npos) << run.log;
-  for (const char* unwanted : {"unknown component type", "[Json] reference", "CreateObject failed", "no bubble "})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"unknown component type", "[Json] reference", "CreateObject failed",
+                                       "no bubble "}));
   std::optional<Image> hangers = Picture(home / "shots/hangers.png");
   std::optional<Image> dropped = Picture(home / "shots/suit_dropped.png");
   std::optional<Image> bubble = Picture(home / "shots/bubble.png");

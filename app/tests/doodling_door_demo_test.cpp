@@ -25,8 +25,7 @@ TEST(DoodlingDoorDemoTest, ATapOnTheBubbleInTheSnowVillageOpensTheDoodlingPageWh
   fs::create_directories(home / "cache");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDoorDemo);
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"[Json]", "no component type", "cannot be read from content"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "no component type", "cannot be read from content"}));
   EXPECT_NE(run.log.find("CustomActionDrinkLocker_DynamicTexturePath:Contents/Common/Textures/UI/Btn/NextBubble_P008.dyn"),
             std::string::npos)
       << run.log;

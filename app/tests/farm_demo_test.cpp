@@ -34,9 +34,8 @@ TEST(FarmDemoTest, ThePitIsDugSownWateredToRipeAndPickedAndTheNextStartShowsItAg
   const fs::path home = game_run::FreshHome(kScratch / "farm_demo");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemos / "farm.script");
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"[Json]", "[SkeletonJson]", "[Atlas]", "no component type", "unknown component type",
-                               "PitController", "DeleteObjectSerializeData"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "[SkeletonJson]", "[Atlas]", "no component type",
+                                       "unknown component type", "PitController", "DeleteObjectSerializeData"}));
 
   std::optional<engine::PngCodec::Image> farm = Picture(home / "shots/farm.png");
   std::optional<engine::PngCodec::Image> ripe = Picture(home / "shots/ripe.png");

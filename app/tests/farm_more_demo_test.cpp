@@ -60,8 +60,8 @@ TEST(FarmMoreDemoTest, AnAppleIsPickedAFishCookedALineDrawnAFishCaughtAndAllStay
   const fs::path home = game_run::FreshHome(kScratch / "farm_more_demo");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemos / "farm_more.script");
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"[Json]", "no component type", "unknown component type", "ItemsCreator", "CustomActionAfterPlacePot"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "no component type", "unknown component type", "ItemsCreator",
+                                       "CustomActionAfterPlacePot"}));
 
   std::optional<engine::PngCodec::Image> orchard = Picture(home / "shots/orchard.png");
   std::optional<engine::PngCodec::Image> picked = Picture(home / "shots/picked.png");

@@ -56,8 +56,7 @@ TEST(FarmToysDemoTest, AFishSwimsInTheTankAFlowerStandsInThePotAGopherIsHitAndTh
   const game_run::GameRun run =
       game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "farm_toys"));
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"[Json]", "no component type", "unknown component type", "no gopher"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "no component type", "unknown component type", "no gopher"}));
 
   std::optional<PngCodec::Image> second = Picture(home / "shots/second.png");
   std::optional<PngCodec::Image> inTank = Picture(home / "shots/in_tank.png");

@@ -10,10 +10,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/file_io.h"
 #include "engine/render/png_codec.h"
@@ -56,6 +60,16 @@ inline GameRun RunScript(const fs::path& executable, const fs::path& home, const
   engine::WriteFileAtomic(shots.string() + ".log", run.log);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// Whether the run's log holds none of `unwanted` (each a warning or error a run must not give); the
+// failure names those it holds, then the log.
+inline ::testing::AssertionResult LogsNone(const GameRun& run, std::initializer_list<std::string_view> unwanted) {
+  std::string found;
+  for (std::string_view text : unwanted)
+    if (run.log.find(text) != std::string::npos) found += "\"" + std::string(text) + "\" ";
+  if (found.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the log holds " << found << "\n" << run.log;
 }
 
 // A home of the test's own for its runs, cleared of what an earlier run of the test left there.

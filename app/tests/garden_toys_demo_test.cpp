@@ -56,9 +56,8 @@ TEST(GardenToysDemoTest, TheLockerTheGrassTheMusicBoxTheGrillTheRackAndTheSwingA
   const fs::path home = game_run::FreshHome(kScratch / "garden_toys_demo");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"[Json]", "no component type", "cannot be read from content", "cannot be made", "has no receiver",
-                               "has no screen layout", "no screen or no layout"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "no component type", "cannot be read from content", "cannot be made",
+                                       "has no receiver", "has no screen layout", "no screen or no layout"}));
 
   const auto garden = Shot(home, "garden"), sliding = Shot(home, "locker_sliding"), screen = Shot(home, "locker_screen"),
              page = Shot(home, "locker_page"), gliding = Shot(home, "grass_gliding"), open = Shot(home, "grass_open"),

@@ -33,8 +33,7 @@ TEST(GirlReactionsDemoTest, TheGirlSitsEatsBlowsABubbleSleepsUnderTheQuiltAndThe
   fs::create_directories(home / "cache");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"[Json]", "no component type", "cannot be read from content", "no bubble "})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "no component type", "cannot be read from content", "no bubble "}));
   EXPECT_NE(run.log.find("Sandbox.SandboxBehaviourSit:Start"), std::string::npos) << run.log;
   EXPECT_EQ(CountOf(run.log, "Sandbox.SandboxBehaviourFeed:Start"), 2) << "the cookie and the gum\n" << run.log;
   EXPECT_NE(run.log.find("Bubble_P105_003"), std::string::npos) << "the gum becomes its bubble";

@@ -39,8 +39,8 @@ TEST(HopToyDemoTest, ATapSendsTheBunnyUpInAHop) {
   fs::create_directories(home / "cache");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kHopDemo);
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"[Json]", "[SkeletonJson]", "[Atlas]", "no component type", "ClickToPlaySkeletonAnimation"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "[SkeletonJson]", "[Atlas]", "no component type",
+                                       "ClickToPlaySkeletonAnimation"}));
 
   std::optional<engine::PngCodec::Image> hop = Picture(home / "shots/hop.png");
   ASSERT_TRUE(hop);

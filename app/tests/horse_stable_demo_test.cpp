@@ -83,8 +83,8 @@ TEST(HorseStableDemoTest, TheHorseIsGroomedSweptShoweredDressedAndFedAndTheKeyOp
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P106"), std::string::npos) << run.log;
-  for (const char* unwanted : {"unknown component type", "[Json] reference", "no particle system", "no particle template", "CreateObject failed"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"unknown component type", "[Json] reference", "no particle system",
+                                       "no particle template", "CreateObject failed"}));
 
   std::optional<Image> dirty = Picture(home / "shots/dirty.png");
   std::optional<Image> groomed = Picture(home / "shots/groomed.png");

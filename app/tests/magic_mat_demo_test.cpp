@@ -39,8 +39,7 @@ TEST(MagicMatDemoTest, TheMatOpensTheDoodlingPageAndTheMannequinWearsThePaintedS
   fs::create_directories(home / "cache");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"[Json]", "no component type", "cannot be read from content", "没找到柜子列表"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "no component type", "cannot be read from content", "没找到柜子列表"}));
   EXPECT_NE(run.log.find("--------------- 空的 model编号： 1"), std::string::npos) << run.log;
   EXPECT_TRUE(Picture(home / "shots/mat.png"));
   EXPECT_TRUE(Picture(home / "shots/doodling.png"));

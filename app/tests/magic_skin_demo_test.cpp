@@ -49,8 +49,8 @@ TEST(MagicSkinDemoTest, TubesMixInThePotTheNewTubePaintsTheDollAndTheWandReverts
   const game_run::GameRun run =
       game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "magic_skin"));
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"[Json]", "no component type", "cannot be read from content", "no skin-colour tube"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "no component type", "cannot be read from content",
+                                       "no skin-colour tube"}));
   std::optional<engine::PngCodec::Image> pot = Picture(home / "shots/pot.png");
   std::optional<engine::PngCodec::Image> first = Picture(home / "shots/first.png");
   std::optional<engine::PngCodec::Image> made = Picture(home / "shots/new_tube.png");

@@ -49,8 +49,8 @@ TEST(MagicToysDemoTest, TheCarpetFliesTheLetterTurnsItsPageTheBoxOpensAndTheTele
   fs::create_directories(home / "cache");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemoFolder / "magic_toys.script");
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"no component type", "no particle template", "CreateObject failed", "is null", "needs a bool"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted;
+  EXPECT_TRUE(game_run::LogsNone(run, {"no component type", "no particle template", "CreateObject failed", "is null",
+                                       "needs a bool"}));
 
   const fs::path shots = home / "shots";
   std::optional<engine::PngCodec::Image> landed = Picture(shots / "carpet_screen.png");

@@ -61,8 +61,8 @@ TEST(MarketDemoTest, TheTeddyRidesTheElevatorUpAndBackTheWheelGivesAPrizeAndBoth
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P151 -> P152 -> P151"), std::string::npos) << run.log;
-  for (const char* unwanted : {"unknown component type", "[Json] reference", "CreateObject failed", "no twin elevator"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"unknown component type", "[Json] reference", "CreateObject failed",
+                                       "no twin elevator"}));
 
   std::optional<Image> market = Picture(home / "shots/market.png");
   std::optional<Image> inCar = Picture(home / "shots/in_car.png");

@@ -30,9 +30,8 @@ const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 
 game_run::GameRun Play(const fs::path& home, const fs::path& script, const std::string& shots) {
   game_run::GameRun run = game_run::RunScript(kMossfold, home, home / shots, script);
-  for (const char* unwanted : {"[Json]", "no component type", "cannot be read from content", "cannot be made",
-                               "was not written", "no stick picture"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "no component type", "cannot be read from content", "cannot be made",
+                                       "was not written", "no stick picture"}));
   return run;
 }
 

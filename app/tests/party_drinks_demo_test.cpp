@@ -38,8 +38,8 @@ TEST(PartyDrinksDemoTest, TheCupFillsTheSausageBrownsTheBallBurstsAndAllIsKept) 
   fs::create_directories(home / "cache");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemoFolder / "party_drinks.script");
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"no component type", "no particle template", "CreateObject failed", "is null", "was not found"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted;
+  EXPECT_TRUE(game_run::LogsNone(run, {"no component type", "no particle template", "CreateObject failed", "is null",
+                                       "was not found"}));
 
   std::optional<engine::PngCodec::Image> party = Picture(home / "shots/party.png");
   std::optional<engine::PngCodec::Image> cup = Picture(home / "shots/cup.png");

@@ -44,8 +44,7 @@ TEST(PetCareDemoTest, TheEggFoamsBobsInTheTankTheBasinGivesCatmintAndTheDoorLead
   fs::create_directories(home / "cache");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kPetCareDemo);
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"[Json]", "[SkeletonJson]", "[Atlas]", "no component type"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "[SkeletonJson]", "[Atlas]", "no component type"}));
 
   // The soap rubbed on the egg beside the pool: blue foam over both.
   std::optional<engine::PngCodec::Image> before = Picture(home / "shots/care.png");

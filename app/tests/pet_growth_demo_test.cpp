@@ -36,9 +36,8 @@ TEST(PetGrowthDemoTest, FourTapsHatchTheEggAndTheBoneGrowsThePuppyIntoADog) {
   fs::create_directories(home / "cache");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kPetDemo);
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"[Json]", "[SkeletonJson]", "[Atlas]", "no component type",
-                               "cannot be read from content", "cannot build the skeleton", "has no state"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "[SkeletonJson]", "[Atlas]", "no component type",
+                                       "cannot be read from content", "cannot build the skeleton", "has no state"}));
 
   // Hatching, then growing up, each reported once.
   const size_t hatched = run.log.find(R"("$action":"getNPC")");

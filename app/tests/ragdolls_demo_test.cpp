@@ -28,9 +28,8 @@ TEST(RagdollsDemoTest, TheDraggedScarfTrailsBehindAndTheHeldGirlDangles) {
   fs::create_directories(home / "cache");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"[Json]", "[SkeletonJson]", "[Atlas]", "no component type", "FreeSkeletonRagdoll2D:",
-                               "FreeSkeletonsRagdollNpc2D:"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "[SkeletonJson]", "[Atlas]", "no component type",
+                                       "FreeSkeletonRagdoll2D:", "FreeSkeletonsRagdollNpc2D:"}));
 
   std::optional<engine::PngCodec::Image> scarf = Picture(home / "shots/scarf.png");
   ASSERT_TRUE(scarf);

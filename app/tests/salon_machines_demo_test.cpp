@@ -45,8 +45,8 @@ TEST(SalonMachinesDemoTest, TheMachineRestylesTheSeatedDollAndTheCartAndTrolleyS
       game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "salon_machines"));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P154"), std::string::npos) << run.log;
-  for (const char* unwanted : {"unknown component type", "[Json] reference", "CreateObject failed", "could not be made"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"unknown component type", "[Json] reference", "CreateObject failed",
+                                       "could not be made"}));
   EXPECT_NE(run.log.find("[HairMachine] hairIndex : 7"), std::string::npos);
   EXPECT_NE(run.log.find("\"hairdressing_007\""), std::string::npos) << "the dressup event";
 

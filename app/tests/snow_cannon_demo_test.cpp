@@ -68,8 +68,8 @@ TEST(SnowCannonDemoTest, TwoShotsBurstTwoGiftBalloonsAndTheGiftsAreWonOnceAcross
   fs::create_directories(home / "cache");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kCannonDemo);
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"no component type", "no particle template", "no cannon ball", "no balloon", "CreateObject failed"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted;
+  EXPECT_TRUE(game_run::LogsNone(run, {"no component type", "no particle template", "no cannon ball", "no balloon",
+                                       "CreateObject failed"}));
   EXPECT_EQ(Bursts(run.log), 2) << run.log;
   const fs::path saves = home / "data/Mossfold/game/ObjectSerializeDatas/ObjectSerializeDatas_P102.bytes";
   std::vector<std::string> won = SavedGifts(saves);

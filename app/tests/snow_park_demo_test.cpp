@@ -45,9 +45,8 @@ const engine::Color32 kSpray(170, 200, 236, 255);
 
 game_run::GameRun PlayDemo(const fs::path& home, const std::string& shots) {
   game_run::GameRun run = game_run::RunScript(kMossfold, home, home / shots, kParkDemo);
-  for (const char* unwanted : {"[Json]", "no component type", "cannot be read from content", "RideSteps",
-                               "CustomActionAfterPlaceCablepost", "has no state"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "no component type", "cannot be read from content", "RideSteps",
+                                       "CustomActionAfterPlaceCablepost", "has no state"}));
   return run;
 }
 

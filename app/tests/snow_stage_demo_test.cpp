@@ -82,9 +82,8 @@ TEST(SnowStageDemoTest, TheBearDancesTheBoxPlaysTheYetiRoarsAndTheGirlIsPaintedA
   const game_run::GameRun run =
       game_run::RunScript(kMossfold, home, home / "shots", kDemoFolder / "snow_stage.script");
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted :
-       {"no component type", "no particle template", "CreateObject failed", "is not dressed", "is null"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted;
+  EXPECT_TRUE(game_run::LogsNone(run, {"no component type", "no particle template", "CreateObject failed",
+                                       "is not dressed", "is null"}));
 
   const fs::path saves = home / "data/Mossfold/game/ObjectSerializeDatas/ObjectSerializeDatas_P102.bytes";
   const saved_records::Records records = saved_records::Read(saves);

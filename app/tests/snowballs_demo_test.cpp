@@ -70,8 +70,8 @@ TEST(SnowballsDemoTest, TheSnowmanAndTheFrozenBearStayForTheNextVisitWhereTheCub
   fs::create_directories(home / "cache");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots1", kDemo);
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"[Json]", "no component type", "cannot be read from content", "has no drawing for size"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "no component type", "cannot be read from content",
+                                       "has no drawing for size"}));
   EXPECT_EQ(CountOf(run.log, "\"$action\":\"specialInteract\""), 2) << "two size steps, S to M to L\n" << run.log;
   EXPECT_NE(run.log.find("\"v3\":\"Contents/P102Snow/Prefabs/Object/Snowball_P102.prefab\""), std::string::npos);
   ExpectSnowman(run.log);

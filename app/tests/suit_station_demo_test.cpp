@@ -46,8 +46,7 @@ TEST(SuitStationDemoTest, ThePenPaintsTheSuitOnTheEaselAndTheMannequinKeepsItOn)
   fs::create_directories(home / "cache");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"[Json]", "no component type", "cannot be read from content", "没找到柜子列表"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "no component type", "cannot be read from content", "没找到柜子列表"}));
   std::optional<engine::PngCodec::Image> station = Picture(home / "shots/station.png");
   std::optional<engine::PngCodec::Image> painted = Picture(home / "shots/painted.png");
   std::optional<engine::PngCodec::Image> dressed = Picture(home / "shots/dressed.png");

@@ -65,8 +65,8 @@ TEST(SweetsFactoryDemoTest, ACakeRidesFromTheDispenserIntoABoxThatIsThereOnTheNe
   fs::create_directories(home / "cache");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemo);
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"[Json]", "no component type", "CreateObject failed", "Cast target behaviour is null"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "no component type", "CreateObject failed",
+                                       "Cast target behaviour is null"}));
   EXPECT_NE(run.log.find("FactoryCream_P104_001"), std::string::npos) << "the first pipe topped the cake";
   EXPECT_NE(run.log.find("FactoryFruit_P104_002"), std::string::npos) << "the middle button dropped its fruit";
 

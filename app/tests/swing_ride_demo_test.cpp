@@ -38,9 +38,8 @@ TEST(SwingRideDemoTest, TheSticksBendABalloonPopsADollSlidesDownAndTheTeaserBoun
   const game_run::GameRun run =
       game_run::RunScript(kMossfold, home, home / "shots", kDemoFolder / "swing_ride.script");
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"no component type", "no particle template", "CreateObject failed", "is null",
-                               "GiftContainer\"", "HardStick\"", "share the measured"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted;
+  EXPECT_TRUE(game_run::LogsNone(run, {"no component type", "no particle template", "CreateObject failed", "is null",
+                                       "GiftContainer\"", "HardStick\"", "share the measured"}));
 
   const fs::path saves = home / "data/Mossfold/game/ObjectSerializeDatas/ObjectSerializeDatas_P102.bytes";
   const saved_records::Records records = saved_records::Read(saves);
