@@ -33,6 +33,7 @@
 #include "scenes/p105_snowpark/p105_snowpark_start_up.h"
 #include "scenes/p106_horse/horse_stable_start_up.h"
 #include "scenes/p003_bedroom/bedroom_start_up.h"
+#include "scenes/p003_bedroom/star_manager.h"
 #include "scenes/p004_garden/garden_start_up.h"
 #include "scenes/p005_party/party_start_up.h"
 #include "scenes/p006_pet_room/pet_room_start_up.h"
@@ -114,5 +115,8 @@ extern "C" __attribute__((visibility("default"))) int MossfoldGameImageEntry() {
   PromotionStartUp::Run();
   SnowToysStartUp::Run();
   QVCaptureHelper::InstallNativeHooks();
+  // The first-use star's manager lives across every page from the start, so that the make-up
+  // tools' first uses reach it wherever they happen.
+  StarManager::Initialize();
   return 0;
 }

@@ -3,8 +3,13 @@
 #include <functional>
 #include <iterator>
 
+#include <array>
+#include <cmath>
+#include <numbers>
+
 #include "tools/content_pictures.h"
 #include "tools/picture_canvas.h"
+#include "tools/skeleton_pages.h"
 #include "tools/snow_park_nodes.h"
 #include "tools/template_nodes.h"
 #include "tools/tool_output.h"
@@ -103,12 +108,54 @@ void DryerPicture(PictureCanvas& c, bool working) {  // 70 x 60
   c.RoundedRect(40, 28, 54, 58, 5, kYellow);
 }
 
-void BinPicture(PictureCanvas& c) {  // 60 x 76: a round bin with its lid
+void BinPicture(PictureCanvas& c) {  // 60 x 76: the bin without its lid, which is its skeleton's
   c.Fill(kNone);
   c.RoundedRect(6, 16, 54, 76, 6, kGrey);
   for (float x = 14; x < 50; x += 10) c.Rect(x, 22, x + 3, 70, kGreyDark);
-  c.RoundedRect(2, 6, 58, 18, 5, kGreyDark);
-  c.RoundedRect(24, 0, 36, 8, 3, kGreyDark);
+  c.RoundedRect(8, 16, 52, 20, 2, kInk);
+}
+
+// The lid's page: its rim and its handle, in the bin's drawing from x 0 and y -2 down to 18.
+void LidPage(PictureCanvas& c) {  // 60 x 20
+  c.Fill(kNone);
+  c.RoundedRect(2, 8, 58, 20, 5, kGreyDark);
+  c.RoundedRect(24, 2, 36, 10, 3, kGreyDark);
+  c.Rect(6, 11, 54, 13, kGrey);
+}
+
+// A golden five-pointed star with an orange rim and a shine, filling the canvas.
+void StarShape(PictureCanvas& c, float cx, float cy, float outer, Color32 colour) {
+  // The tips and the inner corners of a regular star: each tip's two sides run on through two
+  // inner corners, so the tip's triangle to the far ones lies inside the star, and the five
+  // triangles overlap with no seam between them.
+  const float inner = outer * std::cos(0.4f * std::numbers::pi_v<float>) / std::cos(0.2f * std::numbers::pi_v<float>);
+  std::array<float, 10> x{}, y{};
+  for (int i = 0; i < 10; ++i) {
+    const float a = -std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
+    const float r = i % 2 == 0 ? outer : inner;
+    x[i] = cx + r * std::cos(a);
+    y[i] = cy + r * std::sin(a);
+  }
+  for (int k = 0; k < 5; ++k) {
+    const int tip = 2 * k, left = (tip + 3) % 10, right = (tip + 7) % 10;
+    c.Triangle(x[tip], y[tip], x[left], y[left], x[right], y[right], colour);
+  }
+}
+
+void StarPicture(PictureCanvas& c) {  // 50 x 50
+  c.Fill(kNone);
+  StarShape(c, 25, 27, 25, Color32(240, 150, 40, 255));
+  StarShape(c, 25, 27, 20, kGold);
+  c.Ellipse(19, 21, 4, 2.5f, Color32(255, 250, 220, 255));
+}
+
+void LipstickPicture(PictureCanvas& c) {  // 20 x 56: a red bullet over a golden tube
+  c.Fill(kNone);
+  c.RoundedRect(5, 2, 15, 22, 4, Color32(220, 40, 80, 255));
+  c.Triangle(5, 8, 15, 2, 15, 8, Color32(220, 40, 80, 255));
+  c.Rect(4, 20, 16, 26, Color32(230, 180, 70, 255));
+  c.RoundedRect(2, 26, 18, 56, 3, Color32(200, 60, 110, 255));
+  c.Rect(2, 30, 18, 32, Color32(230, 180, 70, 255));
 }
 
 void TeddyPicture(PictureCanvas& c) {  // 40 x 46
@@ -145,6 +192,7 @@ std::vector<Pic> Pics() {
                            {"HairTool_P003_007", 70, 60, [](PictureCanvas& c) { DryerPicture(c, false); }},
                            {"HairTool_P003_007_On", 70, 60, [](PictureCanvas& c) { DryerPicture(c, true); }},
                            {"Obj_P003_Ashbin", 60, 76, BinPicture},
+                           {"Lipstick_P003_001", 20, 56, LipstickPicture},
                            {"Obj_P003_Teddy", 40, 46, TeddyPicture}};
   for (const Tool& t : kTools) {
     pics.push_back({t.name, 30, 70, [t](PictureCanvas& c) { ToolPicture(c, t.colour, false, t.kind); }});
@@ -177,19 +225,53 @@ json Burst(const std::string& name, Color32 colour, float y) {
   return Node(name, 0, y, TemplateNodes::ParticleDots(dots));
 }
 
+// The lid's skeleton: one bone at the lid's left end, where it hinges; "aniOpen" flips the lid up
+// and lets it fall shut with a rattle.
+constexpr const char* kLidFolder = "P003Ashbin";
+const std::string kLidSkeleton = std::string("Spines/") + kLidFolder + "/Ashbin_SkeletonData.asset";
+constexpr const char* kLidAnimation = "aniOpen";
+
+std::vector<SkeletonPages::Page> LidPages() { return {{"Lid", 60, 20, LidPage}}; }
+
+std::string LidSkeleton() {
+  const std::vector<SkeletonPages::Page> pages = LidPages();
+  // In the bin's sprite, centred 38 above its foot: the hinge is 20 above the centre and 28 to the
+  // left, the lid page's centre 30 above it.
+  json lid = SkeletonPages::Rotate({{0, 0}, {0.1f, 34}, {0.28f, 40}, {0.42f, 0}, {0.48f, 8}, {0.54f, 0}, {0.58f, 3}, {0.62f, 0}});
+  lid["translate"] = SkeletonPages::Move({{0, 0, 0}, {0.1f, 0, 6}, {0.28f, 0, 6}, {0.42f, 0, 0}});
+  json skin;
+  skin["lid"]["Lid"] = SkeletonPages::Region(pages[0], 28, 10);
+  json animation;
+  animation["bones"]["lid"] = lid;
+  const json skeleton = {
+      {"bones", json::array({{{"name", "root"}}, SkeletonPages::Bone("lid", "root", -28, 20)})},
+      {"slots", json::array({{{"name", "lid"}, {"bone", "lid"}, {"attachment", "Lid"}}})},
+      {"skins", json::array({{{"name", "default"}, {"attachments", skin}}})},
+      {"animations", {{kLidAnimation, animation}}}};
+  return SkeletonPages::Asset(kLidFolder, pages, skeleton);
+}
+
+json LidNode() {
+  return Node("Lid", 0, 0.38f,
+              json::array({json{{"type", "MeshFilter"}}, Comp("MeshRenderer", {{"sortingOrder", 9}}),
+                           Comp("SkeletonAnimation", {{"skeletonDataAsset", kLidSkeleton}}),
+                           Comp("PlaySkeletonAnimationOnce", {{"skeletonAnimation", "Lid"}, {"animationName", kLidAnimation}})}));
+}
+
 json BinTemplate() {
   const json object = Object("P003Ashbin", ObjectPath("Obj_P003_Ashbin"));
-  const json bin = Comp("CustumActionAfterPlaceAshbin", {{"par1", "Par1"},
+  const json bin = Comp("CustumActionAfterPlaceAshbin", {{"m_player", "Lid"},
+                                                         {"par1", "Par1"},
                                                          {"par2", "Par2"},
                                                          {"par3", "Par3"},
                                                          {"offset", {{"x", 0}, {"y", 0.3}, {"z", 0}}},
                                                          {"spitobj", json::array({"Adult", "Pet", "Animal"})},
                                                          {"RandmX", {{"x", -0.4}, {"y", 0.4}}},
                                                          {"RandmY", {{"x", -0.15}, {"y", 0.0}}}});
-  json body = Node("Body", 0, 0.38f, json::array({Box(0.6f, 0.76f), Slot(kContactTag, 0, true)}));
+  json body = Node("Body", 0, 0.38f, json::array({Box(0.6f, 0.76f), Slot(kContactTag, 1, true)}));
   body["components"][1]["fields"]["_configs"] = {{"contact", {{"allowAllDragableObject", true}}}};
   return Node("Obj_P003_Ashbin", 0, 0, json::array({object, bin}),
-              json::array({body, Node("Sprite", 0, 0.38f, json::array({Sprite(Texture("Obj_P003_Ashbin"), 8)})),
+              json::array({body, Node("Sprite", 0, 0.38f, json::array({Sprite(Texture("Obj_P003_Ashbin"), 8)})), LidNode(),
                            Burst("Par1", kPink, 0.8f), Burst("Par2", kGold, 0.8f), Burst("Par3", kGrey, 0.8f), Sounds()}));
 }
 
@@ -199,6 +281,26 @@ json TeddyTemplate() {
   json main = Node("Main", 0, 0.23f, json::array({Box(0.4f, 0.46f), Slot(0, 0, true)}),
                    json::array({Node("Sprite", 0, 0, json::array({Sprite(Texture("Obj_P003_Teddy"), 12)}))}));
   return Node("Obj_P003_Teddy", 0, 0, json::array({object}), json::array({main, Sounds()}));
+}
+
+// A lipstick: its "tip" at the top of its bullet is what colours the lips it is held on.
+json LipstickTemplate() {
+  json object = Object("Lipstick", ObjectPath(ContentBedroom::kLipstick));
+  object["fields"]["_configs"] = {{"drag", {{"isGiver", true}}}};
+  json tip = Node("tip", 0, 0.21f, json::array({Box(0.18f, 0.12f)}));
+  json main = Node("Main", 0, 0.28f, json::array({Box(0.2f, 0.56f), Slot(0, 0, true)}),
+                   json::array({Node("Sprite", 0, 0, json::array({Sprite(Texture(ContentBedroom::kLipstick), 12)})), tip}));
+  return Node(ContentBedroom::kLipstick, 0, 0, json::array({object}), json::array({main, Sounds()}));
+}
+
+// The star a first use shows: it stands on the point it drops to (the doll's feet), and its
+// "sprite" is what a tap finds, a little in front of the doll.
+json StarTemplate() {
+  json sprite = Node("sprite", 0, 0.22f,
+                     json::array({Sprite(ContentBedroom::kStarTexture, 0), Comp("CircleCollider2D", {{"radius", 0.24}}),
+                                  json{{"type", "PointerClickTrigger"}}}),
+                     json::array(), true, -0.5f);
+  return Node("Star", 0, 0, json::array(), json::array({sprite}));
 }
 
 }  // namespace
@@ -214,6 +316,13 @@ std::vector<std::pair<std::string, std::string>> ContentBedroom::Files() {
   files.push_back({ObjectPath("HairTool_P003_007"), Dump(ToolTemplate("HairTool_P003_007", "HairTool", 0.7f, 0.6f))});
   files.push_back({ObjectPath("Obj_P003_Ashbin"), Dump(BinTemplate())});
   files.push_back({ObjectPath("Obj_P003_Teddy"), Dump(TeddyTemplate())});
+  files.push_back({ObjectPath(kLipstick), Dump(LipstickTemplate())});
+  SkeletonPages::AddPages(files, kLidFolder, LidPages());
+  files.push_back({kLidSkeleton, LidSkeleton()});
+  const ContentPictures::Picture star{kStarTexture, 50, 50, StarPicture, kWorld};
+  files.push_back({star.contentPath, ContentPictures::Draw(star)});
+  files.push_back({star.contentPath + ".meta", ContentPictures::SpriteList(star)});
+  files.push_back({kStarPrefab, Dump(StarTemplate())});
   return files;
 }
 
@@ -226,6 +335,7 @@ std::vector<json> ContentBedroom::Records() {
   records.push_back(Record(ObjectPath("HairTool_P003_007"), "HairTool", 54.0f, 0.35f, true));
   records.push_back(Record(ObjectPath("Obj_P003_Teddy"), "Toy", 53.3f, 1.3f, true));
   records.push_back(Record(ObjectPath("Obj_P003_Ashbin"), "P003Ashbin", 53.1f, 0.3f, true));
+  records.push_back(Record(ObjectPath(kLipstick), "Lipstick", 50.6f, 0.35f, true));
   return records;
 }
 

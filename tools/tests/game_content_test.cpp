@@ -83,6 +83,11 @@
 #include "scenes/p105_snowpark/p105_snowpark_start_up.h"
 #include "scenes/p106_horse/horse_stable_start_up.h"
 #include "scenes/p003_bedroom/bedroom_start_up.h"
+#include "scenes/p003_bedroom/custum_action_after_place_ashbin.h"
+#include "scenes/p003_bedroom/star_manager.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "flow/pointer_click_trigger.h"
 #include "scenes/p004_garden/garden_start_up.h"
 #include "scenes/p005_party/party_start_up.h"
 #include "scenes/p006_pet_room/pet_room_start_up.h"
@@ -846,4 +851,50 @@ TEST_F(GameContentBuildTest, TheGirlIsDressedFromHerRowThenChangesSuitHairAndFac
   Utilities::SetAssetAccess({});
   ITableByteSource::Install(nullptr);
   InitConfigTables::ResetForTesting();
+}
+
+// The bedroom's ash bin plays its lid, a skeleton of its own: it flips open and falls shut again.
+TEST_F(GameContentBuildTest, TheAshBinsLidFlipsOpenAndFallsShutWhenTheBinPlaysIt) {
+  RegisterGameComponents();
+  ServeAssetsFromTheBundles();
+  const std::string path = "Contents/P003BedRoom/Prefabs/Object/Obj_P003_Ashbin.prefab";
+  const nlohmann::json document = BuiltDocument(path);
+  ASSERT_TRUE(document.is_object()) << path;
+  engine::GameObject* design = engine::ObjectTemplate::FromJson(document, path);
+  ASSERT_NE(design, nullptr);
+  engine::GameObject* bin = engine::Object::Instantiate(design);
+  engine::Object::DestroyImmediate(design);
+  host_.Step();
+  PlaySkeletonAnimationOnce* lid = bin->GetComponent<CustumActionAfterPlaceAshbin>()->m_player.Get();
+  ASSERT_NE(lid, nullptr) << "the bin's lid is bound";
+  ASSERT_TRUE(lid->skeletonAnimation) << "the lid plays its own skeleton";
+  ASSERT_NE(lid->skeletonAnimation->skeleton(), nullptr);
+  engine::Bone* hinge = lid->skeletonAnimation->skeleton()->FindBone("lid");
+  ASSERT_NE(hinge, nullptr);
+  lid->PlayAni(false);
+  host_.StepSeconds(0.2f);
+  EXPECT_GT(hinge->rotation, 20.0f) << "open";
+  host_.StepSeconds(0.8f);
+  EXPECT_NEAR(hinge->rotation, 0.0f, 0.5f) << "shut";
+  EXPECT_FALSE(lid->isPlaying());
+  engine::Object::DestroyImmediate(bin);
+}
+
+// The first-use star from the content: a picture on its "sprite", which a tap finds.
+TEST_F(GameContentBuildTest, TheFirstUseStarIsAPictureATapFinds) {
+  RegisterGameComponents();
+  ServeAssetsFromTheBundles();
+  const nlohmann::json document = BuiltDocument(StarManager::kStarPrefab);
+  ASSERT_TRUE(document.is_object()) << StarManager::kStarPrefab;
+  engine::GameObject* star = engine::ObjectTemplate::FromJson(document, StarManager::kStarPrefab);
+  ASSERT_NE(star, nullptr);
+  engine::Transform* sprite = TransformUtility::GetChildByNameRecursively(star->transform(), "sprite");
+  ASSERT_NE(sprite, nullptr);
+  auto* look = sprite->gameObject()->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(look, nullptr);
+  EXPECT_NE(look->sprite(), nullptr);
+  EXPECT_NE(sprite->gameObject()->GetComponent<engine::Collider2D>(), nullptr);
+  EXPECT_NE(sprite->gameObject()->GetComponent<PointerClickTrigger>(), nullptr);
+  EXPECT_LT(sprite->LocalPosition().z, 0.0f) << "in front of the doll it drops to";
+  engine::Object::DestroyImmediate(star);
 }
