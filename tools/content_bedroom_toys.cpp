@@ -350,13 +350,16 @@ json Candle() {
                            light, Sounds()}));
 }
 
+// A little nearer the camera than the bed, so that a tap on the quilt is the quilt's.
+constexpr float kNearer = -0.05f;
+
 // A look of the quilt that a tap turns to the other, telling the quilt to tuck the dolls in or
 // let them up.
 json QuiltLook(const std::string& name, const std::string& message, float x, float width, bool active) {
   json slot = SideSlot(0, kPoint, 0);
   slot["fields"]["_onClick"] = {{"persistentCalls", json::array({{{"target", ""}, {"methodName", message}}})}};
   return Node(name, x, 0, json::array({Box(width, 0.4f), slot, Comp("ClickSlotToSwitchActiveChild", {{"switchActiveChild", "Quilt"}})}),
-              json::array({Picture("Sprite", "Obj_P003_Quilt_" + name, 0, 0, 60)}), active);
+              json::array({Picture("Sprite", "Obj_P003_Quilt_" + name, 0, 0, 60)}), active, kNearer);
 }
 
 // The bed: two places to sleep and the quilt, folded at the foot until tapped.

@@ -1,6 +1,8 @@
 // The bedroom's small toys as a child plays with them on the bedroom's second screen: a tissue
 // pulled out of its box shows, put back it is gone into the box again; the make-up remover held
-// over the doll's face lets its drop fall until it is let go; the tapped clock turns its hands.
+// over the doll's face lets its drop fall until it is let go; the tapped clock turns its hands; the
+// horse rocks with the doll put on it; the toy bird spreads its wings while carried; the candle
+// burns; the doll put to bed is tucked in by a tap on the quilt and let up by another.
 
 #include <gtest/gtest.h>
 
@@ -25,8 +27,17 @@ constexpr int kCarriedTissue[] = {320, 370, 400, 430};
 constexpr int kTissueBox[] = {200, 540, 320, 660};
 constexpr int kAboveTheFace[] = {480, 400, 580, 560};
 constexpr int kClock[] = {280, 170, 380, 270};
+constexpr int kRockers[] = {610, 600, 790, 660};
+constexpr int kOnTheHorse[] = {640, 420, 760, 540};
+constexpr int kCarriedBird[] = {800, 380, 920, 480};
+constexpr int kFlame[] = {895, 510, 945, 580};
+constexpr int kBedUnderTheQuilt[] = {1040, 530, 1160, 590};
 
 const engine::Color32 kDrop(80, 150, 225, 255);
+const engine::Color32 kDress(240, 112, 150, 255);
+const engine::Color32 kWing(120, 205, 170, 255);
+const engine::Color32 kFlameOrange(255, 150, 60, 255);
+const engine::Color32 kQuilt(176, 140, 230, 255);
 
 class BedroomToysDemoTest : public ::testing::Test {
  protected:
@@ -77,6 +88,29 @@ TEST_F(BedroomToysDemoTest, TheTappedClockTurnsItsHandsFromTwelve) {
   const engine::PngCodec::Image before = Shot("bedroom_toys"), turning = Shot("clock"), done = Shot("clock_after");
   EXPECT_GT(ChangedIn(before, turning, kClock), 200) << "the hands started again from twelve";
   EXPECT_GT(ChangedIn(turning, done, kClock), 200) << "and went on turning";
+}
+
+TEST_F(BedroomToysDemoTest, TheHorseRocksWithTheDollPutOnIt) {
+  const engine::PngCodec::Image rocking = Shot("horse"), still = Shot("horse_after");
+  EXPECT_GT(ChangedIn(rocking, still, kRockers), 200) << "tilted on its rockers, then at rest";
+  EXPECT_GT(PixelsIn(still, kOnTheHorse, {kDress}), 200) << "the doll stays on the horse";
+}
+
+TEST_F(BedroomToysDemoTest, TheBirdSpreadsItsWingsWhileCarried) {
+  const engine::PngCodec::Image carried = Shot("bird"), before = Shot("bedroom_toys");
+  const int spread = PixelsIn(carried, kCarriedBird, {kWing});
+  EXPECT_GT(spread, 2 * PixelsIn(before, kCarriedBird, {kWing}) + 100);
+}
+
+TEST_F(BedroomToysDemoTest, TheCandleBurns) {
+  EXPECT_GT(PixelsIn(Shot("bedroom_toys"), kFlame, {kFlameOrange}), 100);
+}
+
+TEST_F(BedroomToysDemoTest, ATapOnTheQuiltTucksTheDollInAndAnotherLetsHerUp) {
+  const engine::PngCodec::Image inBed = Shot("in_bed"), tucked = Shot("tucked"), up = Shot("quilt_open");
+  EXPECT_LT(PixelsIn(inBed, kBedUnderTheQuilt, {kQuilt}), 50) << "the quilt lies folded at the foot";
+  EXPECT_GT(PixelsIn(tucked, kBedUnderTheQuilt, {kQuilt}), 1000) << "the quilt is over her";
+  EXPECT_LT(PixelsIn(up, kBedUnderTheQuilt, {kQuilt}), 50) << "folded back again";
 }
 
 }  // namespace
