@@ -388,6 +388,14 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P007Magic_write_Stop.wav", 0.15f, 0.15f, {2400.0f, 2000.0f, 0.05f, {0.1f}, 0.5f}},
       {"Resources/Sound/Clips/P007Magic_ElfFly.wav", 0.8f, 0.2f, {700.0f, 1600.0f, 0.6f, {0.0f, 0.2f}, 0.1f}},
       {"Resources/Sound/Clips/P007Magic_ElfFly_Stop.wav", 0.2f, 0.2f, {1600.0f, 1800.0f, 0.1f, {0.0f}, 0.0f}},
+      // The bedroom's wall clock starts again: two quick ticks and a little bell.
+      {"Resources/Sound/Clips/P003BedRoom_clock.wav", 0.6f, 0.3f, {1760.0f, 1760.0f, 0.12f, {0.0f, 0.3f, 0.0f, 0.1f}, 0.1f}},
+      // A tissue slides into its box: a soft falling rustle.
+      {"Resources/Sound/Clips/P003BedRoom_tissueIn.wav", 0.25f, 0.2f, {900.0f, 500.0f, 0.12f, {0.1f}, 0.85f}},
+      // A tissue is pulled out of its box: a soft rising rustle.
+      {"Resources/Sound/Clips/P003BedRoom_tissueOut.wav", 0.25f, 0.2f, {500.0f, 1000.0f, 0.12f, {0.1f}, 0.85f}},
+      // The rocking horse creaks to and fro.
+      {"Resources/Sound/Clips/P003BedRoom_horse.wav", 1.2f, 0.25f, {220.0f, 180.0f, 0.5f, {0.3f, 0.1f}, 0.35f}},
   };
   return sounds;
 }

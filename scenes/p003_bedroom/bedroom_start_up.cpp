@@ -1,6 +1,7 @@
 #include "scenes/p003_bedroom/bedroom_start_up.h"
 
 #include "scenes/p003_bedroom/bedroom_small_toys.h"
+#include "scenes/p003_bedroom/clock_hands_behaviour.h"
 #include "scenes/p003_bedroom/custom_action_after_drag_tissue.h"
 #include "scenes/p003_bedroom/custom_action_after_place_tissue_box.h"
 #include "scenes/p003_bedroom/custum_action_after_drag_hair_tool.h"
@@ -22,4 +23,5 @@ void BedroomStartUp::Run() {
   ToyKit::RegisterToy<CustumActionCandle>("CustumActionCandle");
   ToyKit::RegisterToy<OpenedQuilt>("OpenedQuilt");
   ToyKit::RegisterToy<StarManager>("StarManager");
+  engine::StateMachineBehaviourRegistry::Register<ClockHandsBehaviour>(ClockHandsBehaviour::kTypeName);
 }

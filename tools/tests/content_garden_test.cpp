@@ -19,6 +19,7 @@
 #include "engine/skeleton/skeleton_data_asset.h"
 #include "engine/testing/test_host.h"
 #include "tools/tests/committed_files.h"
+#include "tools/tests/designer_records.h"
 
 namespace {
 
@@ -117,20 +118,8 @@ TEST(ContentGardenTest, TheVillagesSaveHoldsTheGardensRecordsInItsStretch) {
   std::ifstream in(kContent / "ObjectSerializeDatas/P102.json");
   const nlohmann::json save = nlohmann::json::parse(in);
   for (const nlohmann::json& record : ContentGarden::Records()) {
-    // The same record, its place read as the game reads it (in single precision).
-    auto same = [&record](const nlohmann::json& saved) {
-      nlohmann::json a = saved, b = record;
-      if (a.contains("LocalPosition") != b.contains("LocalPosition")) return false;
-      if (a.contains("LocalPosition")) {
-        for (const char* axis : {"X", "Y"})
-          if (a["LocalPosition"][axis].get<float>() != b["LocalPosition"][axis].get<float>()) return false;
-        a.erase("LocalPosition");
-        b.erase("LocalPosition");
-      }
-      return a == b;
-    };
     bool found = false;
-    for (const nlohmann::json& saved : save["objects"]) found = found || same(saved);
+    for (const nlohmann::json& saved : save["objects"]) found = found || SameDesignerRecord(saved, record);
     EXPECT_TRUE(found) << record.dump();
     if (record.contains("LocalPosition")) {
       EXPECT_GE(record["LocalPosition"]["X"].get<float>(), ContentGarden::kLeft);

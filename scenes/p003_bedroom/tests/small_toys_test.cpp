@@ -6,6 +6,7 @@
 
 #include "engine/anim/animator.h"
 #include "scenes/p003_bedroom/bedroom_small_toys.h"
+#include "scenes/p003_bedroom/clock_hands_behaviour.h"
 #include "scenes/p003_bedroom/tests/bedroom_fixture.h"
 
 namespace bedroom_test {
@@ -50,6 +51,30 @@ TEST_F(SmallToysTest, EachClockTapPutsTheHandsAtTwelveAndPlaysTheTick) {
     EXPECT_EQ(sounds.Count(ClickClock::kClockSound), tap + 1);
   }
   EXPECT_EQ(sounds.played.back(), "P003BedRoom_clock@Obj_P003_Clock") << "at the clock's parent";
+}
+
+// The clock's running state turns the minute hand once round and the hour hand one hour on over
+// its first cycle, and then holds them there.
+TEST_F(SmallToysTest, TheClocksRunningStateTurnsTheHandsOnceRoundAndStops) {
+  SandboxObject* clock = nullptr;
+  auto* c = On<ClickClock>("Obj_P003_Clock", &clock);
+  c->Hour = GameObject::Create("Hour", clock->transform())->transform();
+  c->Minute = GameObject::Create("Minute", clock->transform())->transform();
+  auto* animator = c->gameObject()->AddComponent<engine::Animator>();
+  ClockHandsBehaviour run;
+  struct Case {
+    float played;
+    float minute, hour;
+  };
+  for (const Case& k : {Case{0.0f, 0, 0}, Case{0.25f, -90, -7.5f}, Case{1.0f, -360, -30}, Case{3.0f, -360, -30}}) {
+    SCOPED_TRACE(k.played);
+    engine::AnimatorStateInfo info;
+    info.normalizedTime = k.played;
+    run.OnStateUpdate(animator, info, 0);
+    const engine::Quaternion minute = engine::Quaternion::Euler(0, 0, k.minute), hour = engine::Quaternion::Euler(0, 0, k.hour);
+    EXPECT_NEAR(std::abs(engine::Quaternion::Dot(c->Minute->LocalRotation(), minute)), 1.0f, 1e-5f);
+    EXPECT_NEAR(std::abs(engine::Quaternion::Dot(c->Hour->LocalRotation(), hour)), 1.0f, 1e-5f);
+  }
 }
 
 TEST_F(SmallToysTest, TheTapReporterReportsItsTrackIdAndNothingWithoutOne) {
