@@ -41,6 +41,7 @@
 #include "tools/content_sweets.h"
 #include "tools/content_swing.h"
 #include "tools/content_magic_toys.h"
+#include "tools/content_gift_small.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -86,7 +87,8 @@ int main(int argc, char** argv) {
         ContentCommonPopups::DrawAll,
         ContentCloth::DrawAll,
         ContentSalon::DrawAll,
-        ContentGift::DrawAll})
+        ContentGift::DrawAll,
+        ContentGiftSmall::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

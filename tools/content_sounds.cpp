@@ -388,6 +388,8 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P007Magic_write_Stop.wav", 0.15f, 0.15f, {2400.0f, 2000.0f, 0.05f, {0.1f}, 0.5f}},
       {"Resources/Sound/Clips/P007Magic_ElfFly.wav", 0.8f, 0.2f, {700.0f, 1600.0f, 0.6f, {0.0f, 0.2f}, 0.1f}},
       {"Resources/Sound/Clips/P007Magic_ElfFly_Stop.wav", 0.2f, 0.2f, {1600.0f, 1800.0f, 0.1f, {0.0f}, 0.0f}},
+      // The gift shop's jack-in-the-box: the boing of its bear springing out.
+      {"Resources/Sound/Clips/P153Gift_SpineToy.wav", 0.5f, 0.3f, {220.0f, 660.0f, 0.25f, {0.3f, 0.1f}, 0.05f}},
   };
   return sounds;
 }
