@@ -1,6 +1,7 @@
 // The gift shop's shelf of small toys as a child plays with it: three taps on the toy camera print
 // three photographs a moment after each tap (the first two moved along the shelf), a tap on the
-// jack-in-the-box makes its bear spring out, and the lid goes onto the cup.
+// jack-in-the-box makes its bear spring out, and the lid goes onto the cup. On the next run the
+// prints and the lid are where they were left, and the camera still prints.
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ int LinesWith(const std::string& log, const std::string& a, const std::string& b
   return n;
 }
 
-TEST(GiftSmallDemoTest, TheCameraPrintsThreePhotographsTheBearSpringsOutAndTheLidCoversTheCup) {
+TEST(GiftSmallDemoTest, TheCameraPrintsThreePhotographsTheBearSpringsOutTheLidCoversTheCupAndTheNextRunKeepsThem) {
   const fs::path home = game_run::FreshHome(kScratch / "gift_small_demo");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "gift_small"));
   ASSERT_EQ(run.status, 0) << run.log;
@@ -83,6 +84,16 @@ TEST(GiftSmallDemoTest, TheCameraPrintsThreePhotographsTheBearSpringsOutAndTheLi
   EXPECT_NE(run.log.find("Obj_P153_CupLid.prefab_P153_-1 in Contents/P153Gift/Prefabs/Object/Obj_P153_Cup.prefab_P153_-1 / Top"),
             std::string::npos)
       << run.log;
+
+  const game_run::GameRun again =
+      game_run::RunScript(kMossfold, home, home / "shots_again", game_run::DemoScript(kMossfold, "gift_small_again"));
+  ASSERT_EQ(again.status, 0) << again.log;
+  std::optional<Image> found = Picture(home / "shots_again/gift_small_again.png");
+  ASSERT_TRUE(found);
+  for (float x : {0.35f, 0.62f, 1.5f}) EXPECT_GT(PrintAt(*found, x), 10) << "the print at " << x << " is still on the shelf";
+  EXPECT_GT(LidOnCup(*found), 15) << "the lid is still on the cup";
+  EXPECT_EQ(LinesWith(again.log, "Obj_P153_Photograph_00", "in Contents/P153Gift/Prefabs/Object/Obj_P153_ToyShelf.prefab_P153_-1 / Body"), 4)
+      << "the camera prints again after the restart\n" << again.log;
 }
 
 }  // namespace
