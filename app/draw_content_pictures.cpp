@@ -42,6 +42,7 @@
 #include "tools/content_swing.h"
 #include "tools/content_magic_toys.h"
 #include "tools/content_bedroom_toys.h"
+#include "tools/content_gift_small.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -88,7 +89,8 @@ int main(int argc, char** argv) {
         ContentCloth::DrawAll,
         ContentSalon::DrawAll,
         ContentGift::DrawAll,
-        ContentBedroomToys::DrawAll})
+        ContentBedroomToys::DrawAll,
+        ContentGiftSmall::DrawAll})
     allDrawn = draw(argv[1]) && allDrawn;
   return allDrawn ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "tools/content_gift_small.h"
 #include "tools/content_pictures.h"
 #include "tools/template_nodes.h"
 #include "tools/tool_output.h"
@@ -414,6 +415,7 @@ std::vector<json> ContentGift::DesignerObjects(const std::string& scenePath, con
   onGround(kDollPrefab, "Adult", -0.7f, 0.3f);
   onGround(BalloonPrefab(1), "GiftBalloon", -2.75f, 0.75f);
   onGround(BalloonPrefab(2), "GiftBalloon", -2.4f, 0.75f);
+  for (json& record : ContentGiftSmall::DesignerObjects()) objects.push_back(std::move(record));
   return objects;
 }
 

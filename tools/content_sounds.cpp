@@ -396,6 +396,8 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P003BedRoom_tissueOut.wav", 0.25f, 0.2f, {500.0f, 1000.0f, 0.12f, {0.1f}, 0.85f}},
       // The rocking horse creaks to and fro.
       {"Resources/Sound/Clips/P003BedRoom_horse.wav", 1.2f, 0.25f, {220.0f, 180.0f, 0.5f, {0.3f, 0.1f}, 0.35f}},
+      // The gift shop's jack-in-the-box: the boing of its bear springing out.
+      {"Resources/Sound/Clips/P153Gift_SpineToy.wav", 0.5f, 0.3f, {220.0f, 660.0f, 0.25f, {0.3f, 0.1f}, 0.05f}},
   };
   return sounds;
 }

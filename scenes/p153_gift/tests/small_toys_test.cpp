@@ -117,6 +117,22 @@ TEST_F(SmallToysTest, ALidOnTheCupCoversItAndTakenOffOpensIt) {
   EXPECT_FALSE(lid->configs().sound.customFallSound.has_value());
 }
 
+TEST_F(SmallToysTest, ALidRestoredOnTheCupCoversItAgain) {
+  // A reload puts the lid back on the cup without a placing motion: the cup is covered again.
+  Cup* cup = MakeCup();
+  SandboxObject* lid = Toy("Lid", {0, 0.3f}, Json::object(), {0.4f, 0.1f});
+  lid->SetVariety(Cup::kLidVariety);
+  Sandbox::SandboxBehaviour* place = SandboxBehaviourManager::GetBehaviour(BehaviourType::Place, cup->obj->FindSlot("Top"), lid);
+  ASSERT_NE(place, nullptr);
+  place->DeserializeStart();
+  EXPECT_EQ(cup->obj->variety(), Cup::kCoveredVariety);
+  EXPECT_FALSE(cup->obj->configs().feed.canEat);
+  EXPECT_EQ(lid->configs().sound.customFallSound.value_or(""), " ");
+  place->End();
+  EXPECT_EQ(cup->obj->variety(), Cup::kOpenVariety) << "and taken off after the reload it opens it";
+  EXPECT_TRUE(cup->obj->configs().feed.canEat);
+}
+
 TEST_F(SmallToysTest, AHoveringLidOrAnotherObjectChangesNothing) {
   Cup* cup = MakeCup();
   SandboxSlot* top = cup->obj->FindSlot("Top");
