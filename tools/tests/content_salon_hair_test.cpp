@@ -16,6 +16,7 @@
 #include "scenes/p154_salon/salon_small_toys.h"
 #include "tools/content_dressing.h"
 #include "tools/content_salon.h"
+#include "tools/content_sounds.h"
 
 namespace {
 
@@ -148,6 +149,28 @@ TEST(ContentSalonHairTest, TheChairIsAShampooChairWhoseSettingsNameItsOwnParts) 
   }
   EXPECT_EQ(At(*chair, "TapOn")->value("active", true), false) << "the water is off at first";
   EXPECT_FLOAT_EQ(fields["maxProgress"].get<float>(), 0.74f);
+}
+
+TEST(ContentSalonHairTest, EverySoundTheToolsAndTheTapPlayIsSynthesised) {
+  std::set<std::string> synthesised;
+  for (const ContentSounds::Sound& sound : ContentSounds::All()) {
+    const std::string& path = sound.contentPath;
+    synthesised.insert(path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1));
+  }
+  const std::map<std::string, std::string> files = Files();
+  std::vector<std::string> played;
+  for (const ContentSalonHair::Tool& tool : ContentSalonHair::Tools()) {
+    const json prefab = json::parse(files.at(ContentSalonHair::PrefabPath(tool.name)));
+    played.push_back((*Component(prefab, "SandboxObject"))["fields"]["_configs"]["sound"]["customDragSound"]);
+  }
+  for (const json& toy : ContentSalonHair::SceneToys(ContentSalon::kScenePath))
+    if (toy["name"] == ContentSalonHair::kChairName) {
+      const json& tap = (*Component(*At(toy, "TapOn"), "PlaySoundOnEnable"))["fields"];
+      played.push_back(tap["soundEventNamePlayOnEnable"]);
+      played.push_back(tap["soundEventNamePlayOnDisable"]);
+    }
+  ASSERT_EQ(played.size(), ContentSalonHair::Tools().size() + 2);
+  for (const std::string& name : played) EXPECT_TRUE(synthesised.count(name)) << name;
 }
 
 }  // namespace
