@@ -3,6 +3,7 @@
 #include "tools/content_hair_machines.h"
 #include "tools/content_pictures.h"
 #include "tools/content_salon_toys.h"
+#include "tools/content_salon_hair.h"
 #include "tools/template_nodes.h"
 #include "tools/tool_output.h"
 
@@ -127,6 +128,7 @@ const std::vector<ContentSalon::ToySet>& ContentSalon::ToySets() {
   static const std::vector<ToySet> sets = {
       {ContentHairMachines::SceneToys, ContentHairMachines::DesignerObjects, ContentHairMachines::Files},
       {ContentSalonToys::SceneToys, ContentSalonToys::DesignerObjects, ContentSalonToys::Files},
+      {ContentSalonHair::SceneToys, ContentSalonHair::DesignerObjects, ContentSalonHair::Files},
   };
   return sets;
 }

@@ -398,6 +398,15 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P003BedRoom_horse.wav", 1.2f, 0.25f, {220.0f, 180.0f, 0.5f, {0.3f, 0.1f}, 0.35f}},
       // The gift shop's jack-in-the-box: the boing of its bear springing out.
       {"Resources/Sound/Clips/P153Gift_SpineToy.wav", 0.5f, 0.3f, {220.0f, 660.0f, 0.25f, {0.3f, 0.1f}, 0.05f}},
+      // The salon's hair work: the scissors' snip, the dryer's whoosh, the styler's hum, the towel's
+      // soft rub, and the shampoo chair's running tap and its last drip.
+      {"Resources/Sound/Clips/P154Hair_Scissors.wav", 0.3f, 0.3f, {2600.0f, 2200.0f, 0.03f, {0.3f}, 0.5f},
+       {{93, 0, 1}, {96, 2, 1}}, 0.1f},
+      {"Resources/Sound/Clips/P154Hair_Dryer.wav", 0.8f, 0.18f, {180.0f, 200.0f, 0.7f, {0.2f, 0.1f}, 0.9f}},
+      {"Resources/Sound/Clips/P154Hair_Styler.wav", 0.6f, 0.2f, {260.0f, 300.0f, 0.5f, {0.4f, 0.2f}, 0.2f}},
+      {"Resources/Sound/Clips/P154Hair_Towel.wav", 0.4f, 0.2f, {400.0f, 300.0f, 0.3f, {0.1f}, 0.95f}},
+      {"Resources/Sound/Clips/P154Hair_Water.wav", 1.2f, 0.2f, {900.0f, 800.0f, 1.0f, {0.1f}, 0.95f}},
+      {"Resources/Sound/Clips/P154Hair_Water_Stop.wav", 0.25f, 0.25f, {1400.0f, 700.0f, 0.08f, {0.2f}, 0.1f}},
   };
   return sounds;
 }

@@ -1,0 +1,80 @@
+// The salon's hair work as a child sees it: the shampoo chair's tap fills the basin, the doll
+// lifted into the chair gets wet hair, a towel rubbed over her hair on the floor dries it fluffy,
+// the blue scissors give her a pixie cut and the special machine a red bob; on the next run she
+// still sits under the machine with the red bob.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/tests/game_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game_run::Count;
+using game_run::Picture;
+using Image = engine::PngCodec::Image;
+
+const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
+const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
+
+// The basin's water, the dark wet hair, the salon cuts' brown and style 85's red.
+bool Water(engine::Color32 c) { return c.b > 230 && c.r > 110 && c.r < 185 && c.g > 180 && c.g < 230; }
+bool Wet(engine::Color32 c) { return c.r < 75 && c.g < 75 && c.b < 95 && c.b > c.r; }
+bool Brown(engine::Color32 c) { return c.r > 105 && c.r < 150 && c.g > 60 && c.g < 100 && c.b > 30 && c.b < 65; }
+bool Red(engine::Color32 c) { return c.r > 170 && c.g > 60 && c.g < 110 && c.b > 30 && c.b < 80; }
+
+// With the view slid a unit to the right: the basin and the head of a doll in the shampoo chair.
+int InBasin(const Image& image) { return Count(image, -1.9f, 0.0f, -1.2f, 0.25f, Water); }
+int WetInChair(const Image& image) { return Count(image, -1.95f, 0.2f, -1.3f, 0.75f, Wet); }
+// At home: the head of the doll on the floor between the chairs, the sides of a fluffy style
+// there, and the head of a doll under the special machine.
+int OnFloorHead(const Image& image, bool (*hair)(engine::Color32)) { return Count(image, -0.9f, 0.2f, -0.2f, 0.8f, hair); }
+int FluffySides(const Image& image) {
+  return Count(image, -0.95f, 0.0f, -0.8f, 0.55f, Brown) + Count(image, -0.3f, 0.0f, -0.15f, 0.55f, Brown);
+}
+int UnderMachine(const Image& image) { return Count(image, 0.05f, 0.2f, 0.75f, 0.8f, Red); }
+
+TEST(SalonHairDemoTest, TheDollIsWashedTowelledCutAndRestyledAndKeepsHerHair) {
+  const fs::path home = game_run::FreshHome(kScratch / "salon_hair_demo");
+  const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "salon_hair"));
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P154"), std::string::npos) << run.log;
+  for (const char* unwanted : {"unknown component type", "[Json] reference", "CreateObject failed", "could not be made",
+                               "names no content path", "cannot start on"})
+    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_NE(run.log.find("[HairMachine] hairIndex : 85"), std::string::npos);
+
+  std::optional<Image> view = Picture(home / "shots/hair_view.png");
+  std::optional<Image> tap = Picture(home / "shots/hair_tap.png");
+  std::optional<Image> wet = Picture(home / "shots/hair_wet.png");
+  std::optional<Image> out = Picture(home / "shots/hair_home.png");
+  std::optional<Image> towelled = Picture(home / "shots/hair_towelled.png");
+  std::optional<Image> cut = Picture(home / "shots/hair_cut.png");
+  std::optional<Image> seated = Picture(home / "shots/hair_seated.png");
+  std::optional<Image> restyled = Picture(home / "shots/hair_restyled.png");
+  ASSERT_TRUE(view && tap && wet && out && towelled && cut && seated && restyled);
+
+  EXPECT_LT(InBasin(*view), 30) << "the basin is empty at first";
+  EXPECT_GT(InBasin(*tap), 120) << "the running tap fills it";
+  EXPECT_LT(WetInChair(*view), 30);
+  EXPECT_GT(WetInChair(*wet), 120) << "the doll in the chair under running water has wet hair";
+  EXPECT_GT(OnFloorHead(*out, Wet), 120) << "she keeps it out of the chair";
+  EXPECT_LT(OnFloorHead(*out, Brown), 30);
+  EXPECT_LT(OnFloorHead(*towelled, Wet), 30) << "the towel dries it";
+  EXPECT_GT(OnFloorHead(*towelled, Brown), 120);
+  EXPECT_GT(OnFloorHead(*cut, Brown), 100) << "the scissors cut it short";
+  EXPECT_LT(FluffySides(*cut), FluffySides(*towelled) / 2) << "a pixie cut, not the fluffy towelled style";
+  EXPECT_LT(UnderMachine(*seated), 30);
+  EXPECT_GT(UnderMachine(*restyled), 120) << "the special machine gives her the red bob";
+
+  const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "again", game_run::DemoScript(kMossfold, "salon_hair_again"));
+  ASSERT_EQ(again.status, 0) << again.log;
+  std::optional<Image> kept = Picture(home / "again/salon_hair_again.png");
+  ASSERT_TRUE(kept);
+  EXPECT_GT(UnderMachine(*kept), 120) << "she keeps her hair";
+}
+
+}  // namespace
