@@ -24,7 +24,7 @@ using TemplateNodes::SpriteOf;
 constexpr const char* kTextures = "Contents/P154Hair/Textures/";
 constexpr const char* kSheets = "Contents/P154Hair/Texture/Build/";
 constexpr const char* kPrefabs = "Contents/P154Hair/Prefabs/Object/";
-constexpr int kBackgrounds = 10, kFrames = 12, kFilters = 8, kStickers = 23;
+constexpr int kBackgrounds = 10, kFrames = 12, kFilters = 8, kStickers = 23, kAdverts = 3;
 
 constexpr Color32 kClear(0, 0, 0, 0);
 constexpr Color32 kWhite(252, 252, 250, 255);
@@ -34,6 +34,14 @@ constexpr Color32 kGold(232, 190, 90, 255);
 constexpr Color32 kGrey(120, 120, 130, 255);
 constexpr Color32 kDark(60, 60, 70, 255);
 constexpr Color32 kWood(170, 112, 64, 255);
+constexpr Color32 kChrome(196, 206, 218, 255);
+constexpr Color32 kChromeDark(140, 152, 168, 255);
+constexpr Color32 kWater(150, 206, 250, 200);
+constexpr Color32 kBrown(120, 80, 46, 255);
+constexpr Color32 kBiscuit(222, 170, 96, 255);
+constexpr Color32 kRibbon(236, 84, 140, 255);
+constexpr Color32 kRibbonDark(196, 52, 108, 255);
+constexpr Color32 kMint(120, 210, 190, 255);
 
 // Ten backgrounds, twelve frames, twenty-three stickers: colours by number.
 constexpr Color32 kSky[kBackgrounds] = {{150, 206, 240, 255}, {250, 196, 150, 255}, {180, 230, 170, 255}, {230, 180, 230, 255},
@@ -156,6 +164,138 @@ void DogLook(PictureCanvas& c, int look) {
     for (int i = 0; i < 6; ++i) c.Ellipse(26.0f + i * 14, 38, 6, 6, Color32(255, 226, 240, 255));
 }
 
+// The dog's shower: the bracket on the wall, the head and its water.
+void ShowerHolder(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(12, 0, 28, 70, 6, kChrome);
+  c.RoundedRect(2, 22, 38, 34, 5, kChromeDark);
+}
+void ShowerHead(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(15, 0, 25, 22, 4, kChromeDark);
+  c.Ellipse(20, 26, 19, 9, kChrome);
+  for (int i = 0; i < 5; ++i) c.Ellipse(8.0f + i * 6, 30, 1.8f, 1.8f, kChromeDark);
+}
+void Water(PictureCanvas& c) {
+  c.Fill(kClear);
+  for (int i = 0; i < 7; ++i)
+    for (int row = 0; row < 5; ++row) c.Ellipse(6.0f + i * 8 + row % 2 * 4, 8.0f + row * 17, 2.2f, 5, kWater);
+}
+// The blower, the soap and the shelf they wait on.
+void Blower(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(18, 14, 16, 13, kMint);
+  c.Rect(30, 8, 48, 20, kMint);
+  c.Ellipse(18, 14, 7, 6, kWhite);
+  c.RoundedRect(12, 22, 24, 44, 4, Color32(80, 170, 150, 255));
+}
+void Soap(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 8, 36, 24, 6, Color32(250, 214, 120, 255));
+  for (float x : {6.0f, 16.0f, 26.0f}) c.Ellipse(x, 6, 4, 4, Color32(230, 240, 252, 255));
+}
+void Shelf(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 130, 10, 3, kWood);
+  c.Rect(10, 10, 16, 18, kBrown);
+  c.Rect(114, 10, 120, 18, kBrown);
+}
+// What the dog wears: a bow on its head (its tails hang behind the ear), glasses, a collar with a
+// bell, and a ribbon for the tail.
+void Bow(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Triangle(2, 2, 2, 22, 16, 12, kRibbon);
+  c.Triangle(30, 2, 30, 22, 16, 12, kRibbon);
+  c.Ellipse(16, 12, 5, 5, kRibbonDark);
+}
+void BowTails(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Bar(10, 2, 4, 20, 4, kRibbonDark);
+  c.Bar(14, 2, 20, 20, 4, kRibbonDark);
+}
+void Glasses(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(9, 9, 8, 8, kDark);
+  c.Ellipse(27, 9, 8, 8, kDark);
+  c.Ellipse(9, 9, 5.5f, 5.5f, Color32(190, 230, 250, 255));
+  c.Ellipse(27, 9, 5.5f, 5.5f, Color32(190, 230, 250, 255));
+  c.Rect(16, 7, 20, 10, kDark);
+}
+void Collar(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 2, 34, 10, 4, Color32(90, 150, 230, 255));
+  c.Ellipse(17, 14, 5, 5, kGold);
+}
+void TailBow(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Triangle(1, 1, 1, 17, 12, 9, kGold);
+  c.Triangle(23, 1, 23, 17, 12, 9, kGold);
+  c.Ellipse(12, 9, 4, 4, Color32(240, 150, 60, 255));
+}
+// The dog's food: a bone biscuit and its bowl; and what the dog leaves after two meals.
+void Biscuit(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Rect(8, 5, 30, 11, kBiscuit);
+  for (float x : {5.0f, 33.0f})
+    for (float y : {4.0f, 12.0f}) c.Ellipse(x, y, 4.5f, 4.5f, kBiscuit);
+}
+void Bowl(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(40, 8, 38, 7, Color32(236, 90, 90, 255));
+  c.Triangle(4, 8, 76, 8, 40, 8, kClear);
+  c.RoundedRect(6, 8, 74, 26, 8, Color32(220, 70, 80, 255));
+  c.Rect(10, 10, 70, 13, Color32(250, 140, 140, 255));
+}
+void Droppings(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.Ellipse(16, 17, 14, 5, kBrown);
+  c.Ellipse(16, 12, 10, 5, kBrown);
+  c.Ellipse(16, 6, 5, 4, Color32(150, 104, 64, 255));
+}
+// The card holder on the wall and its cards, each a little salon card with a comb and a heart.
+void CardHolder(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 14, 44, 40, 5, kCabinet);
+  c.Rect(4, 14, 40, 18, kCabinetDark);
+}
+void Card(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 36, 24, 3, kWhite);
+  c.Rect(0, 0, 36, 6, kCabinet);
+  c.Ellipse(10, 15, 4, 4, kRibbon);
+  c.Rect(18, 12, 32, 14, kGrey);
+  c.Rect(18, 17, 28, 19, kGrey);
+}
+// The billboard's frame and its three pictures: a bottle of shampoo, scissors, a happy dog.
+void Billboard(PictureCanvas& c) {
+  c.Fill(kClear);
+  c.RoundedRect(0, 0, 110, 70, 8, kCabinetDark);
+  c.Rect(50, 70, 60, 76, kGrey);
+}
+void Advert(PictureCanvas& c, int n) {
+  const Color32 ground[3] = {Color32(200, 236, 250, 255), Color32(252, 240, 200, 255), Color32(220, 246, 214, 255)};
+  c.Fill(ground[n - 1]);
+  switch (n) {
+    case 1:
+      c.RoundedRect(38, 14, 62, 54, 6, kRibbon);
+      c.Rect(45, 6, 55, 14, kChromeDark);
+      for (float x : {24.0f, 76.0f}) c.Ellipse(x, 20, 5, 5, kWhite);
+      break;
+    case 2:
+      c.Bar(30, 12, 70, 48, 4, kChromeDark);
+      c.Bar(70, 12, 30, 48, 4, kChromeDark);
+      c.Ellipse(27, 52, 7, 7, kRibbon);
+      c.Ellipse(73, 52, 7, 7, kRibbon);
+      break;
+    default:
+      c.Ellipse(44, 38, 22, 13, Color32(250, 250, 246, 255));
+      c.Ellipse(66, 26, 11, 10, Color32(250, 250, 246, 255));
+      c.Ellipse(70, 24, 2, 2, kDark);
+      c.Ellipse(20, 16, 5, 5, kRibbon);
+      c.Ellipse(84, 50, 4, 4, kGold);
+  }
+}
+
 struct Drawn {
   std::string path;
   int width, height;
@@ -182,6 +322,26 @@ const std::vector<Drawn>& Pictures() {
     list.push_back({Tex("Object/Obj_P154_PhotoFrame"), 100, 80, WallFrame, 2.0f});
     list.push_back({Tex("Object/Obj_P154_PhotoTray"), 70, 16, Tray, 2.0f});
     list.push_back({Tex("Object/Obj_P154_DogComb"), 50, 22, Comb, 3.0f});
+    for (const Drawn& d : std::vector<Drawn>{{Tex("Object/Obj_P154_Shower"), 40, 70, ShowerHolder, 3.0f},
+                                             {Tex("Object/Obj_P154_ShowerHead"), 40, 36, ShowerHead, 3.0f},
+                                             {Tex("Object/Obj_P154_ShowerWater"), 60, 90, Water, 2.0f},
+                                             {Tex("Object/Obj_P154_DogBlower"), 48, 44, Blower, 3.0f},
+                                             {Tex("Object/Obj_P154_DogSoap"), 36, 24, Soap, 3.0f},
+                                             {Tex("Object/Obj_P154_DogShelf"), 130, 18, Shelf, 2.0f},
+                                             {Tex("Object/Obj_P154_DogBow"), 32, 24, Bow, 3.0f},
+                                             {Tex("Object/Obj_P154_DogBowTails"), 24, 22, BowTails, 3.0f},
+                                             {Tex("Object/Obj_P154_DogGlasses"), 36, 18, Glasses, 3.0f},
+                                             {Tex("Object/Obj_P154_DogCollar"), 34, 20, Collar, 3.0f},
+                                             {Tex("Object/Obj_P154_DogTailBow"), 24, 18, TailBow, 3.0f},
+                                             {Tex("Object/Obj_P154_DogBiscuit"), 38, 16, Biscuit, 3.0f},
+                                             {Tex("Object/Obj_P154_DogBowl"), 80, 28, Bowl, 2.0f},
+                                             {Tex("Object/Obj_P154_DogPoop"), 32, 22, Droppings, 3.0f},
+                                             {Tex("Object/Obj_P154_CardHolder"), 44, 40, CardHolder, 3.0f},
+                                             {Tex("Object/Obj_P154_Card"), 36, 24, Card, 3.0f},
+                                             {Tex("Object/Obj_P154_Billboard"), 110, 76, Billboard, 2.0f}})
+      list.push_back(d);
+    for (int n = 1; n <= kAdverts; ++n)
+      list.push_back({Tex(Numbered("Object/Obj_P154_Advert_%03d", n)), 100, 60, [n](PictureCanvas& c) { Advert(c, n); }, 2.0f});
     return list;
   }();
   return all;
@@ -207,14 +367,32 @@ std::string DogSkeleton(int look) {
   json skeleton = {{"bones", json::array({{{"name", "root"}}, SkeletonPages::Bone("body", "root", 0, 0)})},
                    {"slots", json::array({{{"name", "body"}, {"bone", "body"}, {"attachment", "dogBody"}}})},
                    {"skins", json::array({{{"name", "default"}, {"attachments", {{"body", {{"dogBody", SkeletonPages::Region(pages[0], 0, 46)}}}}}}})}};
-  skeleton["animations"]["aniIdle"]["bones"]["body"]["translate"] = SkeletonPages::Move({{0.0f, 0, 0}, {1.0f, 0, 2}, {2.0f, 0, 0}});
+  json& animations = skeleton["animations"];
+  animations["aniIdle"]["bones"]["body"]["translate"] = SkeletonPages::Move({{0.0f, 0, 0}, {1.0f, 0, 2}, {2.0f, 0, 0}});
+  // Eating nods down to the bowl; pooping squats; a new coat makes the dog hop and shake.
+  animations["aniEat"]["bones"]["body"]["rotate"] = SkeletonPages::Rotate({{0.0f, 0}, {0.3f, -6}, {0.6f, 0}, {0.9f, -6}, {1.2f, 0}});
+  animations["aniShit"]["bones"]["body"]["translate"] = SkeletonPages::Move({{0.0f, 0, 0}, {0.3f, 0, -6}, {0.9f, 0, -6}, {1.2f, 0, 0}});
+  animations["aniChange001"]["bones"]["body"]["translate"] = SkeletonPages::Move({{0.0f, 0, 0}, {0.2f, 0, 10}, {0.4f, 0, 0}});
+  animations["aniChange001"]["bones"]["body"]["rotate"] = SkeletonPages::Rotate({{0.4f, 0}, {0.55f, 4}, {0.7f, -4}, {0.85f, 0}});
+  animations["aniDrag"]["bones"]["body"]["translate"] = SkeletonPages::Move({{0.0f, 0, 4}, {1.0f, 0, 4}});
   return SkeletonPages::Asset("P154Hair/Dog", pages, skeleton);
 }
+struct DogClip {
+  const char* name;
+  float length;
+  bool loop;
+};
+constexpr DogClip kDogClips[] = {{"aniIdle", 2.0f, true}, {"aniEat", 1.2f, false}, {"aniShit", 1.2f, false},
+                                 {"aniChange001", 0.85f, false}, {"aniDrag", 1.0f, true}};
 std::string DogAnimator() {
+  json states = json::array(), clips = json::array();
+  for (const DogClip& clip : kDogClips) {
+    states.push_back({{"name", clip.name}, {"clip", clip.name}});
+    clips.push_back({{"name", clip.name}, {"length", clip.length}, {"loop", clip.loop}});
+  }
   const json controller = {{"parameters", json::array()},
-                           {"layers", json::array({{{"name", "Base Layer"}, {"defaultState", "aniIdle"},
-                                                    {"states", json::array({{{"name", "aniIdle"}, {"clip", "aniIdle"}}})}}})},
-                           {"animationClips", json::array({{{"name", "aniIdle"}, {"length", 2.0f}, {"loop", true}}})}};
+                           {"layers", json::array({{{"name", "Base Layer"}, {"defaultState", "aniIdle"}, {"states", states}}})},
+                           {"animationClips", clips}};
   return controller.dump(1) + "\n";
 }
 std::string DogData(int look) { return Numbered("Spines/P154Hair/Dog/Dog%03d_SkeletonData.asset", look); }
@@ -331,33 +509,195 @@ json WallPhotoFrame(const std::string& scene) {
                                                          {"_configs", {{"place", {{"isLimitWidth", false}}}, {"list", {{"whiteList", json::array({"Photo"})}}}}}})}))}));
 }
 
+json Taking(const char* variety, int count);
+
 // The dog on the floor right of the middle: tools held over it change its coat.
 json Dog(const std::string& scene) {
   const std::string root = std::string("AnchorWorld/") + ContentSalonToys::kDogName;
   json spine = Placed("Spine", At(0, -0.4f, -0.001f), SkeletonPages::Components(DogData(1), ContentSalonToys::kDogAnimatorPath, 6));
-  json body = Placed("Body", At(0, 0.4f), json::array({BoxCollider(1.2f, 0.8f), SlotOf({{"_isMain", true}, {"_slotTag", 110}})}),
+  // The body's slot carries the animal's states, which play the skeleton.
+  const json states = {{"type", "AnimalState"}, {"fields", {{"animalSkeleton", root + "/Body/Spine"}, {"isNeedInstantiatePrimaryMaterial", false}}}};
+  json body = Placed("Body", At(0, 0.4f), json::array({BoxCollider(1.2f, 0.8f), SlotOf({{"_isMain", true}, {"_slotTag", 110}}), states}),
                      json::array({spine}));
-  const json fields = {{"sandboxObject", root}, {"mainSlot", root + "/Body"}, {"skeleton", root + "/Body/Spine"}, {"dogName", "Dog"}};
+  // Food brought to the muzzle is eaten; the accessories' places lie in front of the coat.
+  auto slot = [](const char* name, float x, float y, float w, float h, json fields) {
+    return Placed(name, At(x, y, -0.01f), json::array({BoxCollider(w, h), SlotOf(std::move(fields))}));
+  };
+  json children = json::array({body, slot("Mouth", 0.48f, 0.47f, 0.26f, 0.2f, {{"_slotTag", 5}}),
+                               slot("ContainerHead", 0.3f, 0.8f, 0.3f, 0.24f, Taking("DogHeadwear", 1)),
+                               slot("ContainerEye", 0.39f, 0.65f, 0.24f, 0.14f, Taking("DogGlasses", 1)),
+                               slot("ContainerNeck", 0.18f, 0.45f, 0.22f, 0.22f, Taking("DogCollar", 1)),
+                               slot("ContainerTail001", -0.48f, 0.5f, 0.26f, 0.26f, Taking("DogTailBow", 2)),
+                               slot("ContainerTail002", -0.25f, 0.64f, 0.26f, 0.18f, Taking("DogTailBow", 2)),
+                               Placed("ShitPos", At(-0.75f, 0.1f), json::array()), Placed("Sounds", At(0, 0.4f), json::array())});
+  const json fields = {{"sandboxObject", root}, {"mainSlot", root + "/Body"}, {"skeleton", root + "/Body/Spine"}, {"dogName", "Dog"},
+                       {"shitPath", ContentSalonToys::kDroppingsPath}, {"shitPos", root + "/ShitPos"}, {"shitSound", "P154Hair_DogPoop"}};
   return Placed(ContentSalonToys::kDogName, At(kScreen + 0.7f, 0.3f, 0.5f),
-                json::array({Object("Animal", "Dog", ScenePath(scene, ContentSalonToys::kDogName), Fixed()),
+                json::array({Object("Animal", "Dog", ScenePath(scene, ContentSalonToys::kDogName), Fixed()), {{"type", "CustomActionAnimal"}},
                              {{"type", "CustomActionAfterOperateDog"}, {"fields", fields}}}),
-                json::array({body, Placed("Sounds", At(0, 0.4f), json::array())}));
+                children);
+}
+
+// ---- the dog's things -----------------------------------------------------------------------------
+
+// A small toy that is dragged by its picture: its main slot, collider and picture in one "Body".
+json SmallBody(float w, float h, const std::string& picture, int order, json extra = json::array()) {
+  json children = json::array({Picture("Picture", At(0, 0), picture, order)});
+  for (json& child : extra) children.push_back(std::move(child));
+  return Placed("Body", At(0, 0), json::array({BoxCollider(w, h), SlotOf({{"_isMain", true}})}), children);
+}
+std::string SmallTemplate(const std::string& name, const std::string& variety, const std::string& subvariety, json configs,
+                          float w, float h, json extra = json::array()) {
+  return Dump(Placed(name, At(0, 0), json::array({Object(variety, subvariety, Prefab(name), std::move(configs))}),
+                     json::array({SmallBody(w, h, Tex("Object/" + name), 11, std::move(extra))})));
+}
+// A small toy kept in a holder's slot: it stands at the slot's own depth, so its touch collider lies
+// a little in front of it, and a press finds the toy before the holder.
+std::string HeldTemplate(const std::string& name, const std::string& variety, json configs, float w, float h) {
+  json body = Placed("Body", At(0, 0), json::array({SlotOf({{"_isMain", true}, {"_eventCollider", "Body/Area"}})}),
+                     json::array({Picture("Picture", At(0, 0), Tex("Object/" + name), 11),
+                                  Placed("Area", At(0, 0, -0.005f), json::array({BoxCollider(w, h)}))}));
+  return Dump(Placed(name, At(0, 0), json::array({Object(variety, "", Prefab(name), std::move(configs))}), json::array({body})));
+}
+json Giver() { return {{"drag", {{"isGiver", true}}}}; }
+json Food() { return {{"drag", {{"isGiver", true}}}, {"feed", {{"isGiver", true}, {"pEat", true}}}}; }
+
+// What the dog wears, where it sits on the dog and which slot takes it.
+struct Accessory {
+  const char* name;
+  const char* variety;
+  float w, h;
+};
+constexpr Accessory kAccessories[] = {{"Obj_P154_DogBow", "DogHeadwear", 0.32f, 0.24f},
+                                      {"Obj_P154_DogGlasses", "DogGlasses", 0.36f, 0.18f},
+                                      {"Obj_P154_DogCollar", "DogCollar", 0.34f, 0.2f},
+                                      {"Obj_P154_DogTailBow", "DogTailBow", 0.24f, 0.18f}};
+
+std::string AccessoryTemplate(const Accessory& a) {
+  json extra = json::array();
+  // The bow's tails go behind the dog's ear while it is worn.
+  if (std::string(a.variety) == "DogHeadwear") extra.push_back(Picture("back", At(0.02f, -0.12f, 0.002f), Tex("Object/Obj_P154_DogBowTails"), 5));
+  return SmallTemplate(a.name, a.variety, "", Giver(), a.w, a.h, std::move(extra));
+}
+
+// A slot that takes `count` things of one variety.
+json Taking(const char* variety, int count) {
+  return {{"_slotTag", 65}, {"_maxObjectCount", count},
+          {"_configs", {{"list", {{"whiteList", json::array({variety})}}}, {"place", {{"isLimitWidth", false}, {"canQBounce", false}}}}}};
+}
+
+// The shower on the wall right of the dog: its bracket (a tap on it switches the water), the hose's
+// outlet below it and the head resting in the bracket.
+json Shower(const std::string& scene) {
+  const std::string root = std::string("AnchorWorld/") + ContentSalonToys::kShowerName;
+  const std::string head = root + "/Holder/Obj_P154_ShowerHead";
+  json hose = Placed("Hose", At(0, 0), json::array({{{"type", "LineRenderer"},
+                                                      {"fields", {{"sortingOrder", 6}, {"color", {{"r", 0.55}, {"g", 0.6}, {"b", 0.68}, {"a", 1}}}}}}}));
+  json water = Placed("Water", At(0, -0.58f), json::array({SpriteOf(Tex("Object/Obj_P154_ShowerWater"), 7), BoxCollider(0.6f, 0.9f)}));
+  json headBody = Placed("Body", At(0, 0), json::array({BoxCollider(0.4f, 0.36f), SlotOf({{"_isMain", true}}), {{"type", "SandboxDragTrigger"}},
+                                                        SpriteOf(Tex("Object/Obj_P154_ShowerHead"), 7)}));
+  const json fields = {{"lineRenderer", root + "/Hose"}, {"containerTra", root + "/Holder"}, {"startPos", root + "/Outlet"},
+                       {"particle", head + "/Water"}, {"mainSlot", root + "/Body"}, {"sandboxDragTrigger", head + "/Body"},
+                       {"collider2D", head + "/Water"}, {"limitDis", 3.0f}, {"elongationSound", "P154Hair_ShowerOut"},
+                       {"shortenSound", "P154Hair_ShowerIn"}};
+  json showerHead = Placed("Obj_P154_ShowerHead", At(0, 0),
+                           json::array({Object("DogTool", "TelescopicShower", ScenePath(scene, "Obj_P154_ShowerHead")),
+                                        {{"type", "CustomActionAfterDragTelescopicShower1"}, {"fields", fields}}}),
+                           json::array({headBody, water}));
+  return Placed(ContentSalonToys::kShowerName, At(kScreen + 1.0f, 2.5f, 0.6f),
+                json::array({Object("Building", "", ScenePath(scene, ContentSalonToys::kShowerName), Fixed())}),
+                json::array({Placed("Body", At(0, 0), json::array({BoxCollider(0.4f, 0.7f), SlotOf({{"_isMain", true}}),
+                                                                    SpriteOf(Tex("Object/Obj_P154_Shower"), 4)})),
+                             hose, Placed("Outlet", At(0, -0.3f), json::array()),
+                             Placed("Holder", At(0, 0.05f, -0.01f), json::array(), json::array({showerHead}))}));
+}
+
+// A shelf on the wall right of the shower, its top a slot of `count` things.
+json WallShelf(const std::string& scene, const char* name, float x, float y, int count) {
+  json any = {{"_slotTag", 65}, {"_maxObjectCount", count}, {"_configs", {{"place", {{"isLimitWidth", false}, {"canQBounce", false}}}}}};
+  return Placed(name, At(x, y, 0.6f), json::array({Object("Building", "", ScenePath(scene, name), Fixed())}),
+                json::array({Placed("Body", At(0, 0), json::array({BoxCollider(1.3f, 0.12f), SlotOf({{"_isMain", true}}),
+                                                                    SpriteOf(Tex("Object/Obj_P154_DogShelf"), 3)})),
+                             Placed("Top", At(0, 0.05f, -0.01f), json::array({BoxCollider(1.3f, 0.4f), SlotOf(any)}))}));
+}
+
+// The dog's bowl on the floor, right of the comb.
+json DogBowl(const std::string& scene) {
+  return Placed(ContentSalonToys::kBowlName, At(kScreen + 2.75f, 0.24f, 0.4f),
+                json::array({Object("Building", "", ScenePath(scene, ContentSalonToys::kBowlName), Fixed())}),
+                json::array({Placed("Body", At(0, 0.14f), json::array({BoxCollider(0.8f, 0.28f), SlotOf({{"_isMain", true}}),
+                                                                        SpriteOf(Tex("Object/Obj_P154_DogBowl"), 5)})),
+                             Placed("Bowl", At(0, 0.2f, -0.01f), json::array({BoxCollider(0.7f, 0.3f), SlotOf(Taking("DogFood", 6))}))}));
+}
+
+// The card holder on the wall at the right: one card always waits in it.
+json CardHolder(const std::string& scene) {
+  const std::string root = std::string("AnchorWorld/") + ContentSalonToys::kCardHolderName;
+  return Placed(ContentSalonToys::kCardHolderName, At(kScreen + 2.85f, 1.5f, 0.6f),
+                json::array({Object("Building", "", ScenePath(scene, ContentSalonToys::kCardHolderName), Fixed()),
+                             {{"type", "CustomActionAfterPlaceCard"}, {"fields", {{"container", root + "/Pocket"}}}}}),
+                json::array({Placed("Body", At(0, 0), json::array({BoxCollider(0.44f, 0.4f), SlotOf({{"_isMain", true}}),
+                                                                    SpriteOf(Tex("Object/Obj_P154_CardHolder"), 6)})),
+                             Placed("Pocket", At(0, 0.12f, 0.005f), json::array({BoxCollider(0.44f, 0.4f), SlotOf(Taking("Card", 2))})),
+                             Placed("Sounds", At(0, 0), json::array())}));
+}
+
+// The billboard high on the wall: its pictures take turns, a tap shows the next at once.
+json BillboardToy(const std::string& scene) {
+  const std::string root = std::string("AnchorWorld/") + ContentSalonToys::kBillboardName;
+  json pictures = json::array();
+  for (int n = 1; n <= kAdverts; ++n) {
+    json picture = Picture(Numbered("Advert%d", n), At(0, 0.04f, -0.001f), Tex(Numbered("Object/Obj_P154_Advert_%03d", n)), 4);
+    if (n > 1) picture["active"] = false;
+    pictures.push_back(picture);
+  }
+  return Placed(ContentSalonToys::kBillboardName, At(kScreen + 2.0f, 2.45f, 0.7f),
+                json::array({Object("Building", "", ScenePath(scene, ContentSalonToys::kBillboardName), Fixed()),
+                             {{"type", "CustomActionAfterClickAdvertising"},
+                              {"fields", {{"slot", root + "/Body"}, {"switchActiveChild", root + "/Pictures"}, {"maxCount", 3.0f}}}}}),
+                json::array({Placed("Body", At(0, 0), json::array({BoxCollider(1.1f, 0.76f), SlotOf({{"_isMain", true}}),
+                                                                    SpriteOf(Tex("Object/Obj_P154_Billboard"), 3)})),
+                             Placed("Pictures", At(0, 0, -0.001f), json::array({{{"type", "SwitchActiveChild"}, {"fields", {{"autoStart", false}}}}}),
+                                    pictures)}));
 }
 
 }  // namespace
 
 std::vector<json> ContentSalonToys::SceneToys(const std::string& scenePath) {
-  return {Booth(scenePath), WallPhotoFrame(scenePath), Dog(scenePath)};
+  return {Booth(scenePath), WallPhotoFrame(scenePath), Dog(scenePath), Shower(scenePath),
+          WallShelf(scenePath, kToolShelfName, kScreen + 2.0f, 1.2f, 4), WallShelf(scenePath, kAccessoryShelfName, kScreen + 2.0f, 1.72f, 6),
+          DogBowl(scenePath), CardHolder(scenePath), BillboardToy(scenePath)};
 }
 
 std::vector<json> ContentSalonToys::DesignerObjects(const std::string& scenePath, const std::string& groundId) {
-  return {
+  std::vector<json> records = {
       {{"Path", ScenePath(scenePath, kBoothName)}, {"Number", -1}, {"Variety", "PhotoBooth"}, {"LocalPosition", {{"X", kScreen - 2.3f}, {"Y", 0.45}}}},
       {{"Path", ScenePath(scenePath, kFrameName)}, {"Number", -1}, {"Variety", "PhotoFrame"}, {"LocalPosition", {{"X", kScreen - 0.6f}, {"Y", 2.55}}}},
       {{"Path", ScenePath(scenePath, kDogName)}, {"Number", -1}, {"Variety", "Animal"}, {"LocalPosition", {{"X", kScreen + 0.7f}, {"Y", 0.3}}}},
       {{"Path", kCombPath}, {"Number", -1}, {"Variety", "DogTool"}, {"CreatedType", "Preset"}, {"LocalPosition", {{"X", kScreen + 2.0f}, {"Y", 0.3}}},
        {"BelongSlot", {{"ObjId", groundId}, {"SlotId", "Body"}, {"BehaviourType", "Sandbox.SandboxBehaviourGround"}}}},
   };
+  auto fixed = [&](const char* name, const char* variety, float x, float y) {
+    records.push_back({{"Path", ScenePath(scenePath, name)}, {"Number", -1}, {"Variety", variety}, {"LocalPosition", {{"X", x}, {"Y", y}}}});
+  };
+  fixed(kShowerName, "Building", kScreen + 1.0f, 2.5f);
+  fixed(kToolShelfName, "Building", kScreen + 2.0f, 1.2f);
+  fixed(kAccessoryShelfName, "Building", kScreen + 2.0f, 1.72f);
+  fixed(kBowlName, "Building", kScreen + 2.75f, 0.24f);
+  fixed(kCardHolderName, "Building", kScreen + 2.85f, 1.5f);
+  fixed(kBillboardName, "Building", kScreen + 2.0f, 2.45f);
+  auto placed = [&](const std::string& path, const char* variety, const char* holder, const char* slot, float x, float y, int number = -1) {
+    records.push_back({{"Path", path}, {"Number", number}, {"Variety", variety}, {"CreatedType", "Preset"}, {"LocalPosition", {{"X", x}, {"Y", y}}},
+                       {"BelongSlot", {{"ObjId", ContentSalon::SceneId(holder)}, {"SlotId", slot}, {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}});
+  };
+  placed(kBlowerPath, "DogTool", kToolShelfName, "Top", -0.3f, 0.18f);
+  placed(kSoapPath, "DogTool", kToolShelfName, "Top", 0.3f, 0.08f);
+  const float accessoryX[] = {-0.45f, -0.15f, 0.15f, 0.45f};
+  for (size_t i = 0; i < std::size(kAccessories); ++i)
+    placed(Prefab(kAccessories[i].name), kAccessories[i].variety, kAccessoryShelfName, "Top", accessoryX[i], 0.12f);
+  // Biscuits of one template are told apart by their numbers.
+  for (int i = 0; i < 4; ++i) placed(kBiscuitPath, "DogFood", kBowlName, "Bowl", -0.24f + i * 0.16f, 0.02f * (i % 2), i + 1);
+  return records;
 }
 
 std::vector<std::pair<std::string, std::string>> ContentSalonToys::Files() {
@@ -385,6 +725,12 @@ std::vector<std::pair<std::string, std::string>> ContentSalonToys::Files() {
     files.push_back({DogData(look), DogSkeleton(look)});
   }
   files.push_back({kDogAnimatorPath, DogAnimator()});
+  files.push_back({kBlowerPath, SmallTemplate("Obj_P154_DogBlower", "DogTool", "Blower", Tool(), 0.48f, 0.44f)});
+  files.push_back({kSoapPath, SmallTemplate("Obj_P154_DogSoap", "DogTool", "Soap", Tool(), 0.36f, 0.24f)});
+  for (const Accessory& a : kAccessories) files.push_back({Prefab(a.name), AccessoryTemplate(a)});
+  files.push_back({kBiscuitPath, HeldTemplate("Obj_P154_DogBiscuit", "DogFood", Food(), 0.38f, 0.2f)});
+  files.push_back({kDroppingsPath, SmallTemplate("Obj_P154_DogPoop", "DogPoop", "", Giver(), 0.32f, 0.22f)});
+  files.push_back({kCardPath, HeldTemplate("Obj_P154_Card", "Card", Giver(), 0.36f, 0.24f)});
   for (const auto& [name, colour, count] : {std::tuple{"P154_ChangeFrame", kGold, 16}, std::tuple{"P154_Photo", kWhite, 30},
                                             std::tuple{"P154_GetPhoto", kGold, 20}, std::tuple{"P154_DogChange01", kGold, 12},
                                             std::tuple{"P154_DogChange02", Color32(255, 200, 230, 255), 30},

@@ -407,6 +407,17 @@ const std::vector<ContentSounds::Sound>& ContentSounds::All() {
       {"Resources/Sound/Clips/P154Hair_Towel.wav", 0.4f, 0.2f, {400.0f, 300.0f, 0.3f, {0.1f}, 0.95f}},
       {"Resources/Sound/Clips/P154Hair_Water.wav", 1.2f, 0.2f, {900.0f, 800.0f, 1.0f, {0.1f}, 0.95f}},
       {"Resources/Sound/Clips/P154Hair_Water_Stop.wav", 0.25f, 0.25f, {1400.0f, 700.0f, 0.08f, {0.2f}, 0.1f}},
+      // The salon's photo booth: a picture sliding in, the frame's cord pulled down and let up, the
+      // camera's click and whirr, and the buzz of a sticker too many.
+      {"Resources/Sound/Clips/P154Hair_ContextSwitch.wav", 0.18f, 0.3f, {700.0f, 1100.0f, 0.08f, {0.2f}, 0.3f}},
+      {"Resources/Sound/Clips/P154Hair_FrameDown.wav", 0.25f, 0.3f, {600.0f, 300.0f, 0.1f, {0.3f}, 0.2f}},
+      {"Resources/Sound/Clips/P154Hair_FrameUp.wav", 0.25f, 0.3f, {300.0f, 650.0f, 0.1f, {0.3f}, 0.2f}},
+      {"Resources/Sound/Clips/P154Hair_CameraPhotography.wav", 0.45f, 0.35f, {2400.0f, 1200.0f, 0.06f, {0.1f}, 0.8f}},
+      {"Resources/Sound/Clips/P154Hair_Wrong.wav", 0.3f, 0.3f, {180.0f, 160.0f, 0.2f, {0.5f, 0.3f}, 0.1f}},
+      // The dog's shower head pulled out on its hose and sliding home, and the dog's droppings.
+      {"Resources/Sound/Clips/P154Hair_ShowerOut.wav", 0.35f, 0.25f, {400.0f, 800.0f, 0.2f, {0.2f}, 0.5f}},
+      {"Resources/Sound/Clips/P154Hair_ShowerIn.wav", 0.25f, 0.25f, {800.0f, 400.0f, 0.12f, {0.2f}, 0.5f}},
+      {"Resources/Sound/Clips/P154Hair_DogPoop.wav", 0.3f, 0.3f, {220.0f, 110.0f, 0.1f, {0.3f}, 0.4f}},
   };
   return sounds;
 }

@@ -1,10 +1,13 @@
 // The hair salon's toys as a child sees them: two stickers on the booth's stage, a photo taken
-// with its picture file written, the photo framed on the wall and the dog combed; the next run
-// finds the framed photo and the combed dog again.
+// with its picture file written, the photo framed on the wall; the dog combed, washed under the
+// shower on its hose, blown fluffy and dressed with a bow; the billboard's pictures taking turns;
+// the next run finds the framed photo and the fluffy dog again.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <set>
 #include <filesystem>
 #include <string>
 
@@ -24,11 +27,27 @@ const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 bool Sky(engine::Color32 c) { return c.r > 135 && c.r < 165 && c.g > 195 && c.g < 218 && c.b > 228; }
 bool CombedCoat(engine::Color32 c) { return c.r > 210 && c.g > 160 && c.g < 192 && c.b > 105 && c.b < 135; }
 bool WhiteCoat(engine::Color32 c) { return c.r > 244 && c.g > 244 && c.b > 240; }
+bool FluffyCoat(engine::Color32 c) { return c.r > 236 && c.g > 188 && c.g < 212 && c.b > 208 && c.b < 232; }
+bool Near(engine::Color32 c, int r, int g, int b) { return std::abs(c.r - r) < 8 && std::abs(c.g - g) < 8 && std::abs(c.b - b) < 8; }
+bool Hose(engine::Color32 c) { return Near(c, 140, 153, 173); }
+bool Bow(engine::Color32 c) { return Near(c, 236, 84, 140); }
 // The stickers' strong colours, apart from the stage's pale sky, hills and sun.
 bool Vivid(engine::Color32 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 100; }
 
 int InFrame(const Image& image) { return Count(image, -0.95f, 0.25f, -0.25f, 0.75f, Sky); }
 int CoatOf(const Image& image, bool (*coat)(engine::Color32)) { return Count(image, 0.25f, -1.45f, 1.1f, -0.85f, coat); }
+// Between the shower's bracket and the dog, where the hose hangs while the head is out.
+int HoseOf(const Image& image) { return Count(image, 0.6f, -0.9f, 1.3f, 0.5f, Hose); }
+int BowOf(const Image& image) { return Count(image, 0.8f, -0.9f, 1.3f, -0.55f, Bow); }
+// Which of the billboard's three pictures shows, by its ground's colour; 0 when none does.
+int Advert(const Image& image) {
+  const int counts[3] = {Count(image, 1.6f, 0.45f, 2.4f, 0.95f, [](engine::Color32 c) { return Near(c, 200, 236, 250); }),
+                         Count(image, 1.6f, 0.45f, 2.4f, 0.95f, [](engine::Color32 c) { return Near(c, 252, 240, 200); }),
+                         Count(image, 1.6f, 0.45f, 2.4f, 0.95f, [](engine::Color32 c) { return Near(c, 220, 246, 214); })};
+  for (int n = 0; n < 3; ++n)
+    if (counts[n] > 300) return n + 1;
+  return 0;
+}
 
 size_t Photos(const fs::path& folder) {
   size_t n = 0;
@@ -38,7 +57,7 @@ size_t Photos(const fs::path& folder) {
   return n;
 }
 
-TEST(SalonDemoTest, ABoothPhotoIsTakenAndFramedAndTheDogIsCombedAndBothAreKept) {
+TEST(SalonDemoTest, ABoothPhotoIsTakenAndFramedAndTheDogIsGroomedAndDressedAndBothAreKept) {
   const fs::path home = game_run::FreshHome(kScratch / "salon_demo");
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "salon"));
   ASSERT_EQ(run.status, 0) << run.log;
@@ -61,12 +80,33 @@ TEST(SalonDemoTest, ABoothPhotoIsTakenAndFramedAndTheDogIsCombedAndBothAreKept) 
   EXPECT_LT(CoatOf(*before, CombedCoat), 100);
   EXPECT_GT(CoatOf(*combed, CombedCoat), 600) << "the combed coat";
 
+  std::optional<Image> showered = Picture(home / "shots/dog_showered.png");
+  std::optional<Image> washed = Picture(home / "shots/dog_washed.png");
+  std::optional<Image> blown = Picture(home / "shots/dog_blown.png");
+  std::optional<Image> dressed = Picture(home / "shots/dog_dressed.png");
+  std::optional<Image> tapped = Picture(home / "shots/billboard.png");
+  ASSERT_TRUE(showered && washed && blown && dressed && tapped);
+  EXPECT_LT(HoseOf(*before), 100) << "the shower's head rests in its bracket";
+  EXPECT_GT(HoseOf(*showered), HoseOf(*before) + 150) << "the hose follows the head down to the dog";
+  EXPECT_LT(HoseOf(*washed), 100) << "the head is home again";
+  EXPECT_GT(CoatOf(*washed, WhiteCoat), 600) << "the shower washed the coat clean";
+  EXPECT_LT(CoatOf(*washed, CombedCoat), 100);
+  EXPECT_GT(CoatOf(*blown, FluffyCoat), 600) << "the blower's fluffy coat";
+  EXPECT_LT(BowOf(*blown), 10) << "the bow still lies on its shelf";
+  EXPECT_GT(BowOf(*dressed), 30) << "the bow on the dog's head";
+  // The billboard's pictures take turns on their own and at a tap: over the run it shows more than one.
+  std::set<int> adverts;
+  for (const Image* image : {&*before, &*stickers, &*framed, &*combed, &*washed, &*blown, &*dressed, &*tapped}) adverts.insert(Advert(*image));
+  adverts.erase(0);
+  EXPECT_GE(adverts.size(), 2u) << "the billboard's pictures change";
+  EXPECT_NE(Advert(*tapped), 0) << "the billboard shows a picture";
+
   const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "again", game_run::DemoScript(kMossfold, "salon_again"));
   ASSERT_EQ(again.status, 0) << again.log;
   std::optional<Image> kept = Picture(home / "again/salon_again.png");
   ASSERT_TRUE(kept);
   EXPECT_GT(InFrame(*kept), 200) << "the photo is still framed";
-  EXPECT_GT(CoatOf(*kept, CombedCoat), 600) << "the dog keeps its coat";
+  EXPECT_GT(CoatOf(*kept, FluffyCoat), 600) << "the dog keeps its fluffy coat";
 }
 
 }  // namespace
