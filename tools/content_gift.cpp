@@ -6,6 +6,7 @@
 
 #include "tools/content_gift_small.h"
 #include "tools/content_pictures.h"
+#include "tools/skeleton_pages.h"
 #include "tools/template_nodes.h"
 #include "tools/tool_output.h"
 
@@ -167,24 +168,181 @@ void PoolFront(PictureCanvas& c) {
   for (int i = 0; i < 10; ++i) c.Rect(8.0f + i * 32, 6, 24.0f + i * 32, 16, kPapers[i % 3].colour);
 }
 
-void Pump(PictureCanvas& c) {
-  c.Fill(kClear);
-  c.RoundedRect(14, 20, 46, 78, 6, Color32(90, 150, 220, 255));
-  c.RoundedRect(4, 72, 56, 80, 3, kWoodDark);
-  c.Rect(27, 4, 33, 22, Color32(60, 60, 70, 255));
-  c.RoundedRect(18, 30, 42, 40, 3, kWhite);
-}
+// ---- the pump and the balloons, drawn as skeletons ---------------------------------------------
+
+// The balloons' colours: balloon 1 (with a string) pink, balloon 2 blue.
+constexpr Color32 kBalloonColours[2] = {Color32(236, 84, 120, 255), Color32(90, 180, 240, 255)};
+constexpr Color32 kPumpBlue(90, 150, 220, 255);
+constexpr Color32 kPumpDark(60, 110, 180, 255);
+constexpr Color32 kRod(60, 60, 70, 255);
+constexpr Color32 kGrip(250, 150, 60, 255);
+// The pump's nozzle stands this high above the pump's foot, in layout pixels (a hundred a unit).
+constexpr float kNozzleTop = 76;
+// The inflated balloon, from its knot (the balloon's origin) up: its middle and half sizes.
+constexpr float kBallMiddle = 35, kBallHalfWidth = 26, kBallHalfHeight = 30;
+// The pump stands low enough that a balloon floating above it stays inside the screen.
+constexpr float kPumpY = 0.1f;
+// The string hangs from the knot down to the nozzle while the balloon floats 1.95 to 2.05 above it.
+constexpr float kRopeLength = 206;
+
 void FlatBalloon(PictureCanvas& c, Color32 colour) {
   c.Fill(kClear);
   c.Ellipse(15, 20, 10, 6, colour);
   c.Triangle(13, 26, 17, 26, 15, 30, colour);
 }
-void BigBalloon(PictureCanvas& c, Color32 colour, bool rope) {
-  c.Fill(kClear);
-  c.Ellipse(30, 26, 22, 25, colour);
-  c.Ellipse(22, 16, 5, 7, Color32(255, 255, 255, 150));
-  c.Triangle(27, 50, 33, 50, 30, 55, colour);
-  if (rope) c.Bar(30, 55, 30, 100, 1.5f, kInk);
+
+// The pump without its handle: the foot, the barrel with its label, the nozzle on top and the
+// tube on its right into which the handle pushes.
+SkeletonPages::Page PumpBodyPage() {
+  return {"pumpBody", 64, 76, [](PictureCanvas& c) {
+            c.Fill(kClear);
+            c.Rect(19, 0, 25, 16, kRod);
+            c.RoundedRect(6, 12, 38, 70, 6, kPumpBlue);
+            c.RoundedRect(10, 24, 34, 34, 3, kWhite);
+            c.RoundedRect(42, 32, 52, 70, 3, kPumpDark);
+            c.RoundedRect(36, 56, 46, 62, 2, kPumpDark);
+            c.RoundedRect(0, 68, 60, 76, 3, kWoodDark);
+          }};
+}
+SkeletonPages::Page PumpHandlePage() {
+  return {"pumpHandle", 28, 40, [](PictureCanvas& c) {
+            c.Fill(kClear);
+            c.Rect(12, 6, 16, 40, kRod);
+            c.RoundedRect(0, 0, 28, 9, 4, kGrip);
+          }};
+}
+
+SkeletonPages::Page BallPage(Color32 colour) {
+  return {"ball", 56, 66, [colour](PictureCanvas& c) {
+            c.Fill(kClear);
+            c.Ellipse(28, 31, kBallHalfWidth, kBallHalfHeight, colour);
+            c.Ellipse(19, 19, 6, 9, Color32(255, 255, 255, 150));
+            c.Triangle(24, 62, 32, 62, 28, 57, colour);
+            c.Ellipse(28, 63, 3.5f, 2.5f, colour);
+          }};
+}
+SkeletonPages::Page RopePage() {
+  return {"rope", 8, static_cast<int>(kRopeLength), [](PictureCanvas& c) {
+            c.Fill(kClear);
+            // A slack string: it sways a little from side to side down its length.
+            const int steps = 20;
+            for (int k = 0; k < steps; ++k) {
+              const float y0 = kRopeLength * static_cast<float>(k) / steps, y1 = kRopeLength * static_cast<float>(k + 1) / steps;
+              c.Bar(4 + 2 * std::sin(y0 / 18), y0, 4 + 2 * std::sin(y1 / 18), y1, 1.2f, kInk);
+            }
+          }};
+}
+// What is left of a popped balloon for a moment: a ring of shreds.
+SkeletonPages::Page BurstPage(Color32 colour) {
+  return {"burst", 80, 80, [colour](PictureCanvas& c) {
+            c.Fill(kClear);
+            for (int k = 0; k < 8; ++k) {
+              const float a = 6.2831853f * static_cast<float>(k) / 8.0f;
+              const float x = 40 + 30 * std::cos(a), y = 40 + 30 * std::sin(a);
+              c.Triangle(x - 5 * std::sin(a), y + 5 * std::cos(a), x + 5 * std::sin(a), y - 5 * std::cos(a), 40 + 38 * std::cos(a),
+                         40 + 38 * std::sin(a), colour);
+            }
+          }};
+}
+
+std::string BalloonFolder(int b) { return Numbered("P153Balloon%03d", b); }
+bool HasRope(int b) { return b == 1; }
+
+std::vector<SkeletonPages::Page> BalloonPages(int b) {
+  std::vector<SkeletonPages::Page> pages = {BallPage(kBalloonColours[b - 1]), BurstPage(kBalloonColours[b - 1])};
+  if (HasRope(b)) pages.push_back(RopePage());
+  return pages;
+}
+std::vector<SkeletonPages::Page> PumpPages() { return {PumpBodyPage(), PumpHandlePage()}; }
+
+json Keys(std::initializer_list<std::tuple<float, float, float>> keys) {
+  json k = json::array();
+  for (auto [t, x, y] : keys) k.push_back({{"time", t}, {"x", x}, {"y", y}});
+  return k;
+}
+// An attachment shown from `time` on; an empty name hides the slot.
+json Shows(std::initializer_list<std::pair<float, const char*>> keys) {
+  json k = json::array();
+  for (auto [t, name] : keys) k.push_back(*name ? json{{"time", t}, {"name", name}} : json{{"time", t}});
+  return {{"attachment", k}};
+}
+
+// The balloon grows from its knot ("aniBig", 1 s), sways while inflated ("aniIdle", 2 s a swing)
+// and pops into shreds ("aniClick"); nothing shows before the first of them plays.
+std::string BalloonSkeleton(int b) {
+  const std::vector<SkeletonPages::Page> pages = BalloonPages(b);
+  const bool rope = HasRope(b);
+  json skeleton;
+  skeleton["bones"] = json::array({{{"name", "root"}}, SkeletonPages::Bone("ball", "root", 0, 0),
+                                   SkeletonPages::Bone("burst", "root", 0, kBallMiddle)});
+  skeleton["slots"] = json::array();
+  if (rope) skeleton["slots"].push_back({{"name", "rope"}, {"bone", "root"}});
+  skeleton["slots"].push_back({{"name", "ball"}, {"bone", "ball"}});
+  skeleton["slots"].push_back({{"name", "burst"}, {"bone", "burst"}});
+  json attachments;
+  attachments["ball"]["ball"] = SkeletonPages::Region(pages[0], 0, 33);
+  attachments["burst"]["burst"] = SkeletonPages::Region(pages[1], 0, 0);
+  if (rope) attachments["rope"]["rope"] = SkeletonPages::Region(pages[2], 0, -kRopeLength / 2 + 2);
+  skeleton["skins"] = json::array({{{"name", "default"}, {"attachments", attachments}}});
+
+  json& big = skeleton["animations"]["aniBig"];
+  big["bones"]["ball"]["scale"] = Keys({{0.0f, 0.3f, 0.25f}, {0.5f, 0.65f, 0.6f}, {0.8f, 1.08f, 1.05f}, {1.0f, 1, 1}});
+  big["slots"]["ball"] = Shows({{0.0f, "ball"}});
+  json& idle = skeleton["animations"]["aniIdle"];
+  idle["bones"]["ball"] = SkeletonPages::Rotate({{0.0f, 0}, {0.5f, 4}, {1.0f, 0}, {1.5f, -4}, {2.0f, 0}});
+  idle["bones"]["ball"]["scale"] = Keys({{0.0f, 1, 1}, {1.0f, 1.03f, 0.98f}, {2.0f, 1, 1}});
+  idle["slots"]["ball"] = Shows({{0.0f, "ball"}});
+  json& pop = skeleton["animations"]["aniClick"];
+  pop["bones"]["ball"]["scale"] = Keys({{0.0f, 1, 1}, {0.12f, 1.25f, 1.22f}, {0.15f, 1.3f, 1.3f}});
+  pop["bones"]["burst"]["scale"] = Keys({{0.15f, 0.5f, 0.5f}, {0.4f, 1.4f, 1.4f}});
+  pop["slots"]["ball"] = Shows({{0.0f, "ball"}, {0.15f, ""}});
+  pop["slots"]["burst"] = Shows({{0.15f, "burst"}, {0.4f, ""}});
+  if (rope) {
+    big["slots"]["rope"] = Shows({{0.0f, ""}});
+    idle["slots"]["rope"] = Shows({{0.0f, "rope"}});
+    pop["slots"]["rope"] = Shows({{0.0f, "rope"}, {0.15f, ""}});
+  }
+  return SkeletonPages::Asset(BalloonFolder(b), pages, skeleton);
+}
+
+// The pump stands on its foot; "aniPlay" pushes its handle down three times while a balloon fills.
+std::string PumpSkeleton() {
+  const std::vector<SkeletonPages::Page> pages = PumpPages();
+  json skeleton;
+  skeleton["bones"] = json::array({{{"name", "root"}}, SkeletonPages::Bone("handle", "root", 0, 0)});
+  skeleton["slots"] = json::array({{{"name", "handle"}, {"bone", "handle"}, {"attachment", "pumpHandle"}},
+                                   {{"name", "body"}, {"bone", "root"}, {"attachment", "pumpBody"}}});
+  json attachments;
+  attachments["body"]["pumpBody"] = SkeletonPages::Region(pages[0], 10, kNozzleTop / 2);
+  attachments["handle"]["pumpHandle"] = SkeletonPages::Region(pages[1], 25, 58);
+  skeleton["skins"] = json::array({{{"name", "default"}, {"attachments", attachments}}});
+  skeleton["animations"]["aniPlay"]["bones"]["handle"]["translate"] =
+      SkeletonPages::Move({{0.0f, 0, 0}, {0.17f, 0, -14}, {0.33f, 0, 0}, {0.5f, 0, -14}, {0.67f, 0, 0}, {0.83f, 0, -14}, {1.0f, 0, 0}});
+  skeleton["animations"]["aniIdle"]["bones"]["handle"]["translate"] = SkeletonPages::Move({{0.0f, 0, 0}});
+  return SkeletonPages::Asset("P153BalloonPump", pages, skeleton);
+}
+
+json SkeletonNode(const std::string& name, json at, const std::string& dataPath, int order, json more = json::array()) {
+  json components = json::array({{{"type", "MeshFilter"}},
+                                 {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", order}}}},
+                                 {{"type", "SkeletonAnimation"}, {"fields", {{"skeletonDataAsset", dataPath}}}}});
+  for (json& c : more) components.push_back(c);
+  return Placed(name, std::move(at), components);
+}
+
+json Polygon(const std::vector<std::pair<float, float>>& points) {
+  json path = json::array();
+  for (auto [x, y] : points) path.push_back({{"x", x}, {"y", y}});
+  return {{"type", "PolygonCollider2D"}, {"fields", {{"paths", json::array({path})}}}};
+}
+// The outline of the inflated balloon around its middle, in units.
+std::vector<std::pair<float, float>> BallOutline() {
+  std::vector<std::pair<float, float>> points;
+  for (int k = 0; k < 12; ++k) {
+    const float a = 6.2831853f * static_cast<float>(k) / 12.0f;
+    points.push_back({kBallHalfWidth / 100 * std::cos(a), kBallHalfHeight / 100 * std::sin(a)});
+  }
+  return points;
 }
 
 struct Drawn {
@@ -212,11 +370,9 @@ const std::vector<Drawn>& Pictures() {
       list.push_back({Tex("Object/" + BallName(n)), 20, 20, [n](PictureCanvas& c) { Ball(c, kBallColourValues[n - 1]); }, 1.0f});
     list.push_back({Tex("Object/Obj_P153_PoolBack"), 320, 100, PoolBack, 1.0f});
     list.push_back({Tex("Object/Obj_P153_PoolFront"), 320, 22, PoolFront, 1.0f});
-    list.push_back({Tex("Object/Obj_P153_BalloonPump"), 60, 80, Pump, 3.0f});
     for (int b = 1; b <= 2; ++b) {
-      const Color32 colour = b == 1 ? Color32(236, 84, 120, 255) : Color32(90, 180, 240, 255);
+      const Color32 colour = kBalloonColours[b - 1];
       list.push_back({Tex(Numbered("Object/Obj_P153_Balloon%03d_Flat", b)), 30, 32, [colour](PictureCanvas& c) { FlatBalloon(c, colour); }, 3.0f});
-      list.push_back({Tex(Numbered("Object/Obj_P153_Balloon%03d_Big", b)), 60, 100, [colour, b](PictureCanvas& c) { BigBalloon(c, colour, b == 1); }, 3.0f});
     }
     return list;
   }();
@@ -309,35 +465,46 @@ std::string SphereTemplate() {
 }
 
 // A gift balloon, flat at first: balloon 1 has a string (it floats on the pump), balloon 2 has none.
+// The main slot shows the flat balloon; once inflated the looks switch to nothing there, the
+// skeleton beside it shows the balloon, and the slot moves up to the balloon's middle and takes
+// the skeleton's outline.
 std::string BalloonTemplate(int b) {
   const std::string name = Numbered("Obj_P153_Balloon%03d", b);
+  constexpr float kFlatMiddle = 0.12f;
   json flat = Placed("Flat", At(0, 0), json::array({SpriteOf(Tex("Object/" + name + "_Flat"), 11)}));
-  json big = Placed("Big", At(0, 0.3f), json::array({SpriteOf(Tex("Object/" + name + "_Big"), 11)}));
-  big["active"] = false;
-  json looks = Placed("Looks", At(0, 0), json::array({{{"type", "SwitchActiveChild"}}}), json::array({flat, big}));
-  json body = Placed("Body", At(0, 0.12f), json::array({SlotOf({{"_isMain", true}, {"_eventCollider", "Body/Area"}})}),
-                     json::array({looks, Placed("Area", At(0, 0, -0.005f), json::array({BoxCollider(0.3f, 0.25f)}))}));
-  const json fields = {{"HasRope", b == 1}, {"BlowOffset", V3(0, 0.3f, 0)}, {"Slot", "Body"}, {"obj", ""}, {"SW", "Body/Looks"},
-                       {"SlotClick", "Body"}};
+  json inflated = Placed("Inflated", At(0, 0), json::array());
+  inflated["active"] = false;
+  json flatOutline = Polygon({{-0.15f, -0.13f}, {0.15f, -0.13f}, {0.15f, 0.12f}, {-0.15f, 0.12f}});
+  json body = Placed("Body", At(0, kFlatMiddle), json::array({flatOutline, SlotOf({{"_isMain", true}}), {{"type", "SwitchActiveChild"}}}),
+                     json::array({flat, inflated}));
+  json outline = Polygon(BallOutline());
+  outline["enabled"] = false;
+  json skeleton = SkeletonNode("Skeleton", At(0, 0, -0.002f), ContentGift::BalloonSkeletonPath(b), 11, json::array({outline}));
+  const json fields = {{"HasRope", HasRope(b)}, {"BlowOffset", V3(0, kBallMiddle / 100 - kFlatMiddle, 0)}, {"Slot", "Body"}, {"obj", ""},
+                       {"SW", "Body"}, {"Ske", "Skeleton"}, {"SlotClick", "Body"}};
   return Dump(Placed(name, At(0, 0),
                      json::array({Object("GiftBalloon", Prefab(name), {{"drag", {{"isGiver", true}}}, {"hold", {{"isGiver", true}}}}),
                                   {{"type", "GiftBalloon"}, {"fields", fields}}}),
-                     json::array({body})));
+                     json::array({body, skeleton})));
 }
 
 std::string ScenePath(const std::string& scene, const char* name) { return scene + "/" + name; }
 
-// The balloon pump on the floor: its nozzle takes gift balloons only.
+// The balloon pump on the floor: its nozzle takes gift balloons only, and its handle pumps while
+// a balloon is put on it.
 json PumpNode(const std::string& scene) {
-  json nozzle = Placed("Nozzle", At(0, 0.75f, -0.01f),
+  const std::string root = std::string("AnchorWorld/") + ContentGift::kPumpName;
+  json nozzle = Placed("Nozzle", At(0, kNozzleTop / 100 - 0.01f, -0.01f),
                        json::array({BoxCollider(0.3f, 0.2f), SlotOf({{"_slotTag", 65}, {"_slotType", 0}, {"_maxObjectCount", 1},
                                                                      {"_configs", {{"list", {{"whiteList", json::array({"GiftBalloon"})}}},
                                                                                    {"place", {{"isLimitWidth", false}}}}}})}));
-  return Placed(ContentGift::kPumpName, At(-1.15f, 0.2f, 0.2f),
-                json::array({Object("BalloonPump", ScenePath(scene, ContentGift::kPumpName), Fixed()), {{"type", "CustomActionBlowUpBalloon"}}}),
-                json::array({Placed("Body", At(0, 0.4f), json::array({BoxCollider(0.5f, 0.7f), SlotOf({{"_isMain", true}}),
-                                                                      SpriteOf(Tex("Object/Obj_P153_BalloonPump"), 3)})),
-                             nozzle, Placed("Sounds", At(0, 0.5f), json::array())}));
+  const json pumping = {{"skeletonAnimation", root + "/Spine"}, {"animationName", "aniPlay"}, {"idleAnimationName", "aniIdle"},
+                        {"slot", root + "/Nozzle"}};
+  return Placed(ContentGift::kPumpName, At(-1.15f, kPumpY, 0.2f),
+                json::array({Object("BalloonPump", ScenePath(scene, ContentGift::kPumpName), Fixed()), {{"type", "CustomActionBlowUpBalloon"}},
+                             {{"type", "PlaySkeletonAnimationAfterPlace"}, {"fields", pumping}}}),
+                json::array({Placed("Body", At(0, 0.4f), json::array({BoxCollider(0.5f, 0.7f), SlotOf({{"_isMain", true}})})),
+                             SkeletonNode("Spine", At(0, 0), ContentGift::kPumpSkeletonPath, 3), nozzle, Placed("Sounds", At(0, 0.5f), json::array())}));
 }
 
 // The rack on the left wall: a sheet of each paper in its three compartments.
@@ -356,7 +523,9 @@ json RackNode(const std::string& scene) {
                 children);
 }
 
-// The ball pool on the right: its tub, its slot that takes dolls and toys, and below its origin
+// The ball pool on the right: its tub, its slot that takes dolls and toys (placed in it, which is
+// what makes the balls give way; a swimming doll would be drawn outside masks only, and her own
+// face mask would cut her face out), and below its origin
 // (drawn at a third of its size) the walls and the floor of the 3D physics.
 json PoolNode(const std::string& scene) {
   const std::string root = std::string("AnchorWorld/") + ContentGift::kPoolName;
@@ -374,17 +543,30 @@ json PoolNode(const std::string& scene) {
   origin["transform"]["localScale"] = V3(kPoolScale, kPoolScale, kPoolScale);
   json prefabs = json::array();
   for (int n = 1; n <= ContentGift::kBallColours; ++n) prefabs.push_back(Prefab("SeaBall/" + BallName(n)));
-  const json fields = {{"originPos", root + "/Origin"}, {"creatPos", root + "/Origin/Create"}, {"prefabs", prefabs}};
+  // The push-aside sphere hangs under the doll, outside the pool's scaled origin: its radius is given
+  // at the pool's scale.
+  const json fields = {{"originPos", root + "/Origin"}, {"creatPos", root + "/Origin/Create"}, {"prefabs", prefabs},
+                       {"radius", 2.0f * kPoolScale}};
   json back = Placed("Back", At(0, 0.55f, 1.5f), json::array({SpriteOf(Tex("Object/Obj_P153_PoolBack"), -5000)}));
   json front = Placed("Front", At(0, 0.1f, -0.05f), json::array({SpriteOf(Tex("Object/Obj_P153_PoolFront"), 100)}));
   json body = Placed("Body", At(0, 0.55f), json::array({BoxCollider(3.2f, 1.0f), SlotOf({{"_isMain", true}})}));
   json inside = Placed("Inside", At(0, 0.6f, -0.01f),
-                       json::array({BoxCollider(2.8f, 0.7f), SlotOf({{"_slotTag", 70}, {"_slotType", 2}, {"_maxObjectCount", 6}})}));
+                       json::array({BoxCollider(2.8f, 0.7f), SlotOf({{"_slotTag", 65}, {"_slotType", 2}, {"_maxObjectCount", 6}})}));
   return Placed(ContentGift::kPoolName, At(1.5f, 0.25f, 0.5f),
                 json::array({Object("SeaBallPool", ScenePath(scene, ContentGift::kPoolName), Fixed()),
                              {{"type", "SortingGroup"}, {"fields", {{"sortingOrder", 4}}}},
                              {{"type", "SeaBallPoolController"}, {"fields", fields}}}),
                 json::array({body, inside, back, origin, front, Placed("Sounds", At(0, 0.5f), json::array())}));
+}
+
+// The skeletons of the balloons and the pump with their pages.
+void BalloonFiles(std::vector<std::pair<std::string, std::string>>& files) {
+  for (int b = 1; b <= 2; ++b) {
+    SkeletonPages::AddPages(files, BalloonFolder(b), BalloonPages(b));
+    files.push_back({ContentGift::BalloonSkeletonPath(b), BalloonSkeleton(b)});
+  }
+  SkeletonPages::AddPages(files, "P153BalloonPump", PumpPages());
+  files.push_back({ContentGift::kPumpSkeletonPath, PumpSkeleton()});
 }
 
 }  // namespace
@@ -399,11 +581,13 @@ std::vector<json> ContentGift::SceneToys(const std::string& scenePath) {
 
 std::string ContentGift::BalloonPrefab(int b) { return Prefab(Numbered("Obj_P153_Balloon%03d", b)); }
 
+std::string ContentGift::BalloonSkeletonPath(int b) { return "Spines/" + BalloonFolder(b) + "/" + BalloonFolder(b) + "_SkeletonData.asset"; }
+
 std::vector<json> ContentGift::DesignerObjects(const std::string& scenePath, const std::string& groundId) {
   std::vector<json> objects = {
       {{"Path", ScenePath(scenePath, kRackName)}, {"Number", -1}, {"Variety", "WrappingRack"}, {"LocalPosition", {{"X", -2.45}, {"Y", 2.2}}}},
       {{"Path", ScenePath(scenePath, kPoolName)}, {"Number", -1}, {"Variety", "SeaBallPool"}, {"LocalPosition", {{"X", 1.5}, {"Y", 0.25}}}},
-      {{"Path", ScenePath(scenePath, kPumpName)}, {"Number", -1}, {"Variety", "BalloonPump"}, {"LocalPosition", {{"X", -1.15}, {"Y", 0.2}}}},
+      {{"Path", ScenePath(scenePath, kPumpName)}, {"Number", -1}, {"Variety", "BalloonPump"}, {"LocalPosition", {{"X", -1.15}, {"Y", kPumpY}}}},
   };
   auto onGround = [&](const std::string& path, const char* variety, float x, float y) {
     objects.push_back({{"Path", path}, {"Number", -1}, {"Variety", variety}, {"CreatedType", "Preset"},
@@ -434,6 +618,7 @@ std::vector<std::pair<std::string, std::string>> ContentGift::Files() {
   for (int b = 1; b <= 2; ++b) files.push_back({BalloonPrefab(b), BalloonTemplate(b)});
   for (int n = 1; n <= kBallColours; ++n) files.push_back({Prefab("SeaBall/" + BallName(n)), BallTemplate(n)});
   files.push_back({Prefab("SeaBall/Collider"), SphereTemplate()});
+  BalloonFiles(files);
   return files;
 }
 

@@ -2,7 +2,7 @@
 // The gift shop's toys on the market street (page P153, scene "P153Gift"), drawn and built from
 // plain shapes: the wrapping-paper rack with its three sheets, the wrapped box with its 24
 // decorations and three ribbons, a duck to wrap, the balloon pump with a balloon with a string and
-// one without, and the ball pool with its 200 balls in four
+// one without (skeletons both), and the ball pool with its 200 balls in four
 // colours, its walls and floor of the 3D physics and the sphere that pushes balls aside. The page's
 // scene and designer save are the market's, with these toys.
 
@@ -30,6 +30,9 @@ class ContentGift {
   static std::string RibbonPrefab(int r);
   // Balloon 1 has a string, balloon 2 has none.
   static std::string BalloonPrefab(int b);
+  // The skeletons of the balloons (growing, floating, popping) and of the pump (pumping).
+  static std::string BalloonSkeletonPath(int b);
+  static constexpr const char* kPumpSkeletonPath = "Spines/P153BalloonPump/P153BalloonPump_SkeletonData.asset";
 
   // The toys placed in the page's world (children of its anchor), given the scene's path.
   static std::vector<nlohmann::json> SceneToys(const std::string& scenePath);

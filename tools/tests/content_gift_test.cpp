@@ -1,6 +1,7 @@
 // The committed gift shop is what the drawing program makes; the page's scene holds the rack with
-// its three compartments and the pool with its four ball colours but no elevator, and every
-// decoration a ribbon names has its picture sheet.
+// its three compartments and the pool with its four ball colours but no elevator, every
+// decoration a ribbon names has its picture sheet, and the balloons' and the pump's skeletons have
+// the animations they are asked to play.
 
 #include "tools/content_gift.h"
 
@@ -17,11 +18,12 @@ namespace {
 
 const std::filesystem::path kContent = MOSSFOLD_CONTENT_DIR;
 
-std::string MarketFile(const std::string& wanted) {
-  for (const auto& [path, bytes] : ContentMarket::Files())
+std::string FileOf(const std::vector<std::pair<std::string, std::string>>& files, const std::string& wanted) {
+  for (const auto& [path, bytes] : files)
     if (path == wanted) return bytes;
   return {};
 }
+std::string MarketFile(const std::string& wanted) { return FileOf(ContentMarket::Files(), wanted); }
 
 TEST(ContentGiftTest, TheCommittedFilesAreWhatTheDrawingProgramMakes) { ExpectCommittedFiles(kContent, ContentGift::Files()); }
 
@@ -43,6 +45,28 @@ TEST(ContentGiftTest, EveryRibbonsDecorationHasItsPictureSheet) {
     char sheet[120];
     std::snprintf(sheet, sizeof sheet, "Contents/P153Gift/Texture/Object/Obj_P153_BoxDeco%03d.dyn", ContentGift::RibbonDecoration(r));
     EXPECT_TRUE(std::filesystem::exists(kContent / sheet)) << sheet;
+  }
+}
+
+TEST(ContentGiftTest, TheBalloonsAndThePumpHaveTheAnimationsTheyPlay) {
+  const auto files = ContentGift::Files();
+  struct Case {
+    std::string skeleton;
+    std::vector<std::string> animations;
+  };
+  const std::vector<Case> cases = {{ContentGift::BalloonSkeletonPath(1), {"aniBig", "aniIdle", "aniClick"}},
+                                   {ContentGift::BalloonSkeletonPath(2), {"aniBig", "aniIdle", "aniClick"}},
+                                   {ContentGift::kPumpSkeletonPath, {"aniPlay", "aniIdle"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skeleton);
+    const std::string asset = FileOf(files, c.skeleton);
+    ASSERT_FALSE(asset.empty());
+    const engine::Json animations = engine::Json::parse(asset)["skeletonJson"]["animations"];
+    for (const std::string& name : c.animations) EXPECT_TRUE(animations.contains(name)) << name;
+  }
+  for (int b = 1; b <= 2; ++b) {
+    const std::string balloon = FileOf(files, ContentGift::BalloonPrefab(b));
+    EXPECT_NE(balloon.find(ContentGift::BalloonSkeletonPath(b)), std::string::npos) << "balloon " << b << " plays its own skeleton";
   }
 }
 
