@@ -1,7 +1,7 @@
 // The bedroom corner as a child sees it: the comb held on the doll's hair gives her a new hair
 // style, the teddy carried into the ash bin is swallowed while the bin's lid flaps, and the game's
 // first lipstick on the doll shows a star at her feet that a tap flies away; the next start finds
-// the doll with her new hair.
+// the doll with her new hair and the teddy back where the designer put it.
 
 #include <gtest/gtest.h>
 
@@ -90,6 +90,8 @@ TEST(BedroomDemoTest, TheCombRestylesTheDollTheBinSwallowsTheTeddyALipstickShows
   std::optional<engine::PngCodec::Image> again = Picture(home / "again_shots/again.png");
   ASSERT_TRUE(again);
   EXPECT_GT(GoldenHair(*again), 100) << "the hair style is kept";
+  EXPECT_LT(Changed(*restyled, *again, kTeddy[0], kTeddy[1], kTeddy[2], kTeddy[3]), 10)
+      << "the designer's teddy is back at its place, as the bin resets what it swallows";
 }
 
 }  // namespace

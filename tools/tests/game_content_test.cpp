@@ -860,6 +860,9 @@ TEST_F(GameContentBuildTest, TheAshBinsLidFlipsOpenAndFallsShutWhenTheBinPlaysIt
   const std::string path = "Contents/P003BedRoom/Prefabs/Object/Obj_P003_Ashbin.prefab";
   const nlohmann::json document = BuiltDocument(path);
   ASSERT_TRUE(document.is_object()) << path;
+  // The bin's object asks for the game's root, which this test does not bring up: only the lid's
+  // own complaints count.
+  engine::LogCapture log;
   engine::GameObject* design = engine::ObjectTemplate::FromJson(document, path);
   ASSERT_NE(design, nullptr);
   engine::GameObject* bin = engine::Object::Instantiate(design);
@@ -877,6 +880,8 @@ TEST_F(GameContentBuildTest, TheAshBinsLidFlipsOpenAndFallsShutWhenTheBinPlaysIt
   host_.StepSeconds(0.8f);
   EXPECT_NEAR(hinge->rotation, 0.0f, 0.5f) << "shut";
   EXPECT_FALSE(lid->isPlaying());
+  for (const engine::LogCapture::Entry& entry : log.Entries())
+    EXPECT_EQ(entry.line.find("Skeleton"), std::string::npos) << entry.line;
   engine::Object::DestroyImmediate(bin);
 }
 
