@@ -1,5 +1,6 @@
 // The gift shop's post box and dresses as a child sees them: the duck let go on the post box is
-// posted and gone behind the closed door, and a tap on the door shows it inside; the orange dress
+// posted and gone behind the closed door, a tap on the door shows it inside, and a tap on the top
+// makes the pigeon on the roof hop as it flaps; the orange dress
 // given to the doll figure dresses her in orange and drops beside her in her old blue suit, and
 // stays there (it does not fall back onto her and swap again). On the next run the figure still
 // wears orange, the dress is still blue, the form still shows the pink dress it holds, and the
@@ -41,6 +42,8 @@ template <class F>
 int OnFigure(const Image& image, F colour) { return Count(image, -2.42f, -0.54f, -2.18f, -0.26f, colour); }
 template <class F>
 int BesideFigure(const Image& image, F colour) { return Count(image, -2.05f, -0.6f, -1.75f, -0.3f, colour); }
+// Just above the resting pigeon's head, where it hops to as it flaps.
+int AbovePigeon(const Image& image) { return Count(image, -0.26f, 1.55f, -0.12f, 1.62f, Is<168, 176, 196>); }
 int OnForm(const Image& image) { return Count(image, -2.97f, -0.45f, -2.73f, -0.17f, kPink); }
 
 TEST(GiftPostDemoTest, TheDuckIsPostedTheFigureSwapsSuitsAndTheNextRunKeepsThem) {
@@ -55,13 +58,16 @@ TEST(GiftPostDemoTest, TheDuckIsPostedTheFigureSwapsSuitsAndTheNextRunKeepsThem)
   std::optional<Image> shop = Picture(home / "shots/gift_post_shop.png");
   std::optional<Image> posted = Picture(home / "shots/gift_post_posted.png");
   std::optional<Image> opened = Picture(home / "shots/gift_post_opened.png");
+  std::optional<Image> pigeon = Picture(home / "shots/gift_post_pigeon.png");
   std::optional<Image> dressed = Picture(home / "shots/gift_post_dressed.png");
-  ASSERT_TRUE(shop && posted && opened && dressed);
+  ASSERT_TRUE(shop && posted && opened && pigeon && dressed);
   EXPECT_GT(OnFloor(*shop), 80) << "the duck stands on the floor";
   EXPECT_EQ(InPostBox(*shop), 0);
   EXPECT_EQ(OnFloor(*posted), 0) << "the duck is posted";
   EXPECT_EQ(InPostBox(*posted), 0) << "behind the closed door";
   EXPECT_GT(InPostBox(*opened), 80) << "the open door shows it inside";
+  EXPECT_EQ(AbovePigeon(*opened), 0);
+  EXPECT_GT(AbovePigeon(*pigeon), 5) << "a tap on the top makes the pigeon hop";
 
   EXPECT_GT(OnForm(*shop), 40) << "the form shows the pink dress it holds";
   EXPECT_GT(OnFigure(*shop, kBlue), 40) << "the figure comes in blue";
