@@ -406,16 +406,19 @@ json PostBoxNode(const std::string& scene) {
                              Placed("Entrance", At(0, 1.02f), json::array())}));
 }
 
-// A dress let go over the shelf lands on it where it is.
+// A dress let go over the shelf lands on its board where it is: the slot's area is a low band over
+// the board, clear of the form's and the figure's, and it places onto a thin strip on the board.
 json ShelfNode(const std::string& scene) {
+  const std::string root = Root(ContentGiftPost::kShelfName);
   return Placed(ContentGiftPost::kShelfName, At(-2.33f, ContentGiftPost::kShelfY, 0.7f),
                 json::array({Object("Shelf", ScenePath(scene, ContentGiftPost::kShelfName), Fixed())}),
                 json::array({Placed("Body", At(0, 0),
-                                    json::array({OffsetCollider(1.66f, 0.3f, 0, 0.15f),
+                                    json::array({OffsetCollider(1.66f, 0.12f, 0, 0.06f),
                                                  SlotOf({{"_isMain", true}, {"_slotTag", 65}, {"_slotType", 2}, {"_maxObjectCount", 6},
-                                                         {"_placeCollider", Root(ContentGiftPost::kShelfName) + "/Body"},
-                                                         {"_configs", {{"place", {{"canQBounce", false}, {"isLimitWidth", false}}}}}})})),
-                             Placed("Board", At(0, -0.06f), json::array({SpriteOf(Tex("Obj_P153_DressShelf"), 2)}))}));
+                                                         {"_eventCollider", root + "/Body"}, {"_placeCollider", root + "/Body/Board"},
+                                                         {"_configs", {{"place", {{"canQBounce", false}, {"isLimitWidth", false}}}}}})}),
+                                    json::array({Placed("Board", At(0, 0), json::array({OffsetCollider(1.66f, 0.02f, 0, -0.01f)}))})),
+                             Placed("Picture", At(0, -0.06f), json::array({SpriteOf(Tex("Obj_P153_DressShelf"), 2)}))}));
 }
 
 // The form and the figure stand on the shelf; their object sits halfway up, so that a dress they
@@ -434,7 +437,7 @@ json FormNode(const std::string& scene) {
   return Placed(ContentGiftPost::kFormName, At(-2.85f, ContentGiftPost::kShelfY + kStandHalf, 0.65f),
                 json::array({Object("DressForm", ScenePath(scene, ContentGiftPost::kFormName), Fixed()),
                              Component("CustomActionAfterPlaceBarbieDressForm", fields)}),
-                json::array({body, Placed("Container", At(0, -0.12f, -0.02f), json::array({BoxCollider(0.34f, 0.4f), DressSlot(2)}))}));
+                json::array({body, Placed("Container", At(0, -0.02f, -0.02f), json::array({BoxCollider(0.36f, 0.42f), DressSlot(2)}))}));
 }
 
 // The figure's dress slot holds a dress beside her: a dress given to her slides there, swaps
@@ -447,9 +450,9 @@ json FigureNode(const std::string& scene) {
                                                     SpriteOf(Tex("Obj_P153_DollFigure"), 3)}),
                      json::array({SuitParts(kWornScale, ContentGiftPost::kFigureSuit)}));
   body["children"][0]["transform"]["localPosition"] = V3(0, -0.03f, -0.01f);
-  json beside = Placed("Beside", At(kBesideFigure, 0.1f - kStandHalf), json::array({BoxCollider(0.04f, 0.04f)}));
-  json dress = Placed("Dress", At(0, -0.1f, -0.02f),
-                      json::array({BoxCollider(0.34f, 0.44f), DressSlot(1, {{"_eventCollider", root + "/Dress"}, {"_placeCollider", root + "/Dress/Beside"}})}),
+  json beside = Placed("Beside", At(kBesideFigure, -kStandHalf), json::array({BoxCollider(0.04f, 0.04f)}));
+  json dress = Placed("Dress", At(0, 0, -0.02f),
+                      json::array({BoxCollider(0.34f, 0.4f), DressSlot(1, {{"_eventCollider", root + "/Dress"}, {"_placeCollider", root + "/Dress/Beside"}})}),
                       json::array({beside}));
   return Placed(ContentGiftPost::kFigureName, At(kFigureX, ContentGiftPost::kShelfY + kStandHalf, 0.65f),
                 json::array({Object("DollFigure", ScenePath(scene, ContentGiftPost::kFigureName), Fixed()),

@@ -2,9 +2,10 @@
 // posted and gone behind the closed door, a tap on the door shows it inside, and a tap on the top
 // makes the pigeon on the roof hop as it flaps; the orange dress
 // given to the doll figure dresses her in orange and drops beside her in her old blue suit, and
-// stays there (it does not fall back onto her and swap again). On the next run the figure still
-// wears orange, the dress is still blue, the form still shows the pink dress it holds, and the
-// door, closed again, opens on the posted duck.
+// stays there (it does not fall back onto her and swap again); put on the dress form, which holds
+// the pink dress, that dress makes the form blue and drops off pink. On the next run the figure
+// still wears orange, the form still shows blue, and the door, closed again, opens on the posted
+// duck.
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ template <class F>
 int BesideFigure(const Image& image, F colour) { return Count(image, -2.05f, -0.6f, -1.75f, -0.3f, colour); }
 // Just above the resting pigeon's head, where it hops to as it flaps.
 int AbovePigeon(const Image& image) { return Count(image, -0.26f, 1.55f, -0.12f, 1.62f, Is<168, 176, 196>); }
-int OnForm(const Image& image) { return Count(image, -2.97f, -0.45f, -2.73f, -0.17f, kPink); }
+template <class F>
+int OnForm(const Image& image, F colour) { return Count(image, -2.95f, -0.4f, -2.75f, -0.17f, colour); }
 
 TEST(GiftPostDemoTest, TheDuckIsPostedTheFigureSwapsSuitsAndTheNextRunKeepsThem) {
   const fs::path home = game_run::FreshHome(kScratch / "gift_post_demo");
@@ -60,7 +62,8 @@ TEST(GiftPostDemoTest, TheDuckIsPostedTheFigureSwapsSuitsAndTheNextRunKeepsThem)
   std::optional<Image> opened = Picture(home / "shots/gift_post_opened.png");
   std::optional<Image> pigeon = Picture(home / "shots/gift_post_pigeon.png");
   std::optional<Image> dressed = Picture(home / "shots/gift_post_dressed.png");
-  ASSERT_TRUE(shop && posted && opened && pigeon && dressed);
+  std::optional<Image> form = Picture(home / "shots/gift_post_form.png");
+  ASSERT_TRUE(shop && posted && opened && pigeon && dressed && form);
   EXPECT_GT(OnFloor(*shop), 80) << "the duck stands on the floor";
   EXPECT_EQ(InPostBox(*shop), 0);
   EXPECT_EQ(OnFloor(*posted), 0) << "the duck is posted";
@@ -69,13 +72,15 @@ TEST(GiftPostDemoTest, TheDuckIsPostedTheFigureSwapsSuitsAndTheNextRunKeepsThem)
   EXPECT_EQ(AbovePigeon(*opened), 0);
   EXPECT_GT(AbovePigeon(*pigeon), 5) << "a tap on the top makes the pigeon hop";
 
-  EXPECT_GT(OnForm(*shop), 40) << "the form shows the pink dress it holds";
+  EXPECT_GT(OnForm(*shop, kPink), 40) << "the form shows the pink dress it holds";
   EXPECT_GT(OnFigure(*shop, kBlue), 40) << "the figure comes in blue";
   EXPECT_GT(BesideFigure(*shop, kOrange), 40) << "the orange dress lies on the shelf";
   EXPECT_GT(OnFigure(*dressed, kOrange), 40) << "the figure puts on the orange suit";
   EXPECT_LT(OnFigure(*dressed, kBlue), 10);
   EXPECT_GT(BesideFigure(*dressed, kBlue), 40) << "the dress drops beside her in her old blue suit";
   EXPECT_LT(BesideFigure(*dressed, kOrange), 10);
+  EXPECT_GT(OnForm(*form, kBlue), 40) << "the form shows the blue dress";
+  EXPECT_LT(BesideFigure(*form, kBlue), 10) << "the blue dress went onto the form";
 
   const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots_again", game_run::DemoScript(kMossfold, "gift_post_again"));
   ASSERT_EQ(again.status, 0) << again.log;
@@ -83,8 +88,7 @@ TEST(GiftPostDemoTest, TheDuckIsPostedTheFigureSwapsSuitsAndTheNextRunKeepsThem)
   std::optional<Image> kept = Picture(home / "shots_again/gift_post_kept.png");
   ASSERT_TRUE(found && kept);
   EXPECT_GT(OnFigure(*found, kOrange), 40) << "the figure keeps her new suit";
-  EXPECT_GT(BesideFigure(*found, kBlue), 40) << "and the dress its new one";
-  EXPECT_GT(OnForm(*found), 40) << "the form still shows its dress";
+  EXPECT_GT(OnForm(*found, kBlue), 40) << "the form still shows the blue dress";
   EXPECT_EQ(InPostBox(*found), 0) << "the door is closed at every start";
   EXPECT_GT(InPostBox(*kept), 80) << "the posted duck is still inside";
 }
