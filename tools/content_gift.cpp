@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "tools/content_gift_post.h"
 #include "tools/content_gift_small.h"
 #include "tools/content_pictures.h"
 #include "tools/skeleton_pages.h"
@@ -576,7 +577,9 @@ int ContentGift::RibbonDecoration(int r) { return kRibbonDecorations[r - 1]; }
 std::string ContentGift::RibbonPrefab(int r) { return Prefab(Numbered("Obj_P153_Ribbon%03d", r)); }
 
 std::vector<json> ContentGift::SceneToys(const std::string& scenePath) {
-  return {RackNode(scenePath), PoolNode(scenePath), PumpNode(scenePath)};
+  std::vector<json> toys = {RackNode(scenePath), PoolNode(scenePath), PumpNode(scenePath)};
+  for (json& toy : ContentGiftPost::SceneToys(scenePath)) toys.push_back(std::move(toy));
+  return toys;
 }
 
 std::string ContentGift::BalloonPrefab(int b) { return Prefab(Numbered("Obj_P153_Balloon%03d", b)); }
@@ -600,6 +603,7 @@ std::vector<json> ContentGift::DesignerObjects(const std::string& scenePath, con
   onGround(BalloonPrefab(1), "GiftBalloon", -2.75f, 0.75f);
   onGround(BalloonPrefab(2), "GiftBalloon", -2.4f, 0.75f);
   for (json& record : ContentGiftSmall::DesignerObjects()) objects.push_back(std::move(record));
+  for (json& toy : ContentGiftPost::DesignerObjects(scenePath, groundId)) objects.push_back(std::move(toy));
   return objects;
 }
 
@@ -619,6 +623,7 @@ std::vector<std::pair<std::string, std::string>> ContentGift::Files() {
   for (int n = 1; n <= kBallColours; ++n) files.push_back({Prefab("SeaBall/" + BallName(n)), BallTemplate(n)});
   files.push_back({Prefab("SeaBall/Collider"), SphereTemplate()});
   BalloonFiles(files);
+  for (auto& file : ContentGiftPost::Files()) files.push_back(std::move(file));
   return files;
 }
 

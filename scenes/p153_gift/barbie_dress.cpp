@@ -68,6 +68,12 @@ void BarbieDress::Deserialize() {
   if (saved != SuitIndex) ChangeSuits(saved, false);
 }
 
+bool BarbieDress::HasSavedSuit() const {
+  const SandboxObject* own = obj.Get();
+  int saved = 0;
+  return own != nullptr && Sandbox::Extensions::GetExtraData(own->objectSerializeInfo(), SaveKey(), saved) && saved >= 0 && saved <= kSuits;
+}
+
 void BarbieDress::GetRequiredAssets(std::vector<std::string>& assets) {
   for (int suit = 1; suit <= kSuits; ++suit)
     for (int part = 1; part <= kParts; ++part) assets.push_back(PicturePath(suit, part));
@@ -76,10 +82,17 @@ void BarbieDress::GetRequiredAssets(std::vector<std::string>& assets) {
 // ---- The dress form ---------------------------------------------------------------------------
 
 void CustomActionAfterPlaceBarbieDressForm::StartCustomActionAfterPlace(SandboxSlot* receiver, SandboxObject* giver,
-                                                                        Sandbox::SandboxBehaviour*) {
+                                                                        Sandbox::SandboxBehaviour* behaviour) {
   BarbieDress* dress = giver ? giver->GetComponent<BarbieDress>() : nullptr;
   SandboxSlot* inside = Container.Get();
   if (dress == nullptr || inside == nullptr || receiver != inside) return;
+  // The page replays the place of the dress inside after the form has read its own suit: the
+  // dress inside may carry another suit (the form took a second dress's suit since), and the
+  // form shows what it showed when it was saved. A form never saved takes its dress's suit.
+  if (behaviour != nullptr && behaviour->isDeserializing() && HasSavedSuit() && inside->objects().size() <= 1) {
+    dress->Tint(engine::Color(0, 0, 0, 0));
+    return;
+  }
   const int formerSuit = SuitIndex;
   ChangeSuits(dress->SuitIndex, false);
   if (inside->objects().size() > 1) {

@@ -33,6 +33,8 @@ class BarbieDress : public Sandbox::SandboxMonoBehaviour, public Sandbox::IObjec
   std::string SaveKey() const;
 
   void ChangeSuits(int index, bool playSound);
+  // Whether the object's record holds a suit this dress can show.
+  bool HasSavedSuit() const;
   // Every picture part at this colour (transparent black hides the dress).
   void Tint(const engine::Color& colour);
   void Serialize() override;

@@ -118,6 +118,39 @@ TEST_F(DressTest, ARestoredFormShowsItsSavedSuitAndHidesItsDressAgain) {
   EXPECT_EQ(saved, 4);
 }
 
+// The page restores a form holding a dress by reading the records first and then replaying the
+// dress's place in the form. The dress inside may carry a suit the form no longer shows: after a
+// second dress swapped with the form, the form shows the second dress's suit, and it shows that
+// again after a restart. A form the page never saved takes its dress's suit.
+TEST_F(DressTest, ARestoredFormKeepsTheSuitItWasSavedWithOverTheSuitOfItsDress) {
+  struct Case {
+    const char* name;
+    std::optional<int> savedFormSuit;
+    int shown;
+  };
+  for (const Case& c : {Case{"saved after a swap", 2, 2}, Case{"never saved", std::nullopt, 1}}) {
+    SCOPED_TRACE(c.name);
+    Form* form = MakeForm();
+    BarbieDress* dress = Dressable<BarbieDress>("Dress", {2, 0}, 1, 2);
+    if (c.savedFormSuit) {
+      Sandbox::Extensions::UpdateExtraData(form->obj->objectSerializeInfo(), form->SaveKey(), *c.savedFormSuit);
+      form->Deserialize();
+    }
+    SandboxBehaviour* place = SandboxBehaviourManager::GetBehaviour(BehaviourType::Place, form->Container.Get(), dress->obj.Get());
+    ASSERT_NE(place, nullptr);
+    place->DeserializeStart();
+    host.Step();
+    EXPECT_EQ(form->SuitIndex, c.shown);
+    EXPECT_TRUE(Hidden(dress));
+    TakeOff(dress);
+    EXPECT_EQ(dress->SuitIndex, c.shown) << "the dress taken off gets the suit the form shows";
+    EXPECT_EQ(form->SuitIndex, 0);
+    engine::Object::Destroy(form->obj->gameObject());
+    engine::Object::Destroy(dress->obj->gameObject());
+    host.Step();
+  }
+}
+
 TEST_F(DressTest, ASavedSuitWithoutPicturesIsIgnoredAndLogged) {
   BarbieDress* dress = Dressable<BarbieDress>("Dress", {2, 0}, 2, 2);
   for (int bad : {6, -1}) {
