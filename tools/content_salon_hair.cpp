@@ -439,7 +439,7 @@ std::string DryerTemplate() {
                       json::array({{{"type", "MeshFilter"}},
                                    {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", 12}}}},
                                    {{"type", "SkeletonAnimation"}, {"fields", {{"skeletonDataAsset", DryerData()}}}}}));
-  json looks = Placed("Looks", At(-0.33f, 0.1f), json::array(),
+  json looks = Placed("Looks", At(-0.17f, 0.1f), json::array(),
                       json::array({Picture("Idle", At(0, 0), Tex("Obj_P154_DryerStill"), 12),
                                    Hidden(Picture("Working", At(0, 0), Tex("Obj_P154_DryerAir"), 12))}));
   return Dump(ToolTemplate("Obj_P154_Hairdryer", "Hairdryer", 0.7f, 0.56f, looks, json::array({spine})));

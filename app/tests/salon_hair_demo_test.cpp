@@ -1,7 +1,7 @@
 // The salon's hair work as a child sees it: the shampoo chair's tap fills the basin, the doll
 // lifted into the chair gets wet hair, a towel rubbed over her hair on the floor dries it fluffy,
-// the blue scissors give her a pixie cut and the special machine a red bob; on the next run she
-// still sits under the machine with the red bob.
+// the blue scissors give her a pixie cut, the styler curls, the dryer only blows, and the special
+// machine gives her a red bob; on the next run she still sits under the machine with the red bob.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,8 @@ int OnFloorHead(const Image& image, bool (*hair)(engine::Color32)) { return Coun
 int FluffySides(const Image& image) {
   return Count(image, -0.95f, 0.0f, -0.8f, 0.55f, Brown) + Count(image, -0.3f, 0.0f, -0.15f, 0.55f, Brown);
 }
+// Curls hang beside her face, below the pixie cut's edge.
+int CurlsBesideTheFace(const Image& image) { return Count(image, -0.9f, 0.0f, -0.2f, 0.3f, Brown); }
 int UnderMachine(const Image& image) { return Count(image, 0.05f, 0.2f, 0.75f, 0.8f, Red); }
 
 TEST(SalonHairDemoTest, TheDollIsWashedTowelledCutAndRestyledAndKeepsHerHair) {
@@ -53,9 +55,11 @@ TEST(SalonHairDemoTest, TheDollIsWashedTowelledCutAndRestyledAndKeepsHerHair) {
   std::optional<Image> out = Picture(home / "shots/hair_home.png");
   std::optional<Image> towelled = Picture(home / "shots/hair_towelled.png");
   std::optional<Image> cut = Picture(home / "shots/hair_cut.png");
+  std::optional<Image> styled = Picture(home / "shots/hair_styled.png");
+  std::optional<Image> dried = Picture(home / "shots/hair_dried.png");
   std::optional<Image> seated = Picture(home / "shots/hair_seated.png");
   std::optional<Image> restyled = Picture(home / "shots/hair_restyled.png");
-  ASSERT_TRUE(view && tap && wet && out && towelled && cut && seated && restyled);
+  ASSERT_TRUE(view && tap && wet && out && towelled && cut && styled && dried && seated && restyled);
 
   EXPECT_LT(InBasin(*view), 30) << "the basin is empty at first";
   EXPECT_GT(InBasin(*tap), 120) << "the running tap fills it";
@@ -67,6 +71,9 @@ TEST(SalonHairDemoTest, TheDollIsWashedTowelledCutAndRestyledAndKeepsHerHair) {
   EXPECT_GT(OnFloorHead(*towelled, Brown), 120);
   EXPECT_GT(OnFloorHead(*cut, Brown), 100) << "the scissors cut it short";
   EXPECT_LT(FluffySides(*cut), FluffySides(*towelled) / 2) << "a pixie cut, not the fluffy towelled style";
+  EXPECT_LT(CurlsBesideTheFace(*cut), 20);
+  EXPECT_GT(CurlsBesideTheFace(*styled), 50) << "the styler curls it";
+  EXPECT_GT(CurlsBesideTheFace(*dried), 50) << "the dryer changes no hair";
   EXPECT_LT(UnderMachine(*seated), 30);
   EXPECT_GT(UnderMachine(*restyled), 120) << "the special machine gives her the red bob";
 

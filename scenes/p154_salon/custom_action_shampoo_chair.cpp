@@ -7,6 +7,7 @@
 #include "dolls/animator_deployer.h"
 #include "dolls/cloth_deployer.h"
 #include "dolls/deployers_generator.h"
+#include "effects/animator/animator_hash_ids.h"
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/sequence.h"
@@ -163,7 +164,8 @@ void CustomActionShampooChair::Seat(engine::Ref<SandboxObject> held) {
   SandboxObject* doll = held.Get();
   if (doll == nullptr) return;
   if (SandboxSlot* main = doll->mainSlot())
-    if (auto* animator = main->gameObject()->GetComponent<engine::Animator>()) animator->SetInteger("body", 0);
+    if (auto* animator = main->gameObject()->GetComponent<engine::Animator>())
+      animator->SetInteger(AnimatorHashIDs::instance()->bodyInt, 0);
   Fall(doll);
   if (!_isOpen) return;
   DropAtChair(SalonKit::HairRollSlot(doll));

@@ -1,6 +1,8 @@
 // The shampoo chair: the basin's level, wet hair by length with the colour kept, what a seated
 // doll drops with the water off and on, one doll at a time, and the saved water.
 
+#include "effects/animator/animator_hash_ids.h"
+#include "engine/anim/animator.h"
 #include "engine/core/asset_store.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
@@ -126,6 +128,28 @@ TEST_F(ShampooChairTest, SeatedWithTheWaterOffSheDropsWhatSheHoldsButKeepsHairAn
   chair->EndCustomActionAfterPlace(chair->adultSlot.Get(), doll, nullptr);
   EXPECT_TRUE(chair->childSlot->gameObject()->ActiveSelf());
   EXPECT_FALSE(chair->ps->main().loop);
+}
+
+// The doll's animator names her pose "aniBodyNum"; the place behaviour leaves her lying (99).
+TEST_F(ShampooChairTest, ASeatedDollIsPutIntoHerIdlePose) {
+  Chair* chair = MakeChair();
+  SandboxObject* doll = MakeDoll({3, 0}, 12);
+  auto* controller = engine::ScriptableObject::CreateInstance<engine::AnimatorController>();
+  controller->parameters = {{"aniBodyNum", engine::AnimatorControllerParameterType::Int}};
+  engine::AnimatorControllerLayer layer;
+  layer.name = "Base Layer";
+  engine::AnimatorState idle;
+  idle.name = "aniIdle";
+  layer.states = {idle};
+  controller->layers = {layer};
+  auto* animator = doll->mainSlot()->gameObject()->AddComponent<engine::Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  const int body = AnimatorHashIDs::instance()->bodyInt;
+  animator->SetInteger(body, 99);
+  Seat(chair, doll);
+  EXPECT_EQ(animator->GetInteger(body), 0);
+  engine::Object::DestroyImmediate(doll->gameObject());
+  engine::Object::DestroyImmediate(chair->gameObject());
 }
 
 TEST_F(ShampooChairTest, SeatedUnderRunningWaterSheLosesRollerAndHeadWearAfterAMoment) {
