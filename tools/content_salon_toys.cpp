@@ -196,9 +196,9 @@ void Soap(PictureCanvas& c) {
 }
 void Shelf(PictureCanvas& c) {
   c.Fill(kClear);
-  c.RoundedRect(0, 0, 130, 10, 3, kWood);
+  c.RoundedRect(0, 0, 110, 10, 3, kWood);
   c.Rect(10, 10, 16, 18, kBrown);
-  c.Rect(114, 10, 120, 18, kBrown);
+  c.Rect(94, 10, 100, 18, kBrown);
 }
 // What the dog wears: a bow on its head (its tails hang behind the ear), glasses, a collar with a
 // bell, and a ribbon for the tail.
@@ -327,7 +327,7 @@ const std::vector<Drawn>& Pictures() {
                                              {Tex("Object/Obj_P154_ShowerWater"), 60, 90, Water, 2.0f},
                                              {Tex("Object/Obj_P154_DogBlower"), 48, 44, Blower, 3.0f},
                                              {Tex("Object/Obj_P154_DogSoap"), 36, 24, Soap, 3.0f},
-                                             {Tex("Object/Obj_P154_DogShelf"), 130, 18, Shelf, 2.0f},
+                                             {Tex("Object/Obj_P154_DogShelf"), 110, 18, Shelf, 2.0f},
                                              {Tex("Object/Obj_P154_DogBow"), 32, 24, Bow, 3.0f},
                                              {Tex("Object/Obj_P154_DogBowTails"), 24, 22, BowTails, 3.0f},
                                              {Tex("Object/Obj_P154_DogGlasses"), 36, 18, Glasses, 3.0f},
@@ -529,7 +529,7 @@ json Dog(const std::string& scene) {
                                slot("ContainerNeck", 0.18f, 0.45f, 0.22f, 0.22f, Taking("DogCollar", 1)),
                                slot("ContainerTail001", -0.48f, 0.5f, 0.26f, 0.26f, Taking("DogTailBow", 2)),
                                slot("ContainerTail002", -0.25f, 0.64f, 0.26f, 0.18f, Taking("DogTailBow", 2)),
-                               Placed("ShitPos", At(-0.75f, 0.1f), json::array()), Placed("Sounds", At(0, 0.4f), json::array())});
+                               Placed("ShitPos", At(-0.55f, 0.1f), json::array()), Placed("Sounds", At(0, 0.4f), json::array())});
   const json fields = {{"sandboxObject", root}, {"mainSlot", root + "/Body"}, {"skeleton", root + "/Body/Spine"}, {"dogName", "Dog"},
                        {"shitPath", ContentSalonToys::kDroppingsPath}, {"shitPos", root + "/ShitPos"}, {"shitSound", "P154Hair_DogPoop"}};
   return Placed(ContentSalonToys::kDogName, At(kScreen + 0.7f, 0.3f, 0.5f),
@@ -541,15 +541,16 @@ json Dog(const std::string& scene) {
 // ---- the dog's things -----------------------------------------------------------------------------
 
 // A small toy that is dragged by its picture: its main slot, collider and picture in one "Body".
-json SmallBody(float w, float h, const std::string& picture, int order, json extra = json::array()) {
+// `lift` raises the toy above its origin, the point it stands on when it lies on the floor.
+json SmallBody(float w, float h, const std::string& picture, int order, json extra, float lift) {
   json children = json::array({Picture("Picture", At(0, 0), picture, order)});
   for (json& child : extra) children.push_back(std::move(child));
-  return Placed("Body", At(0, 0), json::array({BoxCollider(w, h), SlotOf({{"_isMain", true}})}), children);
+  return Placed("Body", At(0, lift), json::array({BoxCollider(w, h), SlotOf({{"_isMain", true}})}), children);
 }
 std::string SmallTemplate(const std::string& name, const std::string& variety, const std::string& subvariety, json configs,
-                          float w, float h, json extra = json::array()) {
+                          float w, float h, json extra = json::array(), float lift = 0.0f) {
   return Dump(Placed(name, At(0, 0), json::array({Object(variety, subvariety, Prefab(name), std::move(configs))}),
-                     json::array({SmallBody(w, h, Tex("Object/" + name), 11, std::move(extra))})));
+                     json::array({SmallBody(w, h, Tex("Object/" + name), 11, std::move(extra), lift)})));
 }
 // A small toy kept in a holder's slot: it stands at the slot's own depth, so its touch collider lies
 // a little in front of it, and a press finds the toy before the holder.
@@ -612,33 +613,35 @@ json Shower(const std::string& scene) {
                              Placed("Holder", At(0, 0.05f, -0.01f), json::array(), json::array({showerHead}))}));
 }
 
-// A shelf on the wall right of the shower, its top a slot of `count` things.
+// A shelf on the wall right of the shower, its top a slot of `count` things. The shelves, the
+// billboard, the card holder and the bowl keep clear of the screen's edges: a toy dragged near an
+// edge pushes the view along.
 json WallShelf(const std::string& scene, const char* name, float x, float y, int count) {
   json any = {{"_slotTag", 65}, {"_maxObjectCount", count}, {"_configs", {{"place", {{"isLimitWidth", false}, {"canQBounce", false}}}}}};
   return Placed(name, At(x, y, 0.6f), json::array({Object("Building", "", ScenePath(scene, name), Fixed())}),
-                json::array({Placed("Body", At(0, 0), json::array({BoxCollider(1.3f, 0.12f), SlotOf({{"_isMain", true}}),
+                json::array({Placed("Body", At(0, 0), json::array({BoxCollider(1.1f, 0.12f), SlotOf({{"_isMain", true}}),
                                                                     SpriteOf(Tex("Object/Obj_P154_DogShelf"), 3)})),
-                             Placed("Top", At(0, 0.05f, -0.01f), json::array({BoxCollider(1.3f, 0.4f), SlotOf(any)}))}));
+                             Placed("Top", At(0, 0.05f, -0.01f), json::array({BoxCollider(1.1f, 0.4f), SlotOf(any)}))}));
 }
 
-// The dog's bowl on the floor, right of the comb.
+// The dog's bowl on the floor, between the booth and the dog.
 json DogBowl(const std::string& scene) {
-  return Placed(ContentSalonToys::kBowlName, At(kScreen + 2.75f, 0.24f, 0.4f),
+  return Placed(ContentSalonToys::kBowlName, At(kScreen - 0.45f, 0.24f, 0.4f),
                 json::array({Object("Building", "", ScenePath(scene, ContentSalonToys::kBowlName), Fixed())}),
                 json::array({Placed("Body", At(0, 0.14f), json::array({BoxCollider(0.8f, 0.28f), SlotOf({{"_isMain", true}}),
                                                                         SpriteOf(Tex("Object/Obj_P154_DogBowl"), 5)})),
                              Placed("Bowl", At(0, 0.2f, -0.01f), json::array({BoxCollider(0.7f, 0.3f), SlotOf(Taking("DogFood", 6))}))}));
 }
 
-// The card holder on the wall at the right: one card always waits in it.
+// The card holder on the wall between the frame and the shower: one card always waits in it.
 json CardHolder(const std::string& scene) {
   const std::string root = std::string("AnchorWorld/") + ContentSalonToys::kCardHolderName;
-  return Placed(ContentSalonToys::kCardHolderName, At(kScreen + 2.85f, 1.5f, 0.6f),
+  return Placed(ContentSalonToys::kCardHolderName, At(kScreen + 0.35f, 2.3f, 0.6f),
                 json::array({Object("Building", "", ScenePath(scene, ContentSalonToys::kCardHolderName), Fixed()),
                              {{"type", "CustomActionAfterPlaceCard"}, {"fields", {{"container", root + "/Pocket"}}}}}),
                 json::array({Placed("Body", At(0, 0), json::array({BoxCollider(0.44f, 0.4f), SlotOf({{"_isMain", true}}),
                                                                     SpriteOf(Tex("Object/Obj_P154_CardHolder"), 6)})),
-                             Placed("Pocket", At(0, 0.12f, 0.005f), json::array({BoxCollider(0.44f, 0.4f), SlotOf(Taking("Card", 2))})),
+                             Placed("Pocket", At(0, 0.12f, -0.01f), json::array({BoxCollider(0.44f, 0.4f), SlotOf(Taking("Card", 2))})),
                              Placed("Sounds", At(0, 0), json::array())}));
 }
 
@@ -651,7 +654,7 @@ json BillboardToy(const std::string& scene) {
     if (n > 1) picture["active"] = false;
     pictures.push_back(picture);
   }
-  return Placed(ContentSalonToys::kBillboardName, At(kScreen + 2.0f, 2.45f, 0.7f),
+  return Placed(ContentSalonToys::kBillboardName, At(kScreen + 1.85f, 2.45f, 0.7f),
                 json::array({Object("Building", "", ScenePath(scene, ContentSalonToys::kBillboardName), Fixed()),
                              {{"type", "CustomActionAfterClickAdvertising"},
                               {"fields", {{"slot", root + "/Body"}, {"switchActiveChild", root + "/Pictures"}, {"maxCount", 3.0f}}}}}),
@@ -665,7 +668,7 @@ json BillboardToy(const std::string& scene) {
 
 std::vector<json> ContentSalonToys::SceneToys(const std::string& scenePath) {
   return {Booth(scenePath), WallPhotoFrame(scenePath), Dog(scenePath), Shower(scenePath),
-          WallShelf(scenePath, kToolShelfName, kScreen + 2.0f, 1.2f, 4), WallShelf(scenePath, kAccessoryShelfName, kScreen + 2.0f, 1.72f, 6),
+          WallShelf(scenePath, kToolShelfName, kScreen + 1.85f, 1.2f, 4), WallShelf(scenePath, kAccessoryShelfName, kScreen + 1.85f, 1.72f, 6),
           DogBowl(scenePath), CardHolder(scenePath), BillboardToy(scenePath)};
 }
 
@@ -681,18 +684,18 @@ std::vector<json> ContentSalonToys::DesignerObjects(const std::string& scenePath
     records.push_back({{"Path", ScenePath(scenePath, name)}, {"Number", -1}, {"Variety", variety}, {"LocalPosition", {{"X", x}, {"Y", y}}}});
   };
   fixed(kShowerName, "Building", kScreen + 1.0f, 2.5f);
-  fixed(kToolShelfName, "Building", kScreen + 2.0f, 1.2f);
-  fixed(kAccessoryShelfName, "Building", kScreen + 2.0f, 1.72f);
-  fixed(kBowlName, "Building", kScreen + 2.75f, 0.24f);
-  fixed(kCardHolderName, "Building", kScreen + 2.85f, 1.5f);
-  fixed(kBillboardName, "Building", kScreen + 2.0f, 2.45f);
+  fixed(kToolShelfName, "Building", kScreen + 1.85f, 1.2f);
+  fixed(kAccessoryShelfName, "Building", kScreen + 1.85f, 1.72f);
+  fixed(kBowlName, "Building", kScreen - 0.45f, 0.24f);
+  fixed(kCardHolderName, "Building", kScreen + 0.35f, 2.3f);
+  fixed(kBillboardName, "Building", kScreen + 1.85f, 2.45f);
   auto placed = [&](const std::string& path, const char* variety, const char* holder, const char* slot, float x, float y, int number = -1) {
     records.push_back({{"Path", path}, {"Number", number}, {"Variety", variety}, {"CreatedType", "Preset"}, {"LocalPosition", {{"X", x}, {"Y", y}}},
                        {"BelongSlot", {{"ObjId", ContentSalon::SceneId(holder)}, {"SlotId", slot}, {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}}}});
   };
-  placed(kBlowerPath, "DogTool", kToolShelfName, "Top", -0.3f, 0.18f);
-  placed(kSoapPath, "DogTool", kToolShelfName, "Top", 0.3f, 0.08f);
-  const float accessoryX[] = {-0.45f, -0.15f, 0.15f, 0.45f};
+  placed(kBlowerPath, "DogTool", kToolShelfName, "Top", -0.15f, 0.18f);
+  placed(kSoapPath, "DogTool", kToolShelfName, "Top", 0.25f, 0.08f);
+  const float accessoryX[] = {-0.42f, -0.14f, 0.14f, 0.42f};
   for (size_t i = 0; i < std::size(kAccessories); ++i)
     placed(Prefab(kAccessories[i].name), kAccessories[i].variety, kAccessoryShelfName, "Top", accessoryX[i], 0.12f);
   // Biscuits of one template are told apart by their numbers.
@@ -729,7 +732,7 @@ std::vector<std::pair<std::string, std::string>> ContentSalonToys::Files() {
   files.push_back({kSoapPath, SmallTemplate("Obj_P154_DogSoap", "DogTool", "Soap", Tool(), 0.36f, 0.24f)});
   for (const Accessory& a : kAccessories) files.push_back({Prefab(a.name), AccessoryTemplate(a)});
   files.push_back({kBiscuitPath, HeldTemplate("Obj_P154_DogBiscuit", "DogFood", Food(), 0.38f, 0.2f)});
-  files.push_back({kDroppingsPath, SmallTemplate("Obj_P154_DogPoop", "DogPoop", "", Giver(), 0.32f, 0.22f)});
+  files.push_back({kDroppingsPath, SmallTemplate("Obj_P154_DogPoop", "DogPoop", "", Giver(), 0.32f, 0.22f, json::array(), 0.28f)});
   files.push_back({kCardPath, HeldTemplate("Obj_P154_Card", "Card", Giver(), 0.36f, 0.24f)});
   for (const auto& [name, colour, count] : {std::tuple{"P154_ChangeFrame", kGold, 16}, std::tuple{"P154_Photo", kWhite, 30},
                                             std::tuple{"P154_GetPhoto", kGold, 20}, std::tuple{"P154_DogChange01", kGold, 12},

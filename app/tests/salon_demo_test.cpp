@@ -1,7 +1,8 @@
 // The hair salon's toys as a child sees them: two stickers on the booth's stage, a photo taken
 // with its picture file written, the photo framed on the wall; the dog combed, washed under the
-// shower on its hose, blown fluffy and dressed with a bow; the billboard's pictures taking turns;
-// the next run finds the framed photo and the fluffy dog again.
+// shower on its hose, blown fluffy, dressed with a bow and fed until it leaves droppings; a card
+// taken from the holder, which offers another at once; the billboard's pictures taking turns; the
+// next run finds the framed photo, the fluffy dog with its bow, the droppings and the taken card.
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,19 @@ int InFrame(const Image& image) { return Count(image, -0.95f, 0.25f, -0.25f, 0.7
 int CoatOf(const Image& image, bool (*coat)(engine::Color32)) { return Count(image, 0.25f, -1.45f, 1.1f, -0.85f, coat); }
 // Between the shower's bracket and the dog, where the hose hangs while the head is out.
 int HoseOf(const Image& image) { return Count(image, 0.6f, -0.9f, 1.3f, 0.5f, Hose); }
-int BowOf(const Image& image) { return Count(image, 0.8f, -0.9f, 1.3f, -0.55f, Bow); }
+int BowOf(const Image& image) { return Count(image, 0.8f, -0.9f, 1.2f, -0.55f, Bow); }
+// Behind the dog, where its droppings land; the bowl's biscuits; a card on the floor left of the
+// dog and the card waiting in the holder on the wall.
+int DroppingsOf(const Image& image) { return Count(image, -0.05f, -1.62f, 0.35f, -1.35f, [](engine::Color32 c) { return Near(c, 120, 80, 46); }); }
+int BiscuitsOf(const Image& image) { return Count(image, -0.85f, -1.6f, -0.05f, -1.2f, [](engine::Color32 c) { return Near(c, 222, 170, 96); }); }
+bool CardWhite(engine::Color32 c) { return Near(c, 252, 252, 250); }
+int CardOnFloor(const Image& image) { return Count(image, -0.65f, -0.85f, -0.25f, -0.55f, CardWhite); }
+int CardInHolder(const Image& image) { return Count(image, 0.2f, 0.5f, 0.5f, 0.72f, CardWhite); }
 // Which of the billboard's three pictures shows, by its ground's colour; 0 when none does.
 int Advert(const Image& image) {
-  const int counts[3] = {Count(image, 1.6f, 0.45f, 2.4f, 0.95f, [](engine::Color32 c) { return Near(c, 200, 236, 250); }),
-                         Count(image, 1.6f, 0.45f, 2.4f, 0.95f, [](engine::Color32 c) { return Near(c, 252, 240, 200); }),
-                         Count(image, 1.6f, 0.45f, 2.4f, 0.95f, [](engine::Color32 c) { return Near(c, 220, 246, 214); })};
+  const int counts[3] = {Count(image, 1.45f, 0.45f, 2.25f, 0.95f, [](engine::Color32 c) { return Near(c, 200, 236, 250); }),
+                         Count(image, 1.45f, 0.45f, 2.25f, 0.95f, [](engine::Color32 c) { return Near(c, 252, 240, 200); }),
+                         Count(image, 1.45f, 0.45f, 2.25f, 0.95f, [](engine::Color32 c) { return Near(c, 220, 246, 214); })};
   for (int n = 0; n < 3; ++n)
     if (counts[n] > 300) return n + 1;
   return 0;
@@ -84,8 +92,10 @@ TEST(SalonDemoTest, ABoothPhotoIsTakenAndFramedAndTheDogIsGroomedAndDressedAndBo
   std::optional<Image> washed = Picture(home / "shots/dog_washed.png");
   std::optional<Image> blown = Picture(home / "shots/dog_blown.png");
   std::optional<Image> dressed = Picture(home / "shots/dog_dressed.png");
+  std::optional<Image> fed = Picture(home / "shots/dog_fed.png");
+  std::optional<Image> card = Picture(home / "shots/card_taken.png");
   std::optional<Image> tapped = Picture(home / "shots/billboard.png");
-  ASSERT_TRUE(showered && washed && blown && dressed && tapped);
+  ASSERT_TRUE(showered && washed && blown && dressed && fed && card && tapped);
   EXPECT_LT(HoseOf(*before), 100) << "the shower's head rests in its bracket";
   EXPECT_GT(HoseOf(*showered), HoseOf(*before) + 150) << "the hose follows the head down to the dog";
   EXPECT_LT(HoseOf(*washed), 100) << "the head is home again";
@@ -94,9 +104,16 @@ TEST(SalonDemoTest, ABoothPhotoIsTakenAndFramedAndTheDogIsGroomedAndDressedAndBo
   EXPECT_GT(CoatOf(*blown, FluffyCoat), 600) << "the blower's fluffy coat";
   EXPECT_LT(BowOf(*blown), 10) << "the bow still lies on its shelf";
   EXPECT_GT(BowOf(*dressed), 30) << "the bow on the dog's head";
+  EXPECT_LT(DroppingsOf(*dressed), 5) << "no droppings before the meals";
+  EXPECT_GT(DroppingsOf(*fed), 20) << "droppings after the second meal";
+  EXPECT_LT(BiscuitsOf(*fed), BiscuitsOf(*dressed) * 4 / 5) << "two biscuits eaten from the bowl";
+  EXPECT_LT(CardOnFloor(*fed), 10) << "no card on the floor yet";
+  EXPECT_GT(CardOnFloor(*card), 60) << "the card taken lies on the floor";
+  EXPECT_GT(CardInHolder(*card), 40) << "another card waits in the holder";
   // The billboard's pictures take turns on their own and at a tap: over the run it shows more than one.
   std::set<int> adverts;
-  for (const Image* image : {&*before, &*stickers, &*framed, &*combed, &*washed, &*blown, &*dressed, &*tapped}) adverts.insert(Advert(*image));
+  for (const Image* image : {&*before, &*stickers, &*framed, &*combed, &*washed, &*blown, &*dressed, &*fed, &*card, &*tapped})
+    adverts.insert(Advert(*image));
   adverts.erase(0);
   EXPECT_GE(adverts.size(), 2u) << "the billboard's pictures change";
   EXPECT_NE(Advert(*tapped), 0) << "the billboard shows a picture";
@@ -107,6 +124,10 @@ TEST(SalonDemoTest, ABoothPhotoIsTakenAndFramedAndTheDogIsGroomedAndDressedAndBo
   ASSERT_TRUE(kept);
   EXPECT_GT(InFrame(*kept), 200) << "the photo is still framed";
   EXPECT_GT(CoatOf(*kept, FluffyCoat), 600) << "the dog keeps its fluffy coat";
+  EXPECT_GT(BowOf(*kept), 30) << "and its bow";
+  EXPECT_GT(DroppingsOf(*kept), 20) << "the droppings are still there";
+  EXPECT_GT(CardOnFloor(*kept), 60) << "the taken card lies where it was left";
+  EXPECT_GT(CardInHolder(*kept), 40) << "the holder shows its card";
 }
 
 }  // namespace
