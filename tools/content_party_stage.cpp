@@ -57,16 +57,13 @@ json Picture(const std::string& name, float x, float y, const std::string& pictu
 
 // ---- pictures, in layout pixels
 
-// The stage, 180 x 120: a night-blue back wall under a gold arch, red curtains and a wooden floor.
+// The stage, 180 x 120: a gold arch over a wooden floor. The arch is open: the look's back wall
+// and curtains (packed pictures) show inside it.
 void Stage(PictureCanvas& c) {
   c.Fill(kNone);
-  c.RoundedRect(4, 8, 176, 104, 14, kGold);
-  c.RoundedRect(10, 14, 170, 104, 10, kNight);
-  c.Triangle(10, 14, 50, 14, 22, 100, kCurtainDark);
-  c.Triangle(10, 14, 40, 14, 14, 104, kCurtain);
-  c.Triangle(170, 14, 130, 14, 158, 100, kCurtainDark);
-  c.Triangle(170, 14, 140, 14, 166, 104, kCurtain);
-  c.Rect(10, 14, 170, 22, kCurtain);
+  c.RoundedRect(4, 8, 176, 22, 6, kGold);
+  c.Rect(4, 14, 10, 104, kGold);
+  c.Rect(170, 14, 176, 104, kGold);
   c.RoundedRect(0, 98, 180, 120, 6, kWoodDark);
   c.Rect(4, 100, 176, 112, kWood);
   for (float x = 20; x < 176; x += 26) c.Bar(x, 101, x, 111, 1.5f, kWoodDark);
@@ -109,13 +106,15 @@ void Key(PictureCanvas& c, Color32 colour) {
   c.Fill(kNone);
   c.RoundedRect(1, 1, 17, 13, 3, colour);
 }
-void Speaker(PictureCanvas& c) {
-  c.Fill(kNone);
-  c.RoundedRect(0, 0, 34, 50, 5, kInk);
-  c.Ellipse(17, 14, 9, 9, kSteelDark);
-  c.Ellipse(17, 14, 4, 4, kSteel);
-  c.Ellipse(17, 36, 12, 12, kSteelDark);
-  c.Ellipse(17, 36, 6, 6, kSteel);
+// The speaker, 34 x 50, its cones ringed in the look's lamp colour; from (x, y).
+void Speaker(PictureCanvas& c, float x, float y, Color32 ring) {
+  c.RoundedRect(x, y, x + 34, y + 50, 5, kInk);
+  c.Ellipse(x + 17, y + 14, 10, 10, ring);
+  c.Ellipse(x + 17, y + 14, 8, 8, kSteelDark);
+  c.Ellipse(x + 17, y + 14, 4, 4, kSteel);
+  c.Ellipse(x + 17, y + 36, 13, 13, ring);
+  c.Ellipse(x + 17, y + 36, 11, 11, kSteelDark);
+  c.Ellipse(x + 17, y + 36, 5, 5, kSteel);
 }
 void Notes(PictureCanvas& c, float x, float y) {
   c.Ellipse(x, y + 10, 3.5f, 3, kGold);
@@ -157,6 +156,118 @@ void Wand(PictureCanvas& c) {
   c.Triangle(60, 0, 60, 16, 44, 8, kGold);
 }
 
+// ---- the looks' packed pictures: one atlas, from which the stage's and the speaker's holders show
+// each look's back wall, curtains, floor glow and speaker, and the stage's centre numbers 1 to 16.
+
+constexpr const char* kAtlasPath = "Contents/P102Snow/Textures/P005Party/Bu_P005_StageAtlas.png";
+constexpr int kAtlasWidth = 480;
+constexpr int kAtlasHeight = 172;
+constexpr Color32 kLookWall[] = {kNight, Color32(150, 60, 130, 255)};
+constexpr Color32 kLookCurtain[] = {kCurtain, Color32(90, 170, 235, 255)};
+constexpr Color32 kLookCurtainDark[] = {kCurtainDark, Color32(50, 120, 200, 255)};
+
+// The back wall, 160 x 90, with a scalloped pelmet and twinkles in the look's colours.
+void Backdrop(PictureCanvas& c, float x, float y, int look) {
+  c.Rect(x, y, x + 160, y + 90, kLookWall[look]);
+  const Color32 twinkle = look == 0 ? kGold : kLookLamp[1];
+  for (int i = 0; i < 9; ++i) {
+    const float tx = x + 20 + static_cast<float>((i * 37) % 120);
+    const float ty = y + 24 + static_cast<float>((i * 23) % 50);
+    c.Triangle(tx - 3, ty, tx + 3, ty, tx, ty - 5, twinkle);
+    c.Triangle(tx - 3, ty, tx + 3, ty, tx, ty + 5, twinkle);
+  }
+  c.Rect(x, y, x + 160, y + 7, kLookCurtain[look]);
+  for (float sx = x + 8; sx < x + 160; sx += 16) c.Ellipse(sx, y + 7, 8, 5, kLookCurtain[look]);
+}
+// The left curtain, 40 x 92 (the right one is the same picture flipped).
+void Wing(PictureCanvas& c, float x, float y, int look) {
+  c.Triangle(x, y, x + 40, y, x + 12, y + 86, kLookCurtainDark[look]);
+  c.Triangle(x, y, x + 30, y, x + 4, y + 92, kLookCurtain[look]);
+}
+// The pool of light on the floor, 150 x 30.
+void FloorGlow(PictureCanvas& c, float x, float y, int look) {
+  const Color32 light = kLookLight[look];
+  c.Ellipse(x + 75, y + 15, 74, 14, Color32(light.r, light.g, light.b, 70));
+  c.Ellipse(x + 75, y + 15, 50, 9, Color32(light.r, light.g, light.b, 80));
+}
+// One digit drawn with seven bars in the box of 8 x 14 from (x, y).
+void Digit(PictureCanvas& c, float x, float y, int digit) {
+  // Segments a (top), b (upper right), c (lower right), d (bottom), e (lower left), f (upper left), g (middle).
+  constexpr unsigned kSegments[] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+  const unsigned on = kSegments[digit];
+  const float l = x + 1, r = x + 7, t = y + 1, m = y + 7, b = y + 13, w = 2.2f;
+  if (on & 0x01) c.Bar(l, t, r, t, w, kInk);
+  if (on & 0x02) c.Bar(r, t, r, m, w, kInk);
+  if (on & 0x04) c.Bar(r, m, r, b, w, kInk);
+  if (on & 0x08) c.Bar(l, b, r, b, w, kInk);
+  if (on & 0x10) c.Bar(l, m, l, b, w, kInk);
+  if (on & 0x20) c.Bar(l, t, l, m, w, kInk);
+  if (on & 0x40) c.Bar(l, m, r, m, w, kInk);
+}
+// The centre sign, 30 x 30: a gold-ringed plate with its number.
+void CentrePlate(PictureCanvas& c, float x, float y, int number) {
+  c.Ellipse(x + 15, y + 15, 14.5f, 14.5f, kGold);
+  c.Ellipse(x + 15, y + 15, 11.5f, 11.5f, kWhite);
+  if (number < 10) {
+    Digit(c, x + 11, y + 8, number);
+  } else {
+    Digit(c, x + 6, y + 8, number / 10);
+    Digit(c, x + 16, y + 8, number % 10);
+  }
+}
+
+struct AtlasEntry {
+  std::string name;
+  float x, y, width, height;  // layout units from the atlas's top-left corner
+  std::function<void(PictureCanvas&, float, float)> draw;
+};
+
+std::vector<AtlasEntry> AtlasEntries() {
+  std::vector<AtlasEntry> all;
+  for (int look = 0; look < ContentPartyStage::kLooks; ++look) {
+    const std::string n = Two(look + 1);
+    const float shift = 200.0f * static_cast<float>(look);
+    all.push_back({"Bu_P005_Stage" + n + "_001", shift, 0, 160, 90, [look](PictureCanvas& c, float x, float y) { Backdrop(c, x, y, look); }});
+    all.push_back({"Bu_P005_Stage" + n + "_002", shift + 160, 0, 40, 92, [look](PictureCanvas& c, float x, float y) { Wing(c, x, y, look); }});
+    all.push_back({"Mask_P005_Stage" + n + "_008", 68 + 150 * static_cast<float>(look), 92, 150, 30,
+                   [look](PictureCanvas& c, float x, float y) { FloorGlow(c, x, y, look); }});
+    all.push_back({"Bu_P005_Stage" + n + "_007", 34 * static_cast<float>(look), 92, 34, 50,
+                   [look](PictureCanvas& c, float x, float y) { Speaker(c, x, y, kLookLamp[look]); }});
+  }
+  // The stage counts its centre sign from "Bu_P005_StageCenter001" to "...016".
+  for (int number = 1; number <= 16; ++number)
+    all.push_back({"Bu_P005_StageCenter" + Two(number), 30 * static_cast<float>(number - 1), 142, 30, 30,
+                   [number](PictureCanvas& c, float x, float y) { CentrePlate(c, x, y, number); }});
+  return all;
+}
+
+void Atlas(PictureCanvas& c) {
+  c.Fill(kNone);
+  for (const AtlasEntry& e : AtlasEntries()) e.draw(c, e.x, e.y);
+}
+
+// The atlas's entries as rectangles in its pixels, counted from its lower-left corner.
+std::string PackedAtlas() {
+  json sprites = json::array();
+  for (const AtlasEntry& e : AtlasEntries())
+    sprites.push_back({{"name", e.name},
+                       {"pixelsPerUnit", kPixelsPerUnit},
+                       {"rect", {{"x", e.x * kWorld}, {"y", (kAtlasHeight - e.y - e.height) * kWorld},
+                                 {"width", e.width * kWorld}, {"height", e.height * kWorld}}}});
+  const int w = static_cast<int>(kAtlasWidth * kWorld), h = static_cast<int>(kAtlasHeight * kWorld);
+  return Text({{"width", w}, {"height", h}, {"originWidth", w}, {"originHeight", h}, {"pixelsPerUnit", kPixelsPerUnit},
+               {"texture", kAtlasPath}, {"spriteInfos", sprites}});
+}
+
+std::string AtlasDyn() { return std::string(kAtlasPath).substr(0, std::string(kAtlasPath).size() - 4) + ".dyn"; }
+
+// A picture that a holder picks from the looks' atlas by name; empty until its look is set.
+json Held(const std::string& name, float x, float y, int order, bool flip = false) {
+  json renderer = {{"type", "SpriteRenderer"}, {"fields", {{"sprite", nullptr}, {"sortingOrder", order}}}};
+  if (flip) renderer["fields"]["flipX"] = true;
+  return Placed(name, At(x, y), json::array({renderer, {{"type", "DynamicTextureHolder"}, {"fields", {{"dynamicTexture", AtlasDyn()}}}}}));
+}
+
 struct Drawn {
   std::string path;  // below "content/"
   int width;
@@ -177,7 +288,7 @@ std::vector<Drawn> Pictures() {
       {Texture("Obj_P005_LightBall"), 30, 30, Ball, false},
       {Texture("Bu_P005_Mixer"), 100, 40, Mixer, false},
       {Texture("Bu_P005_MixerDown"), 18, 14, [](PictureCanvas& c) { Key(c, kSteel); }, false},
-      {Texture("Bu_P005_Speaker"), 34, 50, Speaker, false},
+      {Texture("Bu_P005_Speaker"), 34, 50, [](PictureCanvas& c) { c.Fill(kNone); Speaker(c, 0, 0, kLookLamp[0]); }, false},
       {Texture("Obj_P005_Cello"), 48, 72, [](PictureCanvas& c) { Cello(c, false); }, false},
       {Texture("Obj_P005_CelloPlay"), 48, 72, [](PictureCanvas& c) { Cello(c, true); }, false},
       {Texture("Obj_P005_Guitar"), 48, 64, [](PictureCanvas& c) { Guitar(c, false); }, false},
@@ -248,7 +359,13 @@ json StageTemplate() {
                                Placed("Sparkle", At(0, 0.6f, -0.01f),
                                       json::array({Box(1.6f, 1.0f, 0, 0), SlotOf({{"_slotTag", 110}})})),
                                Placed("SparkleAt", At(0, 0.8f), json::array()),
-                               Picture("Look", 0, 0.6f, Texture("Bu_P005_Stage"), 1), Sounds()});
+                               Picture("Look", 0, 0.6f, Texture("Bu_P005_Stage"), 1), Sounds(),
+                               // The look's back wall, curtains and floor glow inside the arch, and the
+                               // counting sign on the arch's right corner, clear of a dancer's head.
+                               Placed("Panels", At(0, 0), json::array(),
+                                      json::array({Held("WingLeft", -0.6f, 0.6f, 2), Held("WingRight", 0.6f, 0.6f, 2, true),
+                                                   Held("Backdrop", 0, 0.61f, 0), Held("Glow", 0, 0.2f, 3)})),
+                               Held("Centre", 0.6f, 1.3f, 9)});
   json lights = json::array(), lightRefs = json::array();
   for (int i = 0; i < kStageLights; ++i) {
     const std::string name = "Light" + std::to_string(i);
@@ -292,7 +409,9 @@ json StageTemplate() {
   }
   children.push_back(Placed("ParParent", At(0, 0), json::array(), pars));
   const json stage = {{"type", "ChangeStage"},
-                      {"fields", {{"Lights", lightRefs}, {"StageLights", {"Beams/Beam0", "Beams/Beam1"}},
+                      {"fields", {{"DynamicTextures", {"Panels/WingLeft", "Panels/WingRight", "Panels/Backdrop", "Panels/Glow"}},
+                                  {"StageCenter", "Centre"},
+                                  {"Lights", lightRefs}, {"StageLights", {"Beams/Beam0", "Beams/Beam1"}},
                                   {"StageLightColors", colours}, {"stageObj", ""}, {"ParParent", "ParParent"},
                                   {"StagePars", stageRefs}, {"SoundPars", soundRefs}, {"soundsTF", "Sounds"},
                                   {"ArrowLeft", "ArrowLeft"}, {"ArrowRight", "ArrowRight"}, {"allskins", skins},
@@ -332,10 +451,14 @@ json MixerTemplate() {
 }
 
 json SpeakerTemplate() {
-  const json speaker = {{"type", "CustomActionClickAcoustics"}, {"fields", {{"m_slot", "Body"}}}};
+  // Its picture is the first look's until the mixer picks a look.
+  const json speaker = {{"type", "CustomActionClickAcoustics"}, {"fields", {{"m_slot", "Body"}, {"sprite", "Look"}}}};
+  const json look = Placed("Look", At(0, 0.25f),
+                           json::array({SpriteOf(Texture("Bu_P005_Speaker"), 5),
+                                        {{"type", "DynamicTextureHolder"}, {"fields", {{"dynamicTexture", AtlasDyn()}}}}}));
   return Placed("Bu_P005_Speaker", At(0, 0),
                 json::array({SandboxObjectOf(ContentPartyStage::kSpeakerPath, "Building"), speaker}),
-                json::array({Placed("Body", At(0, 0.25f), MainSlot(0.34f, 0.5f, 0)), Picture("Look", 0, 0.25f, Texture("Bu_P005_Speaker"), 5)}));
+                json::array({Placed("Body", At(0, 0.25f), MainSlot(0.34f, 0.5f, 0)), look}));
 }
 
 // An instrument: a tap switches its look between stopped ("Stop") and playing and its track.
@@ -393,6 +516,12 @@ std::vector<std::pair<std::string, std::string>> ContentPartyStage::Files() {
     files.push_back({p.contentPath + ".meta", ContentPictures::SpriteList(p)});
     if (d.packed) files.push_back({d.path.substr(0, d.path.size() - 4) + ".dyn", PackedPicture(d)});
   }
+  const ContentPictures::Picture atlas{kAtlasPath, kAtlasWidth, kAtlasHeight, Atlas, kWorld};
+  files.push_back({atlas.contentPath, ContentPictures::Draw(atlas)});
+  files.push_back({atlas.contentPath + ".meta", ContentPictures::SpriteList(atlas)});
+  files.push_back({AtlasDyn(), PackedAtlas()});
+  // The holders' settings: the default choice of what a holder draws on.
+  files.push_back({"Resources/DynamicTextureSetting.json", Text(json::object())});
   files.push_back({kStagePath, Text(StageTemplate())});
   files.push_back({kBallPath, Text(BallTemplate())});
   files.push_back({kMixerPath, Text(MixerTemplate())});
