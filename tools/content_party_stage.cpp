@@ -1,6 +1,9 @@
 #include "tools/content_party_stage.h"
 
+#include <cmath>
 #include <functional>
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -261,6 +264,93 @@ std::string PackedAtlas() {
 
 std::string AtlasDyn() { return std::string(kAtlasPath).substr(0, std::string(kAtlasPath).size() - 4) + ".dyn"; }
 
+// ---- the spotlights and the turning stars: skeletons whose skins are the looks' colours
+
+constexpr const char* kSpotSkeleton = "Spines/P005Stage/P005StageSpotlight_SkeletonData.asset";
+constexpr const char* kTurnSkeleton = "Spines/P005Stage/P005StageTurn_SkeletonData.asset";
+constexpr const char* kSkeletonPage = "Spines/P005Stage/P005Stage.png";
+// The page, in layout units: the beam (40 x 110, white so that a skin tints it), the lamp's head
+// (24 x 20) and the star (30 x 30, white).
+constexpr int kPageWidth = 94;
+constexpr int kPageHeight = 110;
+
+void SkeletonPage(PictureCanvas& c) {
+  c.Fill(kNone);
+  c.Triangle(0, 0, 40, 0, 20, 110, Color32(255, 255, 255, 110));
+  c.Triangle(10, 0, 30, 0, 20, 110, Color32(255, 255, 255, 60));
+  c.RoundedRect(40, 2, 64, 18, 4, kSteelDark);
+  c.Ellipse(52, 6, 7, 3, kSteel);
+  const float cx = 79, cy = 15;
+  for (int i = 0; i < 5; ++i) {
+    const float a = -1.5708f + 1.2566f * static_cast<float>(i);
+    const float b = a + 0.6283f, d = a - 0.6283f;
+    c.Triangle(cx + 15 * std::cos(a), cy + 15 * std::sin(a), cx + 6 * std::cos(b), cy + 6 * std::sin(b),
+               cx + 6 * std::cos(d), cy + 6 * std::sin(d), kWhite);
+  }
+  c.Ellipse(cx, cy, 6.5f, 6.5f, kWhite);
+}
+
+json PageAtlas(const json& regions) {
+  const int w = static_cast<int>(kPageWidth * kWorld), h = static_cast<int>(kPageHeight * kWorld);
+  return {{"pages", json::array({{{"name", "P005Stage.png"}, {"texture", kSkeletonPage}, {"width", w}, {"height", h}}})},
+          {"regions", regions}};
+}
+json Region(const std::string& name, float x, float y, float w, float h) {
+  auto px = [](float v) { return static_cast<int>(v * kWorld); };
+  return {{"name", name}, {"page", "P005Stage.png"}, {"x", px(x)}, {"y", px(y)}, {"width", px(w)}, {"height", px(h)}};
+}
+std::string Hex(Color32 c) { return fmt::format("{:02x}{:02x}{:02x}ff", c.r, c.g, c.b); }
+
+// A lamp on the stage floor whose beam sweeps to and fro; its skins "ColorSpotlight001", "...002"
+// colour the beam as the looks' bulbs.
+std::string SpotlightSkeleton() {
+  json skins = json::array();
+  for (int look = 0; look < ContentPartyStage::kLooks; ++look) {
+    const json beam = {{"path", "beam"}, {"width", 36 * kWorld}, {"height", 85 * kWorld}, {"y", 42.5f * kWorld}, {"color", Hex(kLookLight[look])}};
+    const json lamp = {{"path", "lamp"}, {"width", 24 * kWorld}, {"height", 20 * kWorld}};
+    skins.push_back({{"name", "ColorSpotlight" + Two(look + 1)}, {"attachments", {{"beam", {{"beam", beam}}}, {"lamp", {{"lamp", lamp}}}}}});
+  }
+  json sweep = json::array();
+  const float angles[] = {-22, 22, -22};
+  for (int i = 0; i < 3; ++i) sweep.push_back({{"time", 1.5 * i}, {"angle", angles[i]}});
+  const json skeleton = {
+      {"bones", json::array({{{"name", "root"}}, {{"name", "head"}, {"parent", "root"}}})},
+      {"slots", json::array({{{"name", "beam"}, {"bone", "head"}, {"attachment", "beam"}},
+                             {{"name", "lamp"}, {"bone", "head"}, {"attachment", "lamp"}}})},
+      {"skins", skins},
+      {"animations", {{"aniSweep", {{"bones", {{"head", {{"rotate", sweep}}}}}}}}}};
+  const json atlas = PageAtlas(json::array({Region("beam", 0, 0, 40, 110), Region("lamp", 40, 0, 24, 20)}));
+  return json{{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 1.0f / kPixelsPerUnit}}.dump(2) + "\n";
+}
+
+// A star on the arch's corner that keeps turning; its skins "aniTurn001", "...002" colour it as the
+// looks' lamps.
+std::string TurnSkeleton() {
+  json skins = json::array();
+  for (int look = 0; look < ContentPartyStage::kLooks; ++look) {
+    const json star = {{"path", "star"}, {"width", 22 * kWorld}, {"height", 22 * kWorld}, {"color", Hex(look == 0 ? kGold : kLookLamp[1])}};
+    skins.push_back({{"name", "aniTurn" + Two(look + 1)}, {"attachments", {{"star", {{"star", star}}}}}});
+  }
+  json turn = json::array();
+  for (int i = 0; i <= 3; ++i) turn.push_back({{"time", 1.0 * i}, {"angle", -120.0 * i}});
+  const json skeleton = {
+      {"bones", json::array({{{"name", "root"}}, {{"name", "star"}, {"parent", "root"}}})},
+      {"slots", json::array({{{"name", "star"}, {"bone", "star"}, {"attachment", "star"}}})},
+      {"skins", skins},
+      {"animations", {{"aniTurn", {{"bones", {{"star", {{"rotate", turn}}}}}}}}}};
+  const json atlas = PageAtlas(json::array({Region("star", 64, 0, 30, 30)}));
+  return json{{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 1.0f / kPixelsPerUnit}}.dump(2) + "\n";
+}
+
+// A skeleton node that plays its looping animation in the first look's skin.
+json Skeleton(const std::string& name, float x, float y, const char* data, const std::string& skin, const char* animation, int order) {
+  return Placed(name, At(x, y),
+                json::array({{{"type", "MeshFilter"}},
+                             {{"type", "MeshRenderer"}, {"fields", {{"sortingOrder", order}}}},
+                             {{"type", "SkeletonAnimation"},
+                              {"fields", {{"skeletonDataAsset", data}, {"initialSkinName", skin}, {"AnimationName", animation}, {"loop", true}}}}}));
+}
+
 // A picture that a holder picks from the looks' atlas by name; empty until its look is set.
 json Held(const std::string& name, float x, float y, int order, bool flip = false) {
   json renderer = {{"type", "SpriteRenderer"}, {"fields", {{"sprite", nullptr}, {"sortingOrder", order}}}};
@@ -365,7 +455,14 @@ json StageTemplate() {
                                Placed("Panels", At(0, 0), json::array(),
                                       json::array({Held("WingLeft", -0.6f, 0.6f, 2), Held("WingRight", 0.6f, 0.6f, 2, true),
                                                    Held("Backdrop", 0, 0.61f, 0), Held("Glow", 0, 0.2f, 3)})),
-                               Held("Centre", 0.6f, 1.3f, 9)});
+                               Held("Centre", 0.6f, 1.3f, 9),
+                               // Two lamps on the floor's front corners sweep their beams over the
+                               // stage; two stars turn on the arch's corners.
+                               Placed("Spots", At(0, 0), json::array(),
+                                      json::array({Skeleton("SpotLeft", -0.62f, 0.2f, kSpotSkeleton, "ColorSpotlight001", "aniSweep", 4),
+                                                   Skeleton("SpotRight", 0.62f, 0.2f, kSpotSkeleton, "ColorSpotlight001", "aniSweep", 4),
+                                                   Skeleton("StarLeft", -0.86f, 1.16f, kTurnSkeleton, "aniTurn001", "aniTurn", 9),
+                                                   Skeleton("StarRight", 0.86f, 1.16f, kTurnSkeleton, "aniTurn001", "aniTurn", 9)}))});
   json lights = json::array(), lightRefs = json::array();
   for (int i = 0; i < kStageLights; ++i) {
     const std::string name = "Light" + std::to_string(i);
@@ -404,13 +501,15 @@ json StageTemplate() {
     stageRefs.push_back("ParParent/StagePar" + n);
     soundRefs.push_back("ParParent/SoundPar" + n);
     colours.push_back({{"currentlightcolor", {beamColours[look - 1], beamColours2[look - 1]}}});
-    skins.push_back(n);
+    // One part a skeleton: the spotlights' colour and the stars' turn skin.
+    skins.push_back(n + "/" + n + "/" + n + "/" + n);
     scales.push_back(Vec3Of(1, 1, 1));
   }
   children.push_back(Placed("ParParent", At(0, 0), json::array(), pars));
   const json stage = {{"type", "ChangeStage"},
                       {"fields", {{"DynamicTextures", {"Panels/WingLeft", "Panels/WingRight", "Panels/Backdrop", "Panels/Glow"}},
                                   {"StageCenter", "Centre"},
+                                  {"Sps", {"Spots/SpotLeft", "Spots/SpotRight", "Spots/StarLeft", "Spots/StarRight"}},
                                   {"Lights", lightRefs}, {"StageLights", {"Beams/Beam0", "Beams/Beam1"}},
                                   {"StageLightColors", colours}, {"stageObj", ""}, {"ParParent", "ParParent"},
                                   {"StagePars", stageRefs}, {"SoundPars", soundRefs}, {"soundsTF", "Sounds"},
@@ -516,6 +615,9 @@ std::vector<std::pair<std::string, std::string>> ContentPartyStage::Files() {
     files.push_back({p.contentPath + ".meta", ContentPictures::SpriteList(p)});
     if (d.packed) files.push_back({d.path.substr(0, d.path.size() - 4) + ".dyn", PackedPicture(d)});
   }
+  files.push_back({kSkeletonPage, ContentPictures::Draw({kSkeletonPage, kPageWidth, kPageHeight, SkeletonPage, kWorld})});
+  files.push_back({kSpotSkeleton, SpotlightSkeleton()});
+  files.push_back({kTurnSkeleton, TurnSkeleton()});
   const ContentPictures::Picture atlas{kAtlasPath, kAtlasWidth, kAtlasHeight, Atlas, kWorld};
   files.push_back({atlas.contentPath, ContentPictures::Draw(atlas)});
   files.push_back({atlas.contentPath + ".meta", ContentPictures::SpriteList(atlas)});

@@ -1,7 +1,8 @@
 // The party stage's looks in the built content: a holder read from the stage's template finds the
 // looks' atlas, which holds every picture the stage and the speaker pick by name in both looks
 // (back wall, curtains, floor glow, speaker, and the counting sign's 1 to 16), and the holders'
-// settings are among the built-in resources, so a holder draws the picture on its renderer.
+// settings are among the built-in resources, so a holder draws the picture on its renderer; the
+// spotlights' and stars' skeletons have a skin for each look and the animation they loop.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_data_asset.h"
 #include "engine/testing/test_host.h"
 #include "scenes/p005_party/change_stage.h"
 #include "tools/content_party_stage.h"
@@ -111,6 +114,24 @@ TEST_F(PartyStageContentTest, EveryPictureTheStageAndTheSpeakerPickIsInTheLooksA
     engine::Object::DestroyImmediate(holder->gameObject());
   }
   EXPECT_FALSE(log.Contains("No DynamicTextureSetting in Resources"));
+}
+
+TEST_F(PartyStageContentTest, TheSpotlightsAndStarsHaveASkinForEachLookAndTheirLoop) {
+  struct Case {
+    const char* path;
+    const char* skinPrefix;
+    const char* animation;
+  };
+  for (const Case& c : {Case{"Spines/P005Stage/P005StageSpotlight_SkeletonData.asset", "ColorSpotlight00", "aniSweep"},
+                        Case{"Spines/P005Stage/P005StageTurn_SkeletonData.asset", "aniTurn00", "aniTurn"}}) {
+    auto* asset = dynamic_cast<engine::SkeletonDataAsset*>(content_.LoadAsset(c.path, typeid(engine::SkeletonDataAsset)));
+    ASSERT_NE(asset, nullptr) << c.path;
+    std::shared_ptr<const engine::SkeletonData> data = asset->GetSkeletonData();
+    ASSERT_TRUE(data) << c.path;
+    for (int look = 1; look <= ContentPartyStage::kLooks; ++look)
+      EXPECT_NE(data->FindSkin(c.skinPrefix + std::to_string(look)), nullptr) << c.path << " look " << look;
+    EXPECT_NE(data->FindAnimation(c.animation), nullptr) << c.path;
+  }
 }
 
 }  // namespace
