@@ -56,10 +56,12 @@ TEST(PartyStageDemoTest, ADollDancesOnTheStageInItsSecondLookWithTheCelloAndAllI
   std::error_code ec;
   fs::remove_all(home, ec);
   fs::create_directories(home / "cache");
-  const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kDemoFolder / "party_stage.script");
+  const game_run::GameRun run =
+      game_run::RunScript(kMossfold, home, home / "shots", kDemoFolder / "party_stage.script");
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"no component type", "no particle template", "CreateObject failed", "is null", "was not found",
-                               "the stage has no complete look", "No DynamicTextureSetting in Resources", "no skin", "no atlas region"})
+  for (const char* unwanted : {"no component type", "no particle template", "CreateObject failed", "is null",
+                               "was not found", "the stage has no complete look",
+                               "No DynamicTextureSetting in Resources", "no skin", "no atlas region"})
     EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted;
   // The sound library names the player of the stage's music, and the stage's sound particles swell
   // with its spectrum.
@@ -75,7 +77,8 @@ TEST(PartyStageDemoTest, ADollDancesOnTheStageInItsSecondLookWithTheCelloAndAllI
   EXPECT_GT(PixelsIn(*party, kBulbs, kGoldBulb), 300);
   EXPECT_EQ(PixelsIn(*party, kBulbs, kPinkBulb), 0);
   EXPECT_GT(ChangedIn(*party, *dancer, kFloor), 6000) << "the doll stands on the stage";
-  EXPECT_NE(run.log.find("\"v3\":\"Contents/P102Snow/Prefabs/Npc/Npc012.prefab\",\"v4\":\"Contents/P102Snow/Prefabs/P005Party/Stage_P005.prefab\""),
+  EXPECT_NE(run.log.find("\"v3\":\"Contents/P102Snow/Prefabs/Npc/Npc012.prefab\",\"v4\":\"Contents/P102Snow/"
+                         "Prefabs/P005Party/Stage_P005.prefab\""),
             std::string::npos)
       << "the doll was put on the stage";
   // The first look's back wall, curtains and speaker, picked from the looks' atlas.
@@ -101,16 +104,20 @@ TEST(PartyStageDemoTest, ADollDancesOnTheStageInItsSecondLookWithTheCelloAndAllI
   // The cello plays: its notes show.
   EXPECT_EQ(PixelsIn(*look2, kCelloNotes, kNotes), 0);
   EXPECT_GT(PixelsIn(*band, kCelloNotes, kNotes), 100);
-  EXPECT_NE(run.log.find("\"v3\":\"Contents/P102Snow/Prefabs/P005Party/Bu_P005_Speaker.prefab\""), std::string::npos)
+  EXPECT_NE(run.log.find("\"v3\":\"Contents/P102Snow/Prefabs/P005Party/Bu_P005_Speaker.prefab\""),
+            std::string::npos)
       << "the speaker was tapped";
   // The wand waved over the stage leaves its sparkles there, reported once.
   EXPECT_EQ(PixelsIn(*band, kStage, kSparkle), 0);
   EXPECT_GT(PixelsIn(*sparkles, kStage, kSparkle), 100);
-  EXPECT_NE(run.log.find("\"v3\":\"Contents/P102Snow/Prefabs/P005Party/Obj_P005_Wand.prefab\",\"v4\":\"Contents/P102Snow/Prefabs/P005Party/Stage_P005.prefab\""),
-            std::string::npos);
+  EXPECT_NE(
+      run.log.find("\"v3\":\"Contents/P102Snow/Prefabs/P005Party/Obj_P005_Wand.prefab\",\"v4\":\"Contents/"
+                   "P102Snow/Prefabs/P005Party/Stage_P005.prefab\""),
+      std::string::npos);
 
   // The next start: the second look and the playing cello are restored.
-  const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots_again", kDemoFolder / "party_stage_again.script");
+  const game_run::GameRun again =
+      game_run::RunScript(kMossfold, home, home / "shots_again", kDemoFolder / "party_stage_again.script");
   ASSERT_EQ(again.status, 0) << again.log;
   std::optional<engine::PngCodec::Image> kept = Picture(home / "shots_again/stage_again.png");
   ASSERT_TRUE(kept);

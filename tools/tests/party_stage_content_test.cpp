@@ -4,14 +4,13 @@
 // settings are among the built-in resources, so a holder draws the picture on its renderer; the
 // spotlights' and stars' skeletons have a skin for each look and the animation they loop.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "assets/content_components.h"
 #include "assets/dynamic_texture.h"
@@ -93,14 +92,17 @@ TEST_F(PartyStageContentTest, EveryPictureTheStageAndTheSpeakerPickIsInTheLooksA
     for (int n = 1; n <= ChangeStage::kCenterPictures; ++n) all.push_back(ChangeStage::CenterSpriteName(n));
     return all;
   }();
-  for (const Case& c : {Case{ContentPartyStage::kStagePath, "Backdrop"}, Case{ContentPartyStage::kStagePath, "Centre"},
-                        Case{ContentPartyStage::kSpeakerPath, "Look"}}) {
+  for (const Case& c :
+       {Case{ContentPartyStage::kStagePath, "Backdrop"}, Case{ContentPartyStage::kStagePath, "Centre"},
+        Case{ContentPartyStage::kSpeakerPath, "Look"}}) {
     DynamicTextureHolder* holder = HolderLike(c.templatePath, c.node);
     ASSERT_NE(holder->dynamicTextureAsset(), nullptr) << c.node << " finds its atlas";
     std::vector<std::string> names = centres;
     for (int look = 1; look <= ContentPartyStage::kLooks; ++look)
-      for (const char* ending : {"001", "002", "007"}) names.push_back(fmt::format("Bu_P005_Stage00{}_{}", look, ending));
-    for (int look = 1; look <= ContentPartyStage::kLooks; ++look) names.push_back(fmt::format("Mask_P005_Stage00{}_008", look));
+      for (const char* ending : {"001", "002", "007"})
+        names.push_back(fmt::format("Bu_P005_Stage00{}_{}", look, ending));
+    for (int look = 1; look <= ContentPartyStage::kLooks; ++look)
+      names.push_back(fmt::format("Mask_P005_Stage00{}_008", look));
     std::vector<const engine::Sprite*> shown;
     for (const std::string& name : names) {
       holder->SetSpriteName(name);
@@ -108,7 +110,8 @@ TEST_F(PartyStageContentTest, EveryPictureTheStageAndTheSpeakerPickIsInTheLooksA
       ASSERT_NE(sprite, nullptr) << c.node << " shows " << name;
       EXPECT_EQ(sprite->Name(), name);
       EXPECT_GT(sprite->rect().width, 0.0f);
-      for (const engine::Sprite* earlier : shown) EXPECT_NE(earlier, sprite) << name << " is a picture of its own";
+      for (const engine::Sprite* earlier : shown)
+        EXPECT_NE(earlier, sprite) << name << " is a picture of its own";
       shown.push_back(sprite);
     }
     engine::Object::DestroyImmediate(holder->gameObject());
@@ -122,9 +125,11 @@ TEST_F(PartyStageContentTest, TheSpotlightsAndStarsHaveASkinForEachLookAndTheirL
     const char* skinPrefix;
     const char* animation;
   };
-  for (const Case& c : {Case{"Spines/P005Stage/P005StageSpotlight_SkeletonData.asset", "ColorSpotlight00", "aniSweep"},
-                        Case{"Spines/P005Stage/P005StageTurn_SkeletonData.asset", "aniTurn00", "aniTurn"}}) {
-    auto* asset = dynamic_cast<engine::SkeletonDataAsset*>(content_.LoadAsset(c.path, typeid(engine::SkeletonDataAsset)));
+  for (const Case& c :
+       {Case{"Spines/P005Stage/P005StageSpotlight_SkeletonData.asset", "ColorSpotlight00", "aniSweep"},
+        Case{"Spines/P005Stage/P005StageTurn_SkeletonData.asset", "aniTurn00", "aniTurn"}}) {
+    auto* asset = dynamic_cast<engine::SkeletonDataAsset*>(
+        content_.LoadAsset(c.path, typeid(engine::SkeletonDataAsset)));
     ASSERT_NE(asset, nullptr) << c.path;
     std::shared_ptr<const engine::SkeletonData> data = asset->GetSkeletonData();
     ASSERT_TRUE(data) << c.path;
