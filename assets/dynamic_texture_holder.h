@@ -88,8 +88,10 @@ class DynamicTextureHolder : public engine::Behaviour {
   // The adapters' common last step: the trim shift of the offset mode, while the game runs.
   void ApplyOffsetByMode();
 
+  // In a template the atlas is named by its content path (".dyn").
   template <class V>
   void VisitFields(V& v) {
+    v("dynamicTexture", dynamicTexture);
     v("materialIndex", materialIndex);
     v("isAutoNativeSize", isAutoNativeSize);
     v("useOriginSize", useOriginSize);

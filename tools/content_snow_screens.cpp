@@ -22,8 +22,8 @@ constexpr Color32 kGreen(96, 186, 110, 255);
 // A background picture is one screen, 640 x 360 drawing units; screen n (0 is the first) starts
 // 640 n units right of the first one's left edge.
 constexpr float kScreen = 640.0f;
-// The village is thirteen screens wide; the first one's pictures are drawn with the rest of the page.
-constexpr int kScreens = 13;
+// The village is fourteen screens wide; the first one's pictures are drawn with the rest of the page.
+constexpr int kScreens = 14;
 constexpr float kHeight = 360.0f;
 // The far snow's flat part starts this far down, as on the first screen.
 constexpr float kFarSnowTop = 286.0f;
@@ -42,7 +42,7 @@ constexpr Hill kHills[] = {{512, 293.2f, 320, 100.8f}, {1010, 290, 300, 120}, {1
                            {4330, 290, 300, 110},      {4760, 292, 320, 122}, {5190, 289, 300, 118},
                            {5600, 293, 320, 112},      {6020, 290, 300, 120}, {6450, 294, 330, 128},
                            {6870, 289, 290, 116},      {7300, 292, 320, 124}, {7720, 290, 300, 114},
-                           {8150, 293, 330, 122}};
+                           {8150, 293, 330, 122}, {8660, 291, 320, 118}};
 
 struct FarHouse {
   float left;  // page units
@@ -56,7 +56,8 @@ constexpr FarHouse kHouses[] = {{900, 140, 64, 62, kWood},   {1190, 128, 80, 78,
                                 {2950, 144, 60, 58, kWood},  {3370, 130, 78, 74, kGreen},
                                 {4060, 142, 64, 60, kWood},  {4620, 134, 72, 70, kBlue},
                                 {5330, 140, 62, 60, kGreen}, {5920, 138, 66, 64, kWood},
-                                {6650, 130, 76, 72, kBlue},  {7480, 144, 60, 58, kGreen}};
+                                {6650, 130, 76, 72, kBlue},  {7480, 144, 60, 58, kGreen},
+                                {8700, 138, 68, 64, kWood}};
 
 // Screen `n` of the sky: the flakes, the far hills and houses, drawn at their page places.
 void Background(PictureCanvas& c, int n) {

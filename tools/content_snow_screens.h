@@ -1,5 +1,5 @@
 #pragma once
-// The snow village's wider page: the sky and the snow of its second to thirteenth screens, drawn in
+// The snow village's wider page: the sky and the snow of its second to fourteenth screens, drawn in
 // the first screen's style and continuing its far hills, so that the page reads as one landscape
 // from x -3.2 to 80, and the far clouds that drift with the view over them. DrawAll writes them below "content/".
 

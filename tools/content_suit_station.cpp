@@ -163,8 +163,9 @@ std::string StationTemplate() {
                           {"suitKey", {ContentSuitStation::kStyle}},
                           {"heights", {0.2f}},
                           {"cabinetListId", std::string(ContentSuitStation::kCabinet) + "_P102_-1"},
-                          // The cabinet stands at the village's right end.
-                          {"cabinetView", Vec(1, 1)}}}};
+                          // The cabinet stands on the village's thirteenth screen, one screen short of
+                          // its right end: the view centred at x 76.8 of the 0 to 83.2 it can reach.
+                          {"cabinetView", Vec(76.8f / 83.2f, 1)}}}};
   const Json station = {
       {"name", "SuitStation_P102"},
       {"transform", {{"localPosition", At(0, 0)}}},

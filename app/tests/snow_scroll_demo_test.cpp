@@ -36,7 +36,7 @@ TEST(SnowScrollDemoTest, ASwipeSlidesTheViewToTheSecondScreenWhichTheVillageShow
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", kScrollDemo);
   ASSERT_EQ(run.status, 0) << run.log;
 
-  // Saved once, after the glide, at about a twelfth of the page's reach (thirteen screens): its
+  // Saved once, after the glide, at about a thirteenth of the page's reach (fourteen screens): its
   // second screen.
   const std::string saved = "SaveCameraPosition:(";
   const size_t at = run.log.find(saved);

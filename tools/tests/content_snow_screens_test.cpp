@@ -1,4 +1,4 @@
-// The snow village's second to thirteenth screens: the committed pictures are what the drawing program
+// The snow village's second to fourteenth screens: the committed pictures are what the drawing program
 // makes, and they meet the first screen and each other without a step in the far hills or a gap in
 // the snow.
 
@@ -41,7 +41,7 @@ int FarSnowTop(const engine::PngCodec::Image& image, int column) {
 
 TEST(ContentSnowScreensTest, TheFarHillsRunOnAcrossTheScreensEdges) {
   std::vector<engine::PngCodec::Image> screens;
-  for (int n = 1; n <= 13; ++n)
+  for (int n = 1; n <= 14; ++n)
     screens.push_back(Load("Contents/P102Snow/Textures/Bg_P102_" + std::string(n < 10 ? "00" : "0") + std::to_string(n) + ".png"));
   ASSERT_GT(screens[0].width, 0);
   for (size_t i = 1; i < screens.size(); ++i) {
