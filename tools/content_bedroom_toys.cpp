@@ -274,11 +274,13 @@ json Hand(const std::string& name, float length, float angle, int order) {
               angle);
 }
 
-// The wall clock hangs where it is placed (its origin at its centre) and is not carried.
+// The wall clock hangs where it is placed (its origin at its centre) and is not carried; its taps
+// are reported.
 json Clock() {
   const json main = Node("Main", 0, 0,
                          json::array({Box(0.6f, 0.6f), Slot(0, 0, true), Comp("Animator", {{"runtimeAnimatorController", Toys::kClockAnimator}}),
-                                      Comp("ClickClock", {{"Hour", "Main/Hour"}, {"Minute", "Main/Minute"}})}),
+                                      Comp("ClickClock", {{"Hour", "Main/Hour"}, {"Minute", "Main/Minute"}}),
+                                      Comp("ClickToTrackYQ", {{"TrackID", Toys::kClockTrackId}})}),
                          json::array({Picture("Face", "Obj_P003_Clock", 0, 0, 6), Hand("Hour", 0.16f, -60, 7), Hand("Minute", 0.22f, 60, 8)}));
   return Node("Obj_P003_Clock", 0, 0, json::array({Object("WallClock", Toys::kClockPath)}), json::array({main, Sounds()}));
 }

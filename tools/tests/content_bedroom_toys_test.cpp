@@ -167,6 +167,8 @@ TEST_F(ContentBedroomToysTemplateTest, TheClockHoldsItsHandsAnimatorAndAStateTha
   EXPECT_NE(main->GetComponent<engine::Animator>(), nullptr);
   EXPECT_EQ(c->Hour.Get(), At(clock, "Main/Hour")->transform());
   EXPECT_EQ(c->Minute.Get(), At(clock, "Main/Minute")->transform());
+  ASSERT_NE(main->GetComponent<ClickToTrackYQ>(), nullptr) << "the clock's taps are reported";
+  EXPECT_EQ(main->GetComponent<ClickToTrackYQ>()->TrackID, Toys::kClockTrackId);
   const nlohmann::json controller = nlohmann::json::parse(files_.at(Toys::kClockAnimator));
   EXPECT_EQ(controller["parameters"][0]["name"], ClickClock::kClockParameter);
   EXPECT_NE(engine::StateMachineBehaviourRegistry::Create(controller["layers"][0]["states"][1]["behaviours"][0]["type"].get<std::string>(), {}),
