@@ -20,6 +20,7 @@ constexpr std::string_view kTag = "ContentBedroomToys";
 constexpr float kWorld = 3.0f;
 constexpr int kPlatform = 65;
 constexpr int kBed = 30;
+constexpr int kWearable = 50;
 constexpr int kPoint = 0;
 constexpr int kLine = 1;
 
@@ -247,13 +248,14 @@ json TissueBox() {
                            Sounds()}));
 }
 
-// A tissue: its dry, wet and crumpled looks under its main slot, where the erase behaviour finds them.
+// A tissue: its dry, wet and crumpled looks under its main slot, where the erase behaviour finds them;
+// the slot is tagged as a doll's face slots are, as a dragged remover looks at tagged slots only.
 json Tissue() {
   const json tissue = Comp("CustomActionAfterDragTissue", {{"Wry", "Main/Wry"}, {"Wet", "Main/Wet"}, {"Crease", "Main/Crease"}});
   const json looks = json::array({Picture("Wry", "Obj_P003_Tissue_Dry", 0, 0, 12), Picture("Wet", "Obj_P003_Tissue_Wet", 0, 0, 12, false),
                                   Picture("Crease", "Obj_P003_Tissue_Crease", 0, 0, 12, false)});
   return Node("Obj_P003_Tissue", 0, 0, json::array({Carried("TissueNotUse", Toys::kTissuePath), tissue}),
-              json::array({Node("Main", 0, 0.15f, json::array({Box(0.34f, 0.3f), Slot(0, 0, true)}), looks), Sounds()}));
+              json::array({Node("Main", 0, 0.15f, json::array({Box(0.34f, 0.3f), Slot(kWearable, 0, true)}), looks), Sounds()}));
 }
 
 // The bottle: its drop ("EffectArea/trop") falls from the nozzle, the effect area drawn at 0.6 so

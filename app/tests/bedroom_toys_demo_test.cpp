@@ -1,9 +1,10 @@
 // The bedroom's small toys as a child plays with them on the bedroom's second screen: a tissue
 // pulled out of its box shows, put back it is gone into the box again; the make-up remover held
-// over the doll's face lets its drop fall until it is let go; the tapped clock turns its hands; the
-// horse rocks with the doll put on it; the toy bird spreads its wings while carried; the candle
-// burns; the doll put to bed is tucked in by a tap on the quilt and let up by another; on the next
-// start she is still in the bed and the tissues in their box.
+// over the doll's face lets its drop fall until it is let go, and held over a tissue wets it,
+// which put back is unseen in the box again; the tapped clock turns its hands; the horse rocks
+// with the doll put on it; the toy bird spreads its wings while carried; the candle burns; the
+// doll put to bed is tucked in by a tap on the quilt and let up by another; on the next start she
+// is still in the bed and the tissues in their box.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 // Places on the 1280 x 720 screen (left, top, right, bottom).
 constexpr int kCarriedTissue[] = {320, 370, 400, 430};
 constexpr int kTissueBox[] = {200, 540, 320, 660};
+constexpr int kTissueOnTheFloor[] = {300, 500, 360, 560};
 constexpr int kAboveTheFace[] = {480, 400, 580, 560};
 constexpr int kClock[] = {280, 170, 380, 270};
 constexpr int kRockers[] = {610, 600, 790, 660};
@@ -72,6 +74,14 @@ TEST(BedroomToysDemoTest, TheTissuesRemoverClockHorseBirdCandleAndQuiltPlayAndTh
     EXPECT_GT(ChangedIn(before, out, kCarriedTissue), 400) << "the dry tissue shows in the child's hand";
     EXPECT_LT(ChangedIn(before, back, kCarriedTissue), 20) << "and is gone from there once put back";
     EXPECT_LT(ChangedIn(before, back, kTissueBox), 20) << "inside the box it is not seen";
+  }
+  {
+    SCOPED_TRACE("a tissue wetted by the remover and put back");
+    const engine::PngCodec::Image dry = shot("tissue_floor"), wet = shot("wet"), back = shot("wet_back");
+    EXPECT_EQ(PixelsIn(dry, kTissueOnTheFloor, {kDrop}), 0) << "dry on the floor";
+    EXPECT_GT(PixelsIn(wet, kTissueOnTheFloor, {kDrop}), 20) << "wet after the remover was held over it";
+    EXPECT_LT(ChangedIn(before, back, kTissueOnTheFloor), 20) << "gone from the floor";
+    EXPECT_LT(ChangedIn(before, back, kTissueBox), 20) << "and unseen in the box, dry again";
   }
   {
     SCOPED_TRACE("the remover over the face");

@@ -137,6 +137,8 @@ TEST_F(ContentBedroomToysTemplateTest, TheTissueHasItsThreeLooksUnderItsMainSlot
     EXPECT_EQ(look->Parent(), At(tissue, "Main")->transform()) << "where the erase behaviour looks for them";
     EXPECT_NE(look->gameObject()->GetComponent<engine::SpriteRenderer>(), nullptr);
   }
+  EXPECT_EQ(At(tissue, "Main")->GetComponent<Sandbox::SandboxSlot>()->slotTag(), Sandbox::SandboxSlot::SlotTag::Wearable)
+      << "tagged, or a remover carried over it does not find it";
   EXPECT_TRUE(c->Wry->gameObject()->ActiveSelf());
   EXPECT_FALSE(c->Wet->gameObject()->ActiveSelf());
   EXPECT_FALSE(c->Crease->gameObject()->ActiveSelf());
