@@ -8,18 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/asset_store.h"
-#include "engine/core/file_io.h"
-#include "engine/core/game_object.h"
-#include "engine/render/camera.h"
+#include "bench/content_pictures.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/light_2d.h"
-#include "engine/render/png_codec.h"
 #include "engine/render/render_device.h"
-#include "engine/render/screen.h"
-#include "engine/render/sprite.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/texture_2d.h"
 #include "engine/testing/test_host.h"
 #include "panels/toolkit/light_2d_render_feature.h"
 
@@ -27,39 +19,15 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-engine::Sprite* Picture(const std::string& contentPath) {
-  std::optional<std::string> bytes = engine::ReadFile(std::string(MOSSFOLD_CONTENT_DIR) + "/" + contentPath);
-  std::optional<engine::PngCodec::Image> image = bytes ? engine::PngCodec::Decode(*bytes) : std::nullopt;
-  if (!image) return nullptr;
-  auto* t = engine::AssetStore::Create<engine::Texture2D>(image->width, image->height, engine::TextureFormat::RGBA32, false);
-  t->SetPixels32(image->pixels);
-  t->Apply();
-  // The pictures are drawn at 3 pixels a drawing unit, 100 drawing units a world unit.
-  return engine::Sprite::Create(t, engine::Rect(0, 0, static_cast<float>(image->width), static_cast<float>(image->height)),
-                                engine::Vector2(0.5f, 0.5f), 300.0f);
-}
-
 void Place(const char* name, const std::string& path, float x, float y, int order, bool light = false) {
-  auto* go = engine::GameObject::Create(name);
-  go->transform()->SetPosition(engine::Vector3(x, y, 0));
-  auto* r = go->AddComponent<engine::SpriteRenderer>();
-  r->SetSprite(Picture(path));
-  r->SetSortingOrder(order);
-  if (light) {
-    auto* l = go->AddComponent<engine::Light2D>();
-    l->SetColor(engine::Color(1, 0.86f, 0.55f, 0.9f));
-  }
+  engine::GameObject* go = bench_content::Place(name, path, x, y, order);
+  if (light) go->AddComponent<engine::Light2D>()->SetColor(engine::Color(1, 0.86f, 0.55f, 0.9f));
 }
 
 struct Village {
   engine::testing::TestHost host;
   Village() {
-    engine::Screen::SetResolution(kWidth, kHeight);
-    auto* cam = engine::GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition(engine::Vector3(0, 0, -10));
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(1.8f);
+    bench_content::MainCamera(kWidth, kHeight);
     const std::string p = "Contents/P102Snow/Textures/";
     Place("Sky", p + "Bg_P102_001.png", 0, 0, -10000);
     Place("Ground", p + "Buildings/Ground_P102_001.png", 0, -1.0f, 1);

@@ -10,18 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/content_pictures.h"
 #include "engine/core/application.h"
-#include "engine/core/asset_store.h"
-#include "engine/core/file_io.h"
 #include "engine/core/game_object.h"
-#include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
-#include "engine/render/png_codec.h"
 #include "engine/render/render_device.h"
-#include "engine/render/screen.h"
-#include "engine/render/sprite.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/texture_2d.h"
 #include "engine/testing/test_host.h"
 #include "painting/engine/texture2d_io.h"
 #include "painting/tools/camera_snapshot.h"
@@ -32,24 +25,7 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-engine::Sprite* Picture(const std::string& contentPath) {
-  std::optional<std::string> bytes = engine::ReadFile(std::string(MOSSFOLD_CONTENT_DIR) + "/" + contentPath);
-  std::optional<engine::PngCodec::Image> image = bytes ? engine::PngCodec::Decode(*bytes) : std::nullopt;
-  if (!image) return nullptr;
-  auto* t = engine::AssetStore::Create<engine::Texture2D>(image->width, image->height, engine::TextureFormat::RGBA32, false);
-  t->SetPixels32(image->pixels);
-  t->Apply();
-  return engine::Sprite::Create(t, engine::Rect(0, 0, static_cast<float>(image->width), static_cast<float>(image->height)),
-                                engine::Vector2(0.5f, 0.5f), 300.0f);
-}
-
-void Place(const char* name, const std::string& path, float x, float y, int order) {
-  auto* go = engine::GameObject::Create(name);
-  go->transform()->SetPosition(engine::Vector3(x, y, 0));
-  auto* r = go->AddComponent<engine::SpriteRenderer>();
-  r->SetSprite(Picture(path));
-  r->SetSortingOrder(order);
-}
+using bench_content::Place;
 
 struct Garden {
   engine::testing::TestHost host{"photo_capture_bench"};
@@ -63,11 +39,7 @@ struct Garden {
     engine::ApplicationPaths paths{engine::Application::DataPath(), engine::Application::StreamingAssetsPath(), root.string(),
                                    engine::Application::TemporaryCachePath()};
     engine::Application::SetPaths(paths);
-    engine::Screen::SetResolution(kWidth, kHeight);
-    auto* cam = engine::GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition(engine::Vector3(0, 0, -10));
-    cam->AddComponent<engine::Camera>()->SetOrthographicSize(1.8f);
+    engine::GameObject* cam = bench_content::MainCamera(kWidth, kHeight);
     snapshot = cam->AddComponent<CameraSnapshot>();
     snapshot->renderTextureSizeFollowScreen = false;
     snapshot->renderTextureWidth = 640;

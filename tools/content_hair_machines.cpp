@@ -1,6 +1,7 @@
 #include "tools/content_hair_machines.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "tools/content_pictures.h"
 #include "tools/content_salon.h"
@@ -206,6 +207,22 @@ std::string CardSkeleton() {
   return Dump({{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 1.0f / 200.0f}});
 }
 
+// The machine's steps: it rests, answers an arrow, comes down, works (the village's machine in
+// "aniIdle", the salon's in "aniWorking") and goes back up. Each step's length is how long the
+// machine waits in it before its next step.
+std::string MachineAnimator() {
+  const std::vector<std::pair<const char*, float>> steps = {{"aniRest", 1.0f}, {"aniLeft", 0.2f}, {"aniRight", 0.2f}, {"aniStart", 0.25f},
+                                                            {"aniIdle", 1.2f}, {"aniWorking", 1.2f}, {"aniEnd", 0.25f}};
+  json states = json::array(), clips = json::array();
+  for (const auto& [name, seconds] : steps) {
+    states.push_back({{"name", name}, {"clip", name}});
+    clips.push_back({{"name", name}, {"length", seconds}, {"loop", std::string_view(name) == "aniRest"}});
+  }
+  return Dump({{"parameters", json::array()},
+               {"layers", json::array({{{"name", "Base Layer"}, {"defaultState", "aniRest"}, {"states", states}}})},
+               {"animationClips", clips}});
+}
+
 json Fixed(const std::string& variety, const std::string& subvariety, const std::string& path) {
   return {{"type", "SandboxObject"},
           {"fields", {{"_variety", variety}, {"_subvariety", subvariety}, {"_path", path}, {"_isSortByLocalY", false},
@@ -240,7 +257,8 @@ json MachineObject(const std::string& scenePath, const char* name, const char* s
   // The preview shows the dolls' own hair pictures, a third of their size.
   json preview = Placed("Hair", At(0, 0.1f, -0.002f), json::array(), hair);
   preview["transform"]["localScale"] = {{"x", 0.3}, {"y", 0.3}, {"z", 1}};
-  json parts = Placed("Parts", At(0, 0), json::array(),
+  json parts = Placed("Parts", At(0, 0),
+                      json::array({{{"type", "Animator"}, {"fields", {{"runtimeAnimatorController", ContentHairMachines::kMachineAnimatorPath}}}}}),
                       json::array({preview,
                                    button("Left", -0.62f, -0.05f, "Obj_P154_HairArrowLeft", 0.34f),
                                    button("Right", 0.62f, -0.05f, "Obj_P154_HairArrowRight", 0.34f),
@@ -355,6 +373,7 @@ std::vector<std::pair<std::string, std::string>> ContentHairMachines::Files() {
     files.push_back({s.path + ".dyn", DynDocument(s).dump(2) + "\n"});
   }
   files.push_back({kCardSkeletonPath, CardSkeleton()});
+  files.push_back({kMachineAnimatorPath, MachineAnimator()});
   files.push_back({"Particles/Prefabs/p102/P102_UseHairdresser.prefab", Dump(Particle("P102_UseHairdresser", Color32(200, 230, 255, 255), 30))});
   files.push_back({"Particles/Prefabs/Common/Dress/NpcHair.prefab", Dump(Particle("NpcHair", Color32(255, 220, 120, 255), 24))});
   return files;

@@ -21,6 +21,7 @@ class ContentHairMachines {
   static constexpr const char* kCartName = "Obj_P154_HairCart";
   static constexpr const char* kTrolleyName = "Obj_P154_Trolley";
   static constexpr const char* kCardSkeletonPath = "Spines/Hairdressing/P154HairCard_SkeletonData.asset";
+  static constexpr const char* kMachineAnimatorPath = "Spines/Hairdressing/HairMachine.controller";
 
   static std::vector<nlohmann::json> SceneToys(const std::string& scenePath);
   static std::vector<nlohmann::json> DesignerObjects(const std::string& scenePath, const std::string& groundId);

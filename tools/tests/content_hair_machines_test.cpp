@@ -1,6 +1,7 @@
 // The salon's hair machines as drawn: both machines of their subvarieties stand over their own
-// chairs, each names its chair's seat to its saving component, the cart and the trolley are
-// there, the demo's doll sits under the ordinary machine, and the cards are the salon's six.
+// chairs, each names its chair's seat to its saving component and has the steps its runs play, the
+// cart and the trolley are there, the demo's doll sits under the ordinary machine, and the cards
+// are the salon's six.
 
 #include "tools/content_hair_machines.h"
 
@@ -44,6 +45,33 @@ TEST(ContentHairMachinesTest, EachMachineOfItsKindNamesTheSeatOfItsOwnChair) {
     ASSERT_NE(Component(generator, "DeployersGenerator"), nullptr);
     EXPECT_EQ((*Component(generator, "HairMachineSerialization"))["fields"]["humanContainer"], std::string("AnchorWorld/") + c.chair + "/Seat");
     EXPECT_EQ(generator["children"][0]["name"], "Card") << "the card's skeleton comes first";
+  }
+}
+
+// A machine's run waits for the end of each step it plays, so each must be there, end, and not loop.
+TEST(ContentHairMachinesTest, TheMachinesAnimatorBelowItsPartsHasEveryStepOfARun) {
+  const std::vector<nlohmann::json> toys = ContentHairMachines::SceneToys(ContentSalon::kScenePath);
+  const nlohmann::json* machine = nullptr;
+  for (const nlohmann::json& toy : toys)
+    if (toy["name"] == ContentHairMachines::kMachineName) machine = &toy;
+  ASSERT_NE(machine, nullptr);
+  const nlohmann::json* parts = nullptr;
+  for (const nlohmann::json& child : (*machine)["children"][0]["children"])
+    if (child["name"] == "Parts") parts = &child;
+  ASSERT_NE(parts, nullptr);
+  const nlohmann::json* animator = Component(*parts, "Animator");
+  ASSERT_NE(animator, nullptr) << "the machine takes the animator below its parts";
+  const std::string controllerPath = (*animator)["fields"]["runtimeAnimatorController"];
+  const nlohmann::json controller = FileOf(controllerPath);
+  ASSERT_TRUE(controller.contains("animationClips")) << controllerPath;
+  for (const char* step : {"aniLeft", "aniRight", "aniStart", "aniIdle", "aniWorking", "aniEnd"}) {
+    bool state = false;
+    for (const nlohmann::json& s : controller["layers"][0]["states"]) state = state || s["name"] == step;
+    EXPECT_TRUE(state) << step;
+    bool ends = false;
+    for (const nlohmann::json& clip : controller["animationClips"])
+      if (clip["name"] == step) ends = clip["length"].get<float>() > 0 && !clip["loop"].get<bool>();
+    EXPECT_TRUE(ends) << step;
   }
 }
 

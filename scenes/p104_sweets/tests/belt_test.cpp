@@ -30,7 +30,7 @@ TEST_F(BeltTest, AStickingObjectIsRefusedAtOnceAndDropsBelowTheBeltAtItsOwnX) {
   host.StepSeconds(3.0f);
   EXPECT_NEAR(At(stick).x, 1.0f, 1e-3f) << "it falls straight down";
   EXPECT_LT(At(stick).y, 0.5f) << "below the belt's line";
-  EXPECT_EQ(stick->belongSlot(), ground->mainSlot());
+  EXPECT_EQ(stick->belongSlot(), floor->mainSlot());
 }
 
 // Equal values pass; the measure starts from the object's own collider, so an object far left of

@@ -77,7 +77,7 @@ TEST_F(PackCakeTest, APackedCakeCannotBeDraggedUntilItsBoxIsTapped) {
   EXPECT_EQ(cake->transform()->Parent(), world->transform());
   EXPECT_EQ(particles, std::vector<std::string>{CustomActionClickFactorybox::kUnpackParticle});
   host.StepSeconds(2.0f);
-  EXPECT_EQ(cake->belongSlot(), ground->mainSlot()) << "the cake drops onto what lies below";
+  EXPECT_EQ(cake->belongSlot(), floor->mainSlot()) << "the cake drops onto what lies below";
 }
 
 TEST_F(PackCakeTest, TheMachineSavesItsBoxesInPlaceOrderJoinedWithStars) {

@@ -1,7 +1,6 @@
 #pragma once
-// The sweets factory's test bench: the real drag, place and ground behaviours, recording fakes of
-// the sounds and the particles, the foods' and boxes' templates built in code, and a line of three
-// belt points ending at a packing machine with three box places.
+// The sweets factory's test bench, on the shared page fixture: the foods' and boxes' templates built
+// in code, and a line of three belt points ending at a packing machine with three box places.
 
 #include <gtest/gtest.h>
 
@@ -9,15 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/asset_store.h"
 #include "engine/core/object_template.h"
-#include "engine/core/text_asset.h"
 #include "engine/core/time.h"
 #include "engine/physics2d/edge_collider2d.h"
-#include "foundation/scene_services.h"
-#include "foundation/utilities.h"
-#include "sandbox/behaviours/objects/tests/object_behaviour_fixture.h"
-#include "sandbox/sandbox_start_up.h"
 #include "scenes/p104_sweets/can_add_factory_obj.h"
 #include "scenes/p104_sweets/creat_cake.h"
 #include "scenes/p104_sweets/custom_action_after_place_belt.h"
@@ -26,76 +19,22 @@
 #include "scenes/p104_sweets/fruit_ray_check.h"
 #include "scenes/p104_sweets/p104_sweets_start_up.h"
 #include "scenes/p104_sweets/pack_cake.h"
-#include "sound/sound_gate.h"
+#include "scenes/shared/tests/page_toy_fixture.h"
 #include "state/sandbox_extensions.h"
-#include "state/sandbox_save_format.h"
-#include "state/scene_model.h"
 
 namespace sweets_test {
 
 using namespace objects_test;
 
-class Sounds : public SoundGate {
- public:
-  std::optional<QVLibraryUnitySound::ExecuteSoundEventReturnData> PlaySound(const SoundInfo& info) override {
-    played.push_back(info.eventName);
-    return std::nullopt;
-  }
-  std::vector<std::string> played;
-};
-
-class SweetsFixture : public ObjectBehaviourTest {
+// The line lays its own floor, lower than the shared fixture's.
+class SweetsFixture : public page_toy_test::PageToyTest {
  protected:
-  SweetsFixture() {
-    Sandbox::SandboxStartUp::Run();
+  SweetsFixture() : PageToyTest(PageNumber::P104, std::nullopt) {
     P104SweetsStartUp::Run();
-    SoundGate::Install([this] { return &sounds; });
-    SceneServices::SetPlayParticle([this](const ParticleInfo& info) -> GameObject* {
-      particles.push_back(info.path);
-      engine::Transform* parent = info.parent.Get();
-      return parent ? GameObject::Create(info.path, parent) : GameObject::Create(info.path);
-    });
-    Utilities::SetAssetAccess({[this](std::string_view path, std::string_view, std::type_index) -> engine::Object* {
-                                 auto it = content.find(std::string(path));
-                                 return it == content.end() ? nullptr : it->second;
-                               },
-                               [this](std::string_view path) { return content.contains(std::string(path)); }});
-    MossfoldDHE::Interface()->GetModel<SceneModel>()->EnterScene(PageNumber::P104);
-    System()->SetCurrentScene(PageNumber::P104);
-    ShipEmptyDesigner("P104");
     CreatCake::SetCakeCount(0);
   }
-  ~SweetsFixture() override {
-    Utilities::SetAssetAccess({});
-    SceneServices::SetPlayParticle(nullptr);
-    SoundGate::Install({});
-    CreatCake::SetCakeCount(0);
-  }
+  ~SweetsFixture() override { CreatCake::SetCakeCount(0); }
 
-  // The page's designer file, holding nothing: the page's objects are numbered in its save.
-  void ShipEmptyDesigner(const std::string& scene) {
-    Sandbox::RootDataT root;
-    auto list = std::make_shared<Sandbox::SandboxObjectDataListT>();
-    list->SandboxObjects = Sandbox::MakeList<Sandbox::SandboxObjectDataPtr>({});
-    root.SandboxObjectDataList = Sandbox::MakeList<Sandbox::SandboxObjectDataListPtr>({list});
-    content[System()->RootDataModel()->GetDesignerContentPath(scene)] =
-        engine::AssetStore::Create<engine::TextAsset>(scene, *Sandbox::RootDataT::SerializeToBinary(root));
-  }
-
-  // ---- templates
-  static Json FreePlace() { return {{"place", {{"isFreePosition", true}, {"canQBounce", false}}}}; }
-  // A template slot: a box collider of `size` at `at`.
-  static SandboxSlot* TemplateSlot(GameObject* root, const std::string& name, Vector2 at, Vector2 size, bool isMain,
-                                   Tag tag = Tag::None, int capacity = -1) {
-    GameObject* go = GameObject::Create(name, root->transform());
-    go->transform()->SetLocalPosition({at.x, at.y, 0});
-    go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
-    auto* slot = go->AddComponent<SandboxSlot>();
-    Configure(slot, root,
-              {{"_isMain", isMain}, {"_slotTag", static_cast<int>(tag)}, {"_maxObjectCount", capacity},
-               {"_slotType", 2}, {"_configs", FreePlace()}});
-    return slot;
-  }
   // A food template of `variety`, `size` high and wide around its origin, with its "Container" on top.
   GameObject* FoodTemplate(const std::string& path, const std::string& variety, Vector2 size) {
     GameObject* food = engine::ObjectTemplate::Create(variety);
@@ -151,7 +90,7 @@ class SweetsFixture : public ObjectBehaviourTest {
                {"maxweight", maxWidth},
                {"thisobj", ""}});
     belt->PackingMachine = packer;
-    ground = MakeObject("Floor", {0, -6}, {40, 1}, {}, nullptr, Tag::Ground);
+    floor = MakeFloor(-6);
     host.Step();
   }
 
@@ -187,15 +126,11 @@ class SweetsFixture : public ObjectBehaviourTest {
     return inside && !inside->objects().empty() ? inside->objects().front().Get() : nullptr;
   }
 
-  Sounds sounds;
-  std::vector<std::string> particles;
-  std::map<std::string, engine::Object*> content;
   SandboxObject* packerObj = nullptr;
   PackCake* packer = nullptr;
   SandboxObject* beltObj = nullptr;
   SandboxSlot* beltSlot = nullptr;
   CustomActionAfterPlaceBelt* belt = nullptr;
-  SandboxObject* ground = nullptr;
 };
 
 }  // namespace sweets_test

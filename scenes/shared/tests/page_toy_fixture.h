@@ -1,11 +1,13 @@
 #pragma once
 // A page's toys on the real drag, place and ground behaviours: the page entered with an empty
 // designer file, templates served from a map, the sounds and particles recorded, and a floor below
-// that catches whatever falls. A scene's fixture derives from it and runs its scene's start-up.
+// that catches whatever falls (at `floorY`; none when the fixture lays its own). A scene's fixture
+// derives from it and runs its scene's start-up.
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,7 @@ using namespace objects_test;
 
 class PageToyTest : public ObjectBehaviourTest {
  protected:
-  explicit PageToyTest(PageNumber page) {
+  explicit PageToyTest(PageNumber page, std::optional<float> floorY = -1.0f) {
     Sandbox::SandboxStartUp::Run();
     SoundGate::Install([this] { return &sounds; });
     SceneServices::SetPlayParticle([this](const ParticleInfo& info) -> GameObject* {
@@ -51,13 +53,15 @@ class PageToyTest : public ObjectBehaviourTest {
     const std::string name = PageNumberName(page);
     content[System()->RootDataModel()->GetDesignerContentPath(name)] =
         engine::AssetStore::Create<engine::TextAsset>(name, *Sandbox::RootDataT::SerializeToBinary(root));
-    floor = MakeObject("Floor", {0, -1}, {40, 1}, {}, nullptr, Tag::Ground);
+    if (floorY) floor = MakeFloor(*floorY);
   }
   ~PageToyTest() override {
     Utilities::SetAssetAccess({});
     SceneServices::SetPlayParticle(nullptr);
     SoundGate::Install({});
   }
+
+  SandboxObject* MakeFloor(float y) { return MakeObject("Floor", {0, y}, {40, 1}, {}, nullptr, Tag::Ground); }
 
   static Json FreePlace() { return {{"place", {{"isFreePosition", true}, {"canQBounce", false}}}}; }
   // A slot of a template: a box collider of `size` at `at`.
