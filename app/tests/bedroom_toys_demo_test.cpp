@@ -1,10 +1,10 @@
 // The bedroom's small toys as a child plays with them on the bedroom's second screen: a tissue
 // pulled out of its box shows, put back it is gone into the box again; the make-up remover held
 // over the doll's face lets its drop fall until it is let go, and held over a tissue wets it,
-// which put back is unseen in the box again; the tapped clock turns its hands; the horse rocks
-// with the doll put on it; the toy bird spreads its wings while carried; the candle burns; the
-// doll put to bed is tucked in by a tap on the quilt and let up by another; on the next start she
-// is still in the bed and the tissues in their box.
+// which put back is unseen in the box again; the clock tapped twice turns its hands from twelve
+// each time; the horse rocks with the doll put on it; the toy bird spreads its wings while
+// carried; the candle burns; the doll put to bed is tucked in by a tap on the quilt and let up by
+// another; on the next start she is still in the bed and the tissues in their box.
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,8 @@ engine::PngCodec::Image Shot(const fs::path& folder, const std::string& name) {
 
 game_run::GameRun Play(const fs::path& home, const fs::path& script, const std::string& shots) {
   game_run::GameRun run = game_run::RunScript(kMossfold, home, home / shots, script);
-  for (const char* unwanted : {"[Json]", "[SkeletonJson]", "no component type", "cannot be read from content", "cannot be made"})
+  for (const char* unwanted :
+       {"[Json]", "[SkeletonJson]", "no component type", "cannot be read from content", "cannot be made"})
     EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
   return run;
 }
@@ -86,15 +87,21 @@ TEST(BedroomToysDemoTest, TheTissuesRemoverClockHorseBirdCandleAndQuiltPlayAndTh
   {
     SCOPED_TRACE("the remover over the face");
     EXPECT_EQ(PixelsIn(before, kAboveTheFace, {kDrop}), 0);
-    EXPECT_GT(PixelsIn(shot("remover"), kAboveTheFace, {kDrop}), 20) << "a drop falls from the bottle's nozzle";
-    EXPECT_EQ(PixelsIn(shot("remover_after"), kAboveTheFace, {kDrop}), 0) << "no drop once the bottle is let go";
+    EXPECT_GT(PixelsIn(shot("remover"), kAboveTheFace, {kDrop}), 20)
+        << "a drop falls from the bottle's nozzle";
+    EXPECT_EQ(PixelsIn(shot("remover_after"), kAboveTheFace, {kDrop}), 0)
+        << "no drop once the bottle is let go";
   }
   {
     SCOPED_TRACE("the clock tapped");
     const engine::PngCodec::Image turning = shot("clock"), done = shot("clock_after");
     EXPECT_GT(ChangedIn(before, turning, kClock), 200) << "the hands started again from twelve";
     EXPECT_GT(ChangedIn(turning, done, kClock), 200) << "and went on turning";
-    EXPECT_NE(first.log.find("\"v2\":\"" + std::string(kClockTrackId) + "\""), std::string::npos) << "the tap is reported";
+    const engine::PngCodec::Image again = shot("clock_again");
+    EXPECT_GT(ChangedIn(done, again, kClock), 200) << "the second tap starts them again";
+    EXPECT_LT(ChangedIn(turning, again, kClock), 100) << "from twelve, as the first did";
+    EXPECT_NE(first.log.find("\"v2\":\"" + std::string(kClockTrackId) + "\""), std::string::npos)
+        << "the tap is reported";
   }
   {
     SCOPED_TRACE("the horse");
@@ -104,12 +111,15 @@ TEST(BedroomToysDemoTest, TheTissuesRemoverClockHorseBirdCandleAndQuiltPlayAndTh
   }
   {
     SCOPED_TRACE("the bird");
-    EXPECT_GT(PixelsIn(shot("bird"), kCarriedBird, {kWing}), 2 * PixelsIn(before, kCarriedBird, {kWing}) + 100) << "wings spread";
+    EXPECT_GT(PixelsIn(shot("bird"), kCarriedBird, {kWing}),
+              2 * PixelsIn(before, kCarriedBird, {kWing}) + 100)
+        << "wings spread";
   }
   EXPECT_GT(PixelsIn(before, kFlame, {kFlameOrange}), 100) << "the candle burns";
   {
     SCOPED_TRACE("the quilt");
-    EXPECT_LT(PixelsIn(shot("in_bed"), kBedUnderTheQuilt, {kQuilt}), 50) << "the quilt lies folded at the foot";
+    EXPECT_LT(PixelsIn(shot("in_bed"), kBedUnderTheQuilt, {kQuilt}), 50)
+        << "the quilt lies folded at the foot";
     EXPECT_GT(PixelsIn(shot("tucked"), kBedUnderTheQuilt, {kQuilt}), 1000) << "the quilt is over her";
     EXPECT_LT(PixelsIn(shot("quilt_open"), kBedUnderTheQuilt, {kQuilt}), 50) << "folded back again";
   }
