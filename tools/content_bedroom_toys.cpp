@@ -20,6 +20,7 @@ constexpr std::string_view kTag = "ContentBedroomToys";
 constexpr float kWorld = 3.0f;
 constexpr int kPlatform = 65;
 constexpr int kBed = 30;
+constexpr int kWearable = 50;
 constexpr int kPoint = 0;
 constexpr int kLine = 1;
 
@@ -44,8 +45,11 @@ const Color32 kLilacDark(130, 96, 190, 255);
 const Color32 kYellow(250, 200, 70, 255);
 
 std::string Texture(const std::string& name) { return std::string(Toys::kTextures) + name + ".png"; }
-json Comp(const std::string& type, json fields = json::object()) { return {{"type", type}, {"fields", std::move(fields)}}; }
-json Picture(const std::string& node, const std::string& picture, float x, float y, int order, bool active = true) {
+json Comp(const std::string& type, json fields = json::object()) {
+  return {{"type", type}, {"fields", std::move(fields)}};
+}
+json Picture(const std::string& node, const std::string& picture, float x, float y, int order,
+             bool active = true) {
   return Node(node, x, y, json::array({Sprite(Texture(picture), order)}), json::array(), active);
 }
 json Sounds() { return Node("Sounds", 0, 0.3f, json::array()); }
@@ -233,27 +237,36 @@ std::vector<Pic> Pics() {
 
 // The box holds the tissues in its "Container" (tissues only); its two tips show while it holds one.
 json TissueBox() {
-  const json box = Comp("CustomActionAfterPlaceTissueBox", {{"TissueParts", json::array({"Tips/Tip1", "Tips/Tip2"})},
-                                                            {"tissueOutSound", Toys::kTissueOutSound},
-                                                            {"tissueInSound", Toys::kTissueInSound}});
+  const json box =
+      Comp("CustomActionAfterPlaceTissueBox", {{"TissueParts", json::array({"Tips/Tip1", "Tips/Tip2"})},
+                                               {"tissueOutSound", Toys::kTissueOutSound},
+                                               {"tissueInSound", Toys::kTissueInSound}});
   const json configs = {{"list", {{"whiteList", json::array({"TissueNotUse", "TissueUsed"})}}},
                         {"place", {{"isLimitWidth", false}, {"canQBounce", false}}}};
   const json tips = Node("Tips", 0, 0.42f, json::array(),
-                         json::array({Picture("Tip1", "Obj_P003_TissueTip", -0.07f, 0, 7), Picture("Tip2", "Obj_P003_TissueTip", 0.06f, 0.02f, 7)}));
-  return Node("Obj_P003_TissueBox", 0, 0, json::array({Object("TissueBox", Toys::kTissueBoxPath), box}),
-              json::array({Node("Body", 0, 0.2f, json::array({Box(0.6f, 0.4f), Slot(0, 0, true)})),
-                           Picture("Sprite", "Obj_P003_TissueBox", 0, 0.2f, 8), tips,
-                           Node("Container", 0, 0.28f, json::array({Box(0.56f, 0.36f, 0, 0.14f), SideSlot(kPlatform, kPoint, 3, configs)})),
-                           Sounds()}));
+                         json::array({Picture("Tip1", "Obj_P003_TissueTip", -0.07f, 0, 7),
+                                      Picture("Tip2", "Obj_P003_TissueTip", 0.06f, 0.02f, 7)}));
+  return Node(
+      "Obj_P003_TissueBox", 0, 0, json::array({Object("TissueBox", Toys::kTissueBoxPath), box}),
+      json::array({Node("Body", 0, 0.2f, json::array({Box(0.6f, 0.4f), Slot(0, 0, true)})),
+                   Picture("Sprite", "Obj_P003_TissueBox", 0, 0.2f, 8), tips,
+                   Node("Container", 0, 0.28f,
+                        json::array({Box(0.56f, 0.36f, 0, 0.14f), SideSlot(kPlatform, kPoint, 3, configs)})),
+                   Sounds()}));
 }
 
-// A tissue: its dry, wet and crumpled looks under its main slot, where the erase behaviour finds them.
+// A tissue: its dry, wet and crumpled looks under its main slot, where the erase behaviour finds them;
+// the slot is tagged as a doll's face slots are, as a dragged remover looks at tagged slots only.
 json Tissue() {
-  const json tissue = Comp("CustomActionAfterDragTissue", {{"Wry", "Main/Wry"}, {"Wet", "Main/Wet"}, {"Crease", "Main/Crease"}});
-  const json looks = json::array({Picture("Wry", "Obj_P003_Tissue_Dry", 0, 0, 12), Picture("Wet", "Obj_P003_Tissue_Wet", 0, 0, 12, false),
+  const json tissue = Comp("CustomActionAfterDragTissue",
+                           {{"Wry", "Main/Wry"}, {"Wet", "Main/Wet"}, {"Crease", "Main/Crease"}});
+  const json looks = json::array({Picture("Wry", "Obj_P003_Tissue_Dry", 0, 0, 12),
+                                  Picture("Wet", "Obj_P003_Tissue_Wet", 0, 0, 12, false),
                                   Picture("Crease", "Obj_P003_Tissue_Crease", 0, 0, 12, false)});
-  return Node("Obj_P003_Tissue", 0, 0, json::array({Carried("TissueNotUse", Toys::kTissuePath), tissue}),
-              json::array({Node("Main", 0, 0.15f, json::array({Box(0.34f, 0.3f), Slot(0, 0, true)}), looks), Sounds()}));
+  return Node(
+      "Obj_P003_Tissue", 0, 0, json::array({Carried("TissueNotUse", Toys::kTissuePath), tissue}),
+      json::array({Node("Main", 0, 0.15f, json::array({Box(0.34f, 0.3f), Slot(kWearable, 0, true)}), looks),
+                   Sounds()}));
 }
 
 // The bottle: its drop ("EffectArea/trop") falls from the nozzle, the effect area drawn at 0.6 so
@@ -263,24 +276,31 @@ json Remover() {
                    json::array({Picture("trop", "Obj_P003_MakeupRemover_Drop", 0, 0.5f, 30)}));
   area["transform"]["localScale"] = Vec(0.6f, 0.6f, 1);
   return Node("Obj_P003_MakeupRemover", 0, 0, json::array({Carried("MakeupRemover", Toys::kRemoverPath)}),
-              json::array({Node("Main", 0, 0.28f, json::array({Box(0.34f, 0.56f), Slot(0, 0, true), Comp("MakeupRemover")}),
+              json::array({Node("Main", 0, 0.28f,
+                                json::array({Box(0.34f, 0.56f), Slot(0, 0, true), Comp("MakeupRemover")}),
                                 json::array({Picture("Sprite", "Obj_P003_MakeupRemover", 0, 0, 12)})),
                            area, Sounds()}));
 }
 
 // A hand turning about the clock's centre: its picture stands up from the centre.
 json Hand(const std::string& name, float length, float angle, int order) {
-  return Node(name, 0, 0, json::array(), json::array({Picture("Sprite", "Obj_P003_Clock_" + name, 0, length / 2 - 0.02f, order)}), true, 0,
-              angle);
+  return Node(name, 0, 0, json::array(),
+              json::array({Picture("Sprite", "Obj_P003_Clock_" + name, 0, length / 2 - 0.02f, order)}), true,
+              0, angle);
 }
 
-// The wall clock hangs where it is placed (its origin at its centre) and is not carried.
+// The wall clock hangs where it is placed (its origin at its centre) and is not carried; its taps
+// are reported.
 json Clock() {
   const json main = Node("Main", 0, 0,
-                         json::array({Box(0.6f, 0.6f), Slot(0, 0, true), Comp("Animator", {{"runtimeAnimatorController", Toys::kClockAnimator}}),
-                                      Comp("ClickClock", {{"Hour", "Main/Hour"}, {"Minute", "Main/Minute"}})}),
-                         json::array({Picture("Face", "Obj_P003_Clock", 0, 0, 6), Hand("Hour", 0.16f, -60, 7), Hand("Minute", 0.22f, 60, 8)}));
-  return Node("Obj_P003_Clock", 0, 0, json::array({Object("WallClock", Toys::kClockPath)}), json::array({main, Sounds()}));
+                         json::array({Box(0.6f, 0.6f), Slot(0, 0, true),
+                                      Comp("Animator", {{"runtimeAnimatorController", Toys::kClockAnimator}}),
+                                      Comp("ClickClock", {{"Hour", "Main/Hour"}, {"Minute", "Main/Minute"}}),
+                                      Comp("ClickToTrackYQ", {{"TrackID", Toys::kClockTrackId}})}),
+                         json::array({Picture("Face", "Obj_P003_Clock", 0, 0, 6), Hand("Hour", 0.16f, -60, 7),
+                                      Hand("Minute", 0.22f, 60, 8)}));
+  return Node("Obj_P003_Clock", 0, 0, json::array({Object("WallClock", Toys::kClockPath)}),
+              json::array({main, Sounds()}));
 }
 
 // "Idle" until the clock's "Clock" is set; then "Run" turns its hands (ClockHandsBehaviour).
@@ -288,13 +308,19 @@ json ClockAnimator() {
   const json on = {{"mode", 1}, {"parameter", "Clock"}}, off = {{"mode", 2}, {"parameter", "Clock"}};
   return {{"animationClips", json::array({{{"name", "ClockRun"}, {"length", 2.0}}})},
           {"parameters", json::array({{{"name", "Clock"}, {"type", 4}}})},
-          {"layers", json::array({{{"name", "Base Layer"},
-                                   {"defaultState", "Idle"},
-                                   {"states", json::array({{{"name", "Idle"}, {"transitions", json::array({{{"destinationState", "Run"}, {"conditions", json::array({on})}}})}},
-                                                           {{"name", "Run"},
-                                                            {"clip", "ClockRun"},
-                                                            {"behaviours", json::array({{{"type", "ClockHandsBehaviour"}}})},
-                                                            {"transitions", json::array({{{"destinationState", "Idle"}, {"conditions", json::array({off})}}})}}})}}})}};
+          {"layers",
+           json::array(
+               {{{"name", "Base Layer"},
+                 {"defaultState", "Idle"},
+                 {"states",
+                  json::array({{{"name", "Idle"},
+                                {"transitions", json::array({{{"destinationState", "Run"},
+                                                              {"conditions", json::array({on})}}})}},
+                               {{"name", "Run"},
+                                {"clip", "ClockRun"},
+                                {"behaviours", json::array({{{"type", "ClockHandsBehaviour"}}})},
+                                {"transitions", json::array({{{"destinationState", "Idle"},
+                                                              {"conditions", json::array({off})}}})}}})}}})}};
 }
 
 // The horse rocks once with its sound when a doll is put on its saddle.
@@ -303,12 +329,19 @@ json Horse() {
                                                          {"animationName", "aniRock"},
                                                          {"soundEventName", Toys::kHorseSound},
                                                          {"soundsTF", "Sounds"}});
-  const json body = Node("Body", 0, 0,
-                         json::array({Box(0.8f, 0.6f, 0, 0.3f), Slot(0, 0, true), Comp("MeshFilter"), Comp("MeshRenderer", {{"sortingOrder", 10}}),
-                                      Comp("SkeletonAnimation", {{"skeletonDataAsset", Toys::kHorseSkeleton}}), player}));
-  const json saddle = Node("Saddle", -0.02f, 0.42f,
-                           json::array({Box(0.6f, 0.5f, 0, 0.1f), SideSlot(kPlatform, kLine, 1, {{"place", {{"isLimitWidth", false}, {"canQBounce", false}}}})}));
-  return Node("Obj_P003_ToyHorse", 0, 0, json::array({Carried("ToyHorse", Toys::kHorsePath), Comp("CustomActionAfterPlaceToyHorse", {{"m_player", "Body"}})}),
+  const json body =
+      Node("Body", 0, 0,
+           json::array({Box(0.8f, 0.6f, 0, 0.3f), Slot(0, 0, true), Comp("MeshFilter"),
+                        Comp("MeshRenderer", {{"sortingOrder", 10}}),
+                        Comp("SkeletonAnimation", {{"skeletonDataAsset", Toys::kHorseSkeleton}}), player}));
+  const json saddle = Node(
+      "Saddle", -0.02f, 0.42f,
+      json::array(
+          {Box(0.6f, 0.5f, 0, 0.1f),
+           SideSlot(kPlatform, kLine, 1, {{"place", {{"isLimitWidth", false}, {"canQBounce", false}}}})}));
+  return Node("Obj_P003_ToyHorse", 0, 0,
+              json::array({Carried("ToyHorse", Toys::kHorsePath),
+                           Comp("CustomActionAfterPlaceToyHorse", {{"m_player", "Body"}})}),
               json::array({body, saddle, Sounds()}));
 }
 
@@ -318,8 +351,16 @@ constexpr const char* kHorsePage = "Spines/P003Horse/P003Horse.png";
 
 // One bone at the middle of the rockers, rocking to and fro twice, less the second time.
 std::string HorseSkeleton() {
-  const json atlas = {{"pages", json::array({{{"name", "P003Horse.png"}, {"texture", kHorsePage}, {"width", kHorseW}, {"height", kHorseH}}})},
-                      {"regions", json::array({{{"name", "horse"}, {"page", "P003Horse.png"}, {"x", 0}, {"y", 0}, {"width", kHorseW}, {"height", kHorseH}}})}};
+  const json atlas = {
+      {"pages",
+       json::array(
+           {{{"name", "P003Horse.png"}, {"texture", kHorsePage}, {"width", kHorseW}, {"height", kHorseH}}})},
+      {"regions", json::array({{{"name", "horse"},
+                                {"page", "P003Horse.png"},
+                                {"x", 0},
+                                {"y", 0},
+                                {"width", kHorseW},
+                                {"height", kHorseH}}})}};
   json keys = json::array();
   const float angles[] = {0, 9, 0, -9, 0, 5, 0, -5, 0};
   for (int i = 0; i < 9; ++i) keys.push_back({{"time", i * 0.15}, {"angle", angles[i]}});
@@ -329,22 +370,32 @@ std::string HorseSkeleton() {
       {"slots", json::array({{{"name", "horse"}, {"bone", "horse"}, {"attachment", "horse"}}})},
       {"skins", json::array({{{"name", "default"}, {"attachments", {{"horse", {{"horse", region}}}}}}})},
       {"animations", {{"aniRock", {{"bones", {{"horse", {{"rotate", keys}}}}}}}}}};
-  return json{{"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 1.0f / kSkeletonPixels}}.dump(2) + "\n";
+  return json{
+             {"skeletonJson", skeleton}, {"atlases", json::array({atlas})}, {"scale", 1.0f / kSkeletonPixels}}
+             .dump(2) +
+         "\n";
 }
 
 // The bird spreads its wings while carried.
 json Bird() {
   const json looks = Node("Looks", 0, 0, json::array({Comp("SwitchActiveChild")}),
-                          json::array({Picture("Rest", "Obj_P003_ToyBird", 0, 0, 12), Picture("Fly", "Obj_P003_ToyBird_Fly", 0, 0, 12, false)}));
-  return Node("Obj_P003_ToyBird", 0, 0, json::array({Carried("Toy", Toys::kBirdPath), Comp("CustomActionDragAndChangeSprite", {{"swtich", "Main/Looks"}})}),
-              json::array({Node("Main", 0, 0.17f, json::array({Box(0.44f, 0.34f), Slot(0, 0, true)}), json::array({looks})), Sounds()}));
+                          json::array({Picture("Rest", "Obj_P003_ToyBird", 0, 0, 12),
+                                       Picture("Fly", "Obj_P003_ToyBird_Fly", 0, 0, 12, false)}));
+  return Node("Obj_P003_ToyBird", 0, 0,
+              json::array({Carried("Toy", Toys::kBirdPath),
+                           Comp("CustomActionDragAndChangeSprite", {{"swtich", "Main/Looks"}})}),
+              json::array({Node("Main", 0, 0.17f, json::array({Box(0.44f, 0.34f), Slot(0, 0, true)}),
+                                json::array({looks})),
+                           Sounds()}));
 }
 
 // The candle burns ("Light/On") until it is put into a fish tank, which blows it out ("Light/Off").
 json Candle() {
   const json light = Node("Light", 0, 0.46f, json::array({Comp("SwitchActiveChild")}),
-                          json::array({Picture("On", "Obj_P003_Candle_Flame", 0, 0.12f, 13), Picture("Off", "Obj_P003_Candle_Smoke", 0, 0.15f, 13, false)}));
-  return Node("Obj_P003_Candle", 0, 0, json::array({Carried("Candle", Toys::kCandlePath), Comp("CustumActionCandle")}),
+                          json::array({Picture("On", "Obj_P003_Candle_Flame", 0, 0.12f, 13),
+                                       Picture("Off", "Obj_P003_Candle_Smoke", 0, 0.15f, 13, false)}));
+  return Node("Obj_P003_Candle", 0, 0,
+              json::array({Carried("Candle", Toys::kCandlePath), Comp("CustumActionCandle")}),
               json::array({Node("Main", 0, 0.23f, json::array({Box(0.26f, 0.46f), Slot(0, 0, true)}),
                                 json::array({Picture("Sprite", "Obj_P003_Candle", 0, 0, 12)})),
                            light, Sounds()}));
@@ -357,8 +408,11 @@ constexpr float kNearer = -0.05f;
 // let them up.
 json QuiltLook(const std::string& name, const std::string& message, float x, float width, bool active) {
   json slot = SideSlot(0, kPoint, 0);
-  slot["fields"]["_onClick"] = {{"persistentCalls", json::array({{{"target", ""}, {"methodName", message}}})}};
-  return Node(name, x, 0, json::array({Box(width, 0.4f), slot, Comp("ClickSlotToSwitchActiveChild", {{"switchActiveChild", "Quilt"}})}),
+  slot["fields"]["_onClick"] = {
+      {"persistentCalls", json::array({{{"target", ""}, {"methodName", message}}})}};
+  return Node(name, x, 0,
+              json::array({Box(width, 0.4f), slot,
+                           Comp("ClickSlotToSwitchActiveChild", {{"switchActiveChild", "Quilt"}})}),
               json::array({Picture("Sprite", "Obj_P003_Quilt_" + name, 0, 0, 60)}), active, kNearer);
 }
 
@@ -367,12 +421,14 @@ json Bed() {
   const json quilt = Comp("OpenedQuilt", {{"humanContainer", "Place1"}, {"humanContainer2", "Place2"}});
   const json place = SideSlot(kBed, kPoint, 1);
   const json looks = Node("Quilt", 0, 0.52f, json::array({Comp("SwitchActiveChild")}),
-                          json::array({QuiltLook("Opened", "CloseQuilt", 0.5f, 0.34f, true), QuiltLook("Closed", "OpenQuilt", 0.1f, 1.1f, false)}));
-  return Node("Obj_P003_Bed", 0, 0, json::array({Object("Bed", Toys::kBedPath), quilt}),
-              json::array({Node("Body", 0, 0.35f, json::array({Box(1.5f, 0.7f), Slot(0, 0, true)}),
-                                json::array({Picture("Sprite", "Obj_P003_Bed", 0, 0, 4)})),
-                           Node("Place1", -0.25f, 0.5f, json::array({Box(0.5f, 0.6f), place})),
-                           Node("Place2", 0.3f, 0.5f, json::array({Box(0.5f, 0.6f), place})), looks, Sounds()}));
+                          json::array({QuiltLook("Opened", "CloseQuilt", 0.5f, 0.34f, true),
+                                       QuiltLook("Closed", "OpenQuilt", 0.1f, 1.1f, false)}));
+  return Node(
+      "Obj_P003_Bed", 0, 0, json::array({Object("Bed", Toys::kBedPath), quilt}),
+      json::array({Node("Body", 0, 0.35f, json::array({Box(1.5f, 0.7f), Slot(0, 0, true)}),
+                        json::array({Picture("Sprite", "Obj_P003_Bed", 0, 0, 4)})),
+                   Node("Place1", -0.25f, 0.5f, json::array({Box(0.5f, 0.6f), place})),
+                   Node("Place2", 0.3f, 0.5f, json::array({Box(0.5f, 0.6f), place})), looks, Sounds()}));
 }
 
 json RemoverSparkle() {
@@ -412,8 +468,11 @@ std::vector<json> ContentBedroomToys::Records() {
   records.push_back(Record(kTissueBoxPath, "TissueBox", kTissueBoxX, 0.3f, true));
   // Three tissues wait in the box.
   for (int n = 1; n <= 3; ++n) {
-    json tissue = {{"Path", kTissuePath}, {"Number", n}, {"Variety", "TissueNotUse"}, {"CreatedType", "Preset"}};
-    tissue["BelongSlot"] = {{"ObjId", std::string(kTissueBoxPath) + "_P102_-1"}, {"SlotId", "Container"}, {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}};
+    json tissue = {
+        {"Path", kTissuePath}, {"Number", n}, {"Variety", "TissueNotUse"}, {"CreatedType", "Preset"}};
+    tissue["BelongSlot"] = {{"ObjId", std::string(kTissueBoxPath) + "_P102_-1"},
+                            {"SlotId", "Container"},
+                            {"BehaviourType", "Sandbox.SandboxBehaviourPlace"}};
     records.push_back(tissue);
   }
   records.push_back(Record(kRemoverPath, "MakeupRemover", kRemoverX, 0.3f, true));

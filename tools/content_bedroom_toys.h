@@ -2,25 +2,26 @@
 // The small toys of the bedroom's second screen in the snow village, drawn and built from plain
 // shapes: the tissue box with its tips and three tissues (dry, wet and crumpled looks), the
 // make-up remover bottle with its falling drop and its sparkle, the wall clock with its two hands
-// and its running animation, the rocking toy horse with its skeleton, a toy bird that spreads its
-// wings while carried, a candle (lit and blown out) and the bed with its quilt (open and closed);
-// a doll to play with them; and their records of the village's designer save. DrawAll writes
-// them below "content/".
+// and its running animation (its taps reported), the rocking toy horse with its skeleton, a toy
+// bird that spreads its wings while carried, a candle (lit and blown out) and the bed with its
+// quilt (open and closed); a doll to play with them; and their records of the village's designer
+// save. DrawAll writes them below "content/".
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 class ContentBedroomToys {
  public:
   static constexpr const char* kPrefabs = "Contents/P003BedRoom/Prefabs/Object/";
   static constexpr const char* kTextures = "Contents/P003BedRoom/Textures/";
-  static constexpr const char* kTissueBoxPath = "Contents/P003BedRoom/Prefabs/Object/Obj_P003_TissueBox.prefab";
+  static constexpr const char* kTissueBoxPath =
+      "Contents/P003BedRoom/Prefabs/Object/Obj_P003_TissueBox.prefab";
   static constexpr const char* kTissuePath = "Contents/P003BedRoom/Prefabs/Object/Obj_P003_Tissue.prefab";
-  static constexpr const char* kRemoverPath = "Contents/P003BedRoom/Prefabs/Object/Obj_P003_MakeupRemover.prefab";
+  static constexpr const char* kRemoverPath =
+      "Contents/P003BedRoom/Prefabs/Object/Obj_P003_MakeupRemover.prefab";
   static constexpr const char* kClockPath = "Contents/P003BedRoom/Prefabs/Object/Obj_P003_Clock.prefab";
   static constexpr const char* kHorsePath = "Contents/P003BedRoom/Prefabs/Object/Obj_P003_ToyHorse.prefab";
   static constexpr const char* kBirdPath = "Contents/P003BedRoom/Prefabs/Object/Obj_P003_ToyBird.prefab";
@@ -34,6 +35,8 @@ class ContentBedroomToys {
   static constexpr const char* kTissueInSound = "P003BedRoom_tissueIn";
   static constexpr const char* kTissueOutSound = "P003BedRoom_tissueOut";
   static constexpr const char* kHorseSound = "P003BedRoom_horse";
+  // What the clock's taps are reported as.
+  static constexpr const char* kClockTrackId = "P003BedRoom_Clock";
   // The bedroom's second screen, in the world's units.
   static constexpr float kLeft = 54.4f;
   static constexpr float kRight = 60.8f;

@@ -11,5 +11,6 @@ class ClockHandsBehaviour : public engine::StateMachineBehaviour {
   static constexpr float kMinuteTurn = 360.0f;
   static constexpr float kHourTurn = 30.0f;
 
-  void OnStateUpdate(engine::Animator* animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+  void OnStateUpdate(engine::Animator* animator, const engine::AnimatorStateInfo& stateInfo,
+                     int layerIndex) override;
 };

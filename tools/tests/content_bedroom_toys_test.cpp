@@ -59,7 +59,8 @@ TEST(ContentBedroomToysTest, TheVillagesSaveKeepsTheToysOnTheBedroomsSecondScree
     if (record.contains("LocalPosition")) {
       EXPECT_GE(record["LocalPosition"]["X"].get<float>(), Toys::kLeft) << record.dump();
       EXPECT_LE(record["LocalPosition"]["X"].get<float>(), Toys::kRight) << record.dump();
-      EXPECT_GT(record["LocalPosition"]["Y"].get<float>(), 0.15f) << "clear of the bottom strip: " << record.dump();
+      EXPECT_GT(record["LocalPosition"]["Y"].get<float>(), 0.15f)
+          << "clear of the bottom strip: " << record.dump();
     } else {
       EXPECT_EQ(record["Path"], Toys::kTissuePath);
       EXPECT_EQ(record["BelongSlot"]["ObjId"], std::string(Toys::kTissueBoxPath) + "_P102_-1");
@@ -121,7 +122,8 @@ TEST_F(ContentBedroomToysTemplateTest, TheTissueBoxShowsItsTipsPlaysItsSoundsAnd
   ASSERT_NE(container, nullptr) << "the box's child the tip check counts";
   auto* slot = container->GetComponent<Sandbox::SandboxSlot>();
   ASSERT_NE(slot, nullptr);
-  EXPECT_EQ(slot->configs().list.whiteList, (std::vector<std::string>{CustomActionAfterPlaceTissueBox::kDryVariety, "TissueUsed"}));
+  EXPECT_EQ(slot->configs().list.whiteList,
+            (std::vector<std::string>{CustomActionAfterPlaceTissueBox::kDryVariety, "TissueUsed"}));
   c->CheckTissueCount();
   for (const auto& tip : c->TissueParts) EXPECT_FALSE(tip->ActiveSelf()) << "an empty box shows no tip";
 }
@@ -131,12 +133,16 @@ TEST_F(ContentBedroomToysTemplateTest, TheTissueHasItsThreeLooksUnderItsMainSlot
   ASSERT_NE(tissue, nullptr);
   auto* c = tissue->GetComponent<CustomActionAfterDragTissue>();
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(tissue->GetComponent<Sandbox::SandboxObject>()->variety(), CustomActionAfterPlaceTissueBox::kDryVariety);
+  EXPECT_EQ(tissue->GetComponent<Sandbox::SandboxObject>()->variety(),
+            CustomActionAfterPlaceTissueBox::kDryVariety);
   for (const auto& look : {c->Wry, c->Wet, c->Crease}) {
     ASSERT_NE(look.Get(), nullptr);
     EXPECT_EQ(look->Parent(), At(tissue, "Main")->transform()) << "where the erase behaviour looks for them";
     EXPECT_NE(look->gameObject()->GetComponent<engine::SpriteRenderer>(), nullptr);
   }
+  EXPECT_EQ(At(tissue, "Main")->GetComponent<Sandbox::SandboxSlot>()->slotTag(),
+            Sandbox::SandboxSlot::SlotTag::Wearable)
+      << "tagged, or a remover carried over it does not find it";
   EXPECT_TRUE(c->Wry->gameObject()->ActiveSelf());
   EXPECT_FALSE(c->Wet->gameObject()->ActiveSelf());
   EXPECT_FALSE(c->Crease->gameObject()->ActiveSelf());
@@ -167,9 +173,12 @@ TEST_F(ContentBedroomToysTemplateTest, TheClockHoldsItsHandsAnimatorAndAStateTha
   EXPECT_NE(main->GetComponent<engine::Animator>(), nullptr);
   EXPECT_EQ(c->Hour.Get(), At(clock, "Main/Hour")->transform());
   EXPECT_EQ(c->Minute.Get(), At(clock, "Main/Minute")->transform());
+  ASSERT_NE(main->GetComponent<ClickToTrackYQ>(), nullptr) << "the clock's taps are reported";
+  EXPECT_EQ(main->GetComponent<ClickToTrackYQ>()->TrackID, Toys::kClockTrackId);
   const nlohmann::json controller = nlohmann::json::parse(files_.at(Toys::kClockAnimator));
   EXPECT_EQ(controller["parameters"][0]["name"], ClickClock::kClockParameter);
-  EXPECT_NE(engine::StateMachineBehaviourRegistry::Create(controller["layers"][0]["states"][1]["behaviours"][0]["type"].get<std::string>(), {}),
+  EXPECT_NE(engine::StateMachineBehaviourRegistry::Create(
+                controller["layers"][0]["states"][1]["behaviours"][0]["type"].get<std::string>(), {}),
             nullptr);
 }
 
