@@ -54,9 +54,8 @@ engine::PngCodec::Image Shot(const fs::path& folder, const std::string& name) {
 
 game_run::GameRun Play(const fs::path& home, const fs::path& script, const std::string& shots) {
   game_run::GameRun run = game_run::RunScript(kMossfold, home, home / shots, script);
-  for (const char* unwanted :
-       {"[Json]", "[SkeletonJson]", "no component type", "cannot be read from content", "cannot be made"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "[SkeletonJson]", "no component type", "cannot be read from content",
+                                       "cannot be made"}));
   return run;
 }
 

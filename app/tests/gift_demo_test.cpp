@@ -46,8 +46,8 @@ TEST(GiftDemoTest, TheDuckIsWrappedAndRibbonedTheBalloonFloatsTheDollGoesIntoThe
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "gift"));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P153"), std::string::npos) << run.log;
-  for (const char* unwanted : {"unknown component type", "names no object of the template", "CreateObject failed", "no wrapped box"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"unknown component type", "names no object of the template",
+                                       "CreateObject failed", "no wrapped box"}));
 
   std::optional<Image> shop = Picture(home / "shots/gift_shop.png");
   std::optional<Image> wrapped = Picture(home / "shots/gift_wrapped.png");

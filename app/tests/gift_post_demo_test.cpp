@@ -53,9 +53,8 @@ TEST(GiftPostDemoTest, TheDuckIsPostedTheFigureSwapsSuitsAndTheNextRunKeepsThem)
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "gift_post"));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P153"), std::string::npos) << run.log;
-  for (const char* unwanted : {"unknown component type", "names no object of the template", "CreateObject failed", "Cast target behaviour is null",
-                               "does not exist"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"unknown component type", "names no object of the template",
+                                       "CreateObject failed", "Cast target behaviour is null", "does not exist"}));
 
   std::optional<Image> shop = Picture(home / "shots/gift_post_shop.png");
   std::optional<Image> posted = Picture(home / "shots/gift_post_posted.png");

@@ -59,10 +59,9 @@ TEST(PartyStageDemoTest, ADollDancesOnTheStageInItsSecondLookWithTheCelloAndAllI
   const game_run::GameRun run =
       game_run::RunScript(kMossfold, home, home / "shots", kDemoFolder / "party_stage.script");
   ASSERT_EQ(run.status, 0) << run.log;
-  for (const char* unwanted : {"no component type", "no particle template", "CreateObject failed", "is null",
-                               "was not found", "the stage has no complete look",
-                               "No DynamicTextureSetting in Resources", "no skin", "no atlas region"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted;
+  EXPECT_TRUE(game_run::LogsNone(run, {"no component type", "no particle template", "CreateObject failed", "is null",
+                                       "was not found", "the stage has no complete look",
+                                       "No DynamicTextureSetting in Resources", "no skin", "no atlas region"}));
   // The sound library names the player of the stage's music, and the stage's sound particles swell
   // with its spectrum.
   EXPECT_NE(run.log.find("the spectrum listens to P005Party_music0"), std::string::npos) << run.log;

@@ -70,9 +70,8 @@ TEST(SalonDemoTest, ABoothPhotoIsTakenAndFramedAndTheDogIsGroomedAndDressedAndBo
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "salon"));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P154"), std::string::npos) << run.log;
-  for (const char* unwanted : {"unknown component type", "[Json] reference", "CreateObject failed", "could not be made",
-                               "names no content path", "cannot add to a sequence"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"unknown component type", "[Json] reference", "CreateObject failed",
+                                       "could not be made", "names no content path", "cannot add to a sequence"}));
 
   std::optional<Image> before = Picture(home / "shots/salon_toys.png");
   std::optional<Image> stickers = Picture(home / "shots/booth_stickers.png");

@@ -44,9 +44,8 @@ TEST(SalonHairDemoTest, TheDollIsWashedTowelledCutAndRestyledAndKeepsHerHair) {
   const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "salon_hair"));
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P154"), std::string::npos) << run.log;
-  for (const char* unwanted : {"unknown component type", "[Json] reference", "CreateObject failed", "could not be made",
-                               "names no content path", "cannot start on"})
-    EXPECT_EQ(run.log.find(unwanted), std::string::npos) << unwanted << "\n" << run.log;
+  EXPECT_TRUE(game_run::LogsNone(run, {"unknown component type", "[Json] reference", "CreateObject failed",
+                                       "could not be made", "names no content path", "cannot start on"}));
   EXPECT_NE(run.log.find("[HairMachine] hairIndex : 85"), std::string::npos);
 
   std::optional<Image> view = Picture(home / "shots/hair_view.png");
