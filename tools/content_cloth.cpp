@@ -57,11 +57,7 @@ Color32 Darker(Color32 c, float by) {
   return Color32(down(c.r), down(c.g), down(c.b), c.a);
 }
 
-std::string Numbered(const char* format, int n) {
-  char buffer[200];
-  std::snprintf(buffer, sizeof buffer, format, n);
-  return buffer;
-}
+using TemplateNodes::Numbered;
 std::string Tex(const std::string& name) { return std::string(kTextures) + name + ".png"; }
 std::string Prefab(const std::string& name) { return std::string(kPrefabs) + name + ".prefab"; }
 std::string PicturePng(int n, int part) { return Tex(Numbered("Object/Obj_P152_TuftingPicture%03d", n) + Numbered("_%03d", part)); }

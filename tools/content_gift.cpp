@@ -56,11 +56,7 @@ constexpr Color32 kBallColourValues[4] = {Color32(236, 84, 84, 255), Color32(250
 constexpr int kRibbonDecorations[3] = {3, 7, 12};
 constexpr Color32 kRibbonColours[3] = {Color32(230, 60, 120, 255), Color32(250, 180, 40, 255), Color32(120, 90, 210, 255)};
 
-std::string Numbered(const char* format, int n) {
-  char buffer[200];
-  std::snprintf(buffer, sizeof buffer, format, n);
-  return buffer;
-}
+using TemplateNodes::Numbered;
 std::string Tex(const std::string& name) { return std::string(kTextures) + name + ".png"; }
 std::string Prefab(const std::string& name) { return std::string(kPrefabs) + name + ".prefab"; }
 std::string Dump(const json& j) { return j.dump(1) + "\n"; }

@@ -49,11 +49,7 @@ constexpr Color32 kJuice(250, 160, 60, 255);
 constexpr Color32 kLid(120, 200, 170, 255);
 constexpr Color32 kLidDark(80, 160, 130, 255);
 
-std::string Numbered(const char* format, int n) {
-  char buffer[160];
-  std::snprintf(buffer, sizeof buffer, format, n);
-  return buffer;
-}
+using TemplateNodes::Numbered;
 std::string Tex(const std::string& name) { return std::string(kTextures) + name + ".png"; }
 std::string PhotoName(int n) { return Numbered("Obj_P153_Photograph_%03d", n); }
 std::string PhotoPrefab(int n) { return std::string(kPrefabs) + PhotoName(n) + ".prefab"; }

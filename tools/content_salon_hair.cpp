@@ -50,11 +50,7 @@ constexpr Color32 kWetShine(92, 96, 128, 255);
 constexpr Color32 kSkin(255, 218, 188, 255);
 constexpr Color32 kRibbon(240, 110, 150, 255);
 
-std::string Numbered(const char* format, int n) {
-  char buffer[160];
-  std::snprintf(buffer, sizeof buffer, format, n);
-  return buffer;
-}
+using TemplateNodes::Numbered;
 std::string Tex(const std::string& name) { return std::string(kTextures) + name + ".png"; }
 std::string Dump(const json& j) { return j.dump(1) + "\n"; }
 std::string ScenePath(const std::string& scene, const std::string& name) { return scene + "/" + name; }

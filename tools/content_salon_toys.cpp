@@ -53,11 +53,7 @@ constexpr Color32 kFrameColours[kFrames] = {{232, 190, 90, 255}, {220, 90, 120, 
 constexpr Color32 kStickerColours[6] = {{240, 80, 110, 255}, {250, 200, 60, 255}, {90, 180, 240, 255},
                                         {120, 200, 90, 255}, {180, 110, 230, 255}, {250, 140, 60, 255}};
 
-std::string Numbered(const char* format, int n) {
-  char buffer[200];
-  std::snprintf(buffer, sizeof buffer, format, n);
-  return buffer;
-}
+using TemplateNodes::Numbered;
 std::string Tex(const std::string& name) { return std::string(kTextures) + name + ".png"; }
 std::string Prefab(const std::string& name) { return std::string(kPrefabs) + name + ".prefab"; }
 std::string Dump(const json& j) { return j.dump(1) + "\n"; }

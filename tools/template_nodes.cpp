@@ -1,5 +1,7 @@
 #include "tools/template_nodes.h"
 
+#include <cstdio>
+
 namespace TemplateNodes {
 
 using engine::Json;
@@ -102,6 +104,12 @@ Json ParticleDots(const Dots& d) {
                          {"shape", {{"enabled", true}, {"shapeType", 1}, {"radius", 0.08}}},
                          {"colorOverLifetime", {{"enabled", true}, {"startColor", tint}, {"endColor", faded}}}}}},
                       {{"type", "ParticleSystemRenderer"}, {"fields", {{"sortingOrder", d.order}}}}});
+}
+
+std::string Numbered(const char* format, int n) {
+  char buffer[200];
+  std::snprintf(buffer, sizeof buffer, format, n);
+  return buffer;
 }
 
 }  // namespace TemplateNodes
