@@ -36,6 +36,10 @@ bool Bow(engine::Color32 c) { return Near(c, 236, 84, 140); }
 bool Vivid(engine::Color32 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 100; }
 
 int InFrame(const Image& image) { return Count(image, -0.95f, 0.25f, -0.25f, 0.75f, Sky); }
+// The left side of the booth's first frame round the stage, gold (the second is pink).
+int GoldBoothFrame(const Image& image) {
+  return Count(image, -3.0f, -0.55f, -2.84f, 0.1f, [](engine::Color32 c) { return c.r > 210 && c.g > 160 && c.g < 205 && c.b > 40 && c.b < 120; });
+}
 int CoatOf(const Image& image, bool (*coat)(engine::Color32)) { return Count(image, 0.25f, -1.45f, 1.1f, -0.85f, coat); }
 // Between the shower's bracket and the dog, where the hose hangs while the head is out.
 int HoseOf(const Image& image) { return Count(image, 0.6f, -0.9f, 1.3f, 0.5f, Hose); }
@@ -80,6 +84,10 @@ TEST(SalonDemoTest, ABoothPhotoIsTakenAndFramedAndTheDogIsGroomedAndDressedAndBo
   ASSERT_TRUE(before && stickers && framed && combed);
   const auto onStage = [](const Image& image) { return Count(image, -2.85f, -0.45f, -1.75f, 0.25f, Vivid); };
   EXPECT_GT(onStage(*stickers), onStage(*before) + 20) << "two stickers on the stage";
+  std::optional<Image> pink = Picture(home / "shots/booth_frame.png");
+  ASSERT_TRUE(pink);
+  EXPECT_GT(GoldBoothFrame(*before), 60) << "the booth's first frame is gold";
+  EXPECT_LT(GoldBoothFrame(*pink), 15) << "the cord gives the stage its next frame";
   EXPECT_EQ(Photos(home / "data/Mossfold/P154"), 1u) << "the photo's picture file";
   EXPECT_LT(InFrame(*before), 100) << "the frame is empty at first";
   EXPECT_GT(InFrame(*framed), 200) << "the photo shows in the frame";
@@ -122,6 +130,7 @@ TEST(SalonDemoTest, ABoothPhotoIsTakenAndFramedAndTheDogIsGroomedAndDressedAndBo
   std::optional<Image> kept = Picture(home / "again/salon_again.png");
   ASSERT_TRUE(kept);
   EXPECT_GT(InFrame(*kept), 200) << "the photo is still framed";
+  EXPECT_LT(GoldBoothFrame(*kept), 15) << "the booth keeps the frame chosen";
   EXPECT_GT(CoatOf(*kept, FluffyCoat), 600) << "the dog keeps its fluffy coat";
   EXPECT_GT(BowOf(*kept), 30) << "and its bow";
   EXPECT_GT(DroppingsOf(*kept), 20) << "the droppings are still there";
