@@ -15,11 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using game_run::Changed;
-using game_run::Picture;
+using Image = engine::PngCodec::Image;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
-const fs::path kDemo = game_run::DemoScript(kMossfold, "bedroom");
-const fs::path kAgain = game_run::DemoScript(kMossfold, "bedroom_again");
 const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
 
 // The teddy's place, on the 1280 x 720 screen.
@@ -31,7 +29,7 @@ constexpr float kFeet[] = {330, 590, 430, 690};
 constexpr float kCollectionPoint[] = {990, 0, 1090, 100};
 
 // The sample points of a box of the screen, 2 units apart, whose colour passes.
-int Points(const engine::PngCodec::Image& image, const float (&box)[4], bool (*passes)(engine::Color32)) {
+int Points(const Image& image, const float (&box)[4], bool (*passes)(engine::Color32)) {
   int n = 0;
   for (float y = box[1]; y < box[3]; y += 2)
     for (float x = box[0]; x < box[2]; x += 2) n += passes(game_run::AtScreen(image, x, y));
@@ -43,7 +41,7 @@ bool Star(engine::Color32 c) { return c.r > 220 && c.g > 130 && c.g < 225 && c.b
 bool Lid(engine::Color32 c) { return std::abs(c.r - 100) < 16 && std::abs(c.g - 110) < 16 && std::abs(c.b - 128) < 16; }
 
 // The golden points of hair style 46 on the doll's head.
-int GoldenHair(const engine::PngCodec::Image& image) {
+int GoldenHair(const Image& image) {
   int n = 0;
   for (float y = 420; y < 500; y += 2)
     for (float x = 320; x < 440; x += 2) {
@@ -53,44 +51,32 @@ int GoldenHair(const engine::PngCodec::Image& image) {
   return n;
 }
 
-game_run::GameRun Play(const fs::path& home, const fs::path& script, const std::string& shots) {
-  game_run::GameRun run = game_run::RunScript(kMossfold, home, home / shots, script);
-  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "[SkeletonJson]", "no component type", "cannot be read from content",
-                                       "cannot be made"}));
-  return run;
-}
-
 TEST(BedroomDemoTest, TheCombRestylesTheDollTheBinSwallowsTheTeddyALipstickShowsAStarAndTheHairStaysNextTime) {
-  const fs::path home = game_run::FreshHome(kScratch / "bedroom_demo");
-  const game_run::GameRun first = Play(home, kDemo, "shots");
+  const game_run::Demo demo(kMossfold, kScratch / "bedroom_demo");
+  const game_run::GameRun first = demo.Play("bedroom", "shots", game_run::kContentFaults);
   ASSERT_EQ(first.status, 0) << first.log;
-  std::optional<engine::PngCodec::Image> bedroom = Picture(home / "shots/bedroom.png");
-  std::optional<engine::PngCodec::Image> restyled = Picture(home / "shots/restyled.png");
-  std::optional<engine::PngCodec::Image> lid = Picture(home / "shots/lid.png");
-  std::optional<engine::PngCodec::Image> binned = Picture(home / "shots/binned.png");
-  ASSERT_TRUE(bedroom && restyled && lid && binned);
-  EXPECT_LT(GoldenHair(*bedroom), 20) << "brown hair before, but for her hair clip";
-  EXPECT_GT(GoldenHair(*restyled), 100) << "a new hair style";
-  EXPECT_GT(Changed(*restyled, *binned, kTeddy[0], kTeddy[1], kTeddy[2], kTeddy[3]), 40) << "the teddy is gone";
-  EXPECT_GT(Points(*lid, kAboveTheBin, Lid), 60) << "the lid swings up as the bin swallows the teddy";
-  EXPECT_LT(Points(*binned, kAboveTheBin, Lid), 10) << "and falls shut";
+  Image bedroom, restyled, lid, binned;
+  ASSERT_TRUE(demo.Pictures("shots", {{"bedroom", bedroom}, {"restyled", restyled}, {"lid", lid}, {"binned", binned}}));
+  EXPECT_LT(GoldenHair(bedroom), 20) << "brown hair before, but for her hair clip";
+  EXPECT_GT(GoldenHair(restyled), 100) << "a new hair style";
+  EXPECT_GT(Changed(restyled, binned, kTeddy[0], kTeddy[1], kTeddy[2], kTeddy[3]), 40) << "the teddy is gone";
+  EXPECT_GT(Points(lid, kAboveTheBin, Lid), 60) << "the lid swings up as the bin swallows the teddy";
+  EXPECT_LT(Points(binned, kAboveTheBin, Lid), 10) << "and falls shut";
 
-  std::optional<engine::PngCodec::Image> star = Picture(home / "shots/star.png");
-  std::optional<engine::PngCodec::Image> flying = Picture(home / "shots/star_flying.png");
-  std::optional<engine::PngCodec::Image> collected = Picture(home / "shots/star_collected.png");
-  ASSERT_TRUE(star && flying && collected);
-  EXPECT_LT(Points(*binned, kFeet, Star), 10) << "no star before the lipstick";
-  EXPECT_GT(Points(*star, kFeet, Star), 200) << "the first lipstick's star at the doll's feet";
-  EXPECT_LT(Points(*flying, kFeet, Star), 10) << "tapped, it leaves her feet";
-  EXPECT_GT(Points(*flying, kCollectionPoint, Star), 100) << "for the top of the screen";
-  EXPECT_LT(Points(*collected, kFeet, Star) + Points(*collected, kCollectionPoint, Star), 10) << "and is gone";
+  Image star, flying, collected;
+  ASSERT_TRUE(demo.Pictures("shots", {{"star", star}, {"star_flying", flying}, {"star_collected", collected}}));
+  EXPECT_LT(Points(binned, kFeet, Star), 10) << "no star before the lipstick";
+  EXPECT_GT(Points(star, kFeet, Star), 200) << "the first lipstick's star at the doll's feet";
+  EXPECT_LT(Points(flying, kFeet, Star), 10) << "tapped, it leaves her feet";
+  EXPECT_GT(Points(flying, kCollectionPoint, Star), 100) << "for the top of the screen";
+  EXPECT_LT(Points(collected, kFeet, Star) + Points(collected, kCollectionPoint, Star), 10) << "and is gone";
 
-  const game_run::GameRun second = Play(home, kAgain, "again_shots");
+  const game_run::GameRun second = demo.Play("bedroom_again", "again_shots", game_run::kContentFaults);
   ASSERT_EQ(second.status, 0) << second.log;
-  std::optional<engine::PngCodec::Image> again = Picture(home / "again_shots/again.png");
-  ASSERT_TRUE(again);
-  EXPECT_GT(GoldenHair(*again), 100) << "the hair style is kept";
-  EXPECT_LT(Changed(*restyled, *again, kTeddy[0], kTeddy[1], kTeddy[2], kTeddy[3]), 10)
+  Image again;
+  ASSERT_TRUE(demo.Pictures("again_shots", {{"again", again}}));
+  EXPECT_GT(GoldenHair(again), 100) << "the hair style is kept";
+  EXPECT_LT(Changed(restyled, again, kTeddy[0], kTeddy[1], kTeddy[2], kTeddy[3]), 10)
       << "the designer's teddy is back at its place, as the bin resets what it swallows";
 }
 
