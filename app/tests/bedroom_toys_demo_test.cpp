@@ -17,12 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using game_run::ChangedIn;
-using game_run::Picture;
 using game_run::PixelsIn;
+using Image = engine::PngCodec::Image;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
-const fs::path kDemo = game_run::DemoScript(kMossfold, "bedroom_toys");
-const fs::path kAgain = game_run::DemoScript(kMossfold, "bedroom_toys_again");
 // What the clock's taps are reported as (its template's TrackID).
 constexpr const char* kClockTrackId = "P003BedRoom_Clock";
 const fs::path kScratch = MOSSFOLD_TEST_SCRATCH;
@@ -46,38 +44,25 @@ const engine::Color32 kWing(120, 205, 170, 255);
 const engine::Color32 kFlameOrange(255, 150, 60, 255);
 const engine::Color32 kQuilt(176, 140, 230, 255);
 
-engine::PngCodec::Image Shot(const fs::path& folder, const std::string& name) {
-  std::optional<engine::PngCodec::Image> image = Picture(folder / (name + ".png"));
-  EXPECT_TRUE(image) << name;
-  return image ? *image : engine::PngCodec::Image{};
-}
-
-game_run::GameRun Play(const fs::path& home, const fs::path& script, const std::string& shots) {
-  game_run::GameRun run = game_run::RunScript(kMossfold, home, home / shots, script);
-  EXPECT_TRUE(game_run::LogsNone(run, {"[Json]", "[SkeletonJson]", "no component type", "cannot be read from content",
-                                       "cannot be made"}));
-  return run;
-}
-
 // One run of the demo, then the next start; each toy's part of the run is checked on its shots.
 TEST(BedroomToysDemoTest, TheTissuesRemoverClockHorseBirdCandleAndQuiltPlayAndTheDollSleepsOnNextTime) {
-  const fs::path home = game_run::FreshHome(kScratch / "bedroom_toys_demo");
-  const game_run::GameRun first = Play(home, kDemo, "shots");
+  const game_run::Demo demo(kMossfold, kScratch / "bedroom_toys_demo");
+  const game_run::GameRun first = demo.Play("bedroom_toys", "shots", game_run::kContentFaults);
   ASSERT_EQ(first.status, 0) << first.log;
-  const fs::path shots = home / "shots";
-  auto shot = [&shots](const std::string& name) { return Shot(shots, name); };
-  const engine::PngCodec::Image before = shot("bedroom_toys");
-  ASSERT_GT(before.width, 0);
+  Image before;
+  ASSERT_TRUE(demo.Pictures("shots", {{"bedroom_toys", before}}));
   {
     SCOPED_TRACE("a tissue out and back");
-    const engine::PngCodec::Image out = shot("tissue_out"), back = shot("tissue_back");
+    Image out, back;
+    ASSERT_TRUE(demo.Pictures("shots", {{"tissue_out", out}, {"tissue_back", back}}));
     EXPECT_GT(ChangedIn(before, out, kCarriedTissue), 400) << "the dry tissue shows in the child's hand";
     EXPECT_LT(ChangedIn(before, back, kCarriedTissue), 20) << "and is gone from there once put back";
     EXPECT_LT(ChangedIn(before, back, kTissueBox), 20) << "inside the box it is not seen";
   }
   {
     SCOPED_TRACE("a tissue wetted by the remover and put back");
-    const engine::PngCodec::Image dry = shot("tissue_floor"), wet = shot("wet"), back = shot("wet_back");
+    Image dry, wet, back;
+    ASSERT_TRUE(demo.Pictures("shots", {{"tissue_floor", dry}, {"wet", wet}, {"wet_back", back}}));
     EXPECT_EQ(PixelsIn(dry, kTissueOnTheFloor, {kDrop}), 0) << "dry on the floor";
     EXPECT_GT(PixelsIn(wet, kTissueOnTheFloor, {kDrop}), 20) << "wet after the remover was held over it";
     EXPECT_LT(ChangedIn(before, back, kTissueOnTheFloor), 20) << "gone from the floor";
@@ -85,18 +70,18 @@ TEST(BedroomToysDemoTest, TheTissuesRemoverClockHorseBirdCandleAndQuiltPlayAndTh
   }
   {
     SCOPED_TRACE("the remover over the face");
+    Image held, letGo;
+    ASSERT_TRUE(demo.Pictures("shots", {{"remover", held}, {"remover_after", letGo}}));
     EXPECT_EQ(PixelsIn(before, kAboveTheFace, {kDrop}), 0);
-    EXPECT_GT(PixelsIn(shot("remover"), kAboveTheFace, {kDrop}), 20)
-        << "a drop falls from the bottle's nozzle";
-    EXPECT_EQ(PixelsIn(shot("remover_after"), kAboveTheFace, {kDrop}), 0)
-        << "no drop once the bottle is let go";
+    EXPECT_GT(PixelsIn(held, kAboveTheFace, {kDrop}), 20) << "a drop falls from the bottle's nozzle";
+    EXPECT_EQ(PixelsIn(letGo, kAboveTheFace, {kDrop}), 0) << "no drop once the bottle is let go";
   }
   {
     SCOPED_TRACE("the clock tapped");
-    const engine::PngCodec::Image turning = shot("clock"), done = shot("clock_after");
+    Image turning, done, again;
+    ASSERT_TRUE(demo.Pictures("shots", {{"clock", turning}, {"clock_after", done}, {"clock_again", again}}));
     EXPECT_GT(ChangedIn(before, turning, kClock), 200) << "the hands started again from twelve";
     EXPECT_GT(ChangedIn(turning, done, kClock), 200) << "and went on turning";
-    const engine::PngCodec::Image again = shot("clock_again");
     EXPECT_GT(ChangedIn(done, again, kClock), 200) << "the second tap starts them again";
     EXPECT_LT(ChangedIn(turning, again, kClock), 100) << "from twelve, as the first did";
     EXPECT_NE(first.log.find("\"v2\":\"" + std::string(kClockTrackId) + "\""), std::string::npos)
@@ -104,28 +89,31 @@ TEST(BedroomToysDemoTest, TheTissuesRemoverClockHorseBirdCandleAndQuiltPlayAndTh
   }
   {
     SCOPED_TRACE("the horse");
-    const engine::PngCodec::Image rocking = shot("horse"), still = shot("horse_after");
+    Image rocking, still;
+    ASSERT_TRUE(demo.Pictures("shots", {{"horse", rocking}, {"horse_after", still}}));
     EXPECT_GT(ChangedIn(rocking, still, kRockers), 200) << "tilted on its rockers, then at rest";
     EXPECT_GT(PixelsIn(still, kOnTheHorse, {kDress}), 200) << "the doll stays on the horse";
   }
   {
     SCOPED_TRACE("the bird");
-    EXPECT_GT(PixelsIn(shot("bird"), kCarriedBird, {kWing}),
-              2 * PixelsIn(before, kCarriedBird, {kWing}) + 100)
-        << "wings spread";
+    Image carried;
+    ASSERT_TRUE(demo.Pictures("shots", {{"bird", carried}}));
+    EXPECT_GT(PixelsIn(carried, kCarriedBird, {kWing}), 2 * PixelsIn(before, kCarriedBird, {kWing}) + 100) << "wings spread";
   }
   EXPECT_GT(PixelsIn(before, kFlame, {kFlameOrange}), 100) << "the candle burns";
   {
     SCOPED_TRACE("the quilt");
-    EXPECT_LT(PixelsIn(shot("in_bed"), kBedUnderTheQuilt, {kQuilt}), 50)
-        << "the quilt lies folded at the foot";
-    EXPECT_GT(PixelsIn(shot("tucked"), kBedUnderTheQuilt, {kQuilt}), 1000) << "the quilt is over her";
-    EXPECT_LT(PixelsIn(shot("quilt_open"), kBedUnderTheQuilt, {kQuilt}), 50) << "folded back again";
+    Image inBed, tucked, open;
+    ASSERT_TRUE(demo.Pictures("shots", {{"in_bed", inBed}, {"tucked", tucked}, {"quilt_open", open}}));
+    EXPECT_LT(PixelsIn(inBed, kBedUnderTheQuilt, {kQuilt}), 50) << "the quilt lies folded at the foot";
+    EXPECT_GT(PixelsIn(tucked, kBedUnderTheQuilt, {kQuilt}), 1000) << "the quilt is over her";
+    EXPECT_LT(PixelsIn(open, kBedUnderTheQuilt, {kQuilt}), 50) << "folded back again";
   }
 
-  const game_run::GameRun second = Play(home, kAgain, "again_shots");
+  const game_run::GameRun second = demo.Play("bedroom_toys_again", "again_shots", game_run::kContentFaults);
   ASSERT_EQ(second.status, 0) << second.log;
-  const engine::PngCodec::Image again = Shot(home / "again_shots", "again");
+  Image again;
+  ASSERT_TRUE(demo.Pictures("again_shots", {{"again", again}}));
   EXPECT_GT(PixelsIn(again, kInBed, {kDress}), 200) << "the doll is still in the bed";
   EXPECT_LT(ChangedIn(before, again, kTissueBox), 20) << "the tissues are in their box";
 }

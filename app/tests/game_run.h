@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -64,12 +65,29 @@ inline GameRun RunScript(const fs::path& executable, const fs::path& home, const
 
 // Whether the run's log holds none of `unwanted` (each a warning or error a run must not give); the
 // failure names those it holds, then the log.
-inline ::testing::AssertionResult LogsNone(const GameRun& run, std::initializer_list<std::string_view> unwanted) {
+inline ::testing::AssertionResult LogsNone(const GameRun& run, const std::vector<std::string_view>& unwanted) {
   std::string found;
   for (std::string_view text : unwanted)
     if (run.log.find(text) != std::string::npos) found += "\"" + std::string(text) + "\" ";
   if (found.empty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "the log holds " << found << "\n" << run.log;
+}
+
+// What a run logs when a piece of content does not read or cannot be made.
+inline const std::vector<std::string_view> kContentFaults = {"[Json]", "[SkeletonJson]", "no component type",
+                                                             "cannot be read from content", "cannot be made"};
+
+// The lines of the log that hold both parts.
+inline int LinesWith(std::string_view log, std::string_view a, std::string_view b) {
+  int n = 0;
+  for (size_t start = 0; start < log.size();) {
+    size_t end = log.find('\n', start);
+    if (end == std::string_view::npos) end = log.size();
+    const std::string_view line = log.substr(start, end - start);
+    n += line.find(a) != std::string_view::npos && line.find(b) != std::string_view::npos;
+    start = end + 1;
+  }
+  return n;
 }
 
 // A home of the test's own for its runs, cleared of what an earlier run of the test left there.
@@ -83,6 +101,26 @@ inline fs::path FreshHome(const fs::path& home) {
 inline std::optional<engine::PngCodec::Image> Picture(const fs::path& file) {
   std::optional<std::string> bytes = engine::ReadFile(file);
   return bytes ? engine::PngCodec::Decode(*bytes) : std::nullopt;
+}
+
+// A picture a run saved, by its name without ".png", and where it is loaded to.
+struct Shot {
+  std::string_view name;
+  engine::PngCodec::Image& into;
+};
+
+// Loads each of the pictures from `folder`; the failure names those missing or unreadable.
+inline ::testing::AssertionResult Pictures(const fs::path& folder, std::initializer_list<Shot> shots) {
+  std::string missing;
+  for (const Shot& shot : shots) {
+    std::optional<engine::PngCodec::Image> image = Picture(folder / (std::string(shot.name) + ".png"));
+    if (image)
+      shot.into = std::move(*image);
+    else
+      missing += " " + std::string(shot.name);
+  }
+  if (missing.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "no picture in " << folder << " for" << missing;
 }
 
 // The colour at a world point of the snow village as drawn (the camera shows 3.6 units high); the
@@ -124,6 +162,36 @@ inline std::vector<fs::path> PhotoFiles(const fs::path& home, const std::string&
 inline fs::path DemoScript(const fs::path& executable, const std::string& name) {
   return executable.parent_path() / "data/Demo" / (name + ".script");
 }
+
+// A demo played in a home of the test's own, cleared when the demo is made: its script on a fresh
+// start, then its "again" script on the next start, each run's pictures in a folder of its own
+// below the home.
+class Demo {
+ public:
+  Demo(fs::path executable, const fs::path& home) : executable_(std::move(executable)), home_(FreshHome(home)) {}
+
+  const fs::path& home() const { return home_; }
+
+  // Plays the demo script of that name, its pictures into the folder `shots` below the home; the
+  // run's log must hold none of `unwanted`.
+  GameRun Play(const std::string& script, const std::string& shots,
+               const std::vector<std::string_view>& unwanted = {}) const {
+    GameRun run = RunScript(executable_, home_, home_ / shots, DemoScript(executable_, script));
+    if (!unwanted.empty()) {
+      EXPECT_TRUE(LogsNone(run, unwanted));
+    }
+    return run;
+  }
+
+  // Loads each of the pictures a run saved into the folder `shots`.
+  ::testing::AssertionResult Pictures(const std::string& shots, std::initializer_list<Shot> pictures) const {
+    return game_run::Pictures(home_ / shots, pictures);
+  }
+
+ private:
+  fs::path executable_;
+  fs::path home_;
+};
 
 // The colour at a point of the 1280 x 720 screen the scripts record, from the upper left corner.
 inline engine::Color32 AtScreen(const engine::PngCodec::Image& image, float x, float y) {

@@ -16,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using game_run::Count;
-using game_run::Picture;
 using Image = engine::PngCodec::Image;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
@@ -42,44 +41,39 @@ int BelowTheKnot(const Image& image) { return Count(image, -1.45f, 0.6f, -0.85f,
 int DollInPool(const Image& image) { return Count(image, 0.9f, -0.8f, 2.1f, 0.6f, DollSkin); }
 
 TEST(GiftDemoTest, TheDuckIsWrappedAndRibbonedTheBalloonFloatsTheDollGoesIntoThePoolAndTheNextRunUnwrapsTheDuck) {
-  const fs::path home = game_run::FreshHome(kScratch / "gift_demo");
-  const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "gift"));
+  const game_run::Demo demo(kMossfold, kScratch / "gift_demo");
+  const game_run::GameRun run = demo.Play("gift", "shots", {"unknown component type", "names no object of the template",
+                                                            "CreateObject failed", "no wrapped box"});
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P153"), std::string::npos) << run.log;
-  EXPECT_TRUE(game_run::LogsNone(run, {"unknown component type", "names no object of the template",
-                                       "CreateObject failed", "no wrapped box"}));
 
-  std::optional<Image> shop = Picture(home / "shots/gift_shop.png");
-  std::optional<Image> wrapped = Picture(home / "shots/gift_wrapped.png");
-  std::optional<Image> ribboned = Picture(home / "shots/gift_ribboned.png");
-  std::optional<Image> inflating = Picture(home / "shots/gift_balloon_inflating.png");
-  std::optional<Image> floating = Picture(home / "shots/gift_balloon_floating.png");
-  std::optional<Image> inPool = Picture(home / "shots/gift_doll_in_pool.png");
-  std::optional<Image> pool = Picture(home / "shots/gift_pool.png");
-  ASSERT_TRUE(shop && wrapped && ribboned && inflating && floating && inPool && pool);
-  EXPECT_GT(AtDuck(*shop, DuckYellow), 80) << "the duck stands on the floor";
-  EXPECT_LT(AtDuck(*shop, BoxTan), 10);
-  EXPECT_EQ(AtDuck(*wrapped, DuckYellow), 0) << "the duck is wrapped";
-  EXPECT_GT(AtDuck(*wrapped, BoxTan), 80) << "into a box where it stood";
-  EXPECT_LT(AtDuck(*wrapped, BowPurple), 10);
-  EXPECT_GT(AtDuck(*ribboned, BowPurple), 40) << "the ribbon gives the box its bow";
-  EXPECT_GT(InPool(*pool), 40) << "the balls have fallen into the pool";
+  Image shop, wrapped, ribboned, inflating, floating, inPool, pool;
+  ASSERT_TRUE(demo.Pictures("shots", {{"gift_shop", shop}, {"gift_wrapped", wrapped}, {"gift_ribboned", ribboned},
+                                      {"gift_balloon_inflating", inflating}, {"gift_balloon_floating", floating},
+                                      {"gift_doll_in_pool", inPool}, {"gift_pool", pool}}));
+  EXPECT_GT(AtDuck(shop, DuckYellow), 80) << "the duck stands on the floor";
+  EXPECT_LT(AtDuck(shop, BoxTan), 10);
+  EXPECT_EQ(AtDuck(wrapped, DuckYellow), 0) << "the duck is wrapped";
+  EXPECT_GT(AtDuck(wrapped, BoxTan), 80) << "into a box where it stood";
+  EXPECT_LT(AtDuck(wrapped, BowPurple), 10);
+  EXPECT_GT(AtDuck(ribboned, BowPurple), 40) << "the ribbon gives the box its bow";
+  EXPECT_GT(InPool(pool), 40) << "the balls have fallen into the pool";
 
-  EXPECT_GT(FlatOnFloor(*ribboned), 20) << "the flat balloon lies on the floor";
-  EXPECT_EQ(FlatOnFloor(*inflating), 0) << "it was taken to the pump";
-  EXPECT_GT(OnNozzle(*inflating), 60) << "and fills up on the nozzle";
-  EXPECT_EQ(Floating(*inflating), 0);
-  EXPECT_EQ(OnNozzle(*floating), 0) << "once big it rises";
-  EXPECT_GT(Floating(*floating), 250) << "and floats above the pump";
-  EXPECT_EQ(BelowTheKnot(*floating), 0) << "no lower than 1.95 above the nozzle";
+  EXPECT_GT(FlatOnFloor(ribboned), 20) << "the flat balloon lies on the floor";
+  EXPECT_EQ(FlatOnFloor(inflating), 0) << "it was taken to the pump";
+  EXPECT_GT(OnNozzle(inflating), 60) << "and fills up on the nozzle";
+  EXPECT_EQ(Floating(inflating), 0);
+  EXPECT_EQ(OnNozzle(floating), 0) << "once big it rises";
+  EXPECT_GT(Floating(floating), 250) << "and floats above the pump";
+  EXPECT_EQ(BelowTheKnot(floating), 0) << "no lower than 1.95 above the nozzle";
   EXPECT_EQ(run.log.find("big at once"), std::string::npos) << "the balloon grows by its skeleton";
 
   // Put in the pool, not swimming in it: a swimmer is drawn only outside masks, and the doll's
   // own face mask took her face out.
-  EXPECT_GT(DollInPool(*inPool), 150) << "the doll's face shows in the pool";
-  EXPECT_GT(DollInPool(*pool), 150);
+  EXPECT_GT(DollInPool(inPool), 150) << "the doll's face shows in the pool";
+  EXPECT_GT(DollInPool(pool), 150);
 
-  const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots_again", game_run::DemoScript(kMossfold, "gift_again"));
+  const game_run::GameRun again = demo.Play("gift_again", "shots_again");
   ASSERT_EQ(again.status, 0) << again.log;
   EXPECT_NE(again.log.find("Npc012.prefab_P153_-1 in Contents/P153Gift/Scenes/P153Gift.scene/Obj_P153_SeaBallPool_P153_-1 / Inside"),
             std::string::npos)
@@ -87,17 +81,16 @@ TEST(GiftDemoTest, TheDuckIsWrappedAndRibbonedTheBalloonFloatsTheDollGoesIntoThe
   EXPECT_NE(again.log.find("Obj_P153_Balloon001.prefab_P153_-1 in Contents/P153Gift/Scenes/P153Gift.scene/Obj_P153_BalloonPump_P153_-1 / Nozzle"),
             std::string::npos)
       << "the balloon is still on the pump\n" << again.log;
-  std::optional<Image> found = Picture(home / "shots_again/gift_again.png");
-  std::optional<Image> unwrapped = Picture(home / "shots_again/gift_unwrapped.png");
-  ASSERT_TRUE(found && unwrapped);
-  EXPECT_GT(AtDuck(*found, BoxTan), 80) << "the box is still there";
-  EXPECT_GT(AtDuck(*found, BowPurple), 40) << "with its bow";
-  EXPECT_EQ(AtDuck(*found, DuckYellow), 0);
-  EXPECT_GT(Floating(*found), 250) << "the balloon floats above the pump again";
-  EXPECT_EQ(FlatOnFloor(*found), 0);
-  EXPECT_GT(DollInPool(*found), 150) << "the doll is in the pool, her face showing";
-  EXPECT_GT(AtDuck(*unwrapped, DuckYellow), 80) << "a tap unwraps the duck";
-  EXPECT_LT(AtDuck(*unwrapped, BowPurple), 10) << "and the box is gone";
+  Image found, unwrapped;
+  ASSERT_TRUE(demo.Pictures("shots_again", {{"gift_again", found}, {"gift_unwrapped", unwrapped}}));
+  EXPECT_GT(AtDuck(found, BoxTan), 80) << "the box is still there";
+  EXPECT_GT(AtDuck(found, BowPurple), 40) << "with its bow";
+  EXPECT_EQ(AtDuck(found, DuckYellow), 0);
+  EXPECT_GT(Floating(found), 250) << "the balloon floats above the pump again";
+  EXPECT_EQ(FlatOnFloor(found), 0);
+  EXPECT_GT(DollInPool(found), 150) << "the doll is in the pool, her face showing";
+  EXPECT_GT(AtDuck(unwrapped, DuckYellow), 80) << "a tap unwraps the duck";
+  EXPECT_LT(AtDuck(unwrapped, BowPurple), 10) << "and the box is gone";
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using game_run::Count;
-using game_run::Picture;
 using Image = engine::PngCodec::Image;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
@@ -49,47 +48,42 @@ template <class F>
 int OnForm(const Image& image, F colour) { return Count(image, -2.95f, -0.4f, -2.75f, -0.17f, colour); }
 
 TEST(GiftPostDemoTest, TheDuckIsPostedTheFigureSwapsSuitsAndTheNextRunKeepsThem) {
-  const fs::path home = game_run::FreshHome(kScratch / "gift_post_demo");
-  const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "gift_post"));
+  const game_run::Demo demo(kMossfold, kScratch / "gift_post_demo");
+  const game_run::GameRun run = demo.Play("gift_post", "shots", {"unknown component type", "names no object of the template",
+                                                                 "CreateObject failed", "Cast target behaviour is null",
+                                                                 "does not exist"});
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P153"), std::string::npos) << run.log;
-  EXPECT_TRUE(game_run::LogsNone(run, {"unknown component type", "names no object of the template",
-                                       "CreateObject failed", "Cast target behaviour is null", "does not exist"}));
 
-  std::optional<Image> shop = Picture(home / "shots/gift_post_shop.png");
-  std::optional<Image> posted = Picture(home / "shots/gift_post_posted.png");
-  std::optional<Image> opened = Picture(home / "shots/gift_post_opened.png");
-  std::optional<Image> pigeon = Picture(home / "shots/gift_post_pigeon.png");
-  std::optional<Image> dressed = Picture(home / "shots/gift_post_dressed.png");
-  std::optional<Image> form = Picture(home / "shots/gift_post_form.png");
-  ASSERT_TRUE(shop && posted && opened && pigeon && dressed && form);
-  EXPECT_GT(OnFloor(*shop), 80) << "the duck stands on the floor";
-  EXPECT_EQ(InPostBox(*shop), 0);
-  EXPECT_EQ(OnFloor(*posted), 0) << "the duck is posted";
-  EXPECT_EQ(InPostBox(*posted), 0) << "behind the closed door";
-  EXPECT_GT(InPostBox(*opened), 80) << "the open door shows it inside";
-  EXPECT_EQ(AbovePigeon(*opened), 0);
-  EXPECT_GT(AbovePigeon(*pigeon), 5) << "a tap on the top makes the pigeon hop";
+  Image shop, posted, opened, pigeon, dressed, form;
+  ASSERT_TRUE(demo.Pictures("shots", {{"gift_post_shop", shop}, {"gift_post_posted", posted}, {"gift_post_opened", opened},
+                                      {"gift_post_pigeon", pigeon}, {"gift_post_dressed", dressed}, {"gift_post_form", form}}));
+  EXPECT_GT(OnFloor(shop), 80) << "the duck stands on the floor";
+  EXPECT_EQ(InPostBox(shop), 0);
+  EXPECT_EQ(OnFloor(posted), 0) << "the duck is posted";
+  EXPECT_EQ(InPostBox(posted), 0) << "behind the closed door";
+  EXPECT_GT(InPostBox(opened), 80) << "the open door shows it inside";
+  EXPECT_EQ(AbovePigeon(opened), 0);
+  EXPECT_GT(AbovePigeon(pigeon), 5) << "a tap on the top makes the pigeon hop";
 
-  EXPECT_GT(OnForm(*shop, kPink), 40) << "the form shows the pink dress it holds";
-  EXPECT_GT(OnFigure(*shop, kBlue), 40) << "the figure comes in blue";
-  EXPECT_GT(BesideFigure(*shop, kOrange), 40) << "the orange dress lies on the shelf";
-  EXPECT_GT(OnFigure(*dressed, kOrange), 40) << "the figure puts on the orange suit";
-  EXPECT_LT(OnFigure(*dressed, kBlue), 10);
-  EXPECT_GT(BesideFigure(*dressed, kBlue), 40) << "the dress drops beside her in her old blue suit";
-  EXPECT_LT(BesideFigure(*dressed, kOrange), 10);
-  EXPECT_GT(OnForm(*form, kBlue), 40) << "the form shows the blue dress";
-  EXPECT_LT(BesideFigure(*form, kBlue), 10) << "the blue dress went onto the form";
+  EXPECT_GT(OnForm(shop, kPink), 40) << "the form shows the pink dress it holds";
+  EXPECT_GT(OnFigure(shop, kBlue), 40) << "the figure comes in blue";
+  EXPECT_GT(BesideFigure(shop, kOrange), 40) << "the orange dress lies on the shelf";
+  EXPECT_GT(OnFigure(dressed, kOrange), 40) << "the figure puts on the orange suit";
+  EXPECT_LT(OnFigure(dressed, kBlue), 10);
+  EXPECT_GT(BesideFigure(dressed, kBlue), 40) << "the dress drops beside her in her old blue suit";
+  EXPECT_LT(BesideFigure(dressed, kOrange), 10);
+  EXPECT_GT(OnForm(form, kBlue), 40) << "the form shows the blue dress";
+  EXPECT_LT(BesideFigure(form, kBlue), 10) << "the blue dress went onto the form";
 
-  const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "shots_again", game_run::DemoScript(kMossfold, "gift_post_again"));
+  const game_run::GameRun again = demo.Play("gift_post_again", "shots_again");
   ASSERT_EQ(again.status, 0) << again.log;
-  std::optional<Image> found = Picture(home / "shots_again/gift_post_again.png");
-  std::optional<Image> kept = Picture(home / "shots_again/gift_post_kept.png");
-  ASSERT_TRUE(found && kept);
-  EXPECT_GT(OnFigure(*found, kOrange), 40) << "the figure keeps her new suit";
-  EXPECT_GT(OnForm(*found, kBlue), 40) << "the form still shows the blue dress";
-  EXPECT_EQ(InPostBox(*found), 0) << "the door is closed at every start";
-  EXPECT_GT(InPostBox(*kept), 80) << "the posted duck is still inside";
+  Image found, kept;
+  ASSERT_TRUE(demo.Pictures("shots_again", {{"gift_post_again", found}, {"gift_post_kept", kept}}));
+  EXPECT_GT(OnFigure(found, kOrange), 40) << "the figure keeps her new suit";
+  EXPECT_GT(OnForm(found, kBlue), 40) << "the form still shows the blue dress";
+  EXPECT_EQ(InPostBox(found), 0) << "the door is closed at every start";
+  EXPECT_GT(InPostBox(kept), 80) << "the posted duck is still inside";
 }
 
 }  // namespace

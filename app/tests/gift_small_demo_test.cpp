@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 #include "app/tests/game_run.h"
 
@@ -15,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using game_run::Count;
-using game_run::Picture;
+using game_run::LinesWith;
 using Image = engine::PngCodec::Image;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
@@ -34,64 +33,46 @@ int BearOut(const Image& image) { return Count(image, 1.8f, 0.72f, 2.2f, 0.95f, 
 int LidOnCup(const Image& image) { return Count(image, 2.35f, 0.55f, 2.65f, 0.65f, LidGreen); }
 int LidOnShelf(const Image& image) { return Count(image, 2.75f, 0.12f, 3.05f, 0.2f, LidGreen); }
 
-// The lines of the log that hold both parts.
-int LinesWith(const std::string& log, const std::string& a, const std::string& b) {
-  int n = 0;
-  for (size_t start = 0; start < log.size();) {
-    size_t end = log.find('\n', start);
-    if (end == std::string::npos) end = log.size();
-    const std::string_view line(log.data() + start, end - start);
-    n += line.find(a) != std::string_view::npos && line.find(b) != std::string_view::npos;
-    start = end + 1;
-  }
-  return n;
-}
-
 TEST(GiftSmallDemoTest, TheCameraPrintsThreePhotographsTheBearSpringsOutTheLidCoversTheCupAndTheNextRunKeepsThem) {
-  const fs::path home = game_run::FreshHome(kScratch / "gift_small_demo");
-  const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "gift_small"));
+  const game_run::Demo demo(kMossfold, kScratch / "gift_small_demo");
+  const game_run::GameRun run = demo.Play("gift_small", "shots", {"unknown component type", "names no object of the template",
+                                                                  "CreateObject failed", "no photograph"});
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P153"), std::string::npos) << run.log;
-  EXPECT_TRUE(game_run::LogsNone(run, {"unknown component type", "names no object of the template",
-                                       "CreateObject failed", "no photograph"}));
 
-  std::optional<Image> shelf = Picture(home / "shots/gift_small_shelf.png");
-  std::optional<Image> photo = Picture(home / "shots/gift_small_photo.png");
-  std::optional<Image> photos = Picture(home / "shots/gift_small_photos.png");
-  std::optional<Image> spring = Picture(home / "shots/gift_small_spine_toy.png");
-  std::optional<Image> covered = Picture(home / "shots/gift_small_covered.png");
-  ASSERT_TRUE(shelf && photo && photos && spring && covered);
+  Image shelf, photo, photos, spring, covered;
+  ASSERT_TRUE(demo.Pictures("shots", {{"gift_small_shelf", shelf}, {"gift_small_photo", photo}, {"gift_small_photos", photos},
+                                      {"gift_small_spine_toy", spring}, {"gift_small_covered", covered}}));
 
   struct Spot {
     float x;
     int shelf, photo, photos;  // prints expected there in each shot
   };
   for (const Spot& s : {Spot{0.35f, 0, 0, 1}, Spot{0.62f, 0, 0, 1}, Spot{1.5f, 0, 1, 1}}) {
-    EXPECT_EQ(PrintAt(*shelf, s.x) > 10, s.shelf == 1) << "no print yet at " << s.x;
-    EXPECT_EQ(PrintAt(*photo, s.x) > 10, s.photo == 1) << "the first print comes out beside the camera, at " << s.x;
-    EXPECT_EQ(PrintAt(*photos, s.x) > 10, s.photos == 1) << "three prints on the shelf, one at " << s.x;
+    EXPECT_EQ(PrintAt(shelf, s.x) > 10, s.shelf == 1) << "no print yet at " << s.x;
+    EXPECT_EQ(PrintAt(photo, s.x) > 10, s.photo == 1) << "the first print comes out beside the camera, at " << s.x;
+    EXPECT_EQ(PrintAt(photos, s.x) > 10, s.photos == 1) << "three prints on the shelf, one at " << s.x;
   }
   EXPECT_EQ(LinesWith(run.log, "Obj_P153_Photograph_00", "in Contents/P153Gift/Prefabs/Object/Obj_P153_ToyShelf.prefab_P153_-1 / Body"), 3)
       << "the page ends with three photographs on the shelf\n" << run.log;
 
-  EXPECT_EQ(BearOut(*shelf), 0) << "the bear waits in its box";
-  EXPECT_GT(BearOut(*spring), 40) << "a tap makes it spring out";
+  EXPECT_EQ(BearOut(shelf), 0) << "the bear waits in its box";
+  EXPECT_GT(BearOut(spring), 40) << "a tap makes it spring out";
 
-  EXPECT_GT(LidOnShelf(*shelf), 15) << "the lid lies on the shelf";
-  EXPECT_EQ(LidOnCup(*shelf), 0);
-  EXPECT_GT(LidOnCup(*covered), 15) << "the lid is on the cup";
-  EXPECT_EQ(LidOnShelf(*covered), 0);
+  EXPECT_GT(LidOnShelf(shelf), 15) << "the lid lies on the shelf";
+  EXPECT_EQ(LidOnCup(shelf), 0);
+  EXPECT_GT(LidOnCup(covered), 15) << "the lid is on the cup";
+  EXPECT_EQ(LidOnShelf(covered), 0);
   EXPECT_NE(run.log.find("Obj_P153_CupLid.prefab_P153_-1 in Contents/P153Gift/Prefabs/Object/Obj_P153_Cup.prefab_P153_-1 / Top"),
             std::string::npos)
       << run.log;
 
-  const game_run::GameRun again =
-      game_run::RunScript(kMossfold, home, home / "shots_again", game_run::DemoScript(kMossfold, "gift_small_again"));
+  const game_run::GameRun again = demo.Play("gift_small_again", "shots_again");
   ASSERT_EQ(again.status, 0) << again.log;
-  std::optional<Image> found = Picture(home / "shots_again/gift_small_again.png");
-  ASSERT_TRUE(found);
-  for (float x : {0.35f, 0.62f, 1.5f}) EXPECT_GT(PrintAt(*found, x), 10) << "the print at " << x << " is still on the shelf";
-  EXPECT_GT(LidOnCup(*found), 15) << "the lid is still on the cup";
+  Image found;
+  ASSERT_TRUE(demo.Pictures("shots_again", {{"gift_small_again", found}}));
+  for (float x : {0.35f, 0.62f, 1.5f}) EXPECT_GT(PrintAt(found, x), 10) << "the print at " << x << " is still on the shelf";
+  EXPECT_GT(LidOnCup(found), 15) << "the lid is still on the cup";
   EXPECT_EQ(LinesWith(again.log, "Obj_P153_Photograph_00", "in Contents/P153Gift/Prefabs/Object/Obj_P153_ToyShelf.prefab_P153_-1 / Body"), 4)
       << "the camera prints again after the restart\n" << again.log;
 }

@@ -18,7 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using game_run::Count;
-using game_run::Picture;
 using Image = engine::PngCodec::Image;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
@@ -70,72 +69,63 @@ size_t Photos(const fs::path& folder) {
 }
 
 TEST(SalonDemoTest, ABoothPhotoIsTakenAndFramedAndTheDogIsGroomedAndDressedAndBothAreKept) {
-  const fs::path home = game_run::FreshHome(kScratch / "salon_demo");
-  const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "salon"));
+  const game_run::Demo demo(kMossfold, kScratch / "salon_demo");
+  const game_run::GameRun run = demo.Play("salon", "shots", {"unknown component type", "[Json] reference", "CreateObject failed",
+                                                             "could not be made", "names no content path",
+                                                             "cannot add to a sequence"});
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P154"), std::string::npos) << run.log;
-  EXPECT_TRUE(game_run::LogsNone(run, {"unknown component type", "[Json] reference", "CreateObject failed",
-                                       "could not be made", "names no content path", "cannot add to a sequence"}));
 
-  std::optional<Image> before = Picture(home / "shots/salon_toys.png");
-  std::optional<Image> stickers = Picture(home / "shots/booth_stickers.png");
-  std::optional<Image> framed = Picture(home / "shots/photo_framed.png");
-  std::optional<Image> combed = Picture(home / "shots/dog_combed.png");
-  ASSERT_TRUE(before && stickers && framed && combed);
+  Image before, stickers, pink, framed, combed;
+  ASSERT_TRUE(demo.Pictures("shots", {{"salon_toys", before}, {"booth_stickers", stickers}, {"booth_frame", pink},
+                                      {"photo_framed", framed}, {"dog_combed", combed}}));
   const auto onStage = [](const Image& image) { return Count(image, -2.85f, -0.45f, -1.75f, 0.25f, Vivid); };
-  EXPECT_GT(onStage(*stickers), onStage(*before) + 20) << "two stickers on the stage";
-  std::optional<Image> pink = Picture(home / "shots/booth_frame.png");
-  ASSERT_TRUE(pink);
-  EXPECT_GT(GoldBoothFrame(*before), 60) << "the booth's first frame is gold";
-  EXPECT_LT(GoldBoothFrame(*pink), 15) << "the cord gives the stage its next frame";
-  EXPECT_EQ(Photos(home / "data/Mossfold/P154"), 1u) << "the photo's picture file";
-  EXPECT_LT(InFrame(*before), 100) << "the frame is empty at first";
-  EXPECT_GT(InFrame(*framed), 200) << "the photo shows in the frame";
-  EXPECT_GT(CoatOf(*before, WhiteCoat), 600) << "the dog's clean white coat";
-  EXPECT_LT(CoatOf(*before, CombedCoat), 100);
-  EXPECT_GT(CoatOf(*combed, CombedCoat), 600) << "the combed coat";
+  EXPECT_GT(onStage(stickers), onStage(before) + 20) << "two stickers on the stage";
+  EXPECT_GT(GoldBoothFrame(before), 60) << "the booth's first frame is gold";
+  EXPECT_LT(GoldBoothFrame(pink), 15) << "the cord gives the stage its next frame";
+  EXPECT_EQ(Photos(demo.home() / "data/Mossfold/P154"), 1u) << "the photo's picture file";
+  EXPECT_LT(InFrame(before), 100) << "the frame is empty at first";
+  EXPECT_GT(InFrame(framed), 200) << "the photo shows in the frame";
+  EXPECT_GT(CoatOf(before, WhiteCoat), 600) << "the dog's clean white coat";
+  EXPECT_LT(CoatOf(before, CombedCoat), 100);
+  EXPECT_GT(CoatOf(combed, CombedCoat), 600) << "the combed coat";
 
-  std::optional<Image> showered = Picture(home / "shots/dog_showered.png");
-  std::optional<Image> washed = Picture(home / "shots/dog_washed.png");
-  std::optional<Image> blown = Picture(home / "shots/dog_blown.png");
-  std::optional<Image> dressed = Picture(home / "shots/dog_dressed.png");
-  std::optional<Image> fed = Picture(home / "shots/dog_fed.png");
-  std::optional<Image> card = Picture(home / "shots/card_taken.png");
-  std::optional<Image> tapped = Picture(home / "shots/billboard.png");
-  ASSERT_TRUE(showered && washed && blown && dressed && fed && card && tapped);
-  EXPECT_LT(HoseOf(*before), 100) << "the shower's head rests in its bracket";
-  EXPECT_GT(HoseOf(*showered), HoseOf(*before) + 150) << "the hose follows the head down to the dog";
-  EXPECT_LT(HoseOf(*washed), 100) << "the head is home again";
-  EXPECT_GT(CoatOf(*washed, WhiteCoat), 600) << "the shower washed the coat clean";
-  EXPECT_LT(CoatOf(*washed, CombedCoat), 100);
-  EXPECT_GT(CoatOf(*blown, FluffyCoat), 600) << "the blower's fluffy coat";
-  EXPECT_LT(BowOf(*blown), 10) << "the bow still lies on its shelf";
-  EXPECT_GT(BowOf(*dressed), 30) << "the bow on the dog's head";
-  EXPECT_LT(DroppingsOf(*dressed), 5) << "no droppings before the meals";
-  EXPECT_GT(DroppingsOf(*fed), 20) << "droppings after the second meal";
-  EXPECT_LT(BiscuitsOf(*fed), BiscuitsOf(*dressed) * 4 / 5) << "two biscuits eaten from the bowl";
-  EXPECT_LT(CardOnFloor(*fed), 10) << "no card on the floor yet";
-  EXPECT_GT(CardOnFloor(*card), 60) << "the card taken lies on the floor";
-  EXPECT_GT(CardInHolder(*card), 40) << "another card waits in the holder";
+  Image showered, washed, blown, dressed, fed, card, tapped;
+  ASSERT_TRUE(demo.Pictures("shots", {{"dog_showered", showered}, {"dog_washed", washed}, {"dog_blown", blown},
+                                      {"dog_dressed", dressed}, {"dog_fed", fed}, {"card_taken", card}, {"billboard", tapped}}));
+  EXPECT_LT(HoseOf(before), 100) << "the shower's head rests in its bracket";
+  EXPECT_GT(HoseOf(showered), HoseOf(before) + 150) << "the hose follows the head down to the dog";
+  EXPECT_LT(HoseOf(washed), 100) << "the head is home again";
+  EXPECT_GT(CoatOf(washed, WhiteCoat), 600) << "the shower washed the coat clean";
+  EXPECT_LT(CoatOf(washed, CombedCoat), 100);
+  EXPECT_GT(CoatOf(blown, FluffyCoat), 600) << "the blower's fluffy coat";
+  EXPECT_LT(BowOf(blown), 10) << "the bow still lies on its shelf";
+  EXPECT_GT(BowOf(dressed), 30) << "the bow on the dog's head";
+  EXPECT_LT(DroppingsOf(dressed), 5) << "no droppings before the meals";
+  EXPECT_GT(DroppingsOf(fed), 20) << "droppings after the second meal";
+  EXPECT_LT(BiscuitsOf(fed), BiscuitsOf(dressed) * 4 / 5) << "two biscuits eaten from the bowl";
+  EXPECT_LT(CardOnFloor(fed), 10) << "no card on the floor yet";
+  EXPECT_GT(CardOnFloor(card), 60) << "the card taken lies on the floor";
+  EXPECT_GT(CardInHolder(card), 40) << "another card waits in the holder";
   // The billboard's pictures take turns on their own and at a tap: over the run it shows more than one.
   std::set<int> adverts;
-  for (const Image* image : {&*before, &*stickers, &*framed, &*combed, &*washed, &*blown, &*dressed, &*fed, &*card, &*tapped})
+  for (const Image* image : {&before, &stickers, &framed, &combed, &washed, &blown, &dressed, &fed, &card, &tapped})
     adverts.insert(Advert(*image));
   adverts.erase(0);
   EXPECT_GE(adverts.size(), 2u) << "the billboard's pictures change";
-  EXPECT_NE(Advert(*tapped), 0) << "the billboard shows a picture";
+  EXPECT_NE(Advert(tapped), 0) << "the billboard shows a picture";
 
-  const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "again", game_run::DemoScript(kMossfold, "salon_again"));
+  const game_run::GameRun again = demo.Play("salon_again", "again");
   ASSERT_EQ(again.status, 0) << again.log;
-  std::optional<Image> kept = Picture(home / "again/salon_again.png");
-  ASSERT_TRUE(kept);
-  EXPECT_GT(InFrame(*kept), 200) << "the photo is still framed";
-  EXPECT_LT(GoldBoothFrame(*kept), 15) << "the booth keeps the frame chosen";
-  EXPECT_GT(CoatOf(*kept, FluffyCoat), 600) << "the dog keeps its fluffy coat";
-  EXPECT_GT(BowOf(*kept), 30) << "and its bow";
-  EXPECT_GT(DroppingsOf(*kept), 20) << "the droppings are still there";
-  EXPECT_GT(CardOnFloor(*kept), 60) << "the taken card lies where it was left";
-  EXPECT_GT(CardInHolder(*kept), 40) << "the holder shows its card";
+  Image kept;
+  ASSERT_TRUE(demo.Pictures("again", {{"salon_again", kept}}));
+  EXPECT_GT(InFrame(kept), 200) << "the photo is still framed";
+  EXPECT_LT(GoldBoothFrame(kept), 15) << "the booth keeps the frame chosen";
+  EXPECT_GT(CoatOf(kept, FluffyCoat), 600) << "the dog keeps its fluffy coat";
+  EXPECT_GT(BowOf(kept), 30) << "and its bow";
+  EXPECT_GT(DroppingsOf(kept), 20) << "the droppings are still there";
+  EXPECT_GT(CardOnFloor(kept), 60) << "the taken card lies where it was left";
+  EXPECT_GT(CardInHolder(kept), 40) << "the holder shows its card";
 }
 
 }  // namespace

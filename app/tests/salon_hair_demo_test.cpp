@@ -14,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using game_run::Count;
-using game_run::Picture;
 using Image = engine::PngCodec::Image;
 
 const fs::path kMossfold = MOSSFOLD_EXECUTABLE;
@@ -40,47 +39,39 @@ int CurlsBesideTheFace(const Image& image) { return Count(image, -0.9f, 0.0f, -0
 int UnderMachine(const Image& image) { return Count(image, 0.05f, 0.2f, 0.75f, 0.8f, Red); }
 
 TEST(SalonHairDemoTest, TheDollIsWashedTowelledCutAndRestyledAndKeepsHerHair) {
-  const fs::path home = game_run::FreshHome(kScratch / "salon_hair_demo");
-  const game_run::GameRun run = game_run::RunScript(kMossfold, home, home / "shots", game_run::DemoScript(kMossfold, "salon_hair"));
+  const game_run::Demo demo(kMossfold, kScratch / "salon_hair_demo");
+  const game_run::GameRun run = demo.Play("salon_hair", "shots", {"unknown component type", "[Json] reference", "CreateObject failed",
+                                                                  "could not be made", "names no content path", "cannot start on"});
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("page flow: P100 -> P102 -> P101 -> P154"), std::string::npos) << run.log;
-  EXPECT_TRUE(game_run::LogsNone(run, {"unknown component type", "[Json] reference", "CreateObject failed",
-                                       "could not be made", "names no content path", "cannot start on"}));
   EXPECT_NE(run.log.find("[HairMachine] hairIndex : 85"), std::string::npos);
 
-  std::optional<Image> view = Picture(home / "shots/hair_view.png");
-  std::optional<Image> tap = Picture(home / "shots/hair_tap.png");
-  std::optional<Image> wet = Picture(home / "shots/hair_wet.png");
-  std::optional<Image> out = Picture(home / "shots/hair_home.png");
-  std::optional<Image> towelled = Picture(home / "shots/hair_towelled.png");
-  std::optional<Image> cut = Picture(home / "shots/hair_cut.png");
-  std::optional<Image> styled = Picture(home / "shots/hair_styled.png");
-  std::optional<Image> dried = Picture(home / "shots/hair_dried.png");
-  std::optional<Image> seated = Picture(home / "shots/hair_seated.png");
-  std::optional<Image> restyled = Picture(home / "shots/hair_restyled.png");
-  ASSERT_TRUE(view && tap && wet && out && towelled && cut && styled && dried && seated && restyled);
+  Image view, tap, wet, out, towelled, cut, styled, dried, seated, restyled;
+  ASSERT_TRUE(demo.Pictures("shots", {{"hair_view", view}, {"hair_tap", tap}, {"hair_wet", wet}, {"hair_home", out},
+                                      {"hair_towelled", towelled}, {"hair_cut", cut}, {"hair_styled", styled},
+                                      {"hair_dried", dried}, {"hair_seated", seated}, {"hair_restyled", restyled}}));
 
-  EXPECT_LT(InBasin(*view), 30) << "the basin is empty at first";
-  EXPECT_GT(InBasin(*tap), 120) << "the running tap fills it";
-  EXPECT_LT(WetInChair(*view), 30);
-  EXPECT_GT(WetInChair(*wet), 120) << "the doll in the chair under running water has wet hair";
-  EXPECT_GT(OnFloorHead(*out, Wet), 120) << "she keeps it out of the chair";
-  EXPECT_LT(OnFloorHead(*out, Brown), 30);
-  EXPECT_LT(OnFloorHead(*towelled, Wet), 30) << "the towel dries it";
-  EXPECT_GT(OnFloorHead(*towelled, Brown), 120);
-  EXPECT_GT(OnFloorHead(*cut, Brown), 100) << "the scissors cut it short";
-  EXPECT_LT(FluffySides(*cut), FluffySides(*towelled) / 2) << "a pixie cut, not the fluffy towelled style";
-  EXPECT_LT(CurlsBesideTheFace(*cut), 20);
-  EXPECT_GT(CurlsBesideTheFace(*styled), 50) << "the styler curls it";
-  EXPECT_GT(CurlsBesideTheFace(*dried), 50) << "the dryer changes no hair";
-  EXPECT_LT(UnderMachine(*seated), 30);
-  EXPECT_GT(UnderMachine(*restyled), 120) << "the special machine gives her the red bob";
+  EXPECT_LT(InBasin(view), 30) << "the basin is empty at first";
+  EXPECT_GT(InBasin(tap), 120) << "the running tap fills it";
+  EXPECT_LT(WetInChair(view), 30);
+  EXPECT_GT(WetInChair(wet), 120) << "the doll in the chair under running water has wet hair";
+  EXPECT_GT(OnFloorHead(out, Wet), 120) << "she keeps it out of the chair";
+  EXPECT_LT(OnFloorHead(out, Brown), 30);
+  EXPECT_LT(OnFloorHead(towelled, Wet), 30) << "the towel dries it";
+  EXPECT_GT(OnFloorHead(towelled, Brown), 120);
+  EXPECT_GT(OnFloorHead(cut, Brown), 100) << "the scissors cut it short";
+  EXPECT_LT(FluffySides(cut), FluffySides(towelled) / 2) << "a pixie cut, not the fluffy towelled style";
+  EXPECT_LT(CurlsBesideTheFace(cut), 20);
+  EXPECT_GT(CurlsBesideTheFace(styled), 50) << "the styler curls it";
+  EXPECT_GT(CurlsBesideTheFace(dried), 50) << "the dryer changes no hair";
+  EXPECT_LT(UnderMachine(seated), 30);
+  EXPECT_GT(UnderMachine(restyled), 120) << "the special machine gives her the red bob";
 
-  const game_run::GameRun again = game_run::RunScript(kMossfold, home, home / "again", game_run::DemoScript(kMossfold, "salon_hair_again"));
+  const game_run::GameRun again = demo.Play("salon_hair_again", "again");
   ASSERT_EQ(again.status, 0) << again.log;
-  std::optional<Image> kept = Picture(home / "again/salon_hair_again.png");
-  ASSERT_TRUE(kept);
-  EXPECT_GT(UnderMachine(*kept), 120) << "she keeps her hair";
+  Image kept;
+  ASSERT_TRUE(demo.Pictures("again", {{"salon_hair_again", kept}}));
+  EXPECT_GT(UnderMachine(kept), 120) << "she keeps her hair";
 }
 
 }  // namespace

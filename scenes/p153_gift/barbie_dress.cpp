@@ -56,22 +56,21 @@ void BarbieDress::Serialize() {
   if (SandboxObject* own = obj.Get()) Sandbox::Extensions::UpdateExtraData(own->objectSerializeInfo(), SaveKey(), SuitIndex);
 }
 
-void BarbieDress::Deserialize() {
-  SandboxObject* own = obj.Get();
+std::optional<int> BarbieDress::SavedSuit() const {
+  const SandboxObject* own = obj.Get();
   int saved = 0;
-  if (own == nullptr || !Sandbox::Extensions::GetExtraData(own->objectSerializeInfo(), SaveKey(), saved)) return;
+  if (own == nullptr || !Sandbox::Extensions::GetExtraData(own->objectSerializeInfo(), SaveKey(), saved)) return std::nullopt;
   // A suit that has no pictures is not shown: the template's suit stays.
   if (saved < 0 || saved > kSuits) {
     engine::Log::Warning("BarbieDress", "the saved suit " + std::to_string(saved) + " of " + SaveKey() + " does not exist");
-    return;
+    return std::nullopt;
   }
-  if (saved != SuitIndex) ChangeSuits(saved, false);
+  return saved;
 }
 
-bool BarbieDress::HasSavedSuit() const {
-  const SandboxObject* own = obj.Get();
-  int saved = 0;
-  return own != nullptr && Sandbox::Extensions::GetExtraData(own->objectSerializeInfo(), SaveKey(), saved) && saved >= 0 && saved <= kSuits;
+void BarbieDress::Deserialize() {
+  const std::optional<int> saved = SavedSuit();
+  if (saved && *saved != SuitIndex) ChangeSuits(*saved, false);
 }
 
 void BarbieDress::GetRequiredAssets(std::vector<std::string>& assets) {
@@ -89,7 +88,7 @@ void CustomActionAfterPlaceBarbieDressForm::StartCustomActionAfterPlace(SandboxS
   // The page replays the place of the dress inside after the form has read its own suit: the
   // dress inside may carry another suit (the form took a second dress's suit since), and the
   // form shows what it showed when it was saved. A form never saved takes its dress's suit.
-  if (behaviour != nullptr && behaviour->isDeserializing() && HasSavedSuit() && inside->objects().size() <= 1) {
+  if (behaviour != nullptr && behaviour->isDeserializing() && SavedSuit().has_value() && inside->objects().size() <= 1) {
     dress->Tint(engine::Color(0, 0, 0, 0));
     return;
   }

@@ -4,6 +4,7 @@
 // off; the doll figure swaps suits with a dress given to it and lets the dress drop. Each keeps its
 // suit.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,9 @@ class BarbieDress : public Sandbox::SandboxMonoBehaviour, public Sandbox::IObjec
   std::string SaveKey() const;
 
   void ChangeSuits(int index, bool playSound);
-  // Whether the object's record holds a suit this dress can show.
-  bool HasSavedSuit() const;
+  // The suit the object's record holds, if this dress can show it (a suit without pictures is
+  // logged and read as none).
+  std::optional<int> SavedSuit() const;
   // Every picture part at this colour (transparent black hides the dress).
   void Tint(const engine::Color& colour);
   void Serialize() override;

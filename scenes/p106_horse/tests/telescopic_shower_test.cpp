@@ -3,52 +3,26 @@
 
 #include <cmath>
 
-#include "engine/render/line_renderer.h"
 #include "scenes/p106_horse/custom_action_after_drag_telescopic_shower.h"
 #include "scenes/p106_horse/tests/stable_fixture.h"
+#include "scenes/shared/tests/telescopic_shower_fixture.h"
 
 namespace stable_test {
 namespace {
 
 using Shower = CustomActionAfterDragTelescopicShower;
 
-class TelescopicShowerTest : public StableFixture {
+class TelescopicShowerTest : public shared_test::TelescopicShowerFixture<StableFixture> {
  protected:
   // The holder at `outlet`, the head in it, the hose and the water; `limitDis` as given.
   Shower* Build(Vector3 outlet = {0, 0, 0}, float limitDis = 10.0f) {
-    stand = Thing("Obj_P106_Shower", "Furniture", "", {outlet.x, outlet.y});
-    GameObject* holder = GameObject::Create("Holder", stand->transform());
-    GameObject* start = GameObject::Create("Outlet", stand->transform());
-    hose = GameObject::Create("Hose")->AddComponent<engine::LineRenderer>();
-    head = NewObject("Obj_P106_ShowerHead", {0, 0, 0}, holder->transform(),
-                     {{"_variety", "HorseTool"}, {"_subvariety", "TelescopicShower"}, {"_path", "Objects/ShowerHead.prefab"}});
-    NewSlot(head, "Main", {0, 0, 0}, {0.4f, 0.4f}, {{"_isMain", true}});
-    GameObject* water = GameObject::Create("Water", head->transform());
-    water->AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 0.6f});
-    spray = GameObject::Create("Spray", head->transform());
-    auto* shower = head->gameObject()->AddComponent<Shower>();
-    shower->lineRenderer = hose;
-    shower->containerTra = holder->transform();
-    shower->startPos = start->transform();
-    shower->limitDis = limitDis;
-    shower->particle = spray;
-    shower->elongationSound = "P106Horse_Elongation";
-    shower->shortenSound = "P106Horse_Shorten";
-    shower->mainSlot = stand->mainSlot();
-    shower->collider2D = water->GetComponent<engine::BoxCollider2D>();
-    Activate(head);
-    host.Step();
-    return shower;
+    return BuildShower<Shower>(Thing("Obj_P106_Shower", "Furniture", "", {outlet.x, outlet.y}), "Obj_P106_ShowerHead",
+                               "HorseTool", [limitDis](Shower& shower) {
+                                 shower.limitDis = limitDis;
+                                 shower.elongationSound = "P106Horse_Elongation";
+                                 shower.shortenSound = "P106Horse_Shorten";
+                               });
   }
-  static engine::PointerEventData& Pointer() {
-    static engine::PointerEventData data(nullptr);
-    return data;
-  }
-
-  SandboxObject* stand = nullptr;
-  SandboxObject* head = nullptr;
-  engine::LineRenderer* hose = nullptr;
-  GameObject* spray = nullptr;
 };
 
 TEST_F(TelescopicShowerTest, TheHeadStopsAtItsReachOnTheLineTowardsTheFinger) {

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "engine/render/line_renderer.h"
 #include "engine/skeleton/skeleton_data_asset.h"
 #include "scenes/p154_salon/custom_action_after_drag_telescopic_shower1.h"
 #include "scenes/p154_salon/custom_action_after_operate_dog.h"
 #include "scenes/p154_salon/tests/salon_fixture.h"
+#include "scenes/shared/tests/telescopic_shower_fixture.h"
 #include "state/sandbox_extensions.h"
 
 namespace salon_test {
@@ -16,29 +16,11 @@ namespace {
 
 using Shower = CustomActionAfterDragTelescopicShower1;
 
-class SalonShowerTest : public SalonFixture {
+class SalonShowerTest : public shared_test::TelescopicShowerFixture<SalonFixture> {
  protected:
   Shower* Build(Vector3 outlet = {0, 20, 0}) {
-    stand = MakeObject("Obj_P154_Shower", {outlet.x, outlet.y}, {0.5f, 0.5f}, {{"_variety", "Furniture"}});
-    GameObject* holder = GameObject::Create("Holder", stand->transform());
-    GameObject* start = GameObject::Create("Outlet", stand->transform());
-    hose = GameObject::Create("Hose")->AddComponent<engine::LineRenderer>();
-    head = NewObject("Obj_P154_ShowerHead", {0, 0, 0}, holder->transform(),
-                     {{"_variety", "DogTool"}, {"_subvariety", "TelescopicShower"}, {"_path", "Objects/ShowerHead.prefab"}});
-    NewSlot(head, "Main", {0, 0, 0}, {0.4f, 0.4f}, {{"_isMain", true}});
-    GameObject* water = GameObject::Create("Water", head->transform());
-    water->AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 0.6f});
-    spray = GameObject::Create("Spray", head->transform());
-    auto* shower = head->gameObject()->AddComponent<Shower>();
-    shower->lineRenderer = hose;
-    shower->containerTra = holder->transform();
-    shower->startPos = start->transform();
-    shower->particle = spray;
-    shower->mainSlot = stand->mainSlot();
-    shower->collider2D = water->GetComponent<engine::BoxCollider2D>();
-    Activate(head);
-    host.Step();
-    return shower;
+    return BuildShower<Shower>(MakeObject("Obj_P154_Shower", {outlet.x, outlet.y}, {0.5f, 0.5f}, {{"_variety", "Furniture"}}),
+                               "Obj_P154_ShowerHead", "DogTool");
   }
   CustomActionAfterOperateDog* MakeDog(Vector2 at) {
     SandboxObject* obj = NewObject("Obj_P154_Dog", {at.x, at.y, 0}, world->transform(),
@@ -51,15 +33,6 @@ class SalonShowerTest : public SalonFixture {
     host.Step(2);
     return dog;
   }
-  static engine::PointerEventData& Pointer() {
-    static engine::PointerEventData data(nullptr);
-    return data;
-  }
-
-  SandboxObject* stand = nullptr;
-  SandboxObject* head = nullptr;
-  engine::LineRenderer* hose = nullptr;
-  GameObject* spray = nullptr;
 };
 
 TEST_F(SalonShowerTest, TheHeadStaysWithinReachAndTheHoseEndsOverItStraightBelow) {
