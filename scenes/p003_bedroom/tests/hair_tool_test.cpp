@@ -6,9 +6,11 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator.h"
 #include "engine/core/asset_store.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "sandbox/sandbox_behaviour.h"
@@ -221,6 +223,48 @@ TEST_F(HairToolTest, TheBrushWigglesFromAFifthOfASecondAfterTheDragStartUntilIts
   EXPECT_FLOAT_EQ(angle(), stopped) << "the wiggle stops with the drag";
   EXPECT_EQ(Restyles(), 0) << "the brush styles nothing";
   EXPECT_FALSE(Working(brush));
+}
+
+TEST_F(HairToolTest, EachDryerLoopsItsOwnAnimationWhileDraggedAndStopsAtTheDragsEnd) {
+  struct Case {
+    const char* tool;
+    const char* animation;
+  };
+  for (const Case& c : {Case{"HairTool_P003_007", "aniStart"}, Case{"HairTool_P102_007", "aniDrag"}}) {
+    SandboxObject* dryer = MakeTool(c.tool);
+    auto* data = engine::ScriptableObject::CreateInstance<engine::SkeletonDataAsset>();
+    data->animations = {{"aniStart", 0.5f}, {"aniDrag", 0.5f}};
+    auto* skeleton = GameObject::Create("Skeleton", dryer->mainSlot()->transform())->AddComponent<engine::SkeletonAnimation>();
+    skeleton->skeletonDataAsset = data;
+    skeleton->Initialize(false);
+
+    Of(dryer)->StartCustomActionDrag(nullptr, dryer, nullptr);
+    host.StepSeconds(1.2f);
+    engine::TrackEntry* playing = skeleton->GetCurrent(0);
+    ASSERT_NE(playing, nullptr) << c.tool;
+    EXPECT_EQ(playing->animationName(), c.animation) << c.tool;
+    EXPECT_TRUE(playing->loop()) << c.tool;
+    EXPECT_GT(playing->trackTime(), 1.0f) << c.tool << " goes on past its length";
+    Of(dryer)->EndCustomActionDrag(nullptr, dryer, nullptr);
+    host.Step();
+    playing = skeleton->GetCurrent(0);
+    EXPECT_TRUE(playing == nullptr || playing->animation() == nullptr) << c.tool << " stops with the drag";
+    engine::Object::DestroyImmediate(dryer->gameObject());
+  }
+}
+
+TEST_F(HairToolTest, ACurlingToolsAnimatorRunsOnlyWhileItIsOverTheHair) {
+  Doll doll = MakeDoll();
+  SandboxObject* curler = MakeTool("HairTool_P003_005");
+  engine::Transform* looks = curler->mainSlot()->transform()->GetChild(0);
+  auto* animator = looks->gameObject()->AddComponent<engine::Animator>();
+  animator->SetEnabled(false);
+  Hover(curler, doll);
+  EXPECT_TRUE(animator->Enabled()) << "curling over her hair";
+  looks->GetChild(0)->SetLocalEulerAngles({0, 0, 30});
+  Of(curler)->EndCustomActionContact(doll.hair, curler, nullptr);
+  EXPECT_FALSE(animator->Enabled()) << "taken off her hair";
+  EXPECT_NEAR(looks->GetChild(0)->LocalEulerAngles().z, 0.0f, 1e-4f) << "its looks stand straight again";
 }
 
 TEST_F(HairToolTest, TheVillagesCombsSwapTheirTwoPicturesWhileDragged) {
