@@ -16,6 +16,7 @@ using engine::Color32;
 using nlohmann::json;
 using SkeletonPages::Page;
 using TemplateNodes::At;
+using TemplateNodes::Numbered;
 using TemplateNodes::BoxCollider;
 using TemplateNodes::Placed;
 using TemplateNodes::SlotOf;
@@ -62,11 +63,6 @@ constexpr Suit kSuitColours[kSuits] = {{Color32(240, 120, 170, 255), Color32(255
                                        {Color32(96, 196, 150, 255), Color32(226, 250, 236, 255), Color32(240, 110, 110, 255)},
                                        {Color32(150, 110, 220, 255), Color32(236, 222, 255, 255), Color32(250, 200, 220, 255)}};
 
-std::string Numbered(const char* format, int a, int b = 0) {
-  char buffer[200];
-  std::snprintf(buffer, sizeof buffer, format, a, b);
-  return buffer;
-}
 std::string Tex(const std::string& name) { return std::string(kTextures) + name + ".png"; }
 std::string Prefab(const std::string& name) { return std::string(kPrefabs) + name + ".prefab"; }
 std::string Dump(const json& j) { return j.dump(1) + "\n"; }

@@ -106,9 +106,9 @@ Json ParticleDots(const Dots& d) {
                       {{"type", "ParticleSystemRenderer"}, {"fields", {{"sortingOrder", d.order}}}}});
 }
 
-std::string Numbered(const char* format, int n) {
+std::string Numbered(const char* format, int n, int m) {
   char buffer[200];
-  std::snprintf(buffer, sizeof buffer, format, n);
+  std::snprintf(buffer, sizeof buffer, format, n, m);
   return buffer;
 }
 

@@ -38,9 +38,9 @@ engine::Json SpriteOf(const std::string& picture, int order);
 engine::Json SlotOf(engine::Json fields = engine::Json::object());
 engine::Json SandboxObjectOf(const std::string& path, const std::string& variety,
                              engine::Json configs = engine::Json::object());
-// A name or content path with a number put in by a printf `format` ("Obj_%03d" and 7 give
-// "Obj_007").
-std::string Numbered(const char* format, int n);
+// A name or content path with numbers put in by a printf `format` ("Obj_%03d" and 7 give
+// "Obj_007"; a second number fills a second conversion).
+std::string Numbered(const char* format, int n, int m = 0);
 
 // The two components of a particle effect of round dots of one colour that fade as they go: a
 // burst of `count` dots (or, with `loop`, a stream of `count` a second), flung out at up to
