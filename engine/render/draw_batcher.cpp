@@ -142,6 +142,7 @@ void DrawBatcher::AddQuad(const DrawState& state, const DrawVertex (&corners)[4]
   auto base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), corners, corners + 4);
   for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
+  DropIfOutside();
 }
 
 void DrawBatcher::AddTriangles(const DrawState& state, std::span<const DrawVertex> vertices,
@@ -151,6 +152,19 @@ void DrawBatcher::AddTriangles(const DrawState& state, std::span<const DrawVerte
   auto base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (uint32_t i : indices) indices_.push_back(base + i);
+  DropIfOutside();
+}
+
+void DrawBatcher::DropIfOutside() {
+  Piece& piece = pieces_.back();
+  piece.bounds = BoundsOf(piece);
+  if (!piece.bounds.Empty()) return;
+  Command& c = commands_[piece.command];
+  c.indexCount -= piece.indexCount;
+  indices_.resize(piece.firstIndex);
+  vertices_.resize(piece.firstVertex);
+  if (c.indexCount == 0) commands_.pop_back();
+  pieces_.pop_back();
 }
 
 void DrawBatcher::ClearStencil() {
@@ -327,10 +341,12 @@ std::optional<uint64_t> DrawBatcher::StateHash(const DrawState& s) const {
   return h.Hash();
 }
 
-// The clip-space box of the piece's vertices; the whole viewport when one lies behind the eye,
-// where the projection cannot bound it.
-ClipRect DrawBatcher::BoundsOf(const Piece& piece, const Matrix4x4& matrix) const {
-  if (piece.vertexCount == 0) return ClipRect::Whole();
+// The clip-space box of the piece's vertices, inside the viewport; the whole viewport when one lies
+// behind the eye, where the projection cannot bound it, or when its matrix is not pushed yet.
+ClipRect DrawBatcher::BoundsOf(const Piece& piece) const {
+  const auto matrixIndex = static_cast<size_t>(commands_[piece.command].state.matrix);
+  if (piece.vertexCount == 0 || matrixIndex >= matrices_.size()) return ClipRect::Whole();
+  const Matrix4x4& matrix = matrices_[matrixIndex];
   ClipRect box{2, 2, -2, -2};
   for (uint32_t i = piece.firstVertex; i < piece.firstVertex + piece.vertexCount; ++i) {
     const DrawVertex& v = vertices_[i];
@@ -370,7 +386,7 @@ std::optional<std::vector<DrawItem>> DrawBatcher::Items() const {
     h.Bytes(vertices_.data() + piece.firstVertex, piece.vertexCount * sizeof(DrawVertex));
     for (uint32_t i = piece.firstIndex; i < piece.firstIndex + piece.indexCount; ++i)
       h.Word(indices_[i] - piece.firstVertex);
-    items.push_back({h.Hash(), BoundsOf(piece, matrices_[static_cast<size_t>(c.state.matrix)])});
+    items.push_back({h.Hash(), piece.bounds});
   }
   return items;
 }
@@ -387,9 +403,7 @@ int DrawBatcher::Draw(const ClipRect* only, bool flipY) {
     size_t last = commands_.size();
     for (const Piece& piece : pieces_) {
       const Command& c = commands_[piece.command];
-      if (!c.clearStencil &&
-          !BoundsOf(piece, matrices_[static_cast<size_t>(c.state.matrix)]).Overlaps(*only))
-        continue;
+      if (!c.clearStencil && !piece.bounds.Overlaps(*only)) continue;
       if (piece.command != last) {
         Command drawn = c;
         drawn.firstIndex = static_cast<uint32_t>(drawnIndices_.size());

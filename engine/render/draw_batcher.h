@@ -156,16 +156,21 @@ class DrawBatcher {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
   };
-  // A piece added: its indices, the vertices they name, and its command.
+  // A piece added: its indices, the vertices they name, its command, and the clip-space box its
+  // vertices span.
   struct Piece {
     uint32_t command = 0;
     uint32_t firstIndex = 0, indexCount = 0;
     uint32_t firstVertex = 0, vertexCount = 0;
+    ClipRect bounds = ClipRect::Whole();
   };
   Command& Append(const DrawState& state, uint32_t indexCount, uint32_t vertexCount);
+  // Takes the piece just added out of the queue again when it lies wholly outside the viewport,
+  // where it would draw no pixel.
+  void DropIfOutside();
   void ApplyState(const DrawState& state, const DrawState* previous);
   std::optional<uint64_t> StateHash(const DrawState& state) const;
-  ClipRect BoundsOf(const Piece& piece, const Matrix4x4& matrix) const;
+  ClipRect BoundsOf(const Piece& piece) const;
 
   GpuResources& gpu_;
   std::vector<DrawVertex> vertices_;

@@ -202,6 +202,23 @@ TEST_F(PartialRedrawTest, ManySmallChangesApartStaySmall) {
   EXPECT_TRUE(SamePixels(Screen(), WholeRedraw()));
 }
 
+// Pieces beyond the screen draw no pixel: however many of them change, come or go, the frame on show
+// stays, and one that comes onto the screen is drawn in its own area.
+TEST_F(PartialRedrawTest, PiecesOutsideTheScreenAreNotDrawnNorCompared) {
+  BuildVillage();
+  std::vector<SpriteRenderer*> beyond;
+  for (int i = 0; i < 300; ++i)
+    beyond.push_back(Add("Beyond", SolidSprite(kWhite, 0.125f), Vector3(3.0f + 0.01f * static_cast<float>(i), 0, 0)));
+  Draw();
+  for (SpriteRenderer* r : beyond) r->transform()->SetPosition(r->transform()->Position() + Vector3(0, 0.05f, 0));
+  beyond.back()->gameObject()->SetActive(false);
+  EXPECT_FALSE(Draw().redrawn);
+
+  beyond.front()->transform()->SetPosition(Vector3(0.6f, -0.3f, 0));
+  const FrameStats stats = Draw();
+  ExpectDrawnInPartAsAWholeRedraw(stats);
+}
+
 TEST_F(PartialRedrawTest, AVanishedPieceLeavesTheBackgroundWhereItWas) {
   BuildVillage();
   Draw();
