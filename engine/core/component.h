@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -48,6 +50,20 @@ class Component : public Object {
   T* GetComponentInParent(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+
+  // This component as a T (a class derived from Component), or nullptr: a dynamic_cast answered
+  // once per component type and thread. For walks over every component of the scene each frame,
+  // where failing casts, which compare type names across the code image's boundary, cost more
+  // than the walk itself.
+  template <class T>
+  T* As() {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    if (!type_) return dynamic_cast<T*>(this);
+    thread_local std::unordered_map<const ComponentType*, bool> known;
+    auto [it, added] = known.try_emplace(type_, false);
+    if (added) it->second = dynamic_cast<T*>(this) != nullptr;
+    return it->second ? static_cast<T*>(this) : nullptr;
+  }
 
  protected:
   Component() = default;

@@ -499,12 +499,13 @@ struct SceneParts {
 
 SceneParts GatherScene() {
   SceneParts parts;
-  Object::ForEachSceneComponent(false, [&parts](Object* component) {
-    if (auto* renderer = dynamic_cast<Renderer*>(component)) {
+  Object::ForEachSceneComponent(false, [&parts](Object* object) {
+    auto* component = static_cast<Component*>(object);
+    if (auto* renderer = component->As<Renderer>()) {
       if (renderer->Enabled()) parts.renderers.push_back(renderer);
-    } else if (auto* camera = dynamic_cast<Camera*>(component)) {
+    } else if (auto* camera = component->As<Camera>()) {
       if (camera->Enabled()) parts.cameras.push_back(camera);
-    } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
+    } else if (auto* canvas = component->As<Canvas>()) {
       parts.canvases.push_back(canvas);
     }
     return true;

@@ -35,12 +35,14 @@ SortKey KeyOf(int layerID, int order) { return {SortingLayer::GetLayerValueFromI
 // The groups that hold the renderer, outermost first.
 std::vector<const SortingGroup*> GroupsAbove(const Renderer& renderer) {
   std::vector<const SortingGroup*> chain;
-  for (Transform* t = renderer.transform(); t; t = t->Parent())
-    for (const SortingGroup* g : t->gameObject()->GetComponents<SortingGroup>())
-      if (g->IsActiveAndEnabled()) {
+  for (Transform* t = renderer.transform(); t; t = t->Parent()) {
+    const GameObject& go = *t->gameObject();
+    for (size_t i = 0; i < go.ComponentCount(); ++i)
+      if (const SortingGroup* g = go.GetComponentAt(i)->As<SortingGroup>(); g && g->IsActiveAndEnabled()) {
         chain.push_back(g);
         break;
       }
+  }
   std::reverse(chain.begin(), chain.end());
   return chain;
 }

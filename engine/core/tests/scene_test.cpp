@@ -185,3 +185,25 @@ TEST(Scenes, RunOnLoadHooksRunOnceAroundTheFirstLoad) {
                                   "Late:OnDestroy", "Pin:Awake", "Pin:OnEnable"}));
   EXPECT_NE(GameObject::Find("QV_Audio_2D"), nullptr);
 }
+
+namespace {
+class Kept : public Keeper {};
+}  // namespace
+
+// A component's answer to As is a dynamic_cast's, for its own type, a base, a derived type and an
+// unrelated one, the second time (when the type's answer is remembered) as the first.
+TEST(Scenes, AComponentIsAsWhatADynamicCastFindsItToBe) {
+  TestHost host;
+  GameObject* go = GameObject::Create("Toy");
+  engine::Component* components[] = {go->transform(), go->AddComponent<Recorder>(), go->AddComponent<Keeper>(),
+                                     go->AddComponent<Kept>(), go->AddComponent<Finder>()};
+  for (int pass = 0; pass < 2; ++pass)
+    for (engine::Component* c : components) {
+      SCOPED_TRACE(c->Type().name);
+      EXPECT_EQ(c->As<Recorder>(), dynamic_cast<Recorder*>(c));
+      EXPECT_EQ(c->As<Keeper>(), dynamic_cast<Keeper*>(c));
+      EXPECT_EQ(c->As<Kept>(), dynamic_cast<Kept*>(c));
+      EXPECT_EQ(c->As<engine::Behaviour>(), dynamic_cast<engine::Behaviour*>(c));
+      EXPECT_EQ(c->As<engine::Transform>(), dynamic_cast<engine::Transform*>(c));
+    }
+}
