@@ -86,6 +86,7 @@ class PartialRedrawTest : public DrawTest {
 
   static int Area(const FrameStats& stats) { return stats.redrawnArea.width * stats.redrawnArea.height; }
   static void ExpectDrawnInPartAsAWholeRedraw(const FrameStats& partial);
+  static ::testing::AssertionResult ShowsAWholeRedraw();
 
   struct Change {
     const char* name;
@@ -133,14 +134,19 @@ class PartialRedrawTest : public DrawTest {
   return ::testing::AssertionSuccess();
 }
 
+// The screen shows what a whole redraw of the same scene shows (read before that redraw).
+::testing::AssertionResult PartialRedrawTest::ShowsAWholeRedraw() {
+  const std::vector<Color32> shown = Screen();
+  return SamePixels(shown, WholeRedraw());
+}
+
 // A frame drawn again in a part of the screen only, that shows what a whole redraw shows.
 void PartialRedrawTest::ExpectDrawnInPartAsAWholeRedraw(const FrameStats& partial) {
   EXPECT_TRUE(partial.redrawn);
   EXPECT_FALSE(partial.wholeRedrawn);
   EXPECT_GT(Area(partial), 0);
   EXPECT_LT(Area(partial), kScreen * kScreen / 2);
-  const std::vector<Color32> shown = Screen();
-  EXPECT_TRUE(SamePixels(shown, WholeRedraw()));
+  EXPECT_TRUE(ShowsAWholeRedraw());
 }
 
 TEST_F(PartialRedrawTest, AChangedPieceIsDrawnAgainInItsAreaWithThePixelsOfAWholeRedraw) {
@@ -182,7 +188,7 @@ TEST_F(PartialRedrawTest, ChangesApartAreDrawnAgainInAreasOfTheirOwn) {
   EXPECT_FALSE(stats.wholeRedrawn);
   EXPECT_GT(stats.redrawnPixels, 0);
   EXPECT_LT(stats.redrawnPixels * 2, Area(stats));
-  EXPECT_TRUE(SamePixels(Screen(), WholeRedraw()));
+  EXPECT_TRUE(ShowsAWholeRedraw());
 }
 
 // More small changes than areas a frame keeps: the nearest are joined, not all into one box.
@@ -199,7 +205,7 @@ TEST_F(PartialRedrawTest, ManySmallChangesApartStaySmall) {
   EXPECT_FALSE(stats.wholeRedrawn);
   EXPECT_GT(stats.redrawnPixels, 0);
   EXPECT_LT(stats.redrawnPixels * 4, Area(stats));
-  EXPECT_TRUE(SamePixels(Screen(), WholeRedraw()));
+  EXPECT_TRUE(ShowsAWholeRedraw());
 }
 
 // Pieces beyond the screen draw no pixel: however many of them change, come or go, the frame on show
@@ -257,7 +263,7 @@ TEST_F(PartialRedrawTest, OverlappingSeeThroughPiecesBlendAsInAWholeRedraw) {
   const Color32 hidden = PixelAt(-0.5f, 0.45f);
   EXPECT_TRUE(Near(hidden, expected));
   EXPECT_FALSE(hidden == overToy);
-  EXPECT_TRUE(SamePixels(Screen(), WholeRedraw()));
+  EXPECT_TRUE(ShowsAWholeRedraw());
 }
 
 // A render texture on show (a painting's canvas) is followed by its draws on the GPU: left alone
@@ -277,7 +283,7 @@ TEST_F(PartialRedrawTest, ARenderTextureOnShowIsDrawnAgainOnlyWhenPainted) {
   EXPECT_TRUE(stats.redrawn);
   EXPECT_FALSE(stats.wholeRedrawn);
   EXPECT_TRUE(Near(PixelAt(0.5f, -0.5f), kGreen));
-  EXPECT_TRUE(SamePixels(Screen(), WholeRedraw()));
+  EXPECT_TRUE(ShowsAWholeRedraw());
 }
 
 TEST_F(PartialRedrawTest, AChangeOfTheScreenOrTheCamerasRedrawsWhole) {
@@ -434,7 +440,7 @@ TEST_F(PartialRedrawTest, AFrameWithARendererFeaturesPassIsDrawnWholeEveryTime) 
   EXPECT_FALSE(Draw().redrawn);
   toy->transform()->SetPosition(Vector3(0.3f, -0.6f, 0));
   EXPECT_FALSE(Draw().wholeRedrawn);
-  EXPECT_TRUE(SamePixels(Screen(), WholeRedraw()));
+  EXPECT_TRUE(ShowsAWholeRedraw());
   EXPECT_EQ(feature.runs, 4);
 }
 
