@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/render_texture.h"
@@ -53,6 +54,42 @@ void CheckFramebuffer(const char* what) {
   if (status != GL_FRAMEBUFFER_COMPLETE)
     Log::Error(kTag,
                std::string(what) + " framebuffer is incomplete (status " + std::to_string(status) + ")");
+}
+
+// The levels below a picture's own, down to one pixel, each pixel the average of the four above
+// it (an odd last row or column is left out, as GL's own halving does). They are made here rather
+// than by glGenerateMipmap: a software renderer makes them by drawing into the picture and then
+// counts the picture as drawn into for as long as that drawing's slot is not reused, so every later
+// bind of it sent off the drawing queued so far and waited for it to finish. `allocate`: the
+// levels are new or of a new size.
+void UploadSmallerLevels(const std::vector<Color32>& base, int width, int height, bool allocate) {
+  std::vector<Color32> above, level;
+  const Color32* from = base.data();
+  for (int index = 1; width > 1 || height > 1; ++index) {
+    const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+    level.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+      const Color32* row0 = from + static_cast<size_t>(std::min(2 * y, height - 1)) * static_cast<size_t>(width);
+      const Color32* row1 = from + static_cast<size_t>(std::min(2 * y + 1, height - 1)) * static_cast<size_t>(width);
+      Color32* out = level.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+      for (int x = 0; x < w; ++x) {
+        const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+        auto mean = [&](uint8_t Color32::*channel) {
+          return static_cast<uint8_t>((row0[x0].*channel + row0[x1].*channel + row1[x0].*channel +
+                                       row1[x1].*channel + 2) / 4);
+        };
+        out[x] = Color32(mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a));
+      }
+    }
+    if (allocate)
+      glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    else
+      glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    above.swap(level);
+    from = above.data();
+    width = w;
+    height = h;
+  }
 }
 
 }  // namespace
@@ -126,13 +163,14 @@ GpuResources::TextureEntry& GpuResources::Upload(const Texture& texture) {
     } else if (whole) {
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
+    const bool resized = entry.fresh || entry.width != w || entry.height != h;
     entry.width = w;
     entry.height = h;
     entry.revision = texture.PixelsRevision();
     // A picture drawn smaller than its pixels reads its smaller levels, made from the new pixels.
     const auto* picture = dynamic_cast<const Texture2D*>(&texture);
     entry.mipmapped = whole && picture && picture->MipmapCount() > 1;
-    if (entry.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (entry.mipmapped) UploadSmallerLevels(pixels, w, h, resized);
     ApplySampling(entry, texture);
     entry.fresh = false;
   } else if (entry.filter != texture.GetFilterMode() || entry.wrap != texture.GetWrapMode()) {

@@ -353,6 +353,27 @@ TEST_F(FrameRendererTest, ScaledPicturesAreSampledSmoothly) {
   EXPECT_GE(between, 8);  // a ramp from black to white, not two flat halves
 }
 
+// The smaller levels follow the picture's pixels: a shrunk picture of odd size, first red and blue
+// columns, then green and white ones, shows the average of what it holds each time.
+TEST_F(FrameRendererTest, AShrunkPictureShowsTheAverageOfItsNewPixels) {
+  engine::Sprite* sprite = StripedSprite(95, {kRed, kBlue}, 95.0f);
+  AddSprite("Shrunk", sprite);
+  engine::Texture2D* texture = sprite->texture();
+  const struct {
+    std::vector<Color32> columns;
+    Color32 average;
+  } steps[] = {{{kRed, kBlue}, Color32(128, 0, 128, 255)}, {{kGreen, kWhite}, Color32(128, 255, 128, 255)}};
+  for (const auto& step : steps) {
+    std::vector<Color32> pixels;
+    for (int y = 0; y < 95; ++y)
+      for (int x = 0; x < 95; ++x) pixels.push_back(step.columns[static_cast<size_t>(x) % 2]);
+    texture->SetPixels32(pixels);
+    texture->Apply();
+    Draw();
+    for (int x = 24; x < 40; x += 3) EXPECT_TRUE(Near(Pixel(x, 32), step.average, 24)) << "column " << x;
+  }
+}
+
 TEST_F(FrameRendererTest, CamerasTakingTurnsOnTheScreenAndOnRenderTexturesDrawRight) {
   engine::Camera* photo = MakeCamera("Photo", kGreen);
   photo->SetTargetTexture(MakeTarget(16, 16));
