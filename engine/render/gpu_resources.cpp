@@ -346,6 +346,21 @@ GLuint GpuResources::TargetFramebuffer(RenderTexture* target) {
   return targets_.at(target).framebuffer;
 }
 
+bool GpuResources::CopyTarget(RenderTexture& from, RenderTexture& to) {
+  if (from.Width() != to.Width() || from.Height() != to.Height() || IsHalfFloat(from) != IsHalfFloat(to))
+    return false;
+  int width = 0, height = 0;
+  BindTarget(&from, width, height, false);  // the framebuffer, with pixels written from code
+  const GLuint read = targets_.at(&from).framebuffer;
+  BindTarget(&to, width, height, false);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.at(&to).framebuffer);
+  MarkDrawn(&to);
+  return true;
+}
+
 std::vector<Color32> GpuResources::ReadPixels(int x, int y, int width, int height) {
   std::vector<Color32> pixels(static_cast<size_t>(std::max(width, 0)) *
                               static_cast<size_t>(std::max(height, 0)));

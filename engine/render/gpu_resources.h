@@ -42,6 +42,9 @@ class GpuResources {
   void ReadBackTarget(RenderTexture* target);
   // The render texture's framebuffer (made when missing), leaving the bound one bound.
   GLuint TargetFramebuffer(RenderTexture* target);
+  // Copies one render texture's pixels into another of its size and format as a copy of memory,
+  // without drawing; false, with nothing done, for two that differ. Leaves `to` bound.
+  bool CopyTarget(RenderTexture& from, RenderTexture& to);
   // The pixels of the bound framebuffer in the block, rows bottom-up.
   static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
   // The same of a half-float framebuffer, each channel clamped to 0..1.

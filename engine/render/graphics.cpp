@@ -127,6 +127,13 @@ void Graphics::Blit(Texture* source, RenderTexture* dest, Material* mat, int pas
     copy->SetWrapMode(dest->GetWrapMode());
     source = copy;
   }
+  // A plain copy between render textures of one size and format is a copy of memory: on a
+  // software renderer drawing it would start a pass of its own, and wake every rasteriser thread.
+  auto* target = dynamic_cast<RenderTexture*>(source);
+  if (!mat && target && gpu->CopyTarget(*target, *dest)) {
+    RenderTexture::SetActive(dest);
+    return;
+  }
   if (mat) mat->SetMainTexture(source);
   if (const ShaderLibrary::Program* program = ProgramFor(*gpu, mat, kCopyShader, pass)) {
     DrawVertex quad[4];

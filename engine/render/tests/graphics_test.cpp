@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/gles.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/render/tests/render_fixture.h"
@@ -239,6 +240,35 @@ TEST_F(GraphicsTest, PixelsMoveBetweenMemoryAndTheGpuWhenNeeded) {
   RenderTexture* copy = MakeTarget(2, 1);
   Graphics::Blit(rt, copy);
   EXPECT_EQ(Pixels(*copy), (std::vector<Color32>{kRed, kBlue}));
+}
+
+// A plain blit between render textures copies what was drawn on the GPU, whether the two share
+// size and format (a copy of memory) or not (a draw, scaled); a scissor left on by a partial frame
+// does not cut the copy.
+TEST_F(GraphicsTest, BlitBetweenRenderTexturesCopiesWhatWasDrawn) {
+  using engine::RenderTextureFormat;
+  const struct {
+    const char* name;
+    RenderTextureFormat from, to;
+    int toWidth;
+  } cases[] = {{"same size and format", RenderTextureFormat::ARGB32, RenderTextureFormat::ARGB32, 2},
+               {"half floats", RenderTextureFormat::ARGBHalf, RenderTextureFormat::ARGBHalf, 2},
+               {"8-bit into half floats", RenderTextureFormat::ARGB32, RenderTextureFormat::ARGBHalf, 2},
+               {"twice as wide", RenderTextureFormat::ARGB32, RenderTextureFormat::ARGB32, 4}};
+  for (const auto& c : cases) {
+    auto* from = engine::AssetStore::Create<RenderTexture>(2, 1, 0, c.from);
+    auto* to = engine::AssetStore::Create<RenderTexture>(c.toWidth, 1, 0, c.to);
+    to->SetFilterMode(engine::FilterMode::Point);
+    from->SetFilterMode(engine::FilterMode::Point);
+    Graphics::Blit(MakeTexture(2, 1, {kRed, kBlue}), from);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    Graphics::Blit(from, to);
+    std::vector<Color32> expected{kRed, kBlue};
+    if (c.toWidth == 4) expected = {kRed, kRed, kBlue, kBlue};
+    EXPECT_EQ(Pixels(*to), expected) << c.name;
+    EXPECT_EQ(RenderTexture::Active(), to) << c.name;
+  }
 }
 
 TEST_F(GraphicsTest, TheScreenIsNotATarget) {
