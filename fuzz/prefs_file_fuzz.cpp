@@ -1,19 +1,14 @@
 // The key and value preference file, as read from the device at start-up.
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
 #include "engine/core/file_io.h"
 #include "engine/core/prefs.h"
+#include "engine/testing/test_host.h"
 #include "fuzz/fuzz_target.h"
 
 MOSSFOLD_FUZZ_TARGET(prefs_file) {
-  static const std::filesystem::path folder = [] {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("mossfold_prefs_fuzz_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
-  }();
+  static const std::filesystem::path folder = engine::testing::FreshTempFolder("prefs_fuzz");
   const std::filesystem::path file = folder / "prefs.json";
   (void)engine::WriteFileAtomic(file, input);
   engine::Prefs::Open(file);

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/file_io.h"
@@ -31,6 +32,22 @@ std::string FolderSafe(std::string_view name) {
 }
 
 }  // namespace
+
+fs::path FreshTempFolder(std::string_view name) {
+  static struct Made {
+    std::vector<fs::path> folders;
+    ~Made() {
+      std::error_code ec;
+      for (const fs::path& folder : folders) fs::remove_all(folder, ec);
+    }
+  } made;
+  fs::path folder = fs::temp_directory_path() / ("mossfold_" + FolderSafe(name) + "_" + std::to_string(::getpid()));
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+  fs::create_directories(folder);
+  made.folders.push_back(folder);
+  return folder;
+}
 
 TestHost::TestHost(std::string_view name) {
   std::string folder = "mossfold_" + FolderSafe(name.empty() ? CurrentTestName() : std::string(name)) + "_" +

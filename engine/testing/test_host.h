@@ -18,6 +18,11 @@
 
 namespace engine::testing {
 
+// A fresh, empty folder "mossfold_<name>_<process id>" under the system's temporary folder, for
+// tests that need one without a host. The folders made so go, with what is in them, when the test
+// program ends.
+std::filesystem::path FreshTempFolder(std::string_view name);
+
 class TestHost {
  public:
   // A binary fraction, so that sums of frame times stay exact (1/64 s, close to 60 frames a second).

@@ -1,22 +1,18 @@
 #pragma once
-// A fresh temporary folder per test (unique by process and test name) and a path provider on it.
+// A fresh temporary folder per test (unique by process and test name, gone when the tests end) and
+// a path provider on it.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "engine/testing/test_host.h"
 #include "state/i_path_provider.h"
 
 inline std::filesystem::path FreshTestFolder() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::filesystem::path p =
-      std::filesystem::temp_directory_path() / ("mossfold_state_" + std::string(info->test_suite_name()) +
-                                                "_" + info->name() + "_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(p);
-  std::filesystem::create_directories(p);
-  return p;
+  return engine::testing::FreshTempFolder("state_" + std::string(info->test_suite_name()) + "_" + info->name());
 }
 
 class FolderProvider : public IPathProvider {

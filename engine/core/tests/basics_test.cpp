@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,17 +8,13 @@
 #include "engine/core/json_fields.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/testing/test_host.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FreshFolder(const std::string& name) {
-  fs::path p = fs::temp_directory_path() / ("mossfold_core_" + name + "_" + std::to_string(::getpid()));
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p;
-}
+fs::path FreshFolder(const std::string& name) { return engine::testing::FreshTempFolder("core_" + name); }
 
 struct Inner {
   int level = 1;
