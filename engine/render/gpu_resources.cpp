@@ -163,14 +163,15 @@ GpuResources::TextureEntry& GpuResources::Upload(const Texture& texture) {
     } else if (whole) {
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
-    const bool resized = entry.fresh || entry.width != w || entry.height != h;
+    // The smaller levels are made anew where the last upload had none or another size.
+    const bool newLevels = entry.fresh || entry.width != w || entry.height != h || !entry.mipmapped;
     entry.width = w;
     entry.height = h;
     entry.revision = texture.PixelsRevision();
     // A picture drawn smaller than its pixels reads its smaller levels, made from the new pixels.
     const auto* picture = dynamic_cast<const Texture2D*>(&texture);
     entry.mipmapped = whole && picture && picture->MipmapCount() > 1;
-    if (entry.mipmapped) UploadSmallerLevels(pixels, w, h, resized);
+    if (entry.mipmapped) UploadSmallerLevels(pixels, w, h, newLevels);
     ApplySampling(entry, texture);
     entry.fresh = false;
   } else if (entry.filter != texture.GetFilterMode() || entry.wrap != texture.GetWrapMode()) {

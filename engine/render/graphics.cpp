@@ -129,8 +129,8 @@ void Graphics::Blit(Texture* source, RenderTexture* dest, Material* mat, int pas
   }
   // A plain copy between render textures of one size and format is a copy of memory: on a
   // software renderer drawing it would start a pass of its own, and wake every rasteriser thread.
-  auto* target = dynamic_cast<RenderTexture*>(source);
-  if (!mat && target && gpu->CopyTarget(*target, *dest)) {
+  auto* drawn = dynamic_cast<RenderTexture*>(source);
+  if (!mat && drawn && gpu->CopyTarget(*drawn, *dest)) {
     RenderTexture::SetActive(dest);
     return;
   }

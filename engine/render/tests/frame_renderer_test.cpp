@@ -374,6 +374,21 @@ TEST_F(FrameRendererTest, AShrunkPictureShowsTheAverageOfItsNewPixels) {
   }
 }
 
+// A picture given smaller levels at its size after it was drawn without them gets them too.
+TEST_F(FrameRendererTest, APictureGivenSmallerLevelsLaterShowsTheirAverage) {
+  auto* texture = engine::AssetStore::Create<engine::Texture2D>(96, 96, engine::TextureFormat::RGBA32, false);
+  AddSprite("Shrunk", engine::Sprite::Create(texture, engine::Rect(0, 0, 96, 96), Vector2(0.5f, 0.5f), 96.0f));
+  Draw();
+  ASSERT_TRUE(texture->Reinitialize(96, 96, engine::TextureFormat::RGBA32, true));
+  std::vector<Color32> pixels;
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 96; ++x) pixels.push_back(x % 2 ? kRed : kBlue);
+  texture->SetPixels32(pixels);
+  texture->Apply();
+  Draw();
+  for (int x = 24; x < 40; x += 3) EXPECT_TRUE(Near(Pixel(x, 32), Color32(128, 0, 128, 255), 24)) << "column " << x;
+}
+
 TEST_F(FrameRendererTest, CamerasTakingTurnsOnTheScreenAndOnRenderTexturesDrawRight) {
   engine::Camera* photo = MakeCamera("Photo", kGreen);
   photo->SetTargetTexture(MakeTarget(16, 16));
