@@ -35,6 +35,11 @@ class FrameRendererTest : public DrawTest {
     SortingLayer::Reset();
     DrawTest::TearDown();
   }
+  // A picture drawn at a third of its size, 32 screen pixels wide at the left, shows `average`
+  // all over.
+  static void ExpectShrunkShows(Color32 average) {
+    for (int x = 24; x < 40; x += 3) EXPECT_TRUE(Near(Pixel(x, 32), average, 24)) << "column " << x;
+  }
 };
 
 // Two overlapping sprites, red created first; which one the centre shows.
@@ -279,13 +284,22 @@ TEST_F(FrameRendererTest, ScreenshotFailsWhereNoFileCanBeWritten) {
 namespace {
 
 // A picture of `side` pixels, each column `colours[x % count]`; smooth filtering, with mip levels.
-engine::Sprite* StripedSprite(int side, std::vector<Color32> colours, float pixelsPerUnit) {
-  auto* t = engine::AssetStore::Create<engine::Texture2D>(side, side);
+// A square picture's pixels in columns a pixel wide, the colours taking turns.
+std::vector<Color32> Columns(int side, const std::vector<Color32>& colours) {
   std::vector<Color32> pixels;
   for (int y = 0; y < side; ++y)
     for (int x = 0; x < side; ++x) pixels.push_back(colours[static_cast<size_t>(x) % colours.size()]);
-  t->SetPixels32(pixels);
-  t->Apply();
+  return pixels;
+}
+
+void SetColumns(engine::Texture2D& texture, const std::vector<Color32>& colours) {
+  texture.SetPixels32(Columns(texture.Width(), colours));
+  texture.Apply();
+}
+
+engine::Sprite* StripedSprite(int side, std::vector<Color32> colours, float pixelsPerUnit) {
+  auto* t = engine::AssetStore::Create<engine::Texture2D>(side, side);
+  SetColumns(*t, colours);
   return engine::Sprite::Create(t, engine::Rect(0, 0, static_cast<float>(side), static_cast<float>(side)),
                                 Vector2(0.5f, 0.5f), pixelsPerUnit);
 }
@@ -358,19 +372,14 @@ TEST_F(FrameRendererTest, ScaledPicturesAreSampledSmoothly) {
 TEST_F(FrameRendererTest, AShrunkPictureShowsTheAverageOfItsNewPixels) {
   engine::Sprite* sprite = StripedSprite(95, {kRed, kBlue}, 95.0f);
   AddSprite("Shrunk", sprite);
-  engine::Texture2D* texture = sprite->texture();
   const struct {
     std::vector<Color32> columns;
     Color32 average;
   } steps[] = {{{kRed, kBlue}, Color32(128, 0, 128, 255)}, {{kGreen, kWhite}, Color32(128, 255, 128, 255)}};
   for (const auto& step : steps) {
-    std::vector<Color32> pixels;
-    for (int y = 0; y < 95; ++y)
-      for (int x = 0; x < 95; ++x) pixels.push_back(step.columns[static_cast<size_t>(x) % 2]);
-    texture->SetPixels32(pixels);
-    texture->Apply();
+    SetColumns(*sprite->texture(), step.columns);
     Draw();
-    for (int x = 24; x < 40; x += 3) EXPECT_TRUE(Near(Pixel(x, 32), step.average, 24)) << "column " << x;
+    ExpectShrunkShows(step.average);
   }
 }
 
@@ -380,13 +389,9 @@ TEST_F(FrameRendererTest, APictureGivenSmallerLevelsLaterShowsTheirAverage) {
   AddSprite("Shrunk", engine::Sprite::Create(texture, engine::Rect(0, 0, 96, 96), Vector2(0.5f, 0.5f), 96.0f));
   Draw();
   ASSERT_TRUE(texture->Reinitialize(96, 96, engine::TextureFormat::RGBA32, true));
-  std::vector<Color32> pixels;
-  for (int y = 0; y < 96; ++y)
-    for (int x = 0; x < 96; ++x) pixels.push_back(x % 2 ? kRed : kBlue);
-  texture->SetPixels32(pixels);
-  texture->Apply();
+  SetColumns(*texture, {kRed, kBlue});
   Draw();
-  for (int x = 24; x < 40; x += 3) EXPECT_TRUE(Near(Pixel(x, 32), Color32(128, 0, 128, 255), 24)) << "column " << x;
+  ExpectShrunkShows(Color32(128, 0, 128, 255));
 }
 
 TEST_F(FrameRendererTest, CamerasTakingTurnsOnTheScreenAndOnRenderTexturesDrawRight) {
