@@ -215,6 +215,36 @@ void BM_ShaderToyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShaderToyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The snow village's snow window as its content sets it up: the falling snow's pass (128 pixels,
+// reading itself) and the window's picture over it. The window draws both every other frame.
+void BM_SnowWindowFrame(benchmark::State& state) {
+  engine::testing::TestHost host("effects_bench");
+  engine::RenderDevice::StartHeadless();
+  engine::Screen::SetResolution(kWidth, kHeight);
+  auto shader = [](const char* name) {
+    engine::Shader* found = engine::Shader::Find(name);
+    return found ? found : engine::Shader::Register(name, nullptr);
+  };
+  auto* snow = engine::AssetStore::Create<engine::Material>(shader("ShaderToy/SnowFall"));
+  auto* window = engine::AssetStore::Create<engine::Material>(shader("ShaderToy/SnowWindow"));
+  auto* asset = engine::ScriptableObject::CreateInstance<ShaderToyRendererAsset>();
+  ChannelBuffer::Passes passes = asset->Passes();
+  passes[0]->bufferName = ChannelEnum::bufferA;
+  passes[0]->inputBufferNames = {ChannelEnum::bufferA};
+  passes[0]->material = snow;
+  passes[4]->bufferName = ChannelEnum::image;
+  passes[4]->inputBufferNames = {ChannelEnum::bufferA};
+  passes[4]->material = window;
+  for (size_t i : {size_t{0}, size_t{4}}) passes[i]->size = 128;
+  asset->Init();
+  for (auto _ : state) {
+    asset->Render();
+    glFinish();
+  }
+  asset->OnDispose();
+}
+BENCHMARK(BM_SnowWindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_HandWrittenShaderToyFrame(benchmark::State& state) {
   engine::testing::TestHost host("effects_bench");
   engine::RenderDevice::StartHeadless();
