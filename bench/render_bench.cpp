@@ -104,6 +104,7 @@ class EngineScene {
       r->SetSprite(sprite(q));
       r->SetSortingOrder(q.atlas);
       if (q.masked) r->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+      sprites_.push_back(go);
     }
     for (const Quad& q : layout.masks) {
       auto* go = engine::GameObject::Create("Mask");
@@ -113,8 +114,11 @@ class EngineScene {
     host_.Step();
   }
 
+  const std::vector<engine::GameObject*>& Sprites() const { return sprites_; }
+
  private:
   engine::testing::TestHost host_;
+  std::vector<engine::GameObject*> sprites_;
 };
 
 // The engine's own GLSL, so that both loops pay for the same per-pixel work: the sprite program
@@ -318,6 +322,32 @@ void BM_EngineUnchangedFrame(benchmark::State& state) {
   state.counters["redrawn"] = stats.redrawn;
 }
 BENCHMARK(BM_EngineUnchangedFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same scene with four sprites far apart nudged by a pixel each frame, as an idle page's few
+// animated toys are: the frame is drawn again in four areas, each cleared first.
+void BM_EnginePartlyChangedFrame(benchmark::State& state) {
+  if (!engine::RenderDevice::StartHeadless()) {
+    state.SkipWithError("no offscreen OpenGL ES 3 context");
+    return;
+  }
+  Layout layout;
+  EngineScene scene(layout);
+  const std::vector<engine::GameObject*>& sprites = scene.Sprites();
+  std::vector<engine::GameObject*> nudged;
+  for (size_t i = 0; i < 4; ++i) nudged.push_back(sprites[i * sprites.size() / 4]);
+  engine::FrameRenderer::Render();
+  engine::FrameStats stats;
+  float step = 1.0f / kPixelsPerUnit;
+  for (auto _ : state) {
+    for (engine::GameObject* go : nudged) go->transform()->SetPosition(go->transform()->Position() + engine::Vector3(step, 0, 0));
+    step = -step;
+    stats = engine::FrameRenderer::Render();
+    benchmark::DoNotOptimize(engine::FrameRenderer::ReadScreenPixels(0, 0, 1, 1));
+  }
+  state.counters["wholeRedrawn"] = stats.wholeRedrawn;
+  state.counters["redrawnPixels"] = static_cast<double>(stats.redrawnPixels);
+}
+BENCHMARK(BM_EnginePartlyChangedFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HandWrittenLoop(benchmark::State& state) {
   if (!engine::RenderDevice::StartHeadless()) {
