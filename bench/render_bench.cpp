@@ -339,7 +339,8 @@ void BM_EnginePartlyChangedFrame(benchmark::State& state) {
   engine::FrameStats stats;
   float step = 1.0f / kPixelsPerUnit;
   for (auto _ : state) {
-    for (engine::GameObject* go : nudged) go->transform()->SetPosition(go->transform()->Position() + engine::Vector3(step, 0, 0));
+    for (engine::GameObject* go : nudged)
+      go->transform()->SetPosition(go->transform()->Position() + engine::Vector3(step, 0, 0));
     step = -step;
     stats = engine::FrameRenderer::Render();
     benchmark::DoNotOptimize(engine::FrameRenderer::ReadScreenPixels(0, 0, 1, 1));
