@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "effects/shadertoy/shader_toy.h"
 #include "effects/shadertoy/shader_toy_renderer.h"
@@ -163,6 +165,42 @@ TEST_F(ShaderToyTest, OnlyTheLastDisposeReleasesThePasses) {
   EXPECT_FALSE(copy);
   EXPECT_FALSE(asset->bufferA._rt);
   EXPECT_FALSE(asset->_isInit);
+}
+
+// The snow window's flake pass as the village's content sets it up (128 pixels, reading itself):
+// a few small white flakes on black, which move on from one render to the next and leave a
+// fading trail.
+TEST_F(ShaderToyTest, TheSnowFlakePassDrawsAFewWhiteFlakesThatFall) {
+  engine::Shader* snow = engine::Shader::Find("ShaderToy/SnowFall");
+  if (!snow) snow = engine::Shader::Register("ShaderToy/SnowFall", nullptr);
+  engine::Ref<engine::Material> flakes = engine::AssetStore::Create<engine::Material>(snow);
+  Pass(asset->bufferA, ChannelEnum::bufferA, {ChannelEnum::bufferA}, 128).material = flakes.Get();
+  asset->Init();
+  // The pixels a flake covers now: bright, and grey only as flakes are, not as trails fade.
+  auto flakePixels = [this] {
+    std::vector<size_t> at;
+    const std::vector<engine::Color32>& pixels = asset->bufferA.RenderTexture()->RawPixels();
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      EXPECT_TRUE(pixels[i].r == pixels[i].g && pixels[i].g == pixels[i].b) << "pixel " << i;
+      if (pixels[i].r > 200) at.push_back(i);
+    }
+    return at;
+  };
+  asset->Render();
+  const std::vector<size_t> first = flakePixels();
+  // Two dozen flakes, each a few pixels across, on 16,384 pixels.
+  EXPECT_GT(first.size(), 24u);
+  EXPECT_LT(first.size(), 1000u);
+  for (int i = 0; i < 8; ++i) asset->Render();
+  const std::vector<size_t> later = flakePixels();
+  EXPECT_GT(later.size(), 24u);
+  EXPECT_NE(later, first);
+  // Where a flake was and is no more, its trail is dimmer than a flake.
+  const std::vector<engine::Color32>& pixels = asset->bufferA.RenderTexture()->RawPixels();
+  int trails = 0;
+  for (size_t i : first)
+    if (!std::binary_search(later.begin(), later.end(), i) && pixels[i].r > 0) ++trails;
+  EXPECT_GT(trails, 0);
 }
 
 // A renderer in a scene, its asset served by content path, and a main camera.
