@@ -176,7 +176,8 @@ TEST_F(ShaderToyTest, TheSnowFlakePassDrawsAFewWhiteFlakesThatFall) {
   engine::Ref<engine::Material> flakes = engine::AssetStore::Create<engine::Material>(snow);
   Pass(asset->bufferA, ChannelEnum::bufferA, {ChannelEnum::bufferA}, 128).material = flakes.Get();
   asset->Init();
-  // The pixels a flake covers now: bright, and grey only as flakes are, not as trails fade.
+  // Every pixel is a grey (white flakes over black); those above 200 lie under a flake now, as a
+  // trail keeps 60 % of its last render.
   auto flakePixels = [this] {
     std::vector<size_t> at;
     const std::vector<engine::Color32>& pixels = asset->bufferA.RenderTexture()->RawPixels();
@@ -195,7 +196,7 @@ TEST_F(ShaderToyTest, TheSnowFlakePassDrawsAFewWhiteFlakesThatFall) {
   const std::vector<size_t> later = flakePixels();
   EXPECT_GT(later.size(), 24u);
   EXPECT_NE(later, first);
-  // Where a flake was and is no more, its trail is dimmer than a flake.
+  // Where a flake was and is no more, a dimmer trail is left.
   const std::vector<engine::Color32>& pixels = asset->bufferA.RenderTexture()->RawPixels();
   int trails = 0;
   for (size_t i : first)
