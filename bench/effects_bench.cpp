@@ -188,13 +188,27 @@ void main() { vec4 c = texture(uScratch, vTexCoord); o = vec4(c.rgb, c.a * textu
 }
 BENCHMARK(BM_HandWrittenTuftingFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A shader by its name, registered with the program of that name where no asset brought it.
+engine::Shader* ShaderNamed(const char* name) {
+  engine::Shader* found = engine::Shader::Find(name);
+  return found ? found : engine::Shader::Register(name, nullptr);
+}
+
+// Renders the asset's passes once an iteration, waiting for the GPU each time.
+void TimeRenders(benchmark::State& state, ShaderToyRendererAsset& asset) {
+  asset.Init();
+  for (auto _ : state) {
+    asset.Render();
+    glFinish();
+  }
+  asset.OnDispose();
+}
+
 void BM_ShaderToyFrame(benchmark::State& state) {
   engine::testing::TestHost host("effects_bench");
   engine::RenderDevice::StartHeadless();
   engine::Screen::SetResolution(kWidth, kHeight);
-  engine::Shader* probe = engine::Shader::Find("ShaderToy/Probe");
-  if (!probe) probe = engine::Shader::Register("ShaderToy/Probe", nullptr);
-  auto* material = engine::AssetStore::Create<engine::Material>(probe);
+  auto* material = engine::AssetStore::Create<engine::Material>(ShaderNamed("ShaderToy/Probe"));
   auto* asset = engine::ScriptableObject::CreateInstance<ShaderToyRendererAsset>();
   const ChannelEnum names[] = {ChannelEnum::bufferA, ChannelEnum::bufferB, ChannelEnum::bufferC, ChannelEnum::bufferD,
                                ChannelEnum::image};
@@ -206,12 +220,7 @@ void BM_ShaderToyFrame(benchmark::State& state) {
     // A reads itself; each later pass reads the one before.
     passes[static_cast<size_t>(i)]->inputBufferNames = {i == 0 ? ChannelEnum::bufferA : names[i - 1]};
   }
-  asset->Init();
-  for (auto _ : state) {
-    asset->Render();
-    glFinish();
-  }
-  asset->OnDispose();
+  TimeRenders(state, *asset);
 }
 BENCHMARK(BM_ShaderToyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -221,12 +230,8 @@ void BM_SnowWindowFrame(benchmark::State& state) {
   engine::testing::TestHost host("effects_bench");
   engine::RenderDevice::StartHeadless();
   engine::Screen::SetResolution(kWidth, kHeight);
-  auto shader = [](const char* name) {
-    engine::Shader* found = engine::Shader::Find(name);
-    return found ? found : engine::Shader::Register(name, nullptr);
-  };
-  auto* snow = engine::AssetStore::Create<engine::Material>(shader("ShaderToy/SnowFall"));
-  auto* window = engine::AssetStore::Create<engine::Material>(shader("ShaderToy/SnowWindow"));
+  auto* snow = engine::AssetStore::Create<engine::Material>(ShaderNamed("ShaderToy/SnowFall"));
+  auto* window = engine::AssetStore::Create<engine::Material>(ShaderNamed("ShaderToy/SnowWindow"));
   auto* asset = engine::ScriptableObject::CreateInstance<ShaderToyRendererAsset>();
   ChannelBuffer::Passes passes = asset->Passes();
   passes[0]->bufferName = ChannelEnum::bufferA;
@@ -236,12 +241,7 @@ void BM_SnowWindowFrame(benchmark::State& state) {
   passes[4]->inputBufferNames = {ChannelEnum::bufferA};
   passes[4]->material = window;
   for (size_t i : {size_t{0}, size_t{4}}) passes[i]->size = 128;
-  asset->Init();
-  for (auto _ : state) {
-    asset->Render();
-    glFinish();
-  }
-  asset->OnDispose();
+  TimeRenders(state, *asset);
 }
 BENCHMARK(BM_SnowWindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

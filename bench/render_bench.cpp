@@ -288,11 +288,15 @@ class HandLoop {
   std::vector<int> batches_ = {0};
 };
 
+// Starts the offscreen render device; false, with the benchmark skipped, where there is none.
+bool DeviceStarted(benchmark::State& state) {
+  if (engine::RenderDevice::StartHeadless()) return true;
+  state.SkipWithError("no offscreen OpenGL ES 3 context");
+  return false;
+}
+
 void BM_EngineFrame(benchmark::State& state) {
-  if (!engine::RenderDevice::StartHeadless()) {
-    state.SkipWithError("no offscreen OpenGL ES 3 context");
-    return;
-  }
+  if (!DeviceStarted(state)) return;
   Layout layout;
   EngineScene scene(layout);
   engine::FrameStats stats;
@@ -310,10 +314,7 @@ BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same scene standing still: each frame is queued and found equal to the one shown.
 void BM_EngineUnchangedFrame(benchmark::State& state) {
-  if (!engine::RenderDevice::StartHeadless()) {
-    state.SkipWithError("no offscreen OpenGL ES 3 context");
-    return;
-  }
+  if (!DeviceStarted(state)) return;
   Layout layout;
   EngineScene scene(layout);
   engine::FrameRenderer::Render();
@@ -326,10 +327,7 @@ BENCHMARK(BM_EngineUnchangedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()
 // The same scene with four sprites far apart nudged by a pixel each frame, as an idle page's few
 // animated toys are: the frame is drawn again in four areas, each cleared first.
 void BM_EnginePartlyChangedFrame(benchmark::State& state) {
-  if (!engine::RenderDevice::StartHeadless()) {
-    state.SkipWithError("no offscreen OpenGL ES 3 context");
-    return;
-  }
+  if (!DeviceStarted(state)) return;
   Layout layout;
   EngineScene scene(layout);
   const std::vector<engine::GameObject*>& sprites = scene.Sprites();
@@ -351,10 +349,7 @@ void BM_EnginePartlyChangedFrame(benchmark::State& state) {
 BENCHMARK(BM_EnginePartlyChangedFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HandWrittenLoop(benchmark::State& state) {
-  if (!engine::RenderDevice::StartHeadless()) {
-    state.SkipWithError("no offscreen OpenGL ES 3 context");
-    return;
-  }
+  if (!DeviceStarted(state)) return;
   Layout layout;
   HandLoop loop(layout);
   for (auto _ : state) loop.Frame();

@@ -31,6 +31,11 @@ std::string FolderSafe(std::string_view name) {
   return safe.empty() ? std::string("host") : safe;
 }
 
+// "mossfold_<name>_<process id>" under the system's temporary folder.
+fs::path TempFolderFor(std::string_view name) {
+  return fs::temp_directory_path() / ("mossfold_" + FolderSafe(name) + "_" + std::to_string(::getpid()));
+}
+
 }  // namespace
 
 fs::path FreshTempFolder(std::string_view name) {
@@ -41,7 +46,7 @@ fs::path FreshTempFolder(std::string_view name) {
       for (const fs::path& folder : folders) fs::remove_all(folder, ec);
     }
   } made;
-  fs::path folder = fs::temp_directory_path() / ("mossfold_" + FolderSafe(name) + "_" + std::to_string(::getpid()));
+  fs::path folder = TempFolderFor(name);
   std::error_code ec;
   fs::remove_all(folder, ec);
   fs::create_directories(folder);
@@ -50,9 +55,7 @@ fs::path FreshTempFolder(std::string_view name) {
 }
 
 TestHost::TestHost(std::string_view name) {
-  std::string folder = "mossfold_" + FolderSafe(name.empty() ? CurrentTestName() : std::string(name)) + "_" +
-                       std::to_string(::getpid());
-  root_ = fs::temp_directory_path() / folder;
+  root_ = TempFolderFor(name.empty() ? CurrentTestName() : std::string(name));
   std::error_code ec;
   fs::remove_all(root_, ec);
   paths_.dataPath = (root_ / "data").string();

@@ -20,14 +20,18 @@ namespace {
 
 constexpr int kSide = 4;
 
+// A shader by its name, registered with the program of that name where no asset brought it.
+engine::Shader* ShaderNamed(const char* name) {
+  engine::Shader* found = engine::Shader::Find(name);
+  return found ? found : engine::Shader::Register(name, nullptr);
+}
+
 // An asset of probe passes (see the "ShaderToy/Probe" program): red shows "iFrame", green counts
 // what the pass read on iChannel0 up by 16, blue shows what it read on iChannel1.
 class ShaderToyTest : public ::testing::Test {
  protected:
   ShaderToyTest() {
-    engine::Shader* probe = engine::Shader::Find("ShaderToy/Probe");
-    if (!probe) probe = engine::Shader::Register("ShaderToy/Probe", nullptr);
-    material = engine::AssetStore::Create<engine::Material>(probe);
+    material = engine::AssetStore::Create<engine::Material>(ShaderNamed("ShaderToy/Probe"));
     asset = engine::ScriptableObject::CreateInstance<ShaderToyRendererAsset>();
     asset->SetName("Probe");
   }
@@ -171,9 +175,8 @@ TEST_F(ShaderToyTest, OnlyTheLastDisposeReleasesThePasses) {
 // a few small white flakes on black, which move on from one render to the next and leave a
 // fading trail.
 TEST_F(ShaderToyTest, TheSnowFlakePassDrawsAFewWhiteFlakesThatFall) {
-  engine::Shader* snow = engine::Shader::Find("ShaderToy/SnowFall");
-  if (!snow) snow = engine::Shader::Register("ShaderToy/SnowFall", nullptr);
-  engine::Ref<engine::Material> flakes = engine::AssetStore::Create<engine::Material>(snow);
+  engine::Ref<engine::Material> flakes =
+      engine::AssetStore::Create<engine::Material>(ShaderNamed("ShaderToy/SnowFall"));
   Pass(asset->bufferA, ChannelEnum::bufferA, {ChannelEnum::bufferA}, 128).material = flakes.Get();
   asset->Init();
   // Every pixel is a grey (white flakes over black); those above 200 lie under a flake now, as a

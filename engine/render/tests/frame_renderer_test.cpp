@@ -283,7 +283,6 @@ TEST_F(FrameRendererTest, ScreenshotFailsWhereNoFileCanBeWritten) {
 
 namespace {
 
-// A picture of `side` pixels, each column `colours[x % count]`; smooth filtering, with mip levels.
 // A square picture's pixels in columns a pixel wide, the colours taking turns.
 std::vector<Color32> Columns(int side, const std::vector<Color32>& colours) {
   std::vector<Color32> pixels;
@@ -297,6 +296,7 @@ void SetColumns(engine::Texture2D& texture, const std::vector<Color32>& colours)
   texture.Apply();
 }
 
+// A picture of `side` pixels, each column `colours[x % count]`; smooth filtering, with mip levels.
 engine::Sprite* StripedSprite(int side, std::vector<Color32> colours, float pixelsPerUnit) {
   auto* t = engine::AssetStore::Create<engine::Texture2D>(side, side);
   SetColumns(*t, colours);
